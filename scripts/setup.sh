@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the build and test dependencies on Debian 12 (as root, or through sudo).
+set -euo pipefail
+packages=(qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-liberation
+          fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

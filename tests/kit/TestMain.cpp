@@ -1,0 +1,14 @@
+// The main of every test program: a headless application, then GoogleTest.
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Tests never depend on the machine's locale.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
