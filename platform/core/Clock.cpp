@@ -71,8 +71,16 @@ Clock& CurrentClock() {
     return installed ? *installed : SystemClock();
 }
 
-void SetCurrentClock(Clock* clock) { installedClock.store(clock); }
+void SetCurrentClock(Clock* clock) {
+    installedClock.store(clock);
+}
 
-TDateTime Now() { return CurrentClock().Now(); }
-std::uint64_t GetTickCount() { return CurrentClock().TickCount(); }
-void Sleep(std::uint32_t ms) { CurrentClock().Sleep(ms); }
+TDateTime Now() {
+    return CurrentClock().Now();
+}
+std::uint64_t GetTickCount() {
+    return CurrentClock().TickCount();
+}
+void Sleep(std::uint32_t ms) {
+    CurrentClock().Sleep(ms);
+}

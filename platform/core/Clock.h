@@ -22,9 +22,9 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual TDateTime Now() const = 0;               // local wall-clock time
-    virtual std::uint64_t TickCount() const = 0;     // milliseconds, monotonic
-    virtual void Sleep(std::uint32_t ms) = 0;        // blocks (real) or advances (fake)
+    virtual TDateTime Now() const = 0;            // local wall-clock time
+    virtual std::uint64_t TickCount() const = 0;  // milliseconds, monotonic
+    virtual void Sleep(std::uint32_t ms) = 0;     // blocks (real) or advances (fake)
     virtual bool IsFake() const { return false; }
 };
 

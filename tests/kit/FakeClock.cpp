@@ -10,7 +10,9 @@ FakeClock::FakeClock(TDateTime start) : startTicks_(ticks_.load()), start_(start
     SetCurrentClock(this);
 }
 
-FakeClock::~FakeClock() { SetCurrentClock(nullptr); }
+FakeClock::~FakeClock() {
+    SetCurrentClock(nullptr);
+}
 
 TDateTime FakeClock::Now() const {
     return start_.load() + double(ticks_.load() - startTicks_.load()) / kMsPerDay;

@@ -1,6 +1,6 @@
 // The main of every test program: a headless application, then GoogleTest.
-#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include <QtWidgets/QApplication>
 
 #include <cstdlib>
 

@@ -1,0 +1,402 @@
+#include "platform/core/Classes.h"
+
+#include "platform/core/Exception.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace {
+
+bool IsValidIdent(const String& name) {
+    if (name.isEmpty() || name.front().isDigit()) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'_' || (c.unicode() < 128 && c.isLetterOrNumber());
+    });
+}
+
+}  // namespace
+
+void RaiseListIndexError(int Index) {
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+// ---- TObject ----
+
+TObject::~TObject() = default;
+
+String TObject::ClassName() const {
+    const char* const mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    String name = QString::fromLatin1(status == 0 ? demangled.get() : mangled);
+    // Classes in a namespace report their own name only, like the platform.
+    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+// ---- TPersistent ----
+
+void TPersistent::Assign(TPersistent* Source) {
+    if (Source != nullptr) {
+        Source->AssignTo(this);
+        return;
+    }
+    AssignError(nullptr);
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) {
+    Dest->AssignError(this);
+}
+
+void TPersistent::AssignError(TPersistent* Source) {
+    const String sourceName = Source ? Source->ClassName() : QStringLiteral("nil");
+    throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2").arg(sourceName, ClassName()));
+}
+
+// ---- TComponent ----
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner != nullptr) {
+        // Components created while their owner loads take part in its loading.
+        if (AOwner->HasState(csLoading)) {
+            state_ |= csLoading;
+        }
+        AOwner->InsertComponent(this);
+    }
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    // Tell everyone who watches this component, then stop watching others.
+    while (!freeNotifies_.empty()) {
+        TComponent* const watcher = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        auto& theirs = watcher->freeNotifies_;
+        theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+        watcher->Notification(this, TOperation::opRemove);
+    }
+    DestroyComponents();
+    if (owner_ != nullptr) {
+        owner_->RemoveComponent(this);
+    }
+}
+
+TComponent* TComponent::Components(int Index) const {
+    if (Index < 0 || Index >= ComponentCount()) {
+        RaiseListIndexError(Index);
+    }
+    return components_[std::size_t(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+    if (owner_ == nullptr) {
+        return -1;
+    }
+    const auto& siblings = owner_->components_;
+    const auto found = std::find(siblings.begin(), siblings.end(), this);
+    return found == siblings.end() ? -1 : int(found - siblings.begin());
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+    if (AName.isEmpty()) {
+        return nullptr;
+    }
+    for (TComponent* const component : components_) {
+        if (component->name_.compare(AName, Qt::CaseInsensitive) == 0) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+void TComponent::ValidateRename(const String& NewName) const {
+    if (!NewName.isEmpty() && !IsValidIdent(NewName)) {
+        throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
+    }
+    if (owner_ != nullptr && !NewName.isEmpty()) {
+        const TComponent* const existing = owner_->FindComponent(NewName);
+        if (existing != nullptr && existing != this) {
+            throw EComponentError(
+                QStringLiteral("A component named %1 already exists").arg(NewName));
+        }
+    }
+}
+
+void TComponent::SetName(const String& NewName) {
+    if (name_ == NewName) {
+        return;
+    }
+    ValidateRename(NewName);
+    name_ = NewName;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    if (AComponent->owner_ != nullptr) {
+        AComponent->owner_->RemoveComponent(AComponent);
+    }
+    AComponent->ValidateRename(AComponent->name_);
+    components_.push_back(AComponent);
+    AComponent->owner_ = this;
+    Notification(AComponent, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    const auto found = std::find(components_.begin(), components_.end(), AComponent);
+    if (found == components_.end()) {
+        return;
+    }
+    components_.erase(found);
+    AComponent->owner_ = nullptr;
+    if (!HasState(csDestroying)) {
+        Notification(AComponent, TOperation::opRemove);
+    }
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) {
+        TComponent* const last = components_.back();
+        components_.pop_back();
+        last->owner_ = nullptr;
+        delete last;
+    }
+}
+
+void TComponent::Destroying() {
+    if (HasState(csDestroying)) {
+        return;
+    }
+    state_ |= csDestroying;
+    for (TComponent* const component : components_) {
+        component->Destroying();
+    }
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr || AComponent == this) {
+        return;
+    }
+    const auto addOnce = [](std::vector<TComponent*>& list, TComponent* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end()) {
+            list.push_back(item);
+        }
+    };
+    // Both sides keep the link, so whichever is freed first tells the other.
+    addOnce(freeNotifies_, AComponent);
+    addOnce(AComponent->freeNotifies_, this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr) {
+        return;
+    }
+    auto& mine = freeNotifies_;
+    mine.erase(std::remove(mine.begin(), mine.end(), AComponent), mine.end());
+    auto& theirs = AComponent->freeNotifies_;
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+}
+
+void TComponent::BeginLoading() {
+    state_ |= csLoading | csReading;
+}
+
+void TComponent::EndLoading() {
+    // Loaded may create further components; index so that they are visited too.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        TComponent* const component = components_[i];
+        if (component->HasState(csLoading)) {
+            component->state_ &= ~csReading;
+            component->Loaded();
+        }
+    }
+    state_ &= ~csReading;
+    Loaded();
+}
+
+void TComponent::Loaded() {
+    state_ &= ~csLoading;
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == TOperation::opRemove && AComponent != nullptr) {
+        RemoveFreeNotification(AComponent);
+    }
+    // Owned components may remove themselves while being told; walk from the end.
+    for (std::size_t i = components_.size(); i-- > 0;) {
+        if (i < components_.size()) {
+            components_[i]->Notification(AComponent, Operation);
+        }
+    }
+}
+
+// ---- TCollectionItem ----
+
+TCollectionItem::TCollectionItem(TCollection* Collection) {
+    SetCollection(Collection);
+}
+
+TCollectionItem::~TCollectionItem() {
+    if (collection_ != nullptr) {
+        collection_->RemoveItem(this);
+    }
+}
+
+void TCollectionItem::SetCollection(TCollection* Value) {
+    if (collection_ == Value) {
+        return;
+    }
+    if (collection_ != nullptr) {
+        collection_->RemoveItem(this);
+    }
+    if (Value != nullptr) {
+        Value->InsertItem(this);
+    }
+}
+
+int TCollectionItem::Index() const {
+    if (collection_ == nullptr) {
+        return -1;
+    }
+    const auto& items = collection_->items_;
+    return int(std::find(items.begin(), items.end(), this) - items.begin());
+}
+
+void TCollectionItem::SetIndex(int Value) {
+    const int current = Index();
+    if (current >= 0 && current != Value) {
+        collection_->MoveItem(current, Value);
+    }
+}
+
+String TCollectionItem::DisplayName() const {
+    return ClassName();
+}
+
+void TCollectionItem::Changed(bool AllItems) {
+    if (collection_ != nullptr && collection_->updateCount_ == 0) {
+        collection_->Update(AllItems ? nullptr : this);
+    }
+}
+
+TPersistent* TCollectionItem::GetOwner() {
+    return collection_;
+}
+
+// ---- TCollection ----
+
+TCollection::TCollection(ItemFactory factory, TPersistent* owner)
+    : factory_(std::move(factory)), owner_(owner) {}
+
+TCollection::~TCollection() {
+    updateCount_ = 1;  // no change notifications while tearing down
+    Clear();
+}
+
+TCollectionItem* TCollection::Items(int Index) const {
+    if (Index < 0 || Index >= Count()) {
+        RaiseListIndexError(Index);
+    }
+    return items_[std::size_t(Index)];
+}
+
+TCollectionItem* TCollection::Add() {
+    TCollectionItem* const item = factory_(this);
+    if (item->collection_ != this) {
+        item->SetCollection(this);
+    }
+    return item;
+}
+
+TCollectionItem* TCollection::Insert(int Index) {
+    TCollectionItem* const item = Add();
+    item->SetIndex(Index);
+    return item;
+}
+
+void TCollection::Delete(int Index) {
+    delete Items(Index);
+}
+
+void TCollection::Clear() {
+    if (items_.empty()) {
+        return;
+    }
+    BeginUpdate();
+    while (!items_.empty()) {
+        delete items_.back();
+    }
+    EndUpdate();
+}
+
+TCollectionItem* TCollection::FindItemID(int ID) const {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [ID](const TCollectionItem* item) { return item->id_ == ID; });
+    return found == items_.end() ? nullptr : *found;
+}
+
+void TCollection::BeginUpdate() {
+    ++updateCount_;
+}
+
+void TCollection::EndUpdate() {
+    if (updateCount_ > 0 && --updateCount_ == 0) {
+        Changed();
+    }
+}
+
+void TCollection::Assign(TPersistent* Source) {
+    auto* const source = dynamic_cast<TCollection*>(Source);
+    if (source == nullptr) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    BeginUpdate();
+    try {
+        Clear();
+        for (TCollectionItem* const item : source->items_) {
+            Add()->Assign(item);
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TCollection::Update(TCollectionItem*) {
+    if (OnChange) {
+        OnChange(this);
+    }
+}
+
+void TCollection::InsertItem(TCollectionItem* Item) {
+    items_.push_back(Item);
+    Item->collection_ = this;
+    Item->id_ = nextId_++;
+    Changed();
+}
+
+void TCollection::RemoveItem(TCollectionItem* Item) {
+    items_.erase(std::remove(items_.begin(), items_.end(), Item), items_.end());
+    Item->collection_ = nullptr;
+    Changed();
+}
+
+void TCollection::MoveItem(int From, int To) {
+    To = std::clamp(To, 0, Count() - 1);
+    TCollectionItem* const item = items_[std::size_t(From)];
+    items_.erase(items_.begin() + From);
+    items_.insert(items_.begin() + To, item);
+    Changed();
+}
+
+void TCollection::Changed() {
+    if (updateCount_ == 0) {
+        Update(nullptr);
+    }
+}

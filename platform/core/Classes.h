@@ -1,0 +1,180 @@
+// The object model the component libraries are written on: TObject, TPersistent (Assign),
+// TComponent (ownership, names, loading state, free notification) and TCollection.
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TObject {
+public:
+    virtual ~TObject();
+    // The class's own name (e.g. "TFont"), as used in the platform's error messages.
+    String ClassName() const;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TPersistent : public TObject {
+public:
+    // Copies Source into this object; raises EConvertError "Cannot assign a %s to a %s"
+    // when neither side knows how.
+    virtual void Assign(TPersistent* Source);
+
+protected:
+    // Lets Source's class copy itself into Dest when Dest's Assign does not know Source.
+    virtual void AssignTo(TPersistent* Dest);
+    virtual TPersistent* GetOwner() { return nullptr; }
+
+private:
+    [[noreturn]] void AssignError(TPersistent* Source);
+};
+
+enum class TOperation { opInsert, opRemove };
+
+// ComponentState bits.
+enum TComponentStateFlag : std::uint32_t {
+    csLoading = 1u << 0,
+    csReading = 1u << 1,
+    csWriting = 1u << 2,
+    csDestroying = 1u << 3,
+    csDesigning = 1u << 4,
+    csUpdating = 1u << 5,
+};
+using TComponentState = std::uint32_t;
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return owner_; }
+    const String& Name() const { return name_; }
+    // Raises EComponentError for an invalid identifier or a name the owner already has.
+    virtual void SetName(const String& NewName);
+    std::intptr_t Tag = 0;
+
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* Components(int Index) const;
+    int ComponentIndex() const;
+    // Case-insensitive search among the owned components; nullptr when absent.
+    TComponent* FindComponent(const String& AName) const;
+
+    TComponentState ComponentState() const { return state_; }
+    bool HasState(TComponentState flags) const { return (state_ & flags) != 0; }
+
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    // Frees every owned component, last created first. A derived destructor may call it
+    // early, while its own members still exist.
+    void DestroyComponents();
+    // Marks the component (and what it owns) as being destroyed; idempotent.
+    void Destroying();
+
+    // Asks to be told (Notification with opRemove) when AComponent is freed.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+    // The loading protocol of a form built in code: BeginLoading marks the root and
+    // every component created with it as owner as csLoading; EndLoading calls Loaded on
+    // each owned component in creation order, then on the root itself.
+    void BeginLoading();
+    void EndLoading();
+
+protected:
+    // Called once loading has ended; clears csLoading. Overrides call the base first.
+    virtual void Loaded();
+    // Told of components inserted into or removed from the owner, and of freed components
+    // this one asked to watch. The base passes it on to every owned component.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+    void SetComponentState(TComponentState state) { state_ = state; }
+    TPersistent* GetOwner() override { return owner_; }
+
+private:
+    void ValidateRename(const String& NewName) const;
+
+    TComponent* owner_ = nullptr;
+    String name_;
+    TComponentState state_ = 0;
+    std::vector<TComponent*> components_;  // owned, creation order
+    std::vector<TComponent*> freeNotifies_;
+};
+
+class TCollection;
+
+class TCollectionItem : public TPersistent {
+public:
+    explicit TCollectionItem(TCollection* Collection);
+    ~TCollectionItem() override;
+
+    TCollection* Collection() const { return collection_; }
+    // Moves the item to another owner collection (nullptr detaches it, transferring
+    // ownership to the caller).
+    void SetCollection(TCollection* Value);
+    int Index() const;
+    void SetIndex(int Value);
+    int ID() const { return id_; }
+    virtual String DisplayName() const;
+
+protected:
+    // Tells the collection that this item (AllItems false) or every item changed.
+    void Changed(bool AllItems);
+    TPersistent* GetOwner() override;
+
+private:
+    friend class TCollection;
+    TCollection* collection_ = nullptr;
+    int id_ = 0;
+};
+
+class TCollection : public TPersistent {
+public:
+    using ItemFactory = std::function<TCollectionItem*(TCollection*)>;
+
+    TCollection(ItemFactory factory, TPersistent* owner = nullptr);
+    ~TCollection() override;
+    TCollection(const TCollection&) = delete;
+    TCollection& operator=(const TCollection&) = delete;
+
+    int Count() const { return int(items_.size()); }
+    // Raises EListError "List index out of bounds (%d)" outside 0..Count-1.
+    TCollectionItem* Items(int Index) const;
+    TCollectionItem* Add();
+    TCollectionItem* Insert(int Index);
+    void Delete(int Index);
+    void Clear();
+    TCollectionItem* FindItemID(int ID) const;
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+
+    // Clears, then adds one item per item of Source and assigns it.
+    void Assign(TPersistent* Source) override;
+    TNotifyEvent OnChange;
+
+protected:
+    // Item is the changed item, or nullptr when the whole collection changed.
+    virtual void Update(TCollectionItem* Item);
+    TPersistent* GetOwner() override { return owner_; }
+
+private:
+    friend class TCollectionItem;
+    void InsertItem(TCollectionItem* Item);
+    void RemoveItem(TCollectionItem* Item);
+    void MoveItem(int From, int To);
+    void Changed();
+
+    ItemFactory factory_;
+    TPersistent* owner_;
+    std::vector<TCollectionItem*> items_;  // owned
+    int nextId_ = 0;
+    int updateCount_ = 0;
+};
+
+// The platform's list-index error, "List index out of bounds (%d)".
+[[noreturn]] void RaiseListIndexError(int Index);

@@ -1,0 +1,133 @@
+#include "platform/core/Classes.h"
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes what happens to it into the journal.
+class TProbe : public TComponent {
+public:
+    TProbe(TComponent* owner, const char* name) : TComponent(owner) { SetName(name); }
+    ~TProbe() override { journal.push_back("free " + Name().toStdString()); }
+    std::vector<std::pair<std::string, TOperation>> told;
+
+protected:
+    void Loaded() override {
+        TComponent::Loaded();
+        journal.push_back("loaded " + Name().toStdString());
+    }
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        told.emplace_back(component->Name().toStdString(), operation);
+    }
+};
+
+class TPoint3 : public TPersistent {};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+};
+
+TEST_F(ComponentTest, LoadedRunsInCreationOrderAfterTheBuild) {
+    TProbe root(nullptr, "Root");
+    root.BeginLoading();
+    auto* first = new TProbe(&root, "First");
+    auto* second = new TProbe(&root, "Second");
+    EXPECT_TRUE(first->HasState(csLoading));
+    EXPECT_TRUE(journal.empty());
+    root.EndLoading();
+    EXPECT_EQ(journal, (std::vector<std::string>{"loaded First", "loaded Second", "loaded Root"}));
+    EXPECT_FALSE(second->HasState(csLoading));
+    EXPECT_FALSE(root.HasState(csLoading));
+}
+
+TEST_F(ComponentTest, OwnerFreesLastCreatedFirstAndNamesAreUniqueIgnoringCase) {
+    {
+        TProbe root(nullptr, "Root");
+        new TProbe(&root, "A");
+        new TProbe(&root, "B");
+        EXPECT_EQ(root.FindComponent("b")->Name(), "B");
+        EXPECT_EQ(root.FindComponent("missing"), nullptr);
+        EXPECT_THROW(new TProbe(&root, "a"), EComponentError);
+        try {
+            root.FindComponent("A")->SetName("B");
+            FAIL();
+        } catch (const EComponentError& error) {
+            EXPECT_EQ(error.Message(), "A component named B already exists");
+        }
+        EXPECT_THROW(root.FindComponent("A")->SetName("9lives"), EComponentError);
+        journal.clear();
+    }
+    // The owner's own destructor body runs first, then what it owns goes, last created first.
+    EXPECT_EQ(journal, (std::vector<std::string>{"free Root", "free B", "free A"}));
+}
+
+TEST_F(ComponentTest, FreeNotificationTellsTheWatcherOnce) {
+    TProbe root(nullptr, "Root");
+    TProbe watcher(nullptr, "Watcher");
+    auto* watched = new TProbe(&root, "Watched");
+    watcher.FreeNotification(watched);
+    watcher.FreeNotification(watched);
+    delete watched;
+    ASSERT_EQ(watcher.told.size(), 1u);
+    EXPECT_EQ(watcher.told[0].first, "Watched");
+    EXPECT_EQ(watcher.told[0].second, TOperation::opRemove);
+    EXPECT_EQ(root.ComponentCount(), 0);
+}
+
+TEST_F(ComponentTest, WatcherFreedFirstIsForgotten) {
+    TProbe watched(nullptr, "Watched");
+    {
+        TProbe watcher(nullptr, "Watcher");
+        watcher.FreeNotification(&watched);
+    }
+    // Freeing `watched` at scope end must not touch the freed watcher (ASan checks).
+}
+
+TEST(Persistent, AssignBetweenUnrelatedClassesRaisesTheConversionError) {
+    TPoint3 target;
+    TPoint3 source;
+    try {
+        target.Assign(&source);
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "Cannot assign a TPoint3 to a TPoint3");
+    }
+}
+
+class TNamedItem : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    void Assign(TPersistent* source) override { text = dynamic_cast<TNamedItem&>(*source).text; }
+    std::string text;
+};
+
+TEST(Collection, AddIndexMoveDeleteAndAssign) {
+    TCollection list([](TCollection* owner) { return new TNamedItem(owner); });
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    static_cast<TNamedItem*>(list.Add())->text = "a";
+    static_cast<TNamedItem*>(list.Add())->text = "b";
+    static_cast<TNamedItem*>(list.Insert(0))->text = "c";
+    EXPECT_EQ(static_cast<TNamedItem*>(list.Items(0))->text, "c");
+    EXPECT_EQ(list.Items(2)->Index(), 2);
+    EXPECT_GT(changes, 0);
+    EXPECT_THROW(list.Items(3), EListError);
+
+    TCollection copy([](TCollection* owner) { return new TNamedItem(owner); });
+    copy.Assign(&list);
+    ASSERT_EQ(copy.Count(), 3);
+    EXPECT_EQ(static_cast<TNamedItem*>(copy.Items(1))->text, "a");
+    list.Delete(0);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.FindItemID(1)->Index(), 1);
+}
+
+}  // namespace
