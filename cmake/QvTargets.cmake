@@ -39,3 +39,22 @@ function(qv_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         TIMEOUT 600)
 endfunction()
+
+# qv_folder_library(<name> DEPS ...): a library of every .cpp in the current folder, for folders
+# that several people fill at once. Does nothing until the folder has a source file.
+function(qv_folder_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        qv_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    endif()
+endfunction()
+
+# qv_folder_test(<name> DEPS ...): the same for a folder of tests.
+function(qv_folder_test name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        qv_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    endif()
+endfunction()
