@@ -1,0 +1,13 @@
+// Where the simulator's bytes go: the pseudo-terminal in use, a recorder in tests.
+#pragma once
+
+#include <string_view>
+
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // One write of `bytes` to the line.
+    virtual void Write(std::string_view bytes) = 0;
+    // Drops the line, so the other side sees a hang-up; later writes go nowhere.
+    virtual void HangUp() = 0;
+};

@@ -1,0 +1,43 @@
+// The controller's configuration: 68 pages of 64 bytes, page k at address k * 0x40.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class PageImage {
+public:
+    static constexpr int kPageCount = 68;
+    static constexpr int kPageSize = 64;
+    static constexpr std::uint32_t kLastAddress = (kPageCount - 1) * kPageSize;
+    static constexpr std::uint32_t kSystemPage = 0x0E00;
+    static constexpr int kPasswordWidth = 10;
+
+    using Page = std::array<std::uint8_t, kPageSize>;
+
+    // All pages zero.
+    PageImage() = default;
+
+    // True for the 68 page addresses 0x0000, 0x0040, ..., 0x10C0.
+    static bool IsPageAddress(std::uint32_t address);
+
+    // The page at `address`, which must be a page address.
+    const Page& At(std::uint32_t address) const;
+    Page& At(std::uint32_t address);
+    // The page as 128 upper-case hexadecimal digits.
+    std::string Hex(std::uint32_t address) const;
+
+    // Writes `text` at `offset` of the page, then NULs up to `width` bytes (a text field).
+    void PutText(std::uint32_t address, int offset, int width, std::string_view text);
+    // The text field at `offset`: its bytes up to the first NUL.
+    std::string Text(std::uint32_t address, int offset, int width) const;
+
+    // The programming password the controller checks: the system page's first text field.
+    std::string ProgrammingPassword() const;
+
+    bool operator==(const PageImage&) const = default;
+
+private:
+    std::array<Page, kPageCount> pages_{};
+};

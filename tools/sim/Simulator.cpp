@@ -1,0 +1,148 @@
+#include "tools/sim/Simulator.h"
+
+#include "tools/sim/CableFrontEnd.h"
+#include "tools/sim/Controller.h"
+#include "tools/sim/FaultyWriter.h"
+#include "tools/sim/ModemFrontEnd.h"
+#include "tools/sim/PortSink.h"
+#include "tools/sim/TrafficLog.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace {
+// While an escape is pending, the serving thread looks at the clock this often.
+constexpr int kDeadlinePollMs = 20;
+}  // namespace
+
+struct Simulator::Parts {
+    Parts(PageImage image, const SimulatorSettings& settings, int masterFd,
+          std::function<void()> requestHangUp)
+        : log(settings.log),
+          controller(std::move(image),
+                     ControllerSettings{settings.seed, settings.faults.sdDayEndsFree}),
+          sink(masterFd, std::move(requestHangUp)),
+          writer(sink, settings.faults, settings.seed, log) {
+        if (settings.mode == SimMode::Modem) {
+            frontEnd = std::make_unique<ModemFrontEnd>(controller, writer, log,
+                                                       ModemSettings{settings.guardMs});
+        } else {
+            frontEnd = std::make_unique<CableFrontEnd>(controller, writer, log);
+        }
+    }
+
+    TrafficLog log;
+    Controller controller;
+    PortSink sink;
+    FaultyWriter writer;
+    std::unique_ptr<FrontEnd> frontEnd;
+};
+
+Simulator::Simulator(PageImage image, const SimulatorSettings& settings) {
+    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) {
+        throw EPseudoTerminalError(QStringLiteral("Cannot create the simulator's wake-up event"));
+    }
+    ::fcntl(pty_.MasterFd(), F_SETFL, ::fcntl(pty_.MasterFd(), F_GETFL) | O_NONBLOCK);
+    const int wakeFd = wakeFd_;
+    parts_ = std::make_unique<Parts>(std::move(image), settings, pty_.MasterFd(), [wakeFd] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t ignored = ::write(wakeFd, &one, sizeof one);
+    });
+    AddClockObserver(this);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+Simulator::~Simulator() {
+    RemoveClockObserver(this);
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+    thread_.join();
+    ::close(wakeFd_);
+}
+
+const std::string& Simulator::SlavePath() const {
+    return pty_.SlavePath();
+}
+
+int Simulator::SlaveFd() const {
+    return pty_.SlaveFd();
+}
+
+std::uint64_t Simulator::WritesMade() const {
+    const std::lock_guard lock(mutex_);
+    return parts_->writer.WritesMade();
+}
+
+bool Simulator::HungUp() const {
+    const std::lock_guard lock(mutex_);
+    return parts_->writer.HungUp();
+}
+
+PageImage Simulator::Image() const {
+    const std::lock_guard lock(mutex_);
+    return parts_->controller.Image();
+}
+
+std::optional<std::uint64_t> Simulator::NextDeadline() const {
+    const std::lock_guard lock(mutex_);
+    return parts_->frontEnd->Deadline();
+}
+
+void Simulator::TimeReached(std::uint64_t tick) {
+    const std::lock_guard lock(mutex_);
+    parts_->frontEnd->TimeReached(tick);
+}
+
+int Simulator::PollTimeout() const {
+    const std::lock_guard lock(mutex_);
+    return parts_->frontEnd->Deadline() ? kDeadlinePollMs : -1;
+}
+
+void Simulator::Serve() {
+    bool reading = true;
+    for (;;) {
+        pollfd entries[2] = {{wakeFd_, POLLIN, 0},
+                             {pty_.MasterFd(), short(reading ? POLLIN : 0), 0}};
+        const int ready = ::poll(entries, reading ? 2 : 1, PollTimeout());
+        if (ready < 0 && errno != EINTR) {
+            return;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (stopping_) {
+                return;
+            }
+            if (parts_->sink.HangUpRequested() && reading) {
+                reading = false;
+                pty_.CloseMaster();
+                continue;
+            }
+        }
+        if (entries[0].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t ignored = ::read(wakeFd_, &count, sizeof count);
+        }
+        if (reading && (entries[1].revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t got = ::read(pty_.MasterFd(), buffer, sizeof buffer);
+            if (got > 0) {
+                const std::lock_guard lock(mutex_);
+                parts_->frontEnd->Receive(std::string_view(buffer, std::size_t(got)));
+                bytesHandled_ += std::uint64_t(got);
+            }
+        }
+        const std::lock_guard lock(mutex_);
+        if (const auto deadline = parts_->frontEnd->Deadline();
+            deadline && GetTickCount() >= *deadline) {
+            parts_->frontEnd->TimeReached(GetTickCount());
+        }
+    }
+}
