@@ -1,0 +1,20 @@
+// Event objects and the waits on them. Time-outs run on the program's clock (monotonic
+// ticks), so under the tests' fake clock a wait ends when the test advances time past it.
+#pragma once
+
+#include "platform/comm/CommTypes.h"
+
+namespace comm {
+
+// Name is accepted for the platform's signature; events are private to the process.
+HANDLE CreateEventW(const void* attributes, bool manualReset, bool initialState,
+                    const char16_t* name);
+bool SetEvent(HANDLE event);
+bool ResetEvent(HANDLE event);
+// WAIT_OBJECT_0, WAIT_TIMEOUT or WAIT_FAILED (last error set).
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+// Waits for any one of the events; the first signalled one in array order wins
+// (WAIT_OBJECT_0 + its index). Waiting for all at once is not supported.
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, bool waitAll, DWORD milliseconds);
+
+}  // namespace comm
