@@ -1,0 +1,108 @@
+#include "platform/graphics/DeviceContext.h"
+
+#include "platform/graphics/FontMapping.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+TDeviceContext::TDeviceContext() {
+    state_.pen = GetStockObject(BLACK_PEN);
+    state_.brush = GetStockObject(WHITE_BRUSH);
+    state_.font = GetStockObject(DEFAULT_GUI_FONT);
+    state_.logFont = AsFont(state_.font)->logFont;
+}
+
+TDeviceContext::~TDeviceContext() = default;
+
+void TDeviceContext::Attach(QPainter* painter) {
+    painter_ = painter;
+    saved_.clear();
+    if (painter_ == nullptr) {
+        return;
+    }
+    base_ = painter_->transform();
+    baseClip_.reset();
+    if (painter_->hasClipping()) {
+        baseClip_ = painter_->clipRegion();
+    }
+}
+
+void TDeviceContext::Detach() {
+    if (painter_ != nullptr) {
+        // Leave the painter as it was given.
+        painter_->setTransform(base_);
+        if (baseClip_) {
+            painter_->setClipRegion(*baseClip_);
+        } else {
+            painter_->setClipping(false);
+        }
+        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter_ = nullptr;
+    saved_.clear();
+}
+
+QImage* TDeviceContext::Surface() const {
+    if (painter_ == nullptr || painter_->device() == nullptr ||
+        painter_->device()->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    return static_cast<QImage*>(painter_->device());
+}
+
+QTransform TDeviceContext::LogicalToDevice() const {
+    return QTransform::fromTranslate(-state_.windowOrg.X, -state_.windowOrg.Y) * base_;
+}
+
+std::optional<QRegion> TDeviceContext::EffectiveClip() const {
+    if (baseClip_ && state_.clip) {
+        return baseClip_->intersected(*state_.clip);
+    }
+    return state_.clip ? state_.clip : baseClip_;
+}
+
+QPainter* TDeviceContext::Prepare() const {
+    if (painter_ == nullptr) {
+        return nullptr;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setTransform(base_);
+    if (const auto clip = EffectiveClip()) {
+        painter_->setClipRegion(*clip);
+    } else {
+        painter_->setClipping(false);
+    }
+    painter_->setTransform(LogicalToDevice());
+    return painter_;
+}
+
+const QFont& TDeviceContext::CurrentQFont() const {
+    if (!fontCache_ || !(fontCache_->first == state_.logFont)) {
+        fontCache_.emplace(state_.logFont, QFontFromLogFont(state_.logFont));
+    }
+    return fontCache_->second;
+}
+
+int TDeviceContext::Save() {
+    saved_.push_back(state_);
+    return int(saved_.size());
+}
+
+bool TDeviceContext::Restore(int level) {
+    const int count = int(saved_.size());
+    const int target = level < 0 ? count + level + 1 : level;
+    if (target < 1 || target > count) {
+        return false;
+    }
+    state_ = saved_[std::size_t(target - 1)];
+    saved_.resize(std::size_t(target - 1));
+    return true;
+}
+
+int SaveDC(HDC dc) {
+    return dc ? dc->Save() : 0;
+}
+
+bool RestoreDC(HDC dc, int savedDc) {
+    return dc && dc->Restore(savedDc);
+}

@@ -1,0 +1,92 @@
+// The device context behind a canvas handle (HDC): GDI's drawing state (selected pen,
+// brush and font, text and background colours, raster mode, window origin, clip region)
+// over a QPainter it does not own. GDI+ graphics draw on the same painter through it.
+#pragma once
+
+#include "platform/graphics/GdiObjects.h"
+#include "platform/graphics/Geometry.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QRegion>
+#include <QtGui/QTransform>
+
+#include <optional>
+#include <vector>
+
+class QImage;
+class QPainter;
+
+constexpr int TRANSPARENT = 1, OPAQUE = 2;
+constexpr int R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4,
+              R2_MASKPENNOT = 5, R2_NOT = 6, R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9,
+              R2_NOTXORPEN = 10, R2_NOP = 11, R2_MERGENOTPEN = 12, R2_COPYPEN = 13,
+              R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16;
+constexpr int ALTERNATE = 1, WINDING = 2;
+
+struct DcState {
+    HGDIOBJ pen = nullptr;
+    HGDIOBJ brush = nullptr;
+    HGDIOBJ font = nullptr;
+    PenSpec penSpec;
+    BrushSpec brushSpec;
+    LOGFONT logFont;
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int polyFillMode = ALTERNATE;
+    TPoint penPos;
+    TPoint windowOrg;
+    // In device coordinates; nullopt: no clip beyond the painter's own.
+    std::optional<QRegion> clip;
+};
+
+class TDeviceContext {
+public:
+    TDeviceContext();
+    ~TDeviceContext();
+    TDeviceContext(const TDeviceContext&) = delete;
+    TDeviceContext& operator=(const TDeviceContext&) = delete;
+
+    // Takes the painter's current transform and clip as the device's own space.
+    void Attach(QPainter* painter);
+    void Detach();
+    bool Attached() const { return painter_ != nullptr; }
+    QPainter* Painter() const { return painter_; }
+    // The image the painter draws on, or nullptr (a widget's backing store).
+    QImage* Surface() const;
+
+    DcState& State() { return state_; }
+    const DcState& State() const { return state_; }
+
+    // Sets the painter to the device's transform (window origin) and clip, ready to draw
+    // in logical coordinates; the painter's pen, brush and mode are the caller's to set.
+    QPainter* Prepare() const;
+    // The transform from logical to the painter's device pixels.
+    QTransform LogicalToDevice() const;
+    // The transform from the device's own space (clip regions) to the painter's pixels.
+    const QTransform& Base() const { return base_; }
+    // The clip in device coordinates (the painter's own clip joined with the selected
+    // region); nullopt when nothing is clipped.
+    std::optional<QRegion> EffectiveClip() const;
+
+    // The font selected now, as Qt draws it (cached per logical font).
+    const QFont& CurrentQFont() const;
+
+    int Save();
+    // A negative level counts back from the latest save; false for a level not saved.
+    bool Restore(int level);
+
+private:
+    QPainter* painter_ = nullptr;
+    QTransform base_;
+    std::optional<QRegion> baseClip_;
+    DcState state_;
+    std::vector<DcState> saved_;
+    mutable std::optional<std::pair<LOGFONT, QFont>> fontCache_;
+};
+
+using HDC = TDeviceContext*;
+
+int SaveDC(HDC dc);
+bool RestoreDC(HDC dc, int savedDc);

@@ -1,0 +1,108 @@
+#include "platform/graphics/FontMapping.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct Substitution {
+    const char* windowsName;
+    const char* primary;
+    const char* fallback;
+};
+
+constexpr std::array<Substitution, 10> kSubstitutions = {{
+    {"Arial", "Liberation Sans", "DejaVu Sans"},
+    {"Tahoma", "Liberation Sans", "DejaVu Sans"},
+    {"Segoe UI", "Liberation Sans", "DejaVu Sans"},
+    {"Verdana", "Liberation Sans", "DejaVu Sans"},
+    {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"},
+    {"System", "Liberation Sans", "DejaVu Sans"},
+    {"Times New Roman", "Liberation Serif", "DejaVu Serif"},
+    {"Courier New", "Liberation Mono", "DejaVu Sans Mono"},
+    {"MS Shell Dlg 2", "Liberation Sans", "DejaVu Sans"},
+}};
+
+bool FamilyExists(const String& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+const Substitution* FindSubstitution(const String& name) {
+    for (const Substitution& s : kSubstitutions) {
+        if (name.compare(QLatin1String(s.windowsName), Qt::CaseInsensitive) == 0) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+String FirstInstalled(const char* primary, const char* fallback) {
+    const String first = QString::fromLatin1(primary);
+    return FamilyExists(first) ? first : QString::fromLatin1(fallback);
+}
+
+}  // namespace
+
+String DefaultSansFamily() {
+    static const String family = FirstInstalled("Liberation Sans", "DejaVu Sans");
+    return family;
+}
+
+String ResolveFontFamily(const String& windowsName) {
+    const String name = windowsName.trimmed();
+    if (const Substitution* s = FindSubstitution(name)) {
+        return FirstInstalled(s->primary, s->fallback);
+    }
+    if (!name.isEmpty() && FamilyExists(name)) {
+        return name;
+    }
+    return DefaultSansFamily();
+}
+
+bool IsFontInstalled(const String& name) {
+    return FindSubstitution(name.trimmed()) != nullptr || FamilyExists(name.trimmed());
+}
+
+QStringList InstalledFontNames() {
+    QStringList names = QFontDatabase::families();
+    for (const Substitution& s : kSubstitutions) {
+        const String name = QString::fromLatin1(s.windowsName);
+        if (!names.contains(name, Qt::CaseInsensitive)) {
+            names.append(name);
+        }
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QFont QFontFromLogFont(const LOGFONT& logFont) {
+    QFont font(ResolveFontFamily(logFont.lfFaceName));
+    font.setWeight(logFont.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(logFont.lfItalic);
+    font.setUnderline(logFont.lfUnderline);
+    font.setStrikeOut(logFont.lfStrikeOut);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    if (logFont.lfQuality == NONANTIALIASED_QUALITY) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
+    // Negative height: the character (em) height; positive: the cell height, which also
+    // holds the internal leading; zero: the platform's default size.
+    const int height = logFont.lfHeight == 0 ? -11 : logFont.lfHeight;
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else {
+        font.setPixelSize(height);
+        const QFontMetrics metrics(font);
+        const int cell = metrics.ascent() + metrics.descent();
+        if (cell > height) {
+            font.setPixelSize(std::max(1, int(std::lround(double(height) * height / cell))));
+        }
+    }
+    return font;
+}

@@ -1,0 +1,107 @@
+// Selection of objects and the device context's attributes.
+#include "platform/graphics/Gdi.h"
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    DcState& s = dc->State();
+    if (const GdiPen* pen = AsPen(object)) {
+        s.penSpec = pen->spec;
+        return std::exchange(s.pen, object);
+    }
+    if (const GdiBrush* brush = AsBrush(object)) {
+        s.brushSpec = brush->spec;
+        return std::exchange(s.brush, object);
+    }
+    if (const GdiFont* font = AsFont(object)) {
+        s.logFont = font->logFont;
+        return std::exchange(s.font, object);
+    }
+    if (AsRegion(object) != nullptr) {
+        // The platform answers the region's complexity here.
+        return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(dc, object)));
+    }
+    return nullptr;
+}
+
+int GetObject(HGDIOBJ object, int size, LOGFONT* logFont) {
+    const GdiFont* font = AsFont(object);
+    if (font == nullptr || logFont == nullptr || size < int(sizeof(LOGFONT))) {
+        return 0;
+    }
+    *logFont = font->logFont;
+    return int(sizeof(LOGFONT));
+}
+
+int SetBkMode(HDC dc, int mode) {
+    if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) {
+        return 0;
+    }
+    return std::exchange(dc->State().bkMode, mode);
+}
+
+int GetBkMode(HDC dc) {
+    return dc ? dc->State().bkMode : 0;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    return dc ? std::exchange(dc->State().bkColor, color) : CLR_INVALID;
+}
+
+COLORREF GetBkColor(HDC dc) {
+    return dc ? dc->State().bkColor : CLR_INVALID;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    return dc ? std::exchange(dc->State().textColor, color) : CLR_INVALID;
+}
+
+COLORREF GetTextColor(HDC dc) {
+    return dc ? dc->State().textColor : CLR_INVALID;
+}
+
+int SetROP2(HDC dc, int mode) {
+    if (dc == nullptr || mode < R2_BLACK || mode > R2_WHITE) {
+        return 0;
+    }
+    return std::exchange(dc->State().rop2, mode);
+}
+
+int GetROP2(HDC dc) {
+    return dc ? dc->State().rop2 : 0;
+}
+
+int SetPolyFillMode(HDC dc, int mode) {
+    if (dc == nullptr || (mode != ALTERNATE && mode != WINDING)) {
+        return 0;
+    }
+    return std::exchange(dc->State().polyFillMode, mode);
+}
+
+bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = std::exchange(dc->State().windowOrg, TPoint(x, y));
+    if (previous != nullptr) {
+        *previous = old;
+    }
+    return true;
+}
+
+bool OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = dc->State().windowOrg;
+    return SetWindowOrgEx(dc, old.X + dx, old.Y + dy, previous);
+}
+
+bool GetWindowOrgEx(HDC dc, POINT* origin) {
+    if (dc == nullptr || origin == nullptr) {
+        return false;
+    }
+    *origin = dc->State().windowOrg;
+    return true;
+}

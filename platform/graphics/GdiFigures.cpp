@@ -1,0 +1,254 @@
+// Lines and figures with GDI's pixel coverage.
+#include "platform/graphics/Gdi.h"
+#include "platform/graphics/PainterStyle.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainterPath>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The outline rectangle of a figure given by exclusive right and bottom: a 1-pixel pen
+// on it covers columns left..right-1 and rows top..bottom-1.
+QRectF FigureRect(HDC dc, int left, int top, int right, int bottom) {
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    QRectF r(left, top, right - left - 1, bottom - top - 1);
+    const PenSpec& pen = dc->State().penSpec;
+    if (pen.style == psInsideFrame && pen.width > 1) {
+        const double inset = pen.width / 2.0;
+        r.adjust(inset, inset, -inset, -inset);
+    }
+    return r;
+}
+
+// Draws a closed figure: under an opaque background mode a hatch brush first gets the
+// background colour.
+bool DrawFigure(HDC dc, const std::function<void(QPainter*)>& draw) {
+    QPainter* painter = BeginFigure(dc, true);
+    if (painter == nullptr) {
+        return dc != nullptr;
+    }
+    if (NeedsHatchBackground(dc)) {
+        const QPen pen = painter->pen();
+        const QBrush brush = painter->brush();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ToQColor(TColor(dc->State().bkColor)));
+        draw(painter);
+        painter->setPen(pen);
+        painter->setBrush(brush);
+    }
+    draw(painter);
+    return true;
+}
+
+// The angle (degrees, Qt's counter-clockwise convention) of the ellipse point that lies
+// on the radial from the centre through (x, y).
+double RadialAngle(const QRectF& r, int x, int y) {
+    const double rx = std::max(r.width() / 2.0, 0.5);
+    const double ry = std::max(r.height() / 2.0, 0.5);
+    const QPointF c = r.center();
+    return std::atan2(-(y - c.y()) / ry, (x - c.x()) / rx) * 180.0 / M_PI;
+}
+
+struct ArcAngles {
+    int start;  // sixteenths of a degree
+    int span;
+};
+
+// GDI runs counter-clockwise from the start radial to the end radial; equal radials make a
+// full turn.
+ArcAngles ArcOf(const QRectF& r, int xStart, int yStart, int xEnd, int yEnd) {
+    const double a0 = RadialAngle(r, xStart, yStart);
+    double span = RadialAngle(r, xEnd, yEnd) - a0;
+    while (span <= 0)
+        span += 360.0;
+    return {int(std::lround(a0 * 16)), int(std::lround(span * 16))};
+}
+
+QPolygon ToQPolygon(const POINT* points, int count) {
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i) {
+        polygon[i] = QPoint(points[i].X, points[i].Y);
+    }
+    return polygon;
+}
+
+}  // namespace
+
+bool MoveToEx(HDC dc, int x, int y, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = std::exchange(dc->State().penPos, TPoint(x, y));
+    if (previous != nullptr) {
+        *previous = old;
+    }
+    return true;
+}
+
+bool LineTo(HDC dc, int x, int y) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint from = std::exchange(dc->State().penPos, TPoint(x, y));
+    if (QPainter* painter = BeginFigure(dc, false)) {
+        painter->drawLine(QPoint(from.X, from.Y), QPoint(x, y));
+    }
+    return true;
+}
+
+bool Polyline(HDC dc, const POINT* points, int count) {
+    if (dc == nullptr || points == nullptr || count < 2) {
+        return false;
+    }
+    if (QPainter* painter = BeginFigure(dc, false)) {
+        painter->drawPolyline(ToQPolygon(points, count));
+    }
+    return true;
+}
+
+bool Polygon(HDC dc, const POINT* points, int count) {
+    if (dc == nullptr || points == nullptr || count < 2) {
+        return false;
+    }
+    const QPolygon polygon = ToQPolygon(points, count);
+    const Qt::FillRule rule =
+        dc->State().polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    return DrawFigure(dc, [&](QPainter* p) { p->drawPolygon(polygon, rule); });
+}
+
+bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    return DrawFigure(dc, [&](QPainter* p) { p->drawRect(r); });
+}
+
+bool RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    return DrawFigure(dc, [&](QPainter* p) {
+        p->drawRoundedRect(r, std::abs(width) / 2.0, std::abs(height) / 2.0, Qt::AbsoluteSize);
+    });
+}
+
+bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    return DrawFigure(dc, [&](QPainter* p) { p->drawEllipse(r); });
+}
+
+bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+         int yEnd) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
+    if (QPainter* painter = BeginFigure(dc, false)) {
+        painter->drawArc(r, a.start, a.span);
+    }
+    return true;
+}
+
+bool Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+         int yEnd) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
+    return DrawFigure(dc, [&](QPainter* p) { p->drawPie(r, a.start, a.span); });
+}
+
+bool Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+           int yEnd) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, left, top, right, bottom);
+    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
+    return DrawFigure(dc, [&](QPainter* p) { p->drawChord(r, a.start, a.span); });
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    const GdiBrush* b = AsBrush(brush);
+    if (dc == nullptr || rect == nullptr || b == nullptr) {
+        return 0;
+    }
+    QPainter* painter = dc->Prepare();
+    if (painter != nullptr && !IsNullBrush(b->spec) && !rect->IsEmpty()) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (b->spec.style != bsSolid && dc->State().bkMode == OPAQUE) {
+            painter->fillRect(rect->ToQRect(), ToQColor(TColor(dc->State().bkColor)));
+        }
+        painter->fillRect(rect->ToQRect(), ToQBrush(b->spec));
+    }
+    return 1;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    if (dc == nullptr || rect == nullptr || AsBrush(brush) == nullptr) {
+        return 0;
+    }
+    if (rect->IsEmpty()) {
+        return 1;
+    }
+    const TRect& r = *rect;
+    const TRect sides[] = {
+        {r.Left, r.Top, r.Right, r.Top + 1},
+        {r.Left, r.Bottom - 1, r.Right, r.Bottom},
+        {r.Left, r.Top, r.Left + 1, r.Bottom},
+        {r.Right - 1, r.Top, r.Right, r.Bottom},
+    };
+    for (const TRect& side : sides) {
+        FillRect(dc, &side, brush);
+    }
+    return 1;
+}
+
+bool InvertRect(HDC dc, const RECT* rect) {
+    QPainter* painter = dc && rect ? dc->Prepare() : nullptr;
+    if (painter == nullptr) {
+        return false;
+    }
+    painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter->fillRect(rect->ToQRect(), Qt::black);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+    QPainter* painter = dc ? dc->Prepare() : nullptr;
+    if (painter == nullptr) {
+        return CLR_INVALID;
+    }
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->fillRect(QRect(x, y, 1, 1), ToQColor(TColor(color & 0xFFFFFF)));
+    return color & 0xFFFFFF;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+    const QImage* surface = dc ? dc->Surface() : nullptr;
+    if (surface == nullptr) {
+        return CLR_INVALID;
+    }
+    const TPoint org = dc->State().windowOrg;
+    const QPoint devicePoint(x - org.X, y - org.Y);
+    const QPoint p = dc->Base().map(devicePoint);
+    const auto clip = dc->EffectiveClip();
+    if (!surface->rect().contains(p) || (clip && !clip->contains(devicePoint))) {
+        return CLR_INVALID;
+    }
+    return COLORREF(FromQColor(surface->pixelColor(p)));
+}

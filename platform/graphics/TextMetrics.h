@@ -1,0 +1,38 @@
+// Text measurement behind every width, height and layout the graphics code computes.
+// Tests replace it with a fake so that layouts do not depend on the installed faces.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QFont>
+
+struct FontMeasures {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharWidth = 0;
+    bool fixedPitch = false;
+};
+
+class TextMetricsProvider {
+public:
+    virtual ~TextMetricsProvider() = default;
+    virtual FontMeasures Measures(const QFont& font) const = 0;
+    virtual int Width(const QFont& font, const QString& text) const = 0;
+};
+
+// The provider in use: Qt's font metrics unless a test has put in its own.
+const TextMetricsProvider& TextMetrics();
+
+// Puts a provider in place for its lifetime and restores the previous one.
+class ScopedTextMetrics {
+public:
+    explicit ScopedTextMetrics(const TextMetricsProvider& provider);
+    ~ScopedTextMetrics();
+    ScopedTextMetrics(const ScopedTextMetrics&) = delete;
+    ScopedTextMetrics& operator=(const ScopedTextMetrics&) = delete;
+
+private:
+    const TextMetricsProvider* previous_;
+};

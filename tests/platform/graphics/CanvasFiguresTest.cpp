@@ -1,0 +1,168 @@
+#include "platform/graphics/QtColor.h"
+#include "tests/platform/graphics/CanvasFixture.h"
+
+TEST_F(CanvasTest, RectangleCoversLeftToRightMinusOne) {
+    canvas_.Pen()->SetColor(clBlack);
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(InkInRow(0), Range(0, 9));
+    EXPECT_EQ(InkInColumn(0), Range(0, 9));
+    EXPECT_EQ(At(9, 9), clBlack);
+    EXPECT_EQ(At(5, 5), clRed);
+    EXPECT_EQ(At(10, 5), clWhite);
+    EXPECT_EQ(At(5, 10), clWhite);
+}
+
+TEST_F(CanvasTest, FillRectCoversLeftToRightMinusOne) {
+    canvas_.Brush()->SetColor(clBlue);
+    canvas_.FillRect(TRect(2, 3, 12, 8));
+    EXPECT_EQ(InkInRow(3), Range(2, 11));
+    EXPECT_EQ(InkInColumn(2), Range(3, 7));
+    EXPECT_EQ(At(2, 3), clBlue);
+}
+
+TEST_F(CanvasTest, FrameRectDrawsOnlyTheBorder) {
+    canvas_.Brush()->SetColor(clBlue);
+    canvas_.FrameRect(TRect(0, 0, 10, 6));
+    EXPECT_EQ(InkInRow(0), Range(0, 9));
+    EXPECT_EQ(InkInRow(5), Range(0, 9));
+    EXPECT_EQ(InkInRow(3), (std::vector<int>{0, 9}));
+}
+
+TEST_F(CanvasTest, LineToLeavesOutTheEndPixel) {
+    canvas_.MoveTo(0, 0);
+    canvas_.LineTo(10, 0);
+    EXPECT_EQ(InkInRow(0), Range(0, 9));
+    EXPECT_EQ(canvas_.PenPos(), TPoint(10, 0));
+}
+
+TEST_F(CanvasTest, ConsecutiveLinesJoinWithoutGaps) {
+    canvas_.MoveTo(0, 0);
+    canvas_.LineTo(0, 10);
+    canvas_.LineTo(10, 10);
+    EXPECT_EQ(InkInColumn(0), Range(0, 10));
+    EXPECT_EQ(InkInRow(10), Range(0, 9));
+}
+
+TEST_F(CanvasTest, EllipseStaysInsideItsRectangle) {
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.Ellipse(0, 0, 20, 20);
+    EXPECT_EQ(CountInk(QRect(20, 0, 20, 40)) + CountInk(QRect(0, 20, 20, 20)), 0);
+    EXPECT_FALSE(InkInRow(0).empty());
+    EXPECT_FALSE(InkInRow(19).empty());
+    EXPECT_EQ(At(10, 10), clRed);
+    EXPECT_EQ(At(0, 0), clWhite);
+}
+
+TEST_F(CanvasTest, ArcFromTopToLeftDrawsTheUpperLeftQuarter) {
+    canvas_.Arc(0, 0, 40, 40, 20, 0, 0, 20);
+    EXPECT_GT(CountInk(QRect(0, 0, 20, 20)), 10);
+    EXPECT_EQ(CountInk(QRect(21, 0, 19, 40)), 0);
+    EXPECT_EQ(CountInk(QRect(0, 21, 40, 19)), 0);
+}
+
+TEST_F(CanvasTest, ArcRunsCounterClockwiseSoSwappedEndsDrawTheRest) {
+    canvas_.Arc(0, 0, 40, 40, 0, 20, 20, 0);
+    EXPECT_LE(CountInk(QRect(0, 0, 18, 18)), 0);
+    EXPECT_GT(CountInk(QRect(21, 21, 19, 19)), 10);
+}
+
+TEST_F(CanvasTest, PieFillsItsSector) {
+    canvas_.Brush()->SetColor(clLime);
+    canvas_.Pie(0, 0, 40, 40, 40, 20, 20, 0);  // upper-right quarter
+    EXPECT_EQ(At(28, 12), clLime);
+    EXPECT_EQ(At(12, 12), clWhite);
+    EXPECT_EQ(At(28, 28), clWhite);
+}
+
+TEST_F(CanvasTest, PolygonIsFilledAndOutlined) {
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.Polygon({{0, 0}, {20, 0}, {20, 20}, {0, 20}});
+    EXPECT_EQ(At(10, 10), clRed);
+    EXPECT_EQ(At(0, 5), clBlack);
+    EXPECT_EQ(At(21, 5), clWhite);
+}
+
+struct NullDrawingCase {
+    const char* name;
+    std::function<void(TCanvas&)> setUp;
+};
+
+class NullPenAndBrush : public CanvasTest, public ::testing::WithParamInterface<NullDrawingCase> {};
+
+TEST_P(NullPenAndBrush, DrawNothing) {
+    GetParam().setUp(canvas_);
+    canvas_.Rectangle(0, 0, 20, 20);
+    canvas_.Ellipse(0, 0, 20, 20);
+    canvas_.MoveTo(0, 30);
+    canvas_.LineTo(30, 30);
+    EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, NullPenAndBrush,
+                         ::testing::Values(NullDrawingCase{"clNone",
+                                                           [](TCanvas& c) {
+                                                               c.Pen()->SetColor(clNone);
+                                                               c.Brush()->SetColor(clNone);
+                                                           }},
+                                           NullDrawingCase{"ClearStyles",
+                                                           [](TCanvas& c) {
+                                                               c.Pen()->SetStyle(psClear);
+                                                               c.Brush()->SetStyle(bsClear);
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, ClNoneBrushFillRectDrawsNothing) {
+    canvas_.Brush()->SetColor(clNone);
+    canvas_.FillRect(TRect(0, 0, 10, 10));
+    EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), 0);
+}
+
+TEST_F(CanvasTest, SystemColoursResolveWhenDrawing) {
+    canvas_.Brush()->SetColor(clBtnFace);
+    canvas_.FillRect(TRect(0, 0, 4, 4));
+    EXPECT_EQ(At(1, 1), TColor(0xF0F0F0));
+}
+
+TEST_F(CanvasTest, PixelsReadAndWrite) {
+    canvas_.SetPixels(3, 4, clRed);
+    EXPECT_EQ(canvas_.Pixels(3, 4), clRed);
+    EXPECT_EQ(canvas_.Pixels(4, 4), clWhite);
+    EXPECT_EQ(canvas_.Pixels(-1, 0), TColor(-1));
+}
+
+TEST_F(CanvasTest, XorPenDrawnTwiceRestoresTheImage) {
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.FillRect(TRect(0, 0, 20, 20));
+    canvas_.Pen()->SetMode(pmXor);
+    canvas_.Pen()->SetColor(clWhite);
+    canvas_.MoveTo(0, 5);
+    canvas_.LineTo(20, 5);
+    EXPECT_EQ(canvas_.Pixels(3, 5), TColor(0xFFFF00));  // red XOR white = aqua
+    canvas_.MoveTo(0, 5);
+    canvas_.LineTo(20, 5);
+    EXPECT_EQ(At(3, 5), clRed);
+}
+
+TEST_F(CanvasTest, CopyRectWithSrcInvertOntoItselfGivesBlack) {
+    canvas_.Brush()->SetColor(TColor(0x3366CC));
+    canvas_.FillRect(TRect(0, 0, 10, 10));
+    canvas_.SetCopyMode(cmSrcInvert);
+    canvas_.CopyRect(TRect(0, 0, 10, 10), &canvas_, TRect(0, 0, 10, 10));
+    EXPECT_EQ(At(0, 0), clBlack);
+    EXPECT_EQ(At(9, 9), clBlack);
+    EXPECT_EQ(At(10, 10), clWhite);
+}
+
+TEST_F(CanvasTest, CopyRectCopiesFromAnotherCanvas) {
+    QImage source(10, 10, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 255));
+    QPainter sourcePainter(&source);
+    TCanvas other;
+    other.Attach(&sourcePainter);
+    canvas_.CopyRect(TRect(5, 5, 10, 10), &other, TRect(0, 0, 5, 5));
+    other.Detach();
+    EXPECT_EQ(At(5, 5), clBlue);
+    EXPECT_EQ(At(9, 9), clBlue);
+    EXPECT_EQ(At(10, 10), clWhite);
+}

@@ -1,0 +1,90 @@
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontMapping.h"
+
+#include <gtest/gtest.h>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
+
+TEST(FontMapping, WindowsNamesResolveToInstalledFaces) {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* name : {"Arial", "Tahoma", "Segoe UI", "Verdana", "MS Sans Serif",
+                             "Microsoft Sans Serif", "System", "Times New Roman", "Courier New"}) {
+        const String family = ResolveFontFamily(QString::fromLatin1(name));
+        EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive))
+            << name << " -> " << family.toStdString();
+        EXPECT_TRUE(IsFontInstalled(QString::fromLatin1(name))) << name;
+    }
+    EXPECT_EQ(ResolveFontFamily("times new roman"), ResolveFontFamily("Times New Roman"));
+    EXPECT_NE(ResolveFontFamily("Courier New"), ResolveFontFamily("Arial"));
+}
+
+TEST(FontMapping, UnknownNameFallsBackToTheDefaultSansFace) {
+    EXPECT_EQ(ResolveFontFamily("NoSuchFont"), DefaultSansFamily());
+    EXPECT_FALSE(IsFontInstalled("NoSuchFont"));
+    TFont font;
+    font.SetName("NoSuchFont");
+    EXPECT_EQ(QFontInfo(font.ToQFont()).family(), DefaultSansFamily());
+}
+
+TEST(FontMapping, InstalledListOffersTheWindowsNames) {
+    const QStringList names = InstalledFontNames();
+    EXPECT_TRUE(names.contains("Arial"));
+    EXPECT_TRUE(names.contains("Tahoma"));
+    EXPECT_FALSE(names.contains("NoSuchFont"));
+}
+
+TEST(Font, SizeAndHeightConvertAt96Dpi) {
+    TFont font;
+    font.SetSize(8);
+    EXPECT_EQ(font.Height(), -11);
+    font.SetSize(10);
+    EXPECT_EQ(font.Height(), -13);
+    EXPECT_EQ(font.Size(), 10);
+    font.SetHeight(-16);
+    EXPECT_EQ(font.Size(), 12);
+    EXPECT_EQ(font.ToQFont().pixelSize(), 16);
+}
+
+TEST(Font, OnChangeFiresOnRealChangesOnly) {
+    TFont font;
+    int changes = 0;
+    font.OnChange = [&](TObject*) { ++changes; };
+    font.SetName(font.Name());
+    font.SetColor(font.Color());
+    EXPECT_EQ(changes, 0);
+    font.SetStyle({fsBold, fsUnderline});
+    font.SetColor(clRed);
+    EXPECT_EQ(changes, 2);
+    const QFont q = font.ToQFont();
+    EXPECT_TRUE(q.bold());
+    EXPECT_TRUE(q.underline());
+    EXPECT_FALSE(q.italic());
+}
+
+TEST(Font, AssignCopiesEverySettingAndNotifies) {
+    TFont source;
+    source.SetName("Courier New");
+    source.SetSize(12);
+    source.SetStyle({fsItalic});
+    source.SetColor(clBlue);
+    source.SetOrientation(900);
+    TFont copy;
+    int changes = 0;
+    copy.OnChange = [&](TObject*) { ++changes; };
+    copy.Assign(&source);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(copy.Name(), "Courier New");
+    EXPECT_EQ(copy.Size(), 12);
+    EXPECT_EQ(copy.Style(), TFontStyles{fsItalic});
+    EXPECT_EQ(copy.Color(), clBlue);
+    EXPECT_EQ(copy.Orientation(), 900);
+}
+
+TEST(Font, HandleFollowsTheSettings) {
+    TFont font;
+    font.SetOrientation(-900);
+    ASSERT_NE(AsFont(font.Handle()), nullptr);
+    EXPECT_EQ(AsFont(font.Handle())->logFont.lfEscapement, -900);
+    font.SetStyle({fsBold});
+    EXPECT_EQ(AsFont(font.Handle())->logFont.lfWeight, FW_BOLD);
+}
