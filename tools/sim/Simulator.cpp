@@ -10,12 +10,41 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 
 namespace {
+
 // While an escape is pending, the serving thread looks at the clock this often.
 constexpr int kDeadlinePollMs = 20;
+// Closing the master discards what the other side has not read yet, so a hang-up waits (up to
+// a limit) until the lines sent before it have been read, as a modem drops the carrier only
+// after its last bytes went out. Written bytes reach the slave's queue a moment after the
+// write, so the queue must stay empty for a while before it counts as read.
+constexpr auto kHangUpDrainLimit = std::chrono::seconds(2);
+constexpr auto kHangUpQuietTime = std::chrono::milliseconds(50);
+constexpr auto kHangUpDrainStep = std::chrono::milliseconds(2);
+
+void WaitUntilRead(int slaveFd) {
+    using SteadyClock = std::chrono::steady_clock;
+    const auto limit = SteadyClock::now() + kHangUpDrainLimit;
+    auto emptySince = SteadyClock::now();
+    for (auto now = emptySince; now < limit; now = SteadyClock::now()) {
+        int unread = 0;
+        if (::ioctl(slaveFd, FIONREAD, &unread) != 0) {
+            return;
+        }
+        if (unread > 0) {
+            emptySince = now;
+        } else if (now - emptySince >= kHangUpQuietTime) {
+            return;
+        }
+        std::this_thread::sleep_for(kHangUpDrainStep);
+    }
+}
+
 }  // namespace
 
 struct Simulator::Parts {
@@ -122,6 +151,7 @@ void Simulator::Serve() {
             }
             if (parts_->sink.HangUpRequested() && reading) {
                 reading = false;
+                WaitUntilRead(pty_.SlaveFd());
                 pty_.CloseMaster();
                 continue;
             }
