@@ -1,0 +1,105 @@
+// The program qv61-sim, run as a user runs it.
+#include "tests/kit/SimWire.h"
+#include "tools/sim/DefaultImage.h"
+#include "tools/sim/UniqueFd.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <fcntl.h>
+#include <csignal>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+class Program : public ::testing::Test {
+protected:
+    void Start(const QStringList& arguments) {
+        process_.start(QStringLiteral(QV61_SIM_PATH), arguments);
+        ASSERT_TRUE(process_.waitForStarted(kWaitMs));
+    }
+    std::string FirstLine() {
+        while (!process_.canReadLine() && process_.waitForReadyRead(kWaitMs)) {
+        }
+        return process_.readLine().trimmed().toStdString();
+    }
+    // Asks for page 0x0000 on the port at `path`; returns the answer line.
+    static std::optional<std::string> ReadFirstPage(const std::string& path) {
+        const UniqueFd port(::open(path.c_str(), O_RDWR | O_NOCTTY));
+        EXPECT_TRUE(port.Valid()) << path;
+        simwire::WriteAll(port.Get(), "*PCER0000TLG*22196#\r\n");
+        std::string pending;
+        return simwire::ReadUntil(port.Get(), pending, "\r\n");
+    }
+    void Stop(int signal) {
+        ::kill(pid_t(process_.processId()), signal);
+        ASSERT_TRUE(process_.waitForFinished(kWaitMs));
+        EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process_.exitCode(), 0);
+    }
+
+    QProcess process_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(Program, PrintsThePortServesAndStopsOnSignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const QString link = dir_.filePath(QStringLiteral("port"));
+        Start({"--link", link, "--seed", "7"});
+        const std::string path = FirstLine();
+        ASSERT_TRUE(path.starts_with("/dev/pts/")) << path;
+        EXPECT_EQ(QFileInfo(link).symLinkTarget().toStdString(), path);
+        EXPECT_EQ(ReadFirstPage(link.toStdString()),
+                  "*CPER0000" + DefaultImage().Hex(0x0000) + "\r\n");
+        Stop(signal);
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link is removed at the end";
+    }
+}
+
+TEST_F(Program, ServesTheImageOfAConfigurationFile) {
+    const QString file = dir_.filePath(QStringLiteral("site.qxd"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("SiteName  Saved:2015/07/03 14:05:09 QV61K7uM Version: 4 November 2014\r\n");
+    const QByteArray firstPage = QByteArray("0123456789abcdef").repeated(8);
+    for (int page = 0; page < 68; ++page) {
+        out.write((page == 0 ? firstPage : QByteArray(128, '0')) + "\r\n");
+    }
+    out.close();
+    Start({"--image", file});
+    EXPECT_EQ(ReadFirstPage(FirstLine()), "*CPER0000" + firstPage.toUpper().toStdString() + "\r\n");
+    Stop(SIGTERM);
+}
+
+TEST_F(Program, RefusesBadOptionsAndFilesWithAMessage) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"--mode", "fax"}, 2, "--mode is cable or modem"},
+        {{"--fault", "drop"}, 2, "Fault switch \"drop\""},
+        {{"--seed", "-1"}, 2, "--seed needs a whole number"},
+        {{"--bogus"}, 2, "unknown option"},
+        {{"--image"}, 2, "--image needs a value"},
+        {{"--image", "/nonexistent/x.qxd"}, 1, "Cannot open configuration file"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.arguments.join(' ').toStdString());
+        QProcess process;
+        process.start(QStringLiteral(QV61_SIM_PATH), testCase.arguments);
+        ASSERT_TRUE(process.waitForFinished(kWaitMs));
+        EXPECT_EQ(process.exitCode(), testCase.exitCode);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty()) << "no port is offered";
+        EXPECT_TRUE(process.readAllStandardError().contains(testCase.message));
+    }
+}
+
+}  // namespace
