@@ -53,6 +53,7 @@ QV_DECLARE_EXCEPTION(EMathError, Exception)
 QV_DECLARE_EXCEPTION(EZeroDivide, EMathError)
 QV_DECLARE_EXCEPTION(EInvalidOp, EMathError)
 QV_DECLARE_EXCEPTION(EOverflow, EMathError)
+QV_DECLARE_EXCEPTION(EIniFileException, Exception)
 
 // A failed file operation; ErrorCode is the errno (or the platform's I/O result code).
 class EInOutError : public Exception {

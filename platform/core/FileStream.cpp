@@ -1,0 +1,93 @@
+#include "platform/core/FileStream.h"
+
+#include "platform/core/Exception.h"
+#include "platform/core/SysError.h"
+
+#include <QtCore/QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace {
+
+int OpenFlags(std::uint16_t mode) {
+    if ((mode & fmCreate) == fmCreate) {
+        return O_RDWR | O_CREAT | O_TRUNC;
+    }
+    switch (mode & 0x3) {
+        case fmOpenWrite:
+            return O_WRONLY;
+        case fmOpenReadWrite:
+            return O_RDWR;
+        default:
+            return O_RDONLY;
+    }
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const String& FileName, std::uint16_t Mode) : fileName_(FileName) {
+    const QByteArray path = QFile::encodeName(FileName);
+    do {
+        fd_ = ::open(path.constData(), OpenFlags(Mode) | O_CLOEXEC, 0666);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) {
+        const String reason = SysErrorMessage(errno);
+        if ((Mode & fmCreate) == fmCreate) {
+            throw EFCreateError(String("Cannot create file \"%1\". %2").arg(FileName, reason));
+        }
+        throw EFOpenError(String("Cannot open file \"%1\". %2").arg(FileName, reason));
+    }
+}
+
+TFileStream::~TFileStream() {
+    ::close(fd_);
+}
+
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
+    char* out = static_cast<char*>(Buffer);
+    std::int64_t done = 0;
+    while (done < Count) {
+        const ssize_t n = ::read(fd_, out + done, std::size_t(Count - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
+    const char* in = static_cast<const char*>(Buffer);
+    std::int64_t done = 0;
+    while (done < Count) {
+        const ssize_t n = ::write(fd_, in + done, std::size_t(Count - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+    const int whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
+    return ::lseek(fd_, off_t(Offset), whence);
+}
+
+void TFileStream::SetSize(std::int64_t NewSize) {
+    if (::ftruncate(fd_, off_t(NewSize)) != 0) {
+        throw EStreamError(
+            String("Cannot set the size of \"%1\". %2").arg(fileName_, SysErrorMessage(errno)));
+    }
+    if (Position() > NewSize) {
+        SetPosition(NewSize);
+    }
+}

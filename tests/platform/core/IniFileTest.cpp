@@ -1,0 +1,124 @@
+#include "platform/core/Exception.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/StringList.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    std::vector<String> Items(const TStrings& list) {
+        std::vector<String> items;
+        for (int i = 0; i < list.Count(); ++i) {
+            items.push_back(list[i]);
+        }
+        return items;
+    }
+
+    TempFolder dir_;
+    const String path_ = dir_.Path("qv61m.INI");
+    TIniFile ini_{path_};
+};
+
+TEST_F(IniFileTest, ValuesRoundTripWithCaseInsensitiveNames) {
+    ini_.WriteInteger("ModemComPort", "BAUDRATE", 7);
+    ini_.WriteString("ModemComPort", "COMNAME", "COM1");
+    ini_.WriteBool("ModemComPort", "FLAG", true);
+    ini_.WriteString("Other", "Name", QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(TempFolder::Bytes(path_),
+              "[ModemComPort]\r\nBAUDRATE=7\r\nCOMNAME=COM1\r\nFLAG=1\r\n[Other]\r\n"
+              "Name=Caf\xe9\r\n");
+    TIniFile again(path_);
+    EXPECT_EQ(again.ReadInteger("modemcomport", "baudrate", 0), 7);
+    EXPECT_EQ(again.ReadString("MODEMCOMPORT", "comname", ""), "COM1");
+    EXPECT_TRUE(again.ReadBool("ModemComPort", "Flag", false));
+    EXPECT_EQ(again.ReadString("other", "NAME", ""), QString::fromUtf8("Caf\u00e9"));
+    again.WriteInteger("MODEMCOMPORT", "baudrate", 8);  // replaces, keeping the spelling
+    EXPECT_EQ(TempFolder::Bytes(path_).substr(0, 26), "[ModemComPort]\r\nBAUDRATE=8");
+}
+
+TEST_F(IniFileTest, MissingFilesSectionsAndKeysReadTheirDefaults) {
+    EXPECT_EQ(ini_.ReadString("S", "K", "dflt"), "dflt");
+    EXPECT_EQ(ini_.ReadInteger("S", "K", 42), 42);
+    EXPECT_FALSE(ini_.SectionExists("S"));
+    ini_.WriteString("S", "Present", "");
+    EXPECT_EQ(ini_.ReadString("S", "Present", "dflt"), "");  // present but empty
+    EXPECT_EQ(ini_.ReadString("S", "Absent", "dflt"), "dflt");
+    EXPECT_EQ(ini_.ReadString("T", "Present", "dflt"), "dflt");
+    EXPECT_TRUE(ini_.ValueExists("s", "PRESENT"));
+    EXPECT_FALSE(ini_.ValueExists("s", "absent"));
+}
+
+struct ReadCase {
+    const char* key;
+    const char* text;
+    int integer;
+    bool boolean;
+};
+
+TEST_F(IniFileTest, ReadsLfOnlyFilesWithTheProfileRules) {
+    TempFolder::Put(path_,
+                    "; comment=ignored\n[Ports]\n  COM1 = /dev/ttyUSB0  \nquoted=\"  a b \"\n"
+                    "hex=$1F\nhex0x=0x10\nbad=12a\nneg=-3\ntrue=True\n\n[ports]\nCOM1=shadowed\n"
+                    "[Next]\nx=1\n");
+    EXPECT_EQ(ini_.ReadString("Ports", "com1", ""), "/dev/ttyUSB0");
+    EXPECT_EQ(ini_.ReadString("Ports", "quoted", ""), "  a b ");
+    const ReadCase cases[] = {
+        {"hex", "$1F", 31, true}, {"hex0x", "0x10", 16, true}, {"bad", "12a", -1, true},
+        {"neg", "-3", -3, true},  {"true", "True", -1, true},  {"missing", "", -1, true},
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(ini_.ReadString("Ports", c.key, ""), String(c.text)) << c.key;
+        EXPECT_EQ(ini_.ReadInteger("Ports", c.key, -1), c.integer) << c.key;
+        EXPECT_EQ(ini_.ReadBool("Ports", c.key, true), c.boolean) << c.key;
+    }
+    EXPECT_FALSE(ini_.ReadBool("Next", "zero", false));
+    TStringList keys;
+    ini_.ReadSection("PORTS", keys);
+    EXPECT_EQ(Items(keys),
+              (std::vector<String>{"COM1", "quoted", "hex", "hex0x", "bad", "neg", "true"}));
+    TStringList values;
+    ini_.ReadSectionValues("next", values);
+    EXPECT_EQ(Items(values), (std::vector<String>{"x=1"}));
+    TStringList sections;
+    ini_.ReadSections(sections);
+    EXPECT_EQ(Items(sections), (std::vector<String>{"Ports", "ports", "Next"}));
+}
+
+TEST_F(IniFileTest, EditsKeepTheRestOfTheFile) {
+    TempFolder::Put(path_, "; keep me\n[A]\nk1=1\nk2=2\n\n[B]\nx=1\n");
+    ini_.WriteString("a", "K3", "3");
+    EXPECT_EQ(TempFolder::Bytes(path_),
+              "; keep me\r\n[A]\r\nk1=1\r\nk2=2\r\nK3=3\r\n\r\n[B]\r\nx=1\r\n");
+    ini_.DeleteKey("A", "K1");
+    ini_.EraseSection("b");
+    EXPECT_EQ(TempFolder::Bytes(path_), "; keep me\r\n[A]\r\nk2=2\r\nK3=3\r\n\r\n");
+    EXPECT_TRUE(ini_.SectionExists("a"));
+    EXPECT_FALSE(ini_.SectionExists("B"));
+}
+
+TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
+    TIniFile unwritable(dir_.Path("missing/folder/x.ini"));
+    try {
+        unwritable.WriteString("S", "K", "V");
+        FAIL() << "no exception";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + dir_.Path("missing/folder/x.ini"));
+    }
+    ini_.WriteString("S", "K", "V");
+    const std::string before = TempFolder::Bytes(path_);
+    for (const auto& [section, key, value] :
+         std::vector<std::tuple<String, String, String>>{{"S", "K", "a\r\n[Evil]\r\nx=1"},
+                                                         {"S", "K=2", "v"},
+                                                         {"S]x", "K", "v"},
+                                                         {"S", " ", "v"}}) {
+        EXPECT_THROW(ini_.WriteString(section, key, value), EIniFileException) << key.toStdString();
+    }
+    EXPECT_EQ(TempFolder::Bytes(path_), before);
+}
+
+}  // namespace

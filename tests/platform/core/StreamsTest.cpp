@@ -1,0 +1,121 @@
+#include "platform/core/Exception.h"
+#include "platform/core/FileStream.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StringStream.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Content(const TMemoryStream& s) {
+    return std::string(s.Memory(), std::size_t(s.MemorySize()));
+}
+
+TEST(MemoryStream, ReadsWritesAndSeeks) {
+    TMemoryStream s;
+    s.WriteBuffer("hello", 5);
+    EXPECT_EQ(s.Position(), 5);
+    s.Seek(-2, soCurrent);
+    s.WriteBuffer("LO!", 3);
+    EXPECT_EQ(Content(s), "helLO!");
+    s.SetPosition(8);  // a gap reads as zeros
+    s.WriteBuffer("x", 1);
+    EXPECT_EQ(Content(s), std::string("helLO!\0\0x", 9));
+    char buffer[4] = {};
+    s.SetPosition(1);
+    EXPECT_EQ(s.Read(buffer, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "elL");
+    s.Seek(-1, soEnd);
+    EXPECT_EQ(s.Read(buffer, 4), 1);
+    s.SetPosition(-3);  // before the start nothing moves
+    EXPECT_EQ(s.Read(buffer, 1), 0);
+    EXPECT_EQ(s.Write("z", 1), 0);
+    s.SetSize(2);
+    EXPECT_EQ(Content(s), "he");
+    EXPECT_EQ(s.Position(), -3);
+}
+
+TEST(MemoryStream, ShortTransfersRaiseStreamErrors) {
+    TMemoryStream s;
+    s.WriteBuffer("ab", 2);
+    s.SetPosition(0);
+    char buffer[3];
+    try {
+        s.ReadBuffer(buffer, 3);
+        FAIL() << "no exception";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Stream read error");
+    }
+    s.SetPosition(-1);
+    try {
+        s.WriteBuffer("x", 1);
+        FAIL() << "no exception";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message(), "Stream write error");
+    }
+}
+
+TEST(Stream, CopyFromCopiesAPartOrTheWholeSource) {
+    TStringStream source(String("0123456789"));
+    source.SetPosition(3);
+    TMemoryStream part;
+    EXPECT_EQ(part.CopyFrom(source, 4), 4);
+    EXPECT_EQ(Content(part), "3456");
+    TMemoryStream whole;
+    EXPECT_EQ(whole.CopyFrom(source, 0), 10);  // 0: all of it, from its start
+    EXPECT_EQ(Content(whole), "0123456789");
+    TMemoryStream tooMuch;
+    source.SetPosition(8);
+    EXPECT_THROW(tooMuch.CopyFrom(source, 5), EReadError);
+}
+
+TEST(StringStream, HoldsTextAsWindows1252) {
+    TStringStream s(QString::fromUtf8("5 \u20ac"));
+    EXPECT_EQ(Content(s), "5 \x80");
+    EXPECT_EQ(s.ReadString(2), "5 ");
+    s.Seek(0, soEnd);
+    s.WriteString(QString::fromUtf8("\u00e9\u0100"));
+    EXPECT_EQ(s.DataString(), QString::fromUtf8("5 \u20ac\u00e9?"));
+}
+
+TEST(FileStream, WritesAndReadsAFile) {
+    TempFolder dir;
+    const String path = dir.Path("data.bin");
+    {
+        TFileStream out(path, fmCreate);
+        out.WriteBuffer("abc\0def", 7);
+        EXPECT_EQ(out.Size(), 7);
+    }
+    EXPECT_EQ(TempFolder::Bytes(path), std::string("abc\0def", 7));
+    TFileStream in(path, fmOpenRead | fmShareDenyWrite);
+    in.Seek(4, soBeginning);
+    TMemoryStream copy;
+    copy.CopyFrom(in, 3);
+    EXPECT_EQ(Content(copy), "def");
+    EXPECT_EQ(in.Write("x", 1), 0);  // opened for reading only
+    TMemoryStream loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.MemorySize(), 7);
+}
+
+TEST(FileStream, FailuresNameTheFileAndTheReason) {
+    TempFolder dir;
+    try {
+        TFileStream missing(dir.Path("missing.bin"), fmOpenRead);
+        FAIL() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), String("Cannot open file \"%1\". No such file or directory")
+                                   .arg(dir.Path("missing.bin")));
+    }
+    try {
+        TFileStream folder(dir.Path("no/such/folder.bin"), fmCreate);
+        FAIL() << "no exception";
+    } catch (const EFCreateError& e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot create file \"")) << e.what();
+    }
+}
+
+}  // namespace
