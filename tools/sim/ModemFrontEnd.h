@@ -5,6 +5,11 @@
 // only "+CMTI:" is shown and the message is not kept). "ATD<number>" opens a data call that
 // carries the controller's cable protocol until "+++" (guard time each side) returns to
 // command state; "ATO" goes back to the call, "ATH" ends it. Echo is off unless "ATE1".
+// While the tool still polls the status once a second, "+++" does not escape: either the last
+// poll came less than the guard time before it, or the next poll comes less than the guard
+// time after it. The "+" then go to the controller ahead of the next poll, which is no command
+// and gets no answer, and the "ATH" that follows is data for the controller too: the call
+// stays up. Stop the polls before hanging up.
 #pragma once
 
 #include "tools/sim/AtCommandLine.h"

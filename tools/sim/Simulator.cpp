@@ -27,6 +27,11 @@ constexpr auto kHangUpDrainLimit = std::chrono::seconds(2);
 constexpr auto kHangUpQuietTime = std::chrono::milliseconds(50);
 constexpr auto kHangUpDrainStep = std::chrono::milliseconds(2);
 
+void Wake(int eventFd) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(eventFd, &one, sizeof one);
+}
+
 void WaitUntilRead(int slaveFd) {
     using SteadyClock = std::chrono::steady_clock;
     const auto limit = SteadyClock::now() + kHangUpDrainLimit;
@@ -71,16 +76,13 @@ struct Simulator::Parts {
 };
 
 Simulator::Simulator(PageImage image, const SimulatorSettings& settings) {
-    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wakeFd_ < 0) {
+    wake_.Reset(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!wake_.Valid()) {
         throw EPseudoTerminalError(QStringLiteral("Cannot create the simulator's wake-up event"));
     }
     ::fcntl(pty_.MasterFd(), F_SETFL, ::fcntl(pty_.MasterFd(), F_GETFL) | O_NONBLOCK);
-    const int wakeFd = wakeFd_;
-    parts_ = std::make_unique<Parts>(std::move(image), settings, pty_.MasterFd(), [wakeFd] {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(wakeFd, &one, sizeof one);
-    });
+    parts_ = std::make_unique<Parts>(std::move(image), settings, pty_.MasterFd(),
+                                     [wakeFd = wake_.Get()] { Wake(wakeFd); });
     AddClockObserver(this);
     thread_ = std::thread([this] { Serve(); });
 }
@@ -91,10 +93,8 @@ Simulator::~Simulator() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+    Wake(wake_.Get());
     thread_.join();
-    ::close(wakeFd_);
 }
 
 const std::string& Simulator::SlavePath() const {
@@ -138,7 +138,7 @@ int Simulator::PollTimeout() const {
 void Simulator::Serve() {
     bool reading = true;
     for (;;) {
-        pollfd entries[2] = {{wakeFd_, POLLIN, 0},
+        pollfd entries[2] = {{wake_.Get(), POLLIN, 0},
                              {pty_.MasterFd(), short(reading ? POLLIN : 0), 0}};
         const int ready = ::poll(entries, reading ? 2 : 1, PollTimeout());
         if (ready < 0 && errno != EINTR) {
@@ -158,7 +158,7 @@ void Simulator::Serve() {
         }
         if (entries[0].revents & POLLIN) {
             std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t ignored = ::read(wakeFd_, &count, sizeof count);
+            [[maybe_unused]] const ssize_t ignored = ::read(wake_.Get(), &count, sizeof count);
         }
         if (reading && (entries[1].revents & POLLIN)) {
             char buffer[4096];

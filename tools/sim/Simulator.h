@@ -8,6 +8,7 @@
 #include "tools/sim/FaultPlan.h"
 #include "tools/sim/PageImage.h"
 #include "tools/sim/PseudoTerminal.h"
+#include "tools/sim/UniqueFd.h"
 
 #include <atomic>
 #include <cstdint>
@@ -59,6 +60,6 @@ private:
     mutable std::mutex mutex_;
     std::atomic<std::uint64_t> bytesHandled_{0};
     bool stopping_ = false;
-    int wakeFd_ = -1;
+    UniqueFd wake_;  // wakes the serving thread: stop, hang-up
     std::thread thread_;
 };
