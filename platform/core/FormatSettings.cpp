@@ -64,7 +64,10 @@ TFormatSettings TFormatSettings::Invariant() {
 }
 
 TFormatSettings TFormatSettings::FromSystemLocale() {
-    const QLocale locale = QLocale::system();
+    return FromLocale(QLocale::system());
+}
+
+TFormatSettings TFormatSettings::FromLocale(const QLocale& locale) {
     TFormatSettings s;
     s.DecimalSeparator = FirstOr(locale.decimalPoint(), u'.');
     s.ThousandSeparator = FirstOr(locale.groupSeparator(), u',');

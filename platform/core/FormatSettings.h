@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QLocale;
+
 struct TFormatSettings {
     Char DecimalSeparator = u'.';
     Char ThousandSeparator = u',';
@@ -34,7 +36,8 @@ struct TFormatSettings {
     // Fixed conventions for texts that must not follow the user: "." decimals, no grouping,
     // ISO-like date order. Wire numbers are read with these.
     static TFormatSettings Invariant();
-    // The conventions of the system locale (QLocale::system()).
+    // The conventions of a locale, with its patterns turned into the platform's letters.
+    static TFormatSettings FromLocale(const QLocale& locale);
     static TFormatSettings FromSystemLocale();
 };
 
