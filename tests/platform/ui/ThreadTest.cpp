@@ -217,8 +217,8 @@ TEST_F(ThreadTest, QueueRunsLaterOnGuiThreadInOrder) {
 
 TEST_F(ThreadTest, QueuedCallsOfFreedThreadAreDropped) {
     bool ran = false;
-    auto worker =
-        std::make_unique<LambdaThread>([&](LambdaThread& self) { self.Queue([&] { ran = true; }); });
+    auto worker = std::make_unique<LambdaThread>(
+        [&](LambdaThread& self) { self.Queue([&] { ran = true; }); });
     worker->Start();
     // Waiting without serving the queue (WaitFor would serve it).
     while (!worker->Finished()) {
