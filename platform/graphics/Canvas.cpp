@@ -1,5 +1,7 @@
 #include "platform/graphics/Canvas.h"
 
+#include "platform/graphics/Bitmap.h"
+
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Graphic.h"
 
@@ -235,4 +237,31 @@ bool TCanvas::TryLock() {
 void TCanvas::Unlock() {
     --lockCount_;
     lock_.unlock();
+}
+
+void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
+    if (bitmap == nullptr || bitmap->Empty()) {
+        return;
+    }
+    Changing();
+    QImage pixels = bitmap->ToImage()
+                        .copy(source.Left, source.Top, source.Width(), source.Height())
+                        .convertToFormat(QImage::Format_ARGB32);
+    const COLORREF key = ColorToRGB(color);
+    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
+    const bool clear = brush_->Style() == bsClear || brush_->Color() == clNone;
+    const QRgb fill = ToQColor(brush_->Color()).rgb();
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == keyRgb) {
+                line[x] = clear ? 0 : fill;
+            }
+        }
+    }
+    if (QPainter* painter = Handle()->Prepare()) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->drawImage(QRectF(dest.Left, dest.Top, dest.Width(), dest.Height()), pixels);
+    }
+    Changed();
 }

@@ -7,6 +7,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <memory>
+
 class TCanvas;
 class QImage;
 
@@ -32,6 +34,8 @@ public:
 
     // The pixels as an image (empty for an empty graphic).
     virtual QImage ToImage() const = 0;
+    // A new, empty graphic of the same class.
+    virtual std::unique_ptr<TGraphic> CreateEmpty() const = 0;
 
     TNotifyEvent OnChange;
 
