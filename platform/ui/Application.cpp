@@ -48,6 +48,8 @@ TApplication::~TApplication() {
     if (Application == this) {
         Application = nullptr;
     }
+    // Shutdown is over: threads of a later application object (tests make several) are served.
+    MessageQueue::SetShuttingDown(false);
 }
 
 void TApplication::Initialize() {}

@@ -21,7 +21,7 @@ class TApplication : public TComponent {
 public:
     // Becomes the global Application (the one most recently created).
     explicit TApplication(TComponent* AOwner = nullptr);
-    // Frees the forms it owns; Synchronize calls of workers no longer wait from here on.
+    // Frees the forms it owns; while it does, Synchronize calls of workers return unrun.
     ~TApplication() override;
 
     void Initialize();

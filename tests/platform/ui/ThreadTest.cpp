@@ -121,6 +121,12 @@ TEST_F(ThreadTest, DestroyingApplicationReleasesWaitingWorker) {
     app_.reset();
     worker.WaitFor();
     EXPECT_FALSE(ran);
+
+    // Once the application object is gone, shutdown is over for later workers.
+    LambdaThread later([&](LambdaThread& self) { self.Synchronize([&] { ran = true; }); });
+    later.Start();
+    later.WaitFor();
+    EXPECT_TRUE(ran);
 }
 
 // A port-like owner of an event thread whose handler closes the owner, as a serial port's
