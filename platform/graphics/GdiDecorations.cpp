@@ -84,6 +84,7 @@ bool DrawFocusRect(HDC dc, const RECT* rect) {
     if (painter == nullptr || rect->IsEmpty()) {
         return painter != nullptr;
     }
+    // Every other pixel of the frame, each once, so that a second call undoes the first.
     QPolygon dots;
     const TRect& r = *rect;
     for (int x = r.Left; x < r.Right; ++x) {
@@ -128,9 +129,10 @@ bool GradientFill(HDC dc, const TRIVERTEX* vertices, unsigned vertexCount,
             continue;
         const bool horizontal = mode == GRADIENT_FILL_RECT_H;
         // The first pixel has the first colour and the last pixel the second.
-        const QPointF end =
-            horizontal ? QPointF(r.Right - 1, r.Top) : QPointF(r.Left, r.Bottom - 1);
-        QLinearGradient gradient(QPointF(r.Left, r.Top), end);
+        const QPointF start(r.Left + 0.5, r.Top + 0.5);
+        const QPointF end = horizontal ? QPointF(r.Right - 0.5, r.Top + 0.5)
+                                       : QPointF(r.Left + 0.5, r.Bottom - 0.5);
+        QLinearGradient gradient(start, end);
         gradient.setColorAt(0, VertexColor(a));
         gradient.setColorAt(1, VertexColor(b));
         painter->fillRect(r.ToQRect(), gradient);

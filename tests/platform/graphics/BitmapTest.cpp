@@ -1,0 +1,157 @@
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/GraphicErrors.h"
+#include "platform/graphics/Resources.h"
+#include "tests/platform/graphics/CanvasFixture.h"
+
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+// 4 x 3: bottom row magenta, a red pixel at (1, 0), the rest green (see resources/).
+constexpr TColor kMagenta = 0xFF00FF;
+constexpr TColor kGreen = 0x008000;
+
+std::unique_ptr<TBitmap> TestGlyph() {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromResourceName("testglyph");
+    return bitmap;
+}
+
+}  // namespace
+
+TEST(Bitmap, CanvasDrawsOnTheBitmap) {
+    TBitmap bitmap(10, 10);
+    bitmap.Canvas()->Brush()->SetColor(clRed);
+    bitmap.Canvas()->FillRect(TRect(0, 0, 5, 5));
+    const QImage image = bitmap.ToImage();
+    EXPECT_EQ(FromQColor(image.pixelColor(4, 4)), clRed);
+    EXPECT_EQ(FromQColor(image.pixelColor(5, 5)), clWhite);
+    // Drawing goes on after the image was handed out, without changing that copy.
+    bitmap.Canvas()->FillRect(TRect(5, 5, 10, 10));
+    EXPECT_EQ(FromQColor(image.pixelColor(7, 7)), clWhite);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(7, 7), clRed);
+}
+
+TEST(Bitmap, ResizingKeepsThePixelsThatFit) {
+    TBitmap bitmap(4, 4);
+    bitmap.Canvas()->SetPixels(1, 1, clBlue);
+    bitmap.SetSize(8, 2);
+    EXPECT_EQ(bitmap.Width(), 8);
+    EXPECT_EQ(bitmap.Height(), 2);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(7, 1), clWhite);
+    bitmap.SetWidth(0);
+    EXPECT_TRUE(bitmap.Empty());
+}
+
+TEST(Bitmap, BmpBytesRoundTrip) {
+    TBitmap bitmap(3, 2);
+    bitmap.Canvas()->SetPixels(2, 1, TColor(0x123456));
+    TBitmap copy;
+    copy.LoadFromBytes(bitmap.SaveToBytes());
+    EXPECT_EQ(copy.Width(), 3);
+    EXPECT_EQ(copy.Height(), 2);
+    EXPECT_EQ(copy.Canvas()->Pixels(2, 1), TColor(0x123456));
+}
+
+TEST(Bitmap, InvalidBytesRaiseAndKeepThePicture) {
+    TBitmap bitmap(3, 2);
+    EXPECT_THROW(bitmap.LoadFromBytes("BM not really a bitmap"), EInvalidGraphic);
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_THROW(bitmap.LoadFromBytes(QByteArray()), EInvalidGraphic);
+}
+
+TEST(Bitmap, FileRoundTripAndMissingFile) {
+    QTemporaryDir dir;
+    const String path = dir.filePath("a.bmp");
+    TBitmap bitmap(5, 5);
+    bitmap.SaveToFile(path);
+    TBitmap loaded;
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(loaded.Width(), 5);
+    EXPECT_THROW(loaded.LoadFromFile(dir.filePath("missing.bmp")), EFOpenError);
+    EXPECT_EQ(loaded.Width(), 5);
+}
+
+TEST(Bitmap, TransparentColourFollowsTheMode) {
+    auto bitmap = TestGlyph();
+    ASSERT_EQ(bitmap->Width(), 4);
+    EXPECT_EQ(bitmap->TransparentMode(), tmAuto);
+    EXPECT_EQ(bitmap->TransparentColor(), kMagenta);
+    bitmap->SetTransparentColor(kGreen);
+    EXPECT_EQ(bitmap->TransparentMode(), tmFixed);
+    EXPECT_EQ(bitmap->TransparentColor(), kGreen);
+    EXPECT_EQ(TBitmap().TransparentColor(), clNone);
+}
+
+class BitmapDraw : public CanvasTest {};
+
+TEST_F(BitmapDraw, TransparentAutoLeavesTheDestinationUnderTheKeyColour) {
+    canvas_.Brush()->SetColor(clBlue);
+    canvas_.FillRect(TRect(0, 0, 40, 40));
+    auto bitmap = TestGlyph();
+    bitmap->SetTransparent(true);
+    canvas_.Draw(10, 10, bitmap.get());
+    EXPECT_EQ(At(10, 12), clBlue);  // bottom row: magenta, the key
+    EXPECT_EQ(At(13, 12), clBlue);
+    EXPECT_EQ(At(11, 10), clRed);
+    EXPECT_EQ(At(10, 10), kGreen);
+}
+
+TEST_F(BitmapDraw, OpaqueDrawCopiesEveryPixel) {
+    auto bitmap = TestGlyph();
+    canvas_.Draw(10, 10, bitmap.get());
+    EXPECT_EQ(At(10, 12), kMagenta);
+    EXPECT_EQ(At(11, 10), clRed);
+    EXPECT_EQ(At(14, 10), clWhite);
+}
+
+TEST_F(BitmapDraw, StretchDrawScalesIntoTheRectangle) {
+    auto bitmap = TestGlyph();
+    canvas_.StretchDraw(TRect(0, 0, 8, 6), bitmap.get());
+    EXPECT_EQ(At(2, 0), clRed);
+    EXPECT_EQ(At(3, 1), clRed);
+    EXPECT_EQ(At(0, 5), kMagenta);
+    EXPECT_EQ(At(8, 0), clWhite);
+}
+
+TEST_F(BitmapDraw, BrushCopyReplacesTheColourWithTheBrush) {
+    auto bitmap = TestGlyph();
+    canvas_.Brush()->SetColor(clYellow);
+    canvas_.BrushCopy(TRect(0, 0, 4, 3), bitmap.get(), TRect(0, 0, 4, 3), kMagenta);
+    EXPECT_EQ(At(0, 2), clYellow);
+    EXPECT_EQ(At(1, 0), clRed);
+}
+
+TEST_F(BitmapDraw, CopyModeXorOfABitmapOntoItselfGivesBlack) {
+    TBitmap bitmap(6, 6);
+    bitmap.Canvas()->Brush()->SetColor(TColor(0x5A3C1E));
+    bitmap.Canvas()->FillRect(TRect(0, 0, 6, 6));
+    bitmap.Canvas()->SetCopyMode(cmSrcInvert);
+    bitmap.Canvas()->CopyRect(TRect(0, 0, 6, 6), bitmap.Canvas(), TRect(0, 0, 6, 6));
+    const QImage image = bitmap.ToImage();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(FromQColor(image.pixelColor(x, y)), clBlack);
+}
+
+TEST(Resources, LookupByNameIgnoresCaseAndByNumber) {
+    EXPECT_EQ(FindResource(ResourceType::RCData, "testdata"), QByteArray("embedded bytes\r\n"));
+    EXPECT_EQ(FindResource(ResourceType::RCData, "TestData"), QByteArray("embedded bytes\r\n"));
+    EXPECT_EQ(FindResource(ResourceType::RCData, 301), QByteArray("\x00\x01\x02\xFF", 4));
+    EXPECT_EQ(FindResource(ResourceType::RCData, "#301"), QByteArray("\x00\x01\x02\xFF", 4));
+    // Kinds are kept apart.
+    EXPECT_FALSE(FindResource(ResourceType::Bitmap, "TESTDATA"));
+    EXPECT_FALSE(FindResource(ResourceType::RCData, "NoSuchResource"));
+}
+
+TEST(Resources, MissingNameDoesNothingMissingNumberRaises) {
+    TBitmap bitmap(2, 2);
+    bitmap.LoadFromResourceName("NoSuchBitmap");
+    EXPECT_EQ(bitmap.Width(), 2);
+    EXPECT_THROW(bitmap.LoadFromResourceID(999), EResNotFound);
+    EXPECT_THROW(LoadResource(ResourceType::RCData, "NoSuchResource"), EResNotFound);
+    bitmap.LoadFromResourceID(201);
+    EXPECT_EQ(bitmap.Width(), 2);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clBlue);
+}
