@@ -1,0 +1,255 @@
+#include "platform/system/Registry.h"
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/IniDocument.h"
+#include "platform/core/Strings.h"
+#include "platform/system/ConfigPaths.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+const String kStringTag = QStringLiteral("sz:");
+const String kIntegerTag = QStringLiteral("dword:");
+const QChar kSeparator = u'\\';
+
+String RootName(HKEY root) {
+    switch (root) {
+        case HKEY_CLASSES_ROOT:
+            return QStringLiteral("HKEY_CLASSES_ROOT");
+        case HKEY_LOCAL_MACHINE:
+            return QStringLiteral("HKEY_LOCAL_MACHINE");
+        case HKEY_USERS:
+            return QStringLiteral("HKEY_USERS");
+        case HKEY_CURRENT_CONFIG:
+            return QStringLiteral("HKEY_CURRENT_CONFIG");
+        default:
+            return QStringLiteral("HKEY_CURRENT_USER");
+    }
+}
+
+// "\a\\b\" -> "a\b".
+String NormalisedPath(const String& path) {
+    QStringList parts = path.split(kSeparator, Qt::SkipEmptyParts);
+    return parts.join(kSeparator);
+}
+
+bool BreaksLines(const String& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// Key paths and value names that would break the file's lines or sections are refused.
+bool StorableName(const String& text) {
+    return !BreaksLines(text) && !text.contains(u']');
+}
+
+// Quoted, so that blanks at either end survive the file's trimming.
+String Stored(const String& tag, const String& value) {
+    return u'"' + tag + value + u'"';
+}
+
+IniDocument LoadStore() {
+    const String fileName = RegistryFileName();
+    if (!QFileInfo::exists(fileName)) {
+        return IniDocument();
+    }
+    try {
+        return IniDocument::Parse(QString::fromUtf8(ReadWholeFile(fileName)));
+    } catch (const EStreamError&) {
+        return IniDocument();  // an unreadable store holds nothing
+    }
+}
+
+void SaveStore(const IniDocument& document) {
+    const String fileName = RegistryFileName();
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    WriteFileAtomically(fileName, document.Text().toStdString());
+}
+
+bool IsBelow(const String& section, const String& key) {
+    return section.size() > key.size() && section.startsWith(key, Qt::CaseInsensitive) &&
+           section[key.size()] == kSeparator;
+}
+
+}  // namespace
+
+String RegistryFileName() {
+    return UserConfigFile(QStringLiteral("registry.ini"));
+}
+
+TRegistry::TRegistry(REGSAM Access) : access_(Access) {}
+
+void TRegistry::SetRootKey(HKEY Value) {
+    CloseKey();
+    rootKey_ = Value;
+}
+
+String TRegistry::Resolve(const String& Key) const {
+    const bool absolute = Key.startsWith(kSeparator);
+    String path = NormalisedPath(Key);
+    if (!absolute && keyOpen_ && !currentPath_.isEmpty()) {
+        path = path.isEmpty() ? currentPath_ : currentPath_ + kSeparator + path;
+    }
+    return path;
+}
+
+String TRegistry::CurrentSection() const {
+    return currentPath_.isEmpty() ? RootName(rootKey_)
+                                  : RootName(rootKey_) + kSeparator + currentPath_;
+}
+
+bool TRegistry::OpenKey(const String& Key, bool CanCreate) {
+    const String path = Resolve(Key);
+    if (!StorableName(path)) {
+        return false;
+    }
+    const String section =
+        path.isEmpty() ? RootName(rootKey_) : RootName(rootKey_) + kSeparator + path;
+    if (!KeyExists(kSeparator + path)) {
+        if (!CanCreate || (access_ & KEY_CREATE_SUB_KEY) == 0) {
+            return false;
+        }
+        // A key with no values is kept as an empty section.
+        IniDocument store = LoadStore();
+        store.SetValue(section, QStringLiteral("created"), kStringTag);
+        store.DeleteKey(section, QStringLiteral("created"));
+        SaveStore(store);
+    }
+    currentPath_ = path;
+    keyOpen_ = true;
+    keyWritable_ = (access_ & KEY_SET_VALUE) != 0;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const String& Key) {
+    const REGSAM saved = access_;
+    access_ = KEY_READ;
+    const bool opened = OpenKey(Key, false);
+    access_ = saved;
+    return opened;
+}
+
+void TRegistry::CloseKey() {
+    keyOpen_ = false;
+    keyWritable_ = false;
+    currentPath_.clear();
+}
+
+bool TRegistry::KeyExists(const String& Key) const {
+    const String path = Resolve(Key);
+    if (path.isEmpty()) {
+        return true;  // the root itself
+    }
+    const String section = RootName(rootKey_) + kSeparator + path;
+    for (const String& existing : LoadStore().Sections()) {
+        if (existing.compare(section, Qt::CaseInsensitive) == 0 || IsBelow(existing, section)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TRegistry::ValueExists(const String& Name) const {
+    return keyOpen_ && LoadStore().Value(CurrentSection(), Name).has_value();
+}
+
+bool TRegistry::DeleteKey(const String& Key) {
+    const String path = Resolve(Key);
+    if (path.isEmpty() || !KeyExists(kSeparator + path)) {
+        return false;
+    }
+    const String section = RootName(rootKey_) + kSeparator + path;
+    IniDocument store = LoadStore();
+    for (const String& existing : store.Sections()) {
+        if (existing.compare(section, Qt::CaseInsensitive) == 0 || IsBelow(existing, section)) {
+            store.EraseSection(existing);
+        }
+    }
+    SaveStore(store);
+    return true;
+}
+
+bool TRegistry::DeleteValue(const String& Name) {
+    if (!keyOpen_ || !keyWritable_ || !ValueExists(Name)) {
+        return false;
+    }
+    IniDocument store = LoadStore();
+    store.DeleteKey(CurrentSection(), Name);
+    SaveStore(store);
+    return true;
+}
+
+void TRegistry::GetKeyNames(TStrings& Strings) const {
+    Strings.Clear();
+    const String section = CurrentSection();
+    for (const String& existing : LoadStore().Sections()) {
+        if (IsBelow(existing, section)) {
+            const String child = existing.mid(section.size() + 1).section(kSeparator, 0, 0);
+            if (Strings.IndexOf(child) < 0) {
+                Strings.Add(child);
+            }
+        }
+    }
+}
+
+void TRegistry::GetValueNames(TStrings& Strings) const {
+    Strings.Clear();
+    if (!keyOpen_) {
+        return;
+    }
+    for (const String& name : LoadStore().Keys(CurrentSection())) {
+        Strings.Add(name);
+    }
+}
+
+String TRegistry::ReadString(const String& Name) const {
+    if (!keyOpen_) {
+        return String();
+    }
+    const auto stored = LoadStore().Value(CurrentSection(), Name);
+    if (!stored) {
+        return String();
+    }
+    if (stored->startsWith(kIntegerTag)) {
+        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
+    }
+    return stored->startsWith(kStringTag) ? stored->mid(kStringTag.size()) : *stored;
+}
+
+int TRegistry::ReadInteger(const String& Name) const {
+    const auto stored =
+        keyOpen_ ? LoadStore().Value(CurrentSection(), Name) : std::optional<String>();
+    if (!stored) {
+        throw ERegistryException(QStringLiteral("Failed to get data for '%1'").arg(Name));
+    }
+    bool ok = false;
+    const int value =
+        stored->startsWith(kIntegerTag) ? stored->mid(kIntegerTag.size()).toInt(&ok) : 0;
+    if (!ok) {
+        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(Name));
+    }
+    return value;
+}
+
+void TRegistry::WriteValue(const String& Name, const String& Value) {
+    if (!keyOpen_ || !keyWritable_ || Name.contains(u'=') || !StorableName(Name) ||
+        BreaksLines(Value)) {
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
+    }
+    IniDocument store = LoadStore();
+    store.SetValue(CurrentSection(), Name, Value);
+    try {
+        SaveStore(store);
+    } catch (const EStreamError&) {
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
+    }
+}
+
+void TRegistry::WriteString(const String& Name, const String& Value) {
+    WriteValue(Name, Stored(kStringTag, Value));
+}
+
+void TRegistry::WriteInteger(const String& Name, int Value) {
+    WriteValue(Name, Stored(kIntegerTag, QString::number(Value)));
+}
