@@ -93,8 +93,6 @@ std::string ControllerStatus::NextStatusLine() {
         Field("Quorvan-DT:", TwoDigits(time.day) + "/" + TwoDigits(time.month) + "/" +
                                  TwoDigits(time.year) + " " + TwoDigits(time.hour) + ":" +
                                  TwoDigits(time.minute) + ":" + TwoDigits(time.second));
-    line += Field("SN:", serialNumber_);
-    line += Field("Ver:", Version());
     line += Field("SDC:", sdCardIn_ ? "0" : "1");
     line += Field("Mode:", "N");
     for (int channel = 1; channel <= kAnalogs; ++channel) {
@@ -118,6 +116,10 @@ std::string ControllerStatus::NextStatusLine() {
     }
     line += Field("In:", inputs);
     line += Field("OUT:", outputs);
+    // The serial number is free text: last, so that a tag inside it cannot hide a real field
+    // from a reader that takes the first occurrence of each tag.
+    line += Field("Ver:", Version());
+    line += Field("SN:", serialNumber_);
     return line;
 }
 

@@ -180,12 +180,13 @@ TEST_F(CableProtocol, StatusLineCarriesEveryFieldTheToolReads) {
 TEST_F(CableProtocol, StatusShowsOutputsClockAndSerialNumberSet) {
     SendCommand("*PCSO85");  // no answer of its own
     EXPECT_EQ(Ask("*PCCTR0904030507157"), "*CPCTR\r\n");
-    EXPECT_EQ(Ask("*PCSSPQV61-777"), "*CPSSPQV61-777\r\n");
+    // A serial number that looks like a field does not hide the real one.
+    EXPECT_EQ(Ask("*PCSSPOUT:11111111"), "*CPSSPOUT:11111111\r\n");
     clock_.Advance(61000);
     const std::string line = Ask("*PCGD");
     EXPECT_EQ(Field(line, "OUT:"), "1-1----1");
     EXPECT_EQ(Field(line, "Quorvan-DT:"), "05/07/15 09:05:04");
-    EXPECT_EQ(Field(line, "SN:"), "QV61-777");
+    EXPECT_EQ(Field(line, "SN:"), "OUT:11111111");
 }
 
 TEST_F(CableProtocol, SerialNumberWithResetClearsCountersAndHourMeters) {
