@@ -28,6 +28,11 @@ bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);
 bool OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous);
 bool GetWindowOrgEx(HDC dc, POINT* origin);
 
+constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24,
+              LOGPIXELSX = 88, LOGPIXELSY = 90;
+// The screen's fixed properties: 96 DPI, 32 bits per pixel; sizes from the surface.
+int GetDeviceCaps(HDC dc, int index);
+
 // ---- Lines and figures ----
 bool MoveToEx(HDC dc, int x, int y, POINT* previous);
 bool LineTo(HDC dc, int x, int y);

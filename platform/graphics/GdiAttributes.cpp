@@ -1,6 +1,8 @@
 // Selection of objects and the device context's attributes.
 #include "platform/graphics/Gdi.h"
 
+#include <QtGui/QImage>
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     if (dc == nullptr) {
         return nullptr;
@@ -104,4 +106,25 @@ bool GetWindowOrgEx(HDC dc, POINT* origin) {
     }
     *origin = dc->State().windowOrg;
     return true;
+}
+
+int GetDeviceCaps(HDC dc, int index) {
+    const QImage* surface = dc ? dc->Surface() : nullptr;
+    switch (index) {
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return 96;
+        case BITSPIXEL:
+            return 32;
+        case PLANES:
+            return 1;
+        case NUMCOLORS:
+            return -1;
+        case HORZRES:
+            return surface ? surface->width() : 0;
+        case VERTRES:
+            return surface ? surface->height() : 0;
+        default:
+            return 0;
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/Graphic.h"
 
+#include "platform/core/Stream.h"
 #include "platform/graphics/GraphicErrors.h"
 
 #include <QtCore/QFile>
@@ -34,5 +35,22 @@ void TGraphic::SaveToFile(const String& fileName) const {
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         throw EFCreateError(
             QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    }
+}
+
+void TGraphic::LoadFromStream(TStream* stream) {
+    if (stream == nullptr) {
+        return;
+    }
+    QByteArray data(qsizetype(std::max<std::int64_t>(0, stream->Size() - stream->Position())),
+                    Qt::Uninitialized);
+    data.resize(qsizetype(stream->Read(data.data(), data.size())));
+    LoadFromBytes(data);
+}
+
+void TGraphic::SaveToStream(TStream* stream) const {
+    if (stream != nullptr) {
+        const QByteArray data = SaveToBytes();
+        stream->WriteBuffer(data.constData(), data.size());
     }
 }

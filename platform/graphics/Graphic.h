@@ -10,6 +10,7 @@
 #include <memory>
 
 class TCanvas;
+class TStream;
 class QImage;
 
 class TGraphic : public TPersistent {
@@ -27,6 +28,10 @@ public:
     virtual void LoadFromBytes(const QByteArray& data) = 0;
     virtual QByteArray SaveToBytes() const = 0;
     void LoadFromFile(const String& fileName);
+    // Reads from the stream's position to its end; nullptr does nothing.
+    void LoadFromStream(TStream* stream);
+    // Writes at the stream's position; nullptr does nothing.
+    void SaveToStream(TStream* stream) const;
     void SaveToFile(const String& fileName) const;
 
     // Draws the graphic stretched into r.

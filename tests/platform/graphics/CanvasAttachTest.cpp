@@ -1,0 +1,71 @@
+#include "platform/core/MemoryStream.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Gdi.h"
+#include "tests/platform/graphics/CanvasFixture.h"
+
+// A windowless child's paint: the painter arrives moved and clipped to the child's bounds.
+TEST_F(CanvasTest, DrawsInThePaintersOwnOriginAndClip) {
+    canvas_.Detach();
+    painter_->translate(10, 10);
+    painter_->setClipRect(QRect(0, 0, 5, 5));
+    canvas_.Attach(&*painter_);
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.FillRect(TRect(0, 0, 20, 20));
+    EXPECT_EQ(canvas_.Pixels(0, 0), clRed);
+    EXPECT_EQ(canvas_.ClipRect(), TRect(0, 0, 5, 5));
+    EXPECT_EQ(At(10, 10), clRed);
+    EXPECT_EQ(At(14, 14), clRed);
+    EXPECT_EQ(At(15, 15), clWhite);
+    EXPECT_EQ(At(9, 9), clWhite);
+}
+
+TEST_F(CanvasTest, DetachHandsThePainterBackAsItCame) {
+    canvas_.Detach();
+    painter_->translate(3, 4);
+    canvas_.Attach(&*painter_);
+    SetWindowOrgEx(canvas_.Handle(), 7, 7, nullptr);
+    IntersectClipRect(canvas_.Handle(), 0, 0, 1, 1);
+    canvas_.Rectangle(0, 0, 3, 3);
+    canvas_.Detach();
+    EXPECT_EQ(painter_->transform(), QTransform::fromTranslate(3, 4));
+    EXPECT_FALSE(painter_->hasClipping());
+    EXPECT_FALSE(canvas_.HandleAllocated());
+}
+
+TEST_F(CanvasTest, DrawingWithoutAPainterDoesNothing) {
+    canvas_.Detach();
+    canvas_.Rectangle(0, 0, 10, 10);
+    canvas_.TextOut(0, 0, "x");
+    EXPECT_EQ(canvas_.Pixels(0, 0), TColor(-1));
+    EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), 0);
+}
+
+TEST(CanvasLock, LockIsRecursiveAndCounted) {
+    TCanvas canvas;
+    canvas.Lock();
+    EXPECT_TRUE(canvas.TryLock());
+    EXPECT_EQ(canvas.LockCount(), 2);
+    canvas.Unlock();
+    canvas.Unlock();
+    EXPECT_EQ(canvas.LockCount(), 0);
+}
+
+TEST(GraphicStream, BitmapThroughAMemoryStream) {
+    TBitmap bitmap(3, 3);
+    bitmap.Canvas()->SetPixels(1, 1, clRed);
+    TMemoryStream stream;
+    stream.WriteBuffer("xx", 2);  // the graphic starts at the stream's position
+    bitmap.SaveToStream(&stream);
+    stream.SetPosition(2);
+    TBitmap loaded;
+    loaded.LoadFromStream(&stream);
+    EXPECT_EQ(loaded.Canvas()->Pixels(1, 1), clRed);
+    loaded.LoadFromStream(nullptr);
+    EXPECT_EQ(loaded.Width(), 3);
+}
+
+TEST(DeviceCaps, ScreenIs96Dpi) {
+    TBitmap bitmap(7, 5);
+    EXPECT_EQ(GetDeviceCaps(bitmap.Canvas()->Handle(), LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(bitmap.Canvas()->Handle(), HORZRES), 7);
+}
