@@ -1,0 +1,251 @@
+// TControl: a visible component without a window of its own. It has bounds in its parent's
+// client area, a caption, font, colour, hint, cursor and popup menu, receives messages through
+// Perform and its virtual WndProc (which each class extends and passes on to its base), turns
+// mouse messages into MouseDown/MouseMove/MouseUp, Click and DblClick, and takes part in
+// in-process drag and drop.
+#pragma once
+
+#include "platform/core/Classes.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/ControlTypes.h"
+#include "platform/ui/Messages.h"
+
+#include <memory>
+
+class TFont;
+class TWinControl;
+class TCustomForm;
+class TPopupMenuBase;
+class TSizeConstraints;
+
+class TControl : public TComponent, public TMessageTarget {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    // ---- messages ----
+    // Sends a message to the control itself and returns its Result.
+    LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    void WndProc(TMessage& Message) override;
+
+    // ---- parent ----
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* AParent);
+    // Whether AControl is this control or lies inside it.
+    virtual bool ContainsControl(const TControl* AControl) const { return AControl == this; }
+
+    // ---- bounds ----
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int Value) { SetBounds(Value, top_, width_, height_); }
+    void SetTop(int Value) { SetBounds(left_, Value, width_, height_); }
+    void SetWidth(int Value) { SetBounds(left_, top_, Value, height_); }
+    void SetHeight(int Value) { SetBounds(left_, top_, width_, Value); }
+    // Constraints apply to the size; a change moves and repaints the control, realigns its
+    // parent and (outside loading) calls Resize.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+    void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
+
+    virtual TRect ClientRect() const { return TRect(0, 0, width_, height_); }
+    int ClientWidth() const { return ClientRect().Width(); }
+    int ClientHeight() const { return ClientRect().Height(); }
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+    // Screen position of the client area's top-left corner.
+    virtual TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint Point) const;
+    TPoint ScreenToClient(TPoint Point) const;
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign Value);
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors Value);
+    TSizeConstraints* Constraints() const { return constraints_.get(); }
+
+    // ---- state ----
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool Value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool Value);
+
+    // Caption and Text are the same string.
+    String Caption() const { return GetText(); }
+    void SetCaption(const String& Value) { SetText(Value); }
+    String Text() const { return GetText(); }
+    // Stores a changed text and sends CM_TEXTCHANGED.
+    void SetText(const String& Value);
+
+    TFont* Font() const { return font_.get(); }
+    void SetFont(TFont* Value);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool Value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool Value);
+
+    const String& Hint() const { return hint_; }
+    void SetHint(const String& Value) { hint_ = Value; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool Value);
+
+    TPopupMenuBase* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenuBase* Value);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor Value);
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode Value) { dragMode_ = Value; }
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor Value) { dragCursor_ = Value; }
+
+    TControlStyle ControlStyle() const { return controlStyle_; }
+    void SetControlStyle(TControlStyle Value) { controlStyle_ = Value; }
+    TControlState ControlState() const { return controlState_; }
+    void SetControlState(TControlState Value) { controlState_ = Value; }
+
+    // ---- painting ----
+    virtual void Invalidate();
+    // Paints at once what is invalid.
+    virtual void Update();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    // ---- z-order ----
+    void BringToFront() { SetZOrder(true); }
+    void SendToBack() { SetZOrder(false); }
+
+    // ---- mouse ----
+    // While captured, the control receives every mouse message, wherever the cursor is.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool Value);
+
+    // ---- drag and drop ----
+    // Starts a drag now (Immediate) or once the mouse has moved Threshold pixels with the
+    // button held (-1: the mouse's DragThreshold).
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    bool Dragging() const;
+    // Ends the drag this control started: dropping on the accepting target, or cancelling.
+    void EndDrag(bool Drop);
+    // The drop target's side: OnDragOver decides; without a handler nothing is accepted.
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    virtual void DragDrop(TObject* Source, int X, int Y);
+    // The source's side of a drag, called by the drag machinery: OnStartDrag when it starts,
+    // OnEndDrag with the target (nullptr when cancelled) when it ends.
+    virtual void DoStartDrag();
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
+
+    // ---- events ----
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnResize;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
+    TContextPopupEvent OnContextPopup;
+
+protected:
+    // The stored text; a control over a native widget overrides both.
+    virtual String GetText() const { return text_; }
+    virtual void SetTextValue(const String& Value) { text_ = Value; }
+
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void Resize();
+    virtual void SetZOrder(bool TopMost);
+    // The popup menu a right click opens; the control's own by default.
+    virtual TPopupMenuBase* GetPopupMenu() const { return popupMenu_; }
+    virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+    // Asks the parent to realign (when the control is aligned or anchored).
+    virtual void RequestAlign();
+    // Called before Visible changes.
+    virtual void VisibleChanging() {}
+
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // Repaints the area the control covers in its parent.
+    void InvalidateControl();
+    // Bounds as stored, without constraints, alignment or messages (for the parent's layout).
+    void UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight);
+    // Records the distances the anchors keep from the parent's edges.
+    void UpdateAnchorRules();
+
+    // Default handling of a message that no class handled.
+    virtual void DefaultHandler(TMessage& Message) {}
+
+private:
+    friend class TWinControl;
+
+    // Moves the control's window, if it has one, to the stored bounds.
+    virtual void WindowBoundsChanged() {}
+    void HandleMouseMessage(TMessage& Message);
+    void HandleButtonDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
+    void HandleButtonUp(TMessage& Message, TMouseButton Button);
+    void HandleContextMenu(TMessage& Message);
+    void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
+    void DoMouseUp(TMessage& Message, TMouseButton Button);
+    void FontChanged();
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    TAlign align_ = alNone;
+    TAnchors anchors_ = DefaultAnchors;
+    std::unique_ptr<TSizeConstraints> constraints_;
+    // Anchor rules: the kept edge distances and the parent's client size they refer to.
+    TPoint anchorRules_;
+    TPoint originalParentSize_;
+    bool anchorMove_ = false;
+
+    bool visible_ = true;
+    bool enabled_ = true;
+    String text_;
+    std::unique_ptr<TFont> font_;
+    bool parentFont_ = true;
+    TColor color_ = clWindow;
+    bool parentColor_ = true;
+    String hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TPopupMenuBase* popupMenu_ = nullptr;
+    TCursor cursor_ = crDefault;
+    TDragMode dragMode_ = dmManual;
+    TCursor dragCursor_ = crDrag;
+    TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+    TControlState controlState_ = 0;
+};
+
+// The form that holds the control (its topmost parent, when that is a form), or nullptr.
+TCustomForm* GetParentForm(const TControl* Control);
+// As GetParentForm, but raises EInvalidOperation when there is none.
+TCustomForm* ValidParentForm(const TControl* Control);
+
+// Whether the caption Str marks the key VK as its accelerator ("&" before the letter, "&&" is
+// a plain "&"); case does not matter.
+bool IsAccel(Char VK, const String& Str);
+// The caption without its accelerator marks.
+String StripHotkey(const String& Text);
+
+// The first part of a hint of the form "short|long".
+String GetShortHint(const String& Hint);
+String GetLongHint(const String& Hint);

@@ -1,0 +1,255 @@
+#include "platform/ui/ControlHost.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/HintManager.h"
+#include "platform/ui/KeyMapping.h"
+#include "platform/ui/MouseInput.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QEnterEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+
+namespace {
+
+constexpr LPARAM kAltKeyData = LPARAM(1) << 29;
+constexpr LPARAM kPreviousDownKeyData = LPARAM(1) << 30;
+constexpr LPARAM kReleasedKeyData = LPARAM(1) << 31;
+
+TPoint ScreenPosOf(const QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    return TPoint(global.x(), global.y());
+}
+
+UINT MouseMessageOf(const QMouseEvent* event) {
+    static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    int button = 0;
+    switch (event->button()) {
+        case Qt::RightButton:
+            button = 1;
+            break;
+        case Qt::MiddleButton:
+            button = 2;
+            break;
+        default:
+            break;
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return kDown[button];
+        case QEvent::MouseButtonRelease:
+            return kDown[button] + (WM_LBUTTONUP - WM_LBUTTONDOWN);
+        case QEvent::MouseButtonDblClick:
+            return kDown[button] + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+        default:
+            return WM_MOUSEMOVE;
+    }
+}
+
+// The window control that receives a mouse message for Control: itself when windowed, else
+// its parent (which passes it on).
+TWinControl* WindowOf(TControl* Control) {
+    if (auto* const windowed = dynamic_cast<TWinControl*>(Control)) {
+        return windowed;
+    }
+    return Control->Parent();
+}
+
+}  // namespace
+
+ControlHost* ControlHost::FromWidget(QWidget* Widget) {
+    return dynamic_cast<ControlHost*>(Widget);
+}
+
+void ControlHost::Setup() {
+    QWidget* const widget = Widget();
+    widget->setMouseTracking(true);
+    if (!IsNative()) {
+        // The control layer decides who gets the focus.
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+bool ControlHost::CallDefault() {
+    QEvent* const event = currentEvent_;
+    if (event == nullptr || !IsNative()) {
+        return false;
+    }
+    currentEvent_ = nullptr;  // the widget handles each event once
+    return BaseEvent(event);
+}
+
+bool ControlHost::Dispatch(QEvent* Event) {
+    if (control_ == nullptr || control_->HasState(csDestroying)) {
+        return false;
+    }
+    QPointer<QWidget> alive(Widget());
+    QEvent* const outer = currentEvent_;
+    currentEvent_ = Event;
+    bool handled = true;
+    switch (Event->type()) {
+        case QEvent::Paint:
+            GuardedCall([this] { control_->Perform(WM_PAINT); }, control_);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            DispatchMouse(static_cast<QMouseEvent*>(Event));
+            break;
+        case QEvent::Enter: {
+            const QPoint global = static_cast<QEnterEvent*>(Event)->globalPosition().toPoint();
+            MouseInput::SetCursorPos(TPoint(global.x(), global.y()));
+            GuardedCall([] {
+                MouseInput::SetMouseControl(
+                    MouseInput::FindControlAtScreen(MouseInput::CursorPos(), true));
+            });
+            handled = false;
+            break;
+        }
+        case QEvent::Leave:
+            GuardedCall([this] { MouseInput::HostLeft(control_); });
+            handled = false;
+            break;
+        case QEvent::KeyPress:
+            DispatchKeyPress(static_cast<QKeyEvent*>(Event));
+            break;
+        case QEvent::KeyRelease:
+            DispatchKeyRelease(static_cast<QKeyEvent*>(Event));
+            break;
+        case QEvent::FocusIn:
+            GuardedCall([this] { control_->Perform(WM_SETFOCUS); }, control_);
+            handled = currentEvent_ == nullptr;  // the native widget already had it
+            break;
+        case QEvent::FocusOut:
+            GuardedCall([this] { control_->Perform(WM_KILLFOCUS); }, control_);
+            handled = currentEvent_ == nullptr;
+            break;
+        case QEvent::ContextMenu: {
+            const QPoint global = static_cast<QContextMenuEvent*>(Event)->globalPos();
+            GuardedCall(
+                [&] { control_->Perform(WM_CONTEXTMENU, 0, MakeMousePos(global.x(), global.y())); },
+                control_);
+            Event->accept();
+            break;
+        }
+        default:
+            handled = DispatchTopLevel(Event);
+            break;
+    }
+    if (alive.isNull()) {
+        return true;  // a handler freed the control: Qt must not touch the widget again
+    }
+    currentEvent_ = outer;
+    return handled;
+}
+
+bool ControlHost::DispatchTopLevel(QEvent* Event) {
+    if (control_->Parent() != nullptr) {
+        return false;
+    }
+    switch (Event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+            GuardedCall([this] { control_->HostGeometryChanged(); }, control_);
+            return false;
+        case QEvent::Close:
+            // The form decides: it hides, frees itself or stays.
+            GuardedCall([this] { control_->Perform(WM_CLOSE); }, control_);
+            Event->ignore();
+            return true;
+        case QEvent::WindowActivate:
+            if (auto* const form = dynamic_cast<TCustomForm*>(control_)) {
+                GuardedCall([form] { form->Activate(); }, form);
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void ControlHost::DispatchMouse(QMouseEvent* Event) {
+    const TPoint screen = ScreenPosOf(Event);
+    MouseInput::SetCursorPos(screen);
+    SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
+    const UINT msg = MouseMessageOf(Event);
+    const WPARAM keys =
+        MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
+    GuardedCall(
+        [&] {
+            if (DragDrop::HandleMouse(msg, screen)) {
+                return;
+            }
+            HintManager::MouseActivity(msg);
+            // A control holding the capture gets the message wherever the cursor is; else
+            // this window's control does (and passes it to a windowless child).
+            TControl* const capture = MouseInput::CaptureControl();
+            TWinControl* const target =
+                capture != nullptr && WindowOf(capture) != nullptr ? WindowOf(capture) : control_;
+            const TPoint client = target->ScreenToClient(screen);
+            QPointer<QWidget> alive(Widget());
+            target->Perform(msg, keys, MakeMousePos(client.X, client.Y));
+            if (msg == WM_MOUSEMOVE && !alive.isNull()) {
+                MouseInput::SetMouseControl(MouseInput::FindControlAtScreen(screen, true));
+            }
+        },
+        control_);
+    Event->accept();
+}
+
+void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
+    SetCurrentShiftState(shift);
+    HintManager::MouseActivity(WM_KEYDOWN);
+    const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
+    const bool alt = (shift & ssAlt) != 0;
+    const LPARAM keyData =
+        (alt ? kAltKeyData : 0) | (Event->isAutoRepeat() ? kPreviousDownKeyData : 0);
+    QPointer<QWidget> alive(Widget());
+    const auto gone = [&] { return alive.isNull() || control_ == nullptr; };
+    bool consumed = false;
+    String text = Event->text();
+    GuardedCall(
+        [&] {
+            if (key != 0) {
+                consumed = control_->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
+            }
+            // The characters of the key follow unless the key was consumed.
+            for (qsizetype i = 0; !consumed && !gone() && i < text.size(); ++i) {
+                TMessage message{alt ? WM_SYSCHAR : WM_CHAR, text[i].unicode(), keyData, 0};
+                control_->WndProc(message);
+                consumed = message.Result != 0;
+                text[i] = QChar(char16_t(message.WParam));
+            }
+        },
+        control_);
+    if (!consumed && !gone() && IsNative()) {
+        // The native widget gets the key with the characters the handlers left.
+        QKeyEvent passed(Event->type(), Event->key(), Event->modifiers(), text,
+                         Event->isAutoRepeat(), ushort(Event->count()));
+        BaseEvent(&passed);
+    }
+    Event->accept();
+}
+
+void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
+    SetCurrentShiftState(shift);
+    const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
+    const bool alt = (shift & ssAlt) != 0;
+    const LPARAM keyData = (alt ? kAltKeyData : 0) | kPreviousDownKeyData | kReleasedKeyData;
+    QPointer<QWidget> alive(Widget());
+    bool consumed = false;
+    if (key != 0) {
+        GuardedCall(
+            [&] { consumed = control_->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0; },
+            control_);
+    }
+    if (!consumed && !alive.isNull() && control_ != nullptr && IsNative()) {
+        BaseEvent(Event);
+    }
+    Event->accept();
+}

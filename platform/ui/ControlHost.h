@@ -1,0 +1,69 @@
+// The QWidget behind a TWinControl. It turns Qt's paint, mouse, key, focus, enter/leave,
+// resize, close and context-menu events into the control's messages, each under the
+// application's exception handling. ControlHostT<QWidget> is the plain window; a control over
+// a native Qt widget hosts it as ControlHostT<QLineEdit> (say), whose native handling runs
+// for what the control leaves alone (DefaultHandler).
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <type_traits>
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class TWinControl;
+
+class ControlHost {
+public:
+    explicit ControlHost(TWinControl* Control) : control_(Control) {}
+    virtual ~ControlHost() = default;
+    ControlHost(const ControlHost&) = delete;
+    ControlHost& operator=(const ControlHost&) = delete;
+
+    virtual QWidget* Widget() = 0;
+    // A host over a native widget lets the widget handle what the control does not consume.
+    virtual bool IsNative() const = 0;
+    TWinControl* Control() const { return control_; }
+    // Cuts the link before the control goes: later events are left to Qt alone.
+    void Detach() { control_ = nullptr; }
+
+    // Runs the widget's own handling of the Qt event being dispatched now; false when there is
+    // none (no event, or a plain window).
+    bool CallDefault();
+    // The host whose widget this is, or nullptr.
+    static ControlHost* FromWidget(QWidget* Widget);
+
+protected:
+    // Translates the event; true when it was handled and Qt's own handling is to be skipped.
+    bool Dispatch(QEvent* Event);
+    virtual bool BaseEvent(QEvent* Event) = 0;
+    void Setup();
+
+private:
+    void DispatchMouse(QMouseEvent* Event);
+    void DispatchKeyPress(QKeyEvent* Event);
+    void DispatchKeyRelease(QKeyEvent* Event);
+    bool DispatchTopLevel(QEvent* Event);
+
+    TWinControl* control_;
+    QEvent* currentEvent_ = nullptr;
+};
+
+template <class Base>
+class ControlHostT final : public Base, public ControlHost {
+public:
+    ControlHostT(TWinControl* Control, QWidget* Parent) : Base(Parent), ControlHost(Control) {
+        Setup();
+    }
+    QWidget* Widget() override { return this; }
+    bool IsNative() const override { return !std::is_same_v<Base, QWidget>; }
+
+protected:
+    bool event(QEvent* Event) override { return Dispatch(Event) || Base::event(Event); }
+    bool BaseEvent(QEvent* Event) override { return Base::event(Event); }
+    // Tab moves the focus through the control layer's own tab order.
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
+using TPlainHost = ControlHostT<QWidget>;

@@ -1,0 +1,202 @@
+// TControl's own message handling: mouse buttons into clicks and mouse events, the context
+// menu, and the notifications about inherited font, colour and hint settings.
+#include "platform/ui/Control.h"
+
+#include "platform/ui/KeyMapping.h"
+#include "platform/ui/PopupMenuBase.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/WinControl.h"
+
+namespace {
+
+constexpr LRESULT HTCLIENT = 1;
+
+bool IsDoubleClick(UINT Msg) {
+    return Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+TPoint MessagePos(TMessage& Message) {
+    const TWMMouse mouse(Message);
+    return TPoint(mouse.XPos(), mouse.YPos());
+}
+
+}  // namespace
+
+void TControl::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_MBUTTONDBLCLK:
+            HandleMouseMessage(Message);
+            return;
+        case WM_CONTEXTMENU:
+            HandleContextMenu(Message);
+            return;
+        case WM_CANCELMODE:
+        case CM_CANCELMODE:
+            SetMouseCapture(false);
+            return;
+        case CM_MOUSEENTER:
+            if (OnMouseEnter) {
+                OnMouseEnter(this);
+            }
+            return;
+        case CM_MOUSELEAVE:
+            if (OnMouseLeave) {
+                OnMouseLeave(this);
+            }
+            return;
+        case CM_ENABLEDCHANGED:
+        case CM_FONTCHANGED:
+        case CM_COLORCHANGED:
+            Invalidate();
+            return;
+        case CM_VISIBLECHANGED:
+            InvalidateControl();
+            return;
+        case CM_PARENTFONTCHANGED:
+            if (parentFont_ && parent_ != nullptr) {
+                SetFont(parent_->Font());
+                parentFont_ = true;
+            }
+            return;
+        case CM_PARENTCOLORCHANGED:
+            if (parentColor_ && parent_ != nullptr) {
+                SetColor(parent_->Color());
+                parentColor_ = true;
+            }
+            return;
+        case CM_PARENTSHOWHINTCHANGED:
+            if (parentShowHint_ && parent_ != nullptr) {
+                SetShowHint(parent_->ShowHint());
+                parentShowHint_ = true;
+            }
+            return;
+        case CM_HITTEST:
+            Message.Result = HTCLIENT;
+            return;
+        default:
+            DefaultHandler(Message);
+            return;
+    }
+}
+
+void TControl::HandleMouseMessage(TMessage& Message) {
+    DefaultHandler(Message);  // a native widget sees the mouse first, as its window would
+    // A control without double clicks sees the second press as a plain press.
+    if (IsDoubleClick(Message.Msg) && (controlStyle_ & csDoubleClicks) == 0) {
+        Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    }
+    const TShiftState dbl = IsDoubleClick(Message.Msg) ? ssDouble : 0;
+    switch (Message.Msg) {
+        case WM_MOUSEMOVE:
+            if ((controlStyle_ & csNoStdEvents) == 0) {
+                const TPoint pos = MessagePos(Message);
+                MouseMove(ShiftStateFromMouseKeys(Message.WParam), pos.X, pos.Y);
+            }
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (dragMode_ == dmAutomatic) {
+                BeginDrag(::Mouse->DragImmediate(), -1);
+                break;
+            }
+            controlState_ |= csLButtonDown;
+            HandleButtonDown(Message, mbLeft, dbl);
+            break;
+        case WM_LBUTTONUP:
+            controlState_ &= ~csLButtonDown;
+            HandleButtonUp(Message, mbLeft);
+            break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            DoMouseDown(Message, mbRight, dbl);
+            break;
+        case WM_RBUTTONUP:
+            DoMouseUp(Message, mbRight);
+            break;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            DoMouseDown(Message, mbMiddle, dbl);
+            break;
+        case WM_MBUTTONUP:
+            DoMouseUp(Message, mbMiddle);
+            break;
+        default:
+            break;
+    }
+}
+
+void TControl::HandleButtonDown(TMessage& Message, TMouseButton Button, TShiftState Extra) {
+    if ((controlStyle_ & csCaptureMouse) != 0) {
+        SetMouseCapture(true);
+    }
+    if ((controlStyle_ & csClickEvents) != 0) {
+        if ((Extra & ssDouble) != 0) {
+            DblClick();
+        } else {
+            controlState_ |= csClicked;
+        }
+    }
+    DoMouseDown(Message, Button, Extra);
+}
+
+void TControl::HandleButtonUp(TMessage& Message, TMouseButton Button) {
+    if ((controlStyle_ & csCaptureMouse) != 0) {
+        SetMouseCapture(false);
+    }
+    // A click needs the press and the release on this control.
+    if ((controlState_ & csClicked) != 0) {
+        controlState_ &= ~csClicked;
+        if (ClientRect().Contains(MessagePos(Message))) {
+            Click();
+        }
+    }
+    DoMouseUp(Message, Button);
+}
+
+void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra) {
+    if ((controlStyle_ & csNoStdEvents) == 0) {
+        const TPoint pos = MessagePos(Message);
+        MouseDown(Button, ShiftStateFromMouseKeys(Message.WParam) | Extra, pos.X, pos.Y);
+    }
+}
+
+void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
+    if ((controlStyle_ & csNoStdEvents) == 0) {
+        const TPoint pos = MessagePos(Message);
+        MouseUp(Button, ShiftStateFromMouseKeys(Message.WParam), pos.X, pos.Y);
+    }
+}
+
+void TControl::HandleContextMenu(TMessage& Message) {
+    if (Message.Result != 0) {
+        return;
+    }
+    // (-1, -1) marks a request from the keyboard: the menu opens at the control's corner.
+    TPoint screen = MessagePos(Message);
+    const bool fromKeyboard = screen.X == -1 && screen.Y == -1;
+    bool handled = false;
+    DoContextPopup(fromKeyboard ? TPoint(-1, -1) : ScreenToClient(screen), handled);
+    if (handled) {
+        Message.Result = 1;
+        return;
+    }
+    TPopupMenuBase* const menu = GetPopupMenu();
+    if (menu != nullptr && menu->AutoPopup()) {
+        SetMouseCapture(false);
+        menu->SetPopupComponent(this);
+        if (fromKeyboard) {
+            screen = ClientToScreen(TPoint(0, 0));
+        }
+        menu->Popup(screen.X, screen.Y);
+        Message.Result = 1;
+    }
+}

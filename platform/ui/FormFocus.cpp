@@ -1,0 +1,146 @@
+// TCustomForm: which control is active, and moving the focus with CM_EXIT and CM_ENTER.
+#include "platform/core/Exception.h"
+#include "platform/ui/ControlHost.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+[[noreturn]] void CannotFocus() {
+    throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+}
+
+}  // namespace
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+    if (Control != nullptr && (Control == this || GetParentForm(Control) != this ||
+                               (!HasState(csLoading) && !Control->CanFocus()))) {
+        CannotFocus();
+    }
+    activeControl_ = Control;
+    if (!HasState(csLoading) && active_) {
+        SetWindowFocus();
+    }
+}
+
+void TCustomForm::FocusControl(TWinControl* Control) {
+    const bool wasActive = active_;
+    SetActiveControl(Control);
+    if (!wasActive) {
+        SetFocus();
+    }
+}
+
+void TCustomForm::SetFocus() {
+    if (active_) {
+        return;
+    }
+    if (!Visible() || !Enabled()) {
+        CannotFocus();
+    }
+    Activate();
+}
+
+void TCustomForm::SelectFirst() {
+    if (TWinControl* const first = FindNextControl(nullptr, true, true, false)) {
+        first->SetFocus();
+    }
+}
+
+void TCustomForm::Activate() {
+    if (!Showing()) {
+        return;
+    }
+    if (Screen->ActiveForm() != this) {
+        if (TCustomForm* const previous = Screen->ActiveForm()) {
+            previous->Deactivate();
+        }
+        Screen->SetActiveForm(this);
+    }
+    if (!active_) {
+        active_ = true;
+        Handle()->activateWindow();
+        if (OnActivate) {
+            OnActivate(this);
+        }
+        SetWindowFocus();
+    }
+}
+
+void TCustomForm::Deactivate() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    if (Screen->ActiveForm() == this) {
+        Screen->SetActiveForm(nullptr);
+    }
+    if (OnDeactivate && !HasState(csDestroying)) {
+        OnDeactivate(this);
+    }
+}
+
+void TCustomForm::SetWindowFocus() {
+    if (activeControl_ == nullptr) {
+        // A form shown without an active control gives the focus to its first tab stop.
+        activeControl_ = FindNextControl(nullptr, true, true, false);
+    }
+    SetFocusedControl(activeControl_ != nullptr ? activeControl_ : this);
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* Control) {
+    if (HasState(csDestroying) || Control == nullptr ||
+        (Control->ControlState() & csFocusing) != 0) {
+        return false;
+    }
+    activeControl_ = Control != this ? Control : nullptr;
+    if (focusedControl_ == nullptr) {
+        focusedControl_ = this;
+    }
+    if (focusedControl_ == Control) {
+        return true;
+    }
+    const int generation = ++focusGeneration_;
+    Control->SetControlState(Control->ControlState() | csFocusing);
+    // Exit from the old control up to the first parent that holds the new one ...
+    while (focusedControl_ != nullptr && !focusedControl_->ContainsControl(Control)) {
+        TWinControl* const leaving = focusedControl_;
+        leaving->Perform(CM_EXIT);
+        if (generation != focusGeneration_) {
+            Control->SetControlState(Control->ControlState() & ~csFocusing);
+            return false;  // an exit handler moved the focus elsewhere
+        }
+        focusedControl_ = leaving->Parent();
+    }
+    // ... then enter each control from there down to the new one.
+    while (focusedControl_ != Control) {
+        TWinControl* entering = Control;
+        while (entering->Parent() != focusedControl_) {
+            entering = entering->Parent();
+        }
+        focusedControl_ = entering;
+        entering->Perform(CM_ENTER);
+        if (generation != focusGeneration_) {
+            Control->SetControlState(Control->ControlState() & ~csFocusing);
+            return false;
+        }
+    }
+    Control->SetControlState(Control->ControlState() & ~csFocusing);
+    Perform(CM_FOCUSCHANGED, 0, LPARAM(Control));
+    if (Control->HandleAllocated()) {
+        Control->Handle()->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
+    if (Removing && Control->ContainsControl(focusedControl_)) {
+        focusedControl_ = Control != this ? Control->Parent() : nullptr;
+    }
+    if (Control->ContainsControl(activeControl_)) {
+        activeControl_ = nullptr;
+        if (!HasState(csDestroying) && !Removing && active_) {
+            SetFocusedControl(this);
+        }
+    }
+}

@@ -1,0 +1,324 @@
+// TCustomForm: life events, showing, position, frame and window flags, messages.
+#include "platform/ui/Forms.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlHost.h"
+#include "platform/ui/KeyMapping.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+void InstallShowFormProc() {
+    if (!TApplication::ShowFormProc) {
+        TApplication::ShowFormProc = [](TCustomForm* form) { form->Show(); };
+    }
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    InstallShowFormProc();
+    SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
+                    csDoubleClicks);
+    // A form starts hidden, with its own font and the button-face colour.
+    TControl::SetVisible(false);
+    SetParentFont(false);
+    SetParentColor(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    BeforeDestruction();
+    Destroying();
+    Deactivate();
+    activeControl_ = nullptr;
+    focusedControl_ = nullptr;
+    Screen->RemoveForm(this);
+    DestroyComponents();
+}
+
+void TCustomForm::AfterConstruction() {
+    if (!created_) {
+        created_ = true;
+        DoCreate();
+    }
+}
+
+void TCustomForm::BeforeDestruction() {
+    if (!destroyed_) {
+        destroyed_ = true;
+        DoDestroy();
+    }
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate) {
+        OnCreate(this);
+    }
+}
+
+void TCustomForm::DoDestroy() {
+    if (OnDestroy) {
+        OnDestroy(this);
+    }
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) {
+        OnShow(this);
+    }
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) {
+        OnHide(this);
+    }
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+    if (OnClose) {
+        OnClose(this, Action);
+    }
+}
+
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    AfterConstruction();
+    if (visibleAfterLoading_) {
+        visibleAfterLoading_ = false;
+        SetVisible(true);
+    }
+}
+
+void TCustomForm::SetVisible(bool Value) {
+    // A form built with its Visible set shows once loading is over, after OnCreate.
+    if (HasState(csLoading)) {
+        visibleAfterLoading_ = Value;
+        return;
+    }
+    if (Value) {
+        AfterConstruction();
+    }
+    if (Value == Visible()) {
+        if (Value) {
+            Activate();
+        }
+        return;
+    }
+    TWinControl::SetVisible(Value);
+}
+
+void TCustomForm::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_SHOWINGCHANGED:
+            HandleShowingChanged();
+            return;
+        case CM_DIALOGKEY:
+            HandleDialogKey(Message);
+            return;
+        case WM_NEXTDLGCTL:
+            if (Message.LParam != 0) {
+                reinterpret_cast<TWinControl*>(Message.WParam)->SetFocus();
+            } else {
+                SelectNext(activeControl_, Message.WParam == 0, true);
+            }
+            return;
+        case CM_TEXTCHANGED:
+            if (HandleAllocated()) {
+                Handle()->setWindowTitle(Caption());
+            }
+            break;
+        case WM_CLOSE:
+            Close();
+            return;
+        case CM_RELEASE:
+            delete this;  // nothing of the form may be touched after this
+            return;
+        default:
+            break;
+    }
+    TWinControl::WndProc(Message);
+}
+
+void TCustomForm::HandleShowingChanged() {
+    if (Showing()) {
+        ApplyPosition();
+        DoShow();
+        TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
+        TWinControl::WndProc(message);
+        Activate();
+    } else {
+        DoHide();
+        TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
+        TWinControl::WndProc(message);
+        Deactivate();
+    }
+}
+
+void TCustomForm::HandleDialogKey(TMessage& Message) {
+    if (!IsShiftKeyDown(VK_MENU)) {
+        const auto key = std::uint16_t(Message.WParam);
+        switch (key) {
+            case VK_TAB:
+                if (!IsShiftKeyDown(VK_CONTROL)) {
+                    SelectNext(activeControl_, !IsShiftKeyDown(VK_SHIFT), true);
+                    Message.Result = 1;
+                    return;
+                }
+                break;
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN:
+                if (activeControl_ != nullptr && activeControl_->Parent() != nullptr) {
+                    activeControl_->Parent()->SelectNext(activeControl_,
+                                                         key == VK_RIGHT || key == VK_DOWN, false);
+                    Message.Result = 1;
+                }
+                return;
+            default:
+                break;
+        }
+    }
+    TWinControl::WndProc(Message);
+}
+
+void TCustomForm::ApplyPosition() {
+    const auto centreOn = [this](const TRect& area) {
+        SetBounds(area.Left + (area.Width() - Width()) / 2,
+                  area.Top + (area.Height() - Height()) / 2, Width(), Height());
+    };
+    const auto centreOnForm = [&](const TCustomForm* form) {
+        if (form != nullptr && form != this && form->Visible()) {
+            centreOn(form->BoundsRect());
+        } else {
+            centreOn(TRect(0, 0, Screen->Width(), Screen->Height()));
+        }
+    };
+    switch (position_) {
+        case poScreenCenter:
+            centreOn(TRect(0, 0, Screen->Width(), Screen->Height()));
+            break;
+        case poDesktopCenter:
+            centreOn(Screen->WorkAreaRect());
+            break;
+        case poMainFormCenter:
+            centreOnForm(Application != nullptr ? Application->MainForm() : nullptr);
+            break;
+        case poOwnerFormCenter:
+            centreOnForm(dynamic_cast<const TCustomForm*>(Owner()));
+            break;
+        default:
+            break;
+    }
+}
+
+TCustomForm::Frame TCustomForm::FrameSize() const {
+    // The frame and caption of the Windows 7 windows the layouts were made for.
+    switch (borderStyle_) {
+        case bsNone:
+            return {0, 0};
+        case bsSingle:
+        case bsDialog:
+            return {3, 25};
+        case bsToolWindow:
+            return {3, 21};
+        case bsSizeToolWin:
+            return {8, 26};
+        case bsSizeable:
+        default:
+            return {8, 30};
+    }
+}
+
+TPoint TCustomForm::ClientOffset() const {
+    const Frame frame = FrameSize();
+    return TPoint(frame.side, frame.top);
+}
+
+TRect TCustomForm::ClientRect() const {
+    const Frame frame = FrameSize();
+    return TRect(0, 0, std::max(Width() - 2 * frame.side, 0),
+                 std::max(Height() - frame.top - frame.side, 0));
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    borderIcons_ = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (borderStyle_ == Value) {
+        return;
+    }
+    // The client area keeps its size; the frame around it changes.
+    const TRect client = ClientRect();
+    borderStyle_ = Value;
+    const Frame frame = FrameSize();
+    SetBounds(Left(), Top(), client.Width() + 2 * frame.side,
+              client.Height() + frame.top + frame.side);
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    windowState_ = Value;
+    if (!HandleAllocated()) {
+        return;
+    }
+    static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
+                                                  Qt::WindowMaximized};
+    Handle()->setWindowState(kStates[Value]);
+}
+
+void TCustomForm::CreateWnd() {
+    TWinControl::CreateWnd();
+    Handle()->setWindowTitle(Caption());
+    ApplyWindowFlags();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (borderStyle_) {
+        case bsNone:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case bsDialog:
+            flags = Qt::Dialog | Qt::CustomizeWindowHint;
+            break;
+        case bsToolWindow:
+        case bsSizeToolWin:
+            flags = Qt::Tool | Qt::CustomizeWindowHint;
+            break;
+        default:
+            break;
+    }
+    if (borderStyle_ != bsNone) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((borderIcons_ & biSystemMenu) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((borderIcons_ & biMinimize) != 0 && borderStyle_ != bsDialog) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        if ((borderIcons_ & biMaximize) != 0 && borderStyle_ != bsDialog) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+        if ((borderIcons_ & biHelp) != 0) {
+            flags |= Qt::WindowContextHelpButtonHint;
+        }
+    }
+    QWidget* const widget = Handle();
+    if (widget->windowFlags() == flags) {
+        return;
+    }
+    const bool wasVisible = widget->isVisible();
+    widget->setWindowFlags(flags);  // hides the window; shown again below
+    if (wasVisible) {
+        widget->show();
+    }
+}

@@ -1,0 +1,158 @@
+// TCustomForm and TForm: a top-level window with a caption and frame, its life events
+// (OnCreate, OnShow, OnClose, OnDestroy ...), modal showing, closing, and the bookkeeping of
+// which of its controls is active and has the focus.
+#pragma once
+
+#include "platform/ui/WinControl.h"
+
+#include <cstdint>
+#include <functional>
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter,
+};
+enum TBorderIcon : std::uint32_t {
+    biSystemMenu = 1u << 0,
+    biMinimize = 1u << 1,
+    biMaximize = 1u << 2,
+    biHelp = 1u << 3,
+};
+using TBorderIcons = std::uint32_t;
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                       mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+// Answers a modal form in place of the user (tests): it may click, type or set ModalResult.
+using TModalDriver = std::function<void(class TCustomForm& Form)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    // OnDestroy, then the owned components (while the form is whole), then the controls.
+    ~TCustomForm() override;
+
+    // Fires OnCreate once. Forms built with the loading protocol get it from Loaded; a form
+    // built without it calls this at the end of its constructor (or gets it on first show).
+    void AfterConstruction();
+    // Fires OnDestroy once; a derived destructor may call it while its members still exist.
+    void BeforeDestruction();
+
+    void WndProc(TMessage& Message) override;
+    void SetVisible(bool Value) override;
+
+    // Shows the form and waits until ModalResult is set (or, with a modal driver installed,
+    // lets the driver answer), then closes it and returns the result.
+    TModalResult ShowModal();
+    // The same close a click on the window's close box makes.
+    void Close();
+    bool CloseQuery();
+    // Frees the form once the current message has been handled.
+    void Release();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult Value);
+    bool Modal() const { return modal_; }
+    // Installs the modal driver (an empty one restores waiting); returns the previous one.
+    static TModalDriver SetModalDriver(TModalDriver Driver);
+
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition Value) { position_ = Value; }
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons Value);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState Value);
+    // The form sees every key of its controls first.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool Value) { keyPreview_ = Value; }
+
+    // ---- focus ----
+    // The control that has (or gets, when the form is activated) the focus.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // Raises EInvalidOperation for a control that cannot take the focus.
+    void SetActiveControl(TWinControl* Control);
+    // The control the focus is in now (the form itself when no control has it).
+    TWinControl* FocusedControl() const { return focusedControl_; }
+    bool Active() const { return active_; }
+    void FocusControl(TWinControl* Control);
+    // Moves the focus, sending CM_EXIT up from the old control and CM_ENTER down to the new
+    // one, then CM_FOCUSCHANGED; false when a handler moved the focus elsewhere meanwhile.
+    bool SetFocusedControl(TWinControl* Control);
+    // The control (about to be hidden, disabled or freed) gives up the focus.
+    void DefocusControl(TWinControl* Control, bool Removing);
+    void SetFocus() override;
+    // Focuses the first control in tab order.
+    void SelectFirst();
+    // Makes this the active form and gives the focus to its active control.
+    void Activate();
+
+    TRect ClientRect() const override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    virtual void DoCreate();
+    virtual void DoDestroy();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& Action);
+
+    void Loaded() override;
+    void CreateWnd() override;
+    bool IsTopLevelWindow() const override { return true; }
+    TPoint ClientOffset() const override;
+
+private:
+    struct Frame {
+        int side;
+        int top;
+    };
+    Frame FrameSize() const;
+    void HandleDialogKey(TMessage& Message);
+    void HandleShowingChanged();
+    void ApplyPosition();
+    void ApplyWindowFlags();
+    void SetWindowFocus();
+    void Deactivate();
+    void CloseModal();
+    void RunModalLoop();
+
+    bool created_ = false;
+    bool destroyed_ = false;
+    bool visibleAfterLoading_ = false;
+    bool modal_ = false;
+    bool active_ = false;
+    bool keyPreview_ = false;
+    int focusGeneration_ = 0;
+    TModalResult modalResult_ = mrNone;
+    TPosition position_ = poDesigned;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TWindowState windowState_ = wsNormal;
+    TWinControl* activeControl_ = nullptr;
+    TWinControl* focusedControl_ = nullptr;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+};

@@ -1,0 +1,186 @@
+#include "platform/ui/HintManager.h"
+
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/HintWindow.h"
+#include "platform/ui/MouseInput.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/WinControl.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCursorHeight = 20;  // the hint opens below the cursor
+
+struct HintState {
+    int pause = 500;
+    int hidePause = 2500;
+    bool showHints = true;
+    TControl* pending = nullptr;  // waiting for the pause to pass
+    TControl* shown = nullptr;    // whose hint is showing
+    std::unique_ptr<TTimer> showTimer;
+    std::unique_ptr<TTimer> hideTimer;
+    std::unique_ptr<THintWindow> window;
+};
+
+HintState& State() {
+    static HintState state;
+    static const bool cleanupRegistered = [] {
+        // Timers and windows must go while the application still exists.
+        qAddPostRoutine(&HintManager::Shutdown);
+        return true;
+    }();
+    (void)cleanupRegistered;
+    return state;
+}
+
+// The first control up the parent chain that shows hints, as the hint's owner.
+TControl* HintControlOf(TControl* Control) {
+    while (Control != nullptr && !Control->ShowHint()) {
+        Control = Control->Parent();
+    }
+    return Control;
+}
+
+void StopTimer(const std::unique_ptr<TTimer>& timer) {
+    if (timer) {
+        timer->SetEnabled(false);
+    }
+}
+
+void StartTimer(std::unique_ptr<TTimer>& timer, int interval, void (*fire)()) {
+    if (!timer) {
+        timer = std::make_unique<TTimer>(nullptr);
+        timer->OnTimer = [fire](TObject*) { fire(); };
+    }
+    timer->SetEnabled(false);
+    timer->SetInterval(std::uint32_t(std::max(interval, 1)));
+    timer->SetEnabled(true);
+}
+
+void HideFired() {
+    HintManager::CancelHint();
+}
+
+void ShowPending() {
+    HintState& state = State();
+    StopTimer(state.showTimer);
+    TControl* const control = state.pending;
+    state.pending = nullptr;
+    if (control == nullptr) {
+        return;
+    }
+    const TPoint cursor = MouseInput::CursorPos();
+    THintInfo info;
+    info.HintControl = control;
+    info.CursorPos = control->ScreenToClient(cursor);
+    info.HintPos = TPoint(cursor.X, cursor.Y + kCursorHeight);
+    info.HintMaxWidth = Screen->Width();
+    info.CursorRect = control->ClientRect();
+    info.HintStr = GetShortHint(control->Hint());
+    info.HideTimeout = state.hidePause;
+    if (control->Perform(CM_HINTSHOW, 0, LPARAM(&info)) != 0 || info.HintStr.isEmpty()) {
+        return;
+    }
+    if (!state.window) {
+        state.window = std::make_unique<THintWindow>(nullptr);
+    }
+    state.window->SetColor(info.HintColor);
+    TRect rect = state.window->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+    OffsetRect(&rect, info.HintPos.X, info.HintPos.Y);
+    state.window->ActivateHint(rect, info.HintStr);
+    state.shown = control;
+    StartTimer(state.hideTimer, info.HideTimeout > 0 ? info.HideTimeout : state.hidePause,
+               &HideFired);
+}
+
+}  // namespace
+
+namespace HintManager {
+
+void MouseControlChanged(TControl* Control) {
+    HintState& state = State();
+    TControl* const hintControl = state.showHints ? HintControlOf(Control) : nullptr;
+    if (hintControl != nullptr && hintControl == state.shown) {
+        return;  // still over the control whose hint shows
+    }
+    CancelHint();
+    if (hintControl == nullptr || GetShortHint(hintControl->Hint()).isEmpty()) {
+        return;
+    }
+    state.pending = hintControl;
+    StartTimer(state.showTimer, state.pause, &ShowPending);
+}
+
+void MouseActivity(UINT Msg) {
+    const HintState& state = State();
+    const bool press = Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
+                       Msg == WM_KEYDOWN;
+    if (press && (state.shown != nullptr || state.pending != nullptr)) {
+        CancelHint();
+    }
+}
+
+void CancelHint() {
+    HintState& state = State();
+    StopTimer(state.showTimer);
+    StopTimer(state.hideTimer);
+    state.pending = nullptr;
+    state.shown = nullptr;
+    if (state.window) {
+        state.window->ReleaseHandle();
+    }
+}
+
+THintWindow* ActiveHintWindow() {
+    const HintState& state = State();
+    return state.shown != nullptr ? state.window.get() : nullptr;
+}
+
+int HintPause() {
+    return State().pause;
+}
+
+void SetHintPause(int Milliseconds) {
+    State().pause = Milliseconds;
+}
+
+int HintHidePause() {
+    return State().hidePause;
+}
+
+void SetHintHidePause(int Milliseconds) {
+    State().hidePause = Milliseconds;
+}
+
+bool ShowHints() {
+    return State().showHints;
+}
+
+void SetShowHints(bool Value) {
+    State().showHints = Value;
+    if (!Value) {
+        CancelHint();
+    }
+}
+
+void ControlDestroyed(TControl* Control) {
+    const HintState& state = State();
+    if (Control != state.window.get() && (Control == state.pending || Control == state.shown)) {
+        CancelHint();
+    }
+}
+
+void Shutdown() {
+    HintState& state = State();
+    state.pending = nullptr;
+    state.shown = nullptr;
+    state.showTimer.reset();
+    state.hideTimer.reset();
+    state.window.reset();
+}
+
+}  // namespace HintManager

@@ -1,0 +1,21 @@
+// THintWindow: the small top-level window that shows a hint text.
+#pragma once
+
+#include "platform/ui/CustomControl.h"
+
+class THintWindow : public TCustomControl {
+public:
+    explicit THintWindow(TComponent* AOwner);
+
+    // Shows AHint in Rect (screen coordinates).
+    virtual void ActivateHint(const TRect& Rect, const String& AHint);
+    // Hides the window.
+    void ReleaseHandle();
+    // The size the text needs, wrapped at MaxWidth, as a rectangle at (0, 0).
+    virtual TRect CalcHintRect(int MaxWidth, const String& AHint, void* AData);
+
+protected:
+    void Paint() override;
+    void CreateWnd() override;
+    bool IsTopLevelWindow() const override { return true; }
+};

@@ -1,0 +1,91 @@
+#include "platform/ui/Screen.h"
+
+#include "platform/ui/Cursors.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/MouseInput.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+#include <algorithm>
+
+namespace {
+
+TScreen screenInstance;
+TMouse mouseInstance;
+
+QRect PrimaryGeometry(bool available) {
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return QRect(0, 0, 1024, 768);  // no display at all: the size the layouts assume
+    }
+    return available ? screen->availableGeometry() : screen->geometry();
+}
+
+}  // namespace
+
+TScreen* const Screen = &screenInstance;
+TMouse* const Mouse = &mouseInstance;
+
+TScreen::TScreen() : TComponent(nullptr) {}
+
+TScreen::~TScreen() = default;
+
+TCustomForm* TScreen::Forms(int Index) const {
+    if (Index < 0 || Index >= FormCount()) {
+        RaiseListIndexError(Index);
+    }
+    return forms_[std::size_t(Index)];
+}
+
+TWinControl* TScreen::ActiveControl() const {
+    return activeForm_ != nullptr ? activeForm_->FocusedControl() : nullptr;
+}
+
+void TScreen::SetCursor(TCursor Value) {
+    if (cursor_ == Value) {
+        return;
+    }
+    if (cursor_ != crDefault) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+    cursor_ = Value;
+    if (cursor_ != crDefault) {
+        QGuiApplication::setOverrideCursor(QtCursorFromTCursor(cursor_));
+    }
+}
+
+int TScreen::Width() const {
+    return PrimaryGeometry(false).width();
+}
+
+int TScreen::Height() const {
+    return PrimaryGeometry(false).height();
+}
+
+TRect TScreen::WorkAreaRect() const {
+    return TRect::FromQRect(PrimaryGeometry(true));
+}
+
+void TScreen::AddForm(TCustomForm* Form) {
+    forms_.push_back(Form);
+}
+
+void TScreen::RemoveForm(TCustomForm* Form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
+    if (activeForm_ == Form) {
+        activeForm_ = nullptr;
+    }
+}
+
+void TScreen::SetActiveForm(TCustomForm* Form) {
+    activeForm_ = Form;
+}
+
+TPoint TMouse::CursorPos() const {
+    return MouseInput::CursorPos();
+}
+
+void TMouse::SetCursorPos(TPoint Value) {
+    MouseInput::SetCursorPos(Value);
+}

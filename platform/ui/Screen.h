@@ -1,0 +1,68 @@
+// TScreen (the global Screen): the open forms, the active form and control, the screen's size
+// and work area and the application-wide cursor. TMouse (the global Mouse): the cursor
+// position and the drag threshold.
+#pragma once
+
+#include "platform/core/Classes.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/ControlTypes.h"
+
+#include <vector>
+
+class TCustomForm;
+class TWinControl;
+
+class TScreen : public TComponent {
+public:
+    TScreen();
+    ~TScreen() override;
+
+    int FormCount() const { return int(forms_.size()); }
+    // Forms in the order they were created.
+    TCustomForm* Forms(int Index) const;
+    // The form shown or activated last, while it is visible.
+    TCustomForm* ActiveForm() const { return activeForm_; }
+    // The focused control of the active form.
+    TWinControl* ActiveControl() const;
+
+    // Overrides every control's cursor while not crDefault.
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor Value);
+
+    int Width() const;
+    int Height() const;
+    TRect WorkAreaRect() const;
+    int WorkAreaLeft() const { return WorkAreaRect().Left; }
+    int WorkAreaTop() const { return WorkAreaRect().Top; }
+    int WorkAreaWidth() const { return WorkAreaRect().Width(); }
+    int WorkAreaHeight() const { return WorkAreaRect().Height(); }
+
+    // Kept by the forms themselves.
+    void AddForm(TCustomForm* Form);
+    void RemoveForm(TCustomForm* Form);
+    void SetActiveForm(TCustomForm* Form);
+
+private:
+    std::vector<TCustomForm*> forms_;
+    TCustomForm* activeForm_ = nullptr;
+    TCursor cursor_ = crDefault;
+};
+
+class TMouse {
+public:
+    TPoint CursorPos() const;
+    void SetCursorPos(TPoint Value);
+    // Pixels the cursor moves with the button held before a pending drag starts.
+    int DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(int Value) { dragThreshold_ = Value; }
+    bool DragImmediate() const { return dragImmediate_; }
+    void SetDragImmediate(bool Value) { dragImmediate_ = Value; }
+    bool MousePresent() const { return true; }
+
+private:
+    int dragThreshold_ = 5;
+    bool dragImmediate_ = true;
+};
+
+extern TScreen* const Screen;
+extern TMouse* const Mouse;

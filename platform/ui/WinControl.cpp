@@ -1,0 +1,559 @@
+// TWinControl: children, the host window, showing, painting and message dispatch. Focus and
+// keys are in WinControlFocus.cpp, alignment in WinControlAlign.cpp.
+#include "platform/ui/WinControl.h"
+
+#include "platform/core/Exception.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ControlHost.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/MouseInput.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+namespace {
+
+bool IsMouseMessage(UINT Msg) {
+    return Msg >= WM_MOUSEFIRST && Msg <= WM_MBUTTONDBLCLK;
+}
+
+template <class T>
+void EraseFrom(std::vector<T*>& list, const TControl* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+QColor QColorOf(TColor color) {
+    const COLORREF rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    Destroying();
+    RemoveFocus(true);
+    DestroyControls();
+    DestroyHandle();
+    // Leave the parent while still a window control, so it is taken out of the right list.
+    if (Parent() != nullptr) {
+        Parent()->RemoveControl(this);
+    }
+}
+
+void TWinControl::DestroyControls() {
+    // Each child's destructor takes it out of these lists.
+    while (!winControls_.empty() || !controls_.empty()) {
+        TControl* const last =
+            !winControls_.empty() ? static_cast<TControl*>(winControls_.back()) : controls_.back();
+        delete last;
+    }
+}
+
+// ---- messages ----
+
+void TWinControl::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_PAINT:
+            HandlePaint(Message);
+            return;
+        case WM_ERASEBKGND:
+            HandleEraseBackground(Message);
+            return;
+        case WM_CONTEXTMENU:
+            HandleContextMenu(Message);
+            return;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            HandleKeyDown(Message);
+            return;
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            HandleChar(Message);
+            return;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            Message.Result = DoKeyUp(Message) ? 1 : 0;
+            return;
+        case WM_SETFOCUS:
+            if (TCustomForm* const form = GetParentForm(this)) {
+                form->SetFocusedControl(this);
+            }
+            DefaultHandler(Message);
+            return;
+        case WM_KILLFOCUS:
+            DefaultHandler(Message);
+            return;
+        case WM_SIZE:
+            HandleSize();
+            return;
+        case WM_GETDLGCODE:
+            Message.Result = 0;
+            return;
+        case CM_ENTER:
+            DoEnter();
+            return;
+        case CM_EXIT:
+            DoExit();
+            return;
+        case CM_FOCUSCHANGED:
+        case CM_DIALOGKEY:
+        case CM_DIALOGCHAR:
+            Broadcast(Message);
+            return;
+        case CM_WANTSPECIALKEY:
+            return;
+        case CM_FONTCHANGED:
+            Invalidate();
+            NotifyControls(CM_PARENTFONTCHANGED);
+            return;
+        case CM_COLORCHANGED:
+            Invalidate();
+            NotifyControls(CM_PARENTCOLORCHANGED);
+            return;
+        case CM_SHOWHINTCHANGED:
+            NotifyControls(CM_PARENTSHOWHINTCHANGED);
+            return;
+        case CM_ENABLEDCHANGED:
+            if (!Enabled() && Parent() != nullptr) {
+                RemoveFocus(false);
+            }
+            if (host_ != nullptr) {
+                host_->Widget()->setEnabled(Enabled());
+            }
+            Invalidate();
+            return;
+        case CM_VISIBLECHANGED:
+            if (!Visible() && Parent() != nullptr) {
+                RemoveFocus(false);
+            }
+            UpdateShowing();
+            return;
+        case CM_SHOWINGCHANGED:
+            UpdateHostVisible();
+            return;
+        case CM_CURSORCHANGED:
+            if (host_ != nullptr) {
+                host_->Widget()->setCursor(QtCursorFromTCursor(Cursor()));
+            }
+            return;
+        default:
+            if (IsMouseMessage(Message.Msg) && ForwardToChild(Message)) {
+                return;
+            }
+            break;
+    }
+    TControl::WndProc(Message);
+}
+
+void TWinControl::DefaultHandler(TMessage& Message) {
+    if (host_ != nullptr && host_->IsNative()) {
+        host_->CallDefault();
+    }
+}
+
+void TWinControl::Broadcast(TMessage& Message) {
+    for (int i = 0; i < ControlCount(); ++i) {
+        Controls(i)->WndProc(Message);
+        if (Message.Result != 0) {
+            return;
+        }
+    }
+}
+
+void TWinControl::NotifyControls(UINT Msg) {
+    TMessage message{Msg, 0, 0, 0};
+    Broadcast(message);
+}
+
+bool TWinControl::ForwardToChild(TMessage& Message) {
+    const TWMMouse mouse(Message);
+    const TPoint pos(mouse.XPos(), mouse.YPos());
+    TControl* target = nullptr;
+    TControl* const capture = MouseInput::CaptureControl();
+    if (capture != nullptr) {
+        if (capture->Parent() != this || dynamic_cast<TWinControl*>(capture) != nullptr) {
+            return false;
+        }
+        target = capture;
+    } else {
+        target = ControlAtPos(pos, false);
+    }
+    if (target == nullptr) {
+        return false;
+    }
+    TMessage forwarded{Message.Msg, Message.WParam,
+                       MakeMousePos(pos.X - target->Left(), pos.Y - target->Top()), 0};
+    target->WndProc(forwarded);
+    Message.Result = forwarded.Result;
+    return true;
+}
+
+void TWinControl::HandleContextMenu(TMessage& Message) {
+    if (Message.Result != 0) {
+        return;
+    }
+    const TWMMouse mouse(Message);
+    const TPoint screen(mouse.XPos(), mouse.YPos());
+    if (screen.X != -1 || screen.Y != -1) {
+        if (TControl* const child = ControlAtPos(ScreenToClient(screen), false)) {
+            child->WndProc(Message);
+            if (Message.Result != 0) {
+                return;
+            }
+        }
+    }
+    TControl::HandleContextMenu(Message);
+    // Unanswered, the request goes on to the parent window.
+    if (Message.Result == 0 && Parent() != nullptr) {
+        Parent()->WndProc(Message);
+    }
+}
+
+// ---- children ----
+
+TControl* TWinControl::Controls(int Index) const {
+    if (Index < 0 || Index >= ControlCount()) {
+        RaiseListIndexError(Index);
+    }
+    const auto windowless = int(controls_.size());
+    return Index < windowless ? controls_[std::size_t(Index)]
+                              : winControls_[std::size_t(Index - windowless)];
+}
+
+TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const {
+    const auto hit = [&](TControl* control) {
+        if (!control->Visible() || (!AllowDisabled && !control->Enabled()) ||
+            !control->BoundsRect().Contains(Pos)) {
+            return false;
+        }
+        return control->Perform(CM_HITTEST, 0,
+                                MakeMousePos(Pos.X - control->Left(), Pos.Y - control->Top())) != 0;
+    };
+    if (AllowWinControls) {
+        for (auto it = winControls_.rbegin(); it != winControls_.rend(); ++it) {
+            if (hit(*it)) {
+                return *it;
+            }
+        }
+    }
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if (hit(*it)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool TWinControl::ContainsControl(const TControl* AControl) const {
+    for (const TControl* control = AControl; control != nullptr; control = control->Parent()) {
+        if (control == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TWinControl::InsertControl(TControl* AControl) {
+    AControl->parent_ = this;
+    auto* const winControl = dynamic_cast<TWinControl*>(AControl);
+    if (winControl != nullptr) {
+        winControls_.push_back(winControl);
+        tabList_.push_back(winControl);
+    } else {
+        controls_.push_back(AControl);
+    }
+    if (!AControl->HasState(csReading)) {
+        AControl->Perform(CM_PARENTCOLORCHANGED);
+        AControl->Perform(CM_PARENTFONTCHANGED);
+        AControl->Perform(CM_PARENTSHOWHINTCHANGED);
+    }
+    if (winControl != nullptr) {
+        if (HandleAllocated()) {
+            winControl->CreateHandle();
+        }
+        winControl->UpdateShowing();
+    } else {
+        AControl->InvalidateControl();
+    }
+    AControl->UpdateAnchorRules();
+    AlignControl(AControl);
+    Perform(CM_CONTROLCHANGE, WPARAM(AControl), 1);
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    if (!HasState(csDestroying)) {
+        Perform(CM_CONTROLCHANGE, WPARAM(AControl), 0);
+    }
+    if (auto* const winControl = dynamic_cast<TWinControl*>(AControl)) {
+        winControl->RemoveFocus(true);
+        winControl->DestroyHandle();
+        winControl->showing_ = false;
+        EraseFrom(winControls_, AControl);
+        EraseFrom(tabList_, AControl);
+    } else {
+        AControl->InvalidateControl();
+        EraseFrom(controls_, AControl);
+    }
+    AControl->parent_ = nullptr;
+    if (AControl->Align() != alNone) {
+        Realign();
+    }
+}
+
+void TWinControl::SetZOrder(bool TopMost) {
+    if (Parent() == nullptr) {
+        return;
+    }
+    auto& siblings = Parent()->winControls_;
+    const auto found = std::find(siblings.begin(), siblings.end(), this);
+    if (found == siblings.end()) {
+        return;
+    }
+    siblings.erase(found);
+    siblings.insert(TopMost ? siblings.end() : siblings.begin(), this);
+    if (host_ != nullptr) {
+        if (TopMost) {
+            host_->Widget()->raise();
+        } else {
+            host_->Widget()->lower();
+        }
+    }
+}
+
+// ---- window ----
+
+QWidget* TWinControl::Handle() {
+    HandleNeeded();
+    return host_->Widget();
+}
+
+void TWinControl::HandleNeeded() {
+    if (host_ != nullptr) {
+        return;
+    }
+    if (Parent() != nullptr) {
+        Parent()->HandleNeeded();  // creates this window with the parent's
+    }
+    CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+    if (host_ == nullptr) {
+        CreateWnd();
+    }
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params.Caption = Text();
+    Params.X = Left();
+    Params.Y = Top();
+    Params.Width = Width();
+    Params.Height = Height();
+    Params.WndParent =
+        Parent() != nullptr && Parent()->HandleAllocated() ? Parent()->host_->Widget() : nullptr;
+}
+
+ControlHost* TWinControl::CreateWindowHandle(const TCreateParams& Params) {
+    return new TPlainHost(this, Params.WndParent);
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams params;
+    CreateParams(params);
+    host_ = CreateWindowHandle(params);
+    QWidget* const widget = host_->Widget();
+    widget->setEnabled(Enabled());
+    if (Cursor() != crDefault) {
+        widget->setCursor(QtCursorFromTCursor(Cursor()));
+    }
+    UpdateHostGeometry();
+    for (TWinControl* const child : winControls_) {
+        child->CreateHandle();
+    }
+    UpdateHostVisible();
+}
+
+void TWinControl::DestroyHandle() {
+    if (host_ == nullptr) {
+        return;
+    }
+    for (TWinControl* const child : winControls_) {
+        child->DestroyHandle();
+    }
+    DestroyWnd();
+}
+
+void TWinControl::DestroyWnd() {
+    ControlHost* const host = host_;
+    host_ = nullptr;
+    host->Detach();
+    delete host;
+}
+
+void TWinControl::RecreateWnd() {
+    if (host_ == nullptr) {
+        return;
+    }
+    DestroyHandle();
+    // The window comes back at once, as the control was showing or had a window.
+    HandleNeeded();
+    UpdateShowing();
+}
+
+TRect TWinControl::ClientRect() const {
+    return TRect(0, 0, Width(), Height());
+}
+
+TPoint TWinControl::ClientOrigin() const {
+    if (host_ != nullptr && (Parent() == nullptr || Parent()->HandleAllocated())) {
+        const QPoint origin = host_->Widget()->mapToGlobal(QPoint(0, 0));
+        return TPoint(origin.x(), origin.y());
+    }
+    return Parent() == nullptr ? TopLevelClientOrigin() : TControl::ClientOrigin();
+}
+
+TPoint TWinControl::TopLevelClientOrigin() const {
+    const TPoint offset = ClientOffset();
+    return TPoint(Left() + offset.X, Top() + offset.Y);
+}
+
+void TWinControl::WindowBoundsChanged() {
+    UpdateHostGeometry();
+}
+
+void TWinControl::UpdateHostGeometry() {
+    if (host_ == nullptr) {
+        return;
+    }
+    const TRect client = ClientRect();
+    if (Parent() == nullptr) {
+        // A top-level window: its widget is the client area, placed on the screen.
+        const TPoint origin = TopLevelClientOrigin();
+        host_->Widget()->setGeometry(origin.X, origin.Y, client.Width(), client.Height());
+    } else {
+        host_->Widget()->setGeometry(Left(), Top(), Width(), Height());
+    }
+}
+
+void TWinControl::UpdateHostVisible() {
+    if (host_ == nullptr) {
+        return;
+    }
+    host_->Widget()->setVisible(Parent() != nullptr ? Visible() : showing_);
+}
+
+void TWinControl::UpdateShowing() {
+    const bool show = Visible() &&
+                      (Parent() != nullptr ? Parent()->showing_ : IsTopLevelWindow()) &&
+                      !HasState(csDestroying);
+    if (show == showing_) {
+        if (show) {
+            UpdateHostVisible();
+        }
+        return;
+    }
+    showing_ = show;
+    if (show) {
+        HandleNeeded();
+        Perform(CM_SHOWINGCHANGED);
+        for (std::size_t i = 0; i < winControls_.size(); ++i) {
+            winControls_[i]->UpdateShowing();
+        }
+    } else {
+        for (std::size_t i = 0; i < winControls_.size(); ++i) {
+            winControls_[i]->UpdateShowing();
+        }
+        Perform(CM_SHOWINGCHANGED);
+    }
+}
+
+// ---- painting ----
+
+void TWinControl::HandlePaint(TMessage& Message) {
+    if (auto* const given = reinterpret_cast<QPainter*>(Message.WParam)) {
+        PaintHandler(given);
+        return;
+    }
+    if (host_ == nullptr) {
+        return;
+    }
+    if (host_->IsNative()) {
+        // The native widget paints itself; the windowless children go on top.
+        host_->CallDefault();
+        QPainter painter(host_->Widget());
+        PaintControls(&painter, nullptr);
+        return;
+    }
+    QPainter painter(host_->Widget());
+    PaintHandler(&painter);
+}
+
+void TWinControl::PaintHandler(QPainter* Painter) {
+    TMessage erase{WM_ERASEBKGND, WPARAM(Painter), 0, 0};
+    WndProc(erase);
+    PaintWindow(Painter);
+    PaintControls(Painter, nullptr);
+}
+
+void TWinControl::HandleEraseBackground(TMessage& Message) {
+    if (auto* const painter = reinterpret_cast<QPainter*>(Message.WParam)) {
+        painter->fillRect(ClientRect().ToQRect(), QColorOf(Color()));
+    }
+    Message.Result = 1;
+}
+
+void TWinControl::PaintControls(QPainter* Painter, TControl* First) {
+    auto it =
+        First != nullptr ? std::find(controls_.begin(), controls_.end(), First) : controls_.begin();
+    // Index, not iterator: a paint handler may add or remove controls.
+    for (auto index = std::size_t(it - controls_.begin()); index < controls_.size(); ++index) {
+        TControl* const control = controls_[index];
+        if (!control->Visible() || control->Width() <= 0 || control->Height() <= 0) {
+            continue;
+        }
+        Painter->save();
+        Painter->translate(control->Left(), control->Top());
+        Painter->setClipRect(QRect(0, 0, control->Width(), control->Height()), Qt::IntersectClip);
+        // One control that fails to paint does not keep the others from painting.
+        GuardedCall([&] { control->Perform(WM_PAINT, WPARAM(Painter)); }, control);
+        Painter->restore();
+    }
+}
+
+void TWinControl::Invalidate() {
+    if (host_ != nullptr && !HasState(csDestroying)) {
+        host_->Widget()->update();
+    }
+}
+
+void TWinControl::Update() {
+    if (host_ != nullptr && host_->Widget()->isVisible()) {
+        QCoreApplication::sendPostedEvents(host_->Widget()->window(), QEvent::UpdateRequest);
+    }
+}
+
+void TWinControl::Repaint() {
+    Invalidate();
+    Update();
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    Realign();
+}
+
+void TWinControl::HostGeometryChanged() {
+    if (host_ == nullptr || Parent() != nullptr) {
+        return;
+    }
+    const QRect geometry = host_->Widget()->geometry();
+    const TPoint offset = ClientOffset();
+    SetBounds(geometry.x() - offset.X, geometry.y() - offset.Y,
+              geometry.width() + Width() - ClientWidth(),
+              geometry.height() + Height() - ClientHeight());
+}

@@ -1,0 +1,168 @@
+// TWinControl: a control with a window, which is a QWidget host created on demand. It holds
+// child controls (windowless ones are painted and hit-tested by it), aligns them, keeps their
+// tab order, takes the keyboard focus and turns key messages into KeyDown/KeyPress/KeyUp.
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <vector>
+
+class QPainter;
+class QWidget;
+class ControlHost;
+
+// What CreateParams fills in before the window is created.
+struct TCreateParams {
+    String Caption;
+    std::uint32_t Style = 0;
+    std::uint32_t ExStyle = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    QWidget* WndParent = nullptr;
+};
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* AOwner);
+    // Frees the child controls (children before parent), then the window.
+    ~TWinControl() override;
+
+    void WndProc(TMessage& Message) override;
+    // Sends the message to each child control until one sets a Result.
+    void Broadcast(TMessage& Message);
+    // Sends the message to every child control.
+    void NotifyControls(UINT Msg);
+
+    // ---- children ----
+    int ControlCount() const { return int(controls_.size() + winControls_.size()); }
+    // Windowless children first, then windowed ones, each in z-order (bottom first).
+    TControl* Controls(int Index) const;
+    // The topmost enabled (or any, with AllowDisabled) visible child at client point Pos.
+    TControl* ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls = false) const;
+    bool ContainsControl(const TControl* AControl) const override;
+    void InsertControl(TControl* AControl);
+    void RemoveControl(TControl* AControl);
+
+    // ---- window ----
+    // The host widget, created on first use (with its parent's).
+    QWidget* Handle();
+    bool HandleAllocated() const { return host_ != nullptr; }
+    void HandleNeeded();
+    // True when the control and all its parents are visible and the window is shown.
+    bool Showing() const { return showing_; }
+    void RecreateWnd();
+
+    TRect ClientRect() const override;
+    TPoint ClientOrigin() const override;
+
+    // ---- alignment ----
+    void DisableAlign() { ++alignLevel_; }
+    void EnableAlign();
+    void Realign();
+
+    // ---- focus and tab order ----
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool Value);
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    virtual bool CanFocus() const;
+    virtual void SetFocus();
+    bool Focused() const;
+    // Moves the focus to the next (or previous) control after CurControl in this control's
+    // tab order; CheckTabStop skips controls without TabStop and also keeps the search to
+    // direct children when false.
+    void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
+                                 bool CheckParent) const;
+    // Every windowed descendant in tab order.
+    void GetTabOrderList(std::vector<TWinControl*>& List) const;
+
+    void Invalidate() override;
+    void Update() override;
+    void Repaint() override;
+
+    // ---- events ----
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    virtual void CreateParams(TCreateParams& Params);
+    // Creates the host widget (through CreateWindowHandle) and the children's windows.
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    // Makes the host widget; a control over a native Qt widget overrides this.
+    virtual ControlHost* CreateWindowHandle(const TCreateParams& Params);
+    void CreateHandle();
+    void DestroyHandle();
+    ControlHost* Host() const { return host_; }
+
+    // Lays the aligned and anchored children out in Rect.
+    virtual void AlignControls(TControl* AControl, TRect& Rect);
+    // The part of the client area the aligned children share.
+    virtual void AdjustClientRect(TRect& Rect) {}
+
+    // Painting: erase, the control's own paint, then the windowless children.
+    void PaintHandler(QPainter* Painter);
+    virtual void PaintWindow(QPainter* Painter) {}
+    void PaintControls(QPainter* Painter, TControl* First);
+
+    virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
+    virtual void KeyPress(Char& Key);
+    virtual void KeyUp(std::uint16_t& Key, TShiftState Shift);
+    // True when the key was consumed (by the form's preview or the control).
+    bool DoKeyDown(TMessage& Message);
+    bool DoKeyPress(TMessage& Message);
+    bool DoKeyUp(TMessage& Message);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    // True for the controls whose window stands on the screen by itself (forms, hints).
+    virtual bool IsTopLevelWindow() const { return false; }
+    // Where the client area begins inside the bounds (a form's frame and caption).
+    virtual TPoint ClientOffset() const { return TPoint(); }
+
+    void SetZOrder(bool TopMost) override;
+    void Loaded() override;
+    void DefaultHandler(TMessage& Message) override;
+
+    // Frees the child controls now (a derived destructor can call it while its own members
+    // still exist); children before parent.
+    void DestroyControls();
+
+private:
+    friend class TControl;
+    friend class ControlHost;
+
+    void WindowBoundsChanged() override;
+    // A top-level window was moved or resized on the screen: the bounds follow.
+    void HostGeometryChanged();
+    TPoint TopLevelClientOrigin() const;
+    void HandleKeyDown(TMessage& Message);
+    void HandleChar(TMessage& Message);
+    void HandlePaint(TMessage& Message);
+    void HandleEraseBackground(TMessage& Message);
+    void HandleContextMenu(TMessage& Message);
+    void HandleSize();
+    // Passes a mouse message to the windowless child under it (or holding the capture).
+    bool ForwardToChild(TMessage& Message);
+    void UpdateShowing();
+    void UpdateHostGeometry();
+    void UpdateHostVisible();
+    void AlignControl(TControl* AControl);
+    void ArrangeAligned(TAlign AlignKind, TRect& Rect);
+    void ApplyAnchors(TControl* Child, const TRect& Rect);
+    void RemoveFocus(bool Removing);
+
+    std::vector<TControl*> controls_;        // windowless children, z-order
+    std::vector<TWinControl*> winControls_;  // windowed children, z-order
+    std::vector<TWinControl*> tabList_;      // windowed children, tab order
+    ControlHost* host_ = nullptr;            // owned; deleted by DestroyHandle
+    bool showing_ = false;
+    bool tabStop_ = false;
+    int alignLevel_ = 0;
+};

@@ -1,0 +1,147 @@
+#include "tests/kit/UiInput.h"
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/KeyMapping.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+Qt::MouseButtons pressedButtons;
+
+Qt::MouseButton QtButton(TMouseButton Button) {
+    switch (Button) {
+        case mbRight:
+            return Qt::RightButton;
+        case mbMiddle:
+            return Qt::MiddleButton;
+        default:
+            return Qt::LeftButton;
+    }
+}
+
+// The top-level widget the control's pixels are in.
+QWidget* TopLevelOf(TControl* Control) {
+    TWinControl* windowed = dynamic_cast<TWinControl*>(Control);
+    if (windowed == nullptr) {
+        windowed = Control->Parent();
+    }
+    return windowed->Handle()->window();
+}
+
+void SendMouse(TControl* Control, QEvent::Type Type, Qt::MouseButton Button, int X, int Y,
+               TShiftState Shift) {
+    QWidget* const window = TopLevelOf(Control);
+    const TPoint screen = Control->ClientToScreen(TPoint(X, Y));
+    const QPoint global(screen.X, screen.Y);
+    const QPoint local = window->mapFromGlobal(global);
+    QMouseEvent event(Type, QPointF(local), QPointF(global), Button, pressedButtons,
+                      QtModifiersFromShiftState(Shift));
+    if (QWindow* const handle = window->windowHandle()) {
+        QCoreApplication::sendEvent(handle, &event);
+    } else {
+        QWidget* target = window->childAt(local);
+        QCoreApplication::sendEvent(target != nullptr ? target : window, &event);
+    }
+}
+
+void SendKey(TWinControl* Control, QEvent::Type Type, std::uint16_t Key, TShiftState Shift,
+             const String& Text) {
+    Qt::KeyboardModifiers modifiers = QtModifiersFromShiftState(Shift);
+    if (Key >= VK_NUMPAD0 && Key <= VK_DIVIDE) {
+        modifiers |= Qt::KeypadModifier;
+    }
+    int qtKey = QtKeyFromVirtualKey(Key);
+    if (Key == VK_TAB && (Shift & ssShift) != 0) {
+        qtKey = Qt::Key_Backtab;
+    }
+    QKeyEvent event(Type, qtKey, modifiers, Text);
+    QCoreApplication::sendEvent(Control->Handle(), &event);
+}
+
+}  // namespace
+
+namespace UiInput {
+
+void ShowForm(TCustomForm* Form) {
+    Form->Show();
+    ProcessEvents();
+    Form->Activate();
+}
+
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MouseMove(TControl* Control, int X, int Y, TShiftState Shift) {
+    SendMouse(Control, QEvent::MouseMove, Qt::NoButton, X, Y, Shift);
+}
+
+void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift) {
+    pressedButtons |= QtButton(Button);
+    SendMouse(Control, QEvent::MouseButtonPress, QtButton(Button), X, Y, Shift);
+}
+
+void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift) {
+    pressedButtons &= ~QtButton(Button);
+    SendMouse(Control, QEvent::MouseButtonRelease, QtButton(Button), X, Y, Shift);
+}
+
+void Click(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
+    MouseMove(Control, X, Y, Shift);
+    MousePress(Control, Button, X, Y, Shift);
+    MouseRelease(Control, Button, X, Y, Shift);
+}
+
+void DoubleClick(TControl* Control, int X, int Y) {
+    MouseMove(Control, X, Y);
+    MousePress(Control, mbLeft, X, Y);
+    MouseRelease(Control, mbLeft, X, Y);
+    pressedButtons |= Qt::LeftButton;
+    SendMouse(Control, QEvent::MouseButtonDblClick, Qt::LeftButton, X, Y, 0);
+    MouseRelease(Control, mbLeft, X, Y);
+}
+
+void LeaveWindow(TControl* Control) {
+    QWidget* const window = TopLevelOf(Control);
+    QEvent leave(QEvent::Leave);
+    if (QWindow* const handle = window->windowHandle()) {
+        QCoreApplication::sendEvent(handle, &leave);
+    } else {
+        QCoreApplication::sendEvent(window, &leave);
+    }
+}
+
+void KeyDown(TWinControl* Control, std::uint16_t Key, TShiftState Shift, const String& Text) {
+    SendKey(Control, QEvent::KeyPress, Key, Shift, Text);
+}
+
+void KeyUp(TWinControl* Control, std::uint16_t Key, TShiftState Shift) {
+    SendKey(Control, QEvent::KeyRelease, Key, Shift, String());
+}
+
+void PressKey(TWinControl* Control, std::uint16_t Key, TShiftState Shift, const String& Text) {
+    KeyDown(Control, Key, Shift, Text);
+    KeyUp(Control, Key, Shift);
+}
+
+void TypeText(TWinControl* Control, const String& Text) {
+    for (const QChar c : Text) {
+        const QChar upper = c.toUpper();
+        const bool hasOwnKey = (upper >= u'A' && upper <= u'Z') || (c >= u'0' && c <= u'9');
+        const auto key = hasOwnKey ? std::uint16_t(upper.unicode()) : std::uint16_t(0);
+        const TShiftState shift = c.isUpper() ? TShiftState(ssShift) : TShiftState(0);
+        PressKey(Control, key, shift, String(c));
+    }
+}
+
+TWinControl* KeyboardTarget(TCustomForm* Form) {
+    return Form->FocusedControl() != nullptr ? Form->FocusedControl() : Form;
+}
+
+}  // namespace UiInput

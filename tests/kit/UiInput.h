@@ -1,0 +1,44 @@
+// Drives controls headless the way a user would: mouse events go to the control's top-level
+// window at the control's position (so Qt picks the widget, grabs the mouse on a press and
+// sends enter/leave), key events go to the window of the control named.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/ui/ControlTypes.h"
+
+#include <cstdint>
+
+class TControl;
+class TCustomForm;
+class TWinControl;
+
+namespace UiInput {
+
+// Shows the form, makes it the active one and lets Qt finish showing it.
+void ShowForm(TCustomForm* Form);
+// Handles the pending Qt events (paints, posted messages, deferred deletes).
+void ProcessEvents();
+
+// Positions are in the control's client coordinates.
+void MouseMove(TControl* Control, int X, int Y, TShiftState Shift = 0);
+void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
+void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
+// Move, press and release at one point.
+void Click(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
+// Press, release, double-click press and release, as Qt delivers a double click.
+void DoubleClick(TControl* Control, int X, int Y);
+// The cursor leaves the top-level window the control is in.
+void LeaveWindow(TControl* Control);
+
+// Key events to the control's window. Text is what the key types ("" for none).
+void KeyDown(TWinControl* Control, std::uint16_t Key, TShiftState Shift = 0,
+             const String& Text = String());
+void KeyUp(TWinControl* Control, std::uint16_t Key, TShiftState Shift = 0);
+void PressKey(TWinControl* Control, std::uint16_t Key, TShiftState Shift = 0,
+              const String& Text = String());
+// Each character as a key press (letters and digits with their own keys).
+void TypeText(TWinControl* Control, const String& Text);
+// The form's focused control (or the form), where keyboard input would go.
+TWinControl* KeyboardTarget(TCustomForm* Form);
+
+}  // namespace UiInput

@@ -1,0 +1,64 @@
+#include "tests/kit/UiPixels.h"
+
+#include "platform/ui/WinControl.h"
+
+#include <QtGui/QPainter>
+
+#include <cstdlib>
+
+namespace UiPixels {
+
+QImage Render(TControl* Control) {
+    auto* const windowed = dynamic_cast<TWinControl*>(Control);
+    if (windowed == nullptr) {
+        return Render(Control->Parent()).copy(Control->BoundsRect().ToQRect());
+    }
+    QWidget* const widget = windowed->Handle();
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TColor PixelAt(const QImage& Image, int X, int Y) {
+    const QRgb rgb = Image.pixel(X, Y);
+    return TColor(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+}
+
+bool ColorsNear(TColor A, TColor B, int Tolerance) {
+    const COLORREF a = ColorToRGB(A);
+    const COLORREF b = ColorToRGB(B);
+    return std::abs(GetRValue(a) - GetRValue(b)) <= Tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= Tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= Tolerance;
+}
+
+::testing::AssertionResult PixelIs(const QImage& Image, int X, int Y, TColor Expected,
+                                   int Tolerance) {
+    if (X < 0 || Y < 0 || X >= Image.width() || Y >= Image.height()) {
+        return ::testing::AssertionFailure()
+               << "(" << X << ", " << Y << ") lies outside the " << Image.width() << " x "
+               << Image.height() << " image";
+    }
+    const TColor actual = PixelAt(Image, X, Y);
+    if (ColorsNear(actual, Expected, Tolerance)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << X << ", " << Y << ") is 0x" << std::hex << ColorToRGB(actual)
+           << ", expected 0x" << ColorToRGB(Expected) << std::dec << " (BGR)";
+}
+
+int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolerance) {
+    int count = 0;
+    for (int y = std::max(Rect.Top, 0); y < std::min(Rect.Bottom, Image.height()); ++y) {
+        for (int x = std::max(Rect.Left, 0); x < std::min(Rect.Right, Image.width()); ++x) {
+            if (ColorsNear(PixelAt(Image, x, y), Color, Tolerance)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace UiPixels

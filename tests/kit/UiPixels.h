@@ -1,0 +1,26 @@
+// Rendering controls into images and checking the pixels that matter.
+#pragma once
+
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Geometry.h"
+
+#include <gtest/gtest.h>
+#include <QtGui/QImage>
+
+class TControl;
+
+namespace UiPixels {
+
+// The control as it looks on the screen (a windowless control cut from its parent's image).
+QImage Render(TControl* Control);
+// The colour of a pixel as a TColor (0x00BBGGRR).
+TColor PixelAt(const QImage& Image, int X, int Y);
+// Whether two colours differ by at most Tolerance in each channel.
+bool ColorsNear(TColor A, TColor B, int Tolerance = 0);
+// Succeeds when the pixel has the colour (after resolving system colours).
+::testing::AssertionResult PixelIs(const QImage& Image, int X, int Y, TColor Expected,
+                                   int Tolerance = 0);
+// The number of pixels in Rect that have the colour.
+int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolerance = 0);
+
+}  // namespace UiPixels
