@@ -161,6 +161,12 @@ bool SendRunning(const void* Key) {
                                          [Key](const Entry* entry) { return entry->key == Key; });
 }
 
+bool Pending() {
+    State& state = Queue();
+    const std::lock_guard lock(state.mutex);
+    return !state.queue.empty();
+}
+
 bool Serve() {
     if (!InMainThread()) {
         return false;

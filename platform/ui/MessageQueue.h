@@ -33,6 +33,9 @@ bool AfterSend(const void* Key, std::function<void()> Then);
 // True while a call sent with Key is running on the GUI thread.
 bool SendRunning(const void* Key);
 
+// True while calls wait in the queue.
+bool Pending();
+
 // GUI thread: runs the queued calls, including those queued meanwhile. Returns whether any ran.
 bool Serve();
 

@@ -22,7 +22,9 @@ using namespace std::chrono_literals;
 
 // Blocks the GUI thread until a worker has queued a call for it (a condition wait, no sleep).
 void WaitUntilCallQueued() {
-    MessageQueue::WaitForWork(10s);
+    while (!MessageQueue::Pending()) {
+        MessageQueue::WaitForWork(10s);
+    }
 }
 
 // Each test runs with its own application object and a message box that never blocks.
