@@ -60,7 +60,7 @@ class Layout {
 public:
     Layout(HDC dc, unsigned format, int width) : dc_(dc), format_(format), width_(width) {}
 
-    int Width(const QString& s) const { return MeasureRun(dc_, s).width; }
+    int Width(const QString& s) const { return TextMetrics().Width(dc_->CurrentQFont(), s); }
 
     std::vector<Line> Lines(const QString& text) const {
         std::vector<Line> lines;
@@ -83,17 +83,20 @@ public:
         return lines;
     }
 
-    // Cuts characters off the end until the line with "..." fits the width.
+    // The longest start of the line that fits the width with "..." after it (found by
+    // bisection: widths grow with the length).
     QString WithEllipsis(const QString& line) const {
         if (Width(line) <= width_) {
             return line;
         }
         const QString dots = QStringLiteral("...");
-        QString cut = line;
-        while (!cut.isEmpty() && Width(cut + dots) > width_) {
-            cut.chop(1);
+        qsizetype fits = 0;
+        qsizetype tooLong = line.size();
+        while (tooLong - fits > 1) {
+            const qsizetype mid = (fits + tooLong) / 2;
+            (Width(line.left(mid) + dots) <= width_ ? fits : tooLong) = mid;
         }
-        return cut + dots;
+        return line.left(fits) + dots;
     }
 
 private:

@@ -3,11 +3,31 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 class QtTextMetrics final : public TextMetricsProvider {
 public:
     FontMeasures Measures(const QFont& font) const override {
+        // Paints ask again and again for the same few fonts.
+        const std::lock_guard lock(mutex_);
+        const QString key = font.key();
+        auto it = cache_.find(key);
+        if (it == cache_.end()) {
+            if (cache_.size() > 64)
+                cache_.clear();
+            it = cache_.emplace(key, Compute(font)).first;
+        }
+        return it->second;
+    }
+    int Width(const QFont& font, const QString& text) const override {
+        return QFontMetrics(font).horizontalAdvance(text);
+    }
+
+private:
+    static FontMeasures Compute(const QFont& font) {
         const QFontMetrics m(font);
         FontMeasures r;
         r.ascent = m.ascent();
@@ -20,9 +40,9 @@ public:
         r.fixedPitch = QFontInfo(font).fixedPitch();
         return r;
     }
-    int Width(const QFont& font, const QString& text) const override {
-        return QFontMetrics(font).horizontalAdvance(text);
-    }
+
+    mutable std::mutex mutex_;
+    mutable std::map<QString, FontMeasures> cache_;
 };
 
 const QtTextMetrics kQtMetrics;
