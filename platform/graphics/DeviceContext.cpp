@@ -15,11 +15,14 @@ TDeviceContext::TDeviceContext() {
 TDeviceContext::~TDeviceContext() = default;
 
 void TDeviceContext::Attach(QPainter* painter) {
+    Detach();
     painter_ = painter;
-    saved_.clear();
     if (painter_ == nullptr) {
         return;
     }
+    // Everything the drawing calls change (transform, clip, pen, brush, font, hints,
+    // composition) goes back as it was on Detach.
+    painter_->save();
     base_ = painter_->transform();
     baseClip_.reset();
     if (painter_->hasClipping()) {
@@ -29,14 +32,7 @@ void TDeviceContext::Attach(QPainter* painter) {
 
 void TDeviceContext::Detach() {
     if (painter_ != nullptr) {
-        // Leave the painter as it was given.
-        painter_->setTransform(base_);
-        if (baseClip_) {
-            painter_->setClipRegion(*baseClip_);
-        } else {
-            painter_->setClipping(false);
-        }
-        painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter_->restore();
     }
     painter_ = nullptr;
     saved_.clear();

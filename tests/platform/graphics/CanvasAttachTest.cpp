@@ -22,6 +22,8 @@ TEST_F(CanvasTest, DrawsInThePaintersOwnOriginAndClip) {
 TEST_F(CanvasTest, DetachHandsThePainterBackAsItCame) {
     canvas_.Detach();
     painter_->translate(3, 4);
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    painter_->setPen(QColor(1, 2, 3));
     canvas_.Attach(&*painter_);
     SetWindowOrgEx(canvas_.Handle(), 7, 7, nullptr);
     IntersectClipRect(canvas_.Handle(), 0, 0, 1, 1);
@@ -29,6 +31,8 @@ TEST_F(CanvasTest, DetachHandsThePainterBackAsItCame) {
     canvas_.Detach();
     EXPECT_EQ(painter_->transform(), QTransform::fromTranslate(3, 4));
     EXPECT_FALSE(painter_->hasClipping());
+    EXPECT_TRUE(painter_->testRenderHint(QPainter::Antialiasing));
+    EXPECT_EQ(painter_->pen().color(), QColor(1, 2, 3));
     EXPECT_FALSE(canvas_.HandleAllocated());
 }
 
