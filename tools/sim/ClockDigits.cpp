@@ -1,27 +1,18 @@
 #include "tools/sim/ClockDigits.h"
 
-#include <algorithm>
-
-namespace {
-
-int Pair(std::string_view digits, std::size_t at) {
-    return (digits[at] - '0') * 10 + (digits[at + 1] - '0');
-}
-
-}  // namespace
+#include "tools/sim/DecimalDigits.h"
 
 std::optional<TDateTime> ParseClockDigits(std::string_view digits) {
-    if (digits.size() != kClockDigitCount ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (digits.size() != kClockDigitCount || !AllDecimalDigits(digits)) {
         return std::nullopt;
     }
     CivilTime time;
-    time.hour = Pair(digits, 0);
-    time.minute = Pair(digits, 2);
-    time.second = Pair(digits, 4);
-    time.day = Pair(digits, 6);
-    time.month = Pair(digits, 8);
-    time.year = 2000 + Pair(digits, 10);
+    time.hour = TwoDigitNumber(digits, 0);
+    time.minute = TwoDigitNumber(digits, 2);
+    time.second = TwoDigitNumber(digits, 4);
+    time.day = TwoDigitNumber(digits, 6);
+    time.month = TwoDigitNumber(digits, 8);
+    time.year = 2000 + TwoDigitNumber(digits, 10);
     const int weekday = digits[12] - '0';
     const auto moment = FromCivil(time);
     if (!moment || ToCivil(*moment).weekday != weekday) {

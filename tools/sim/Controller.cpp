@@ -2,6 +2,7 @@
 
 #include "tools/sim/CivilTime.h"
 #include "tools/sim/ClockDigits.h"
+#include "tools/sim/DecimalDigits.h"
 #include "tools/sim/HexText.h"
 
 #include <algorithm>
@@ -9,21 +10,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr std::size_t kAddressDigits = 4;
-constexpr std::size_t kPageDigits = PageImage::kPageSize * 2;
-
-// A page address of exactly four hexadecimal digits.
-std::optional<std::uint32_t> PageAddress(std::string_view digits) {
-    if (digits.size() != kAddressDigits) {
-        return std::nullopt;
-    }
-    const auto address = hextext::ToNumber(digits);
-    if (!address || !PageImage::IsPageAddress(*address)) {
-        return std::nullopt;
-    }
-    return address;
-}
 
 // A serial number the status line can carry: printable, and free of the field terminators.
 bool IsSerialNumber(std::string_view text) {
@@ -77,7 +63,7 @@ Lines Controller::AnswerPc(std::string_view code, std::string_view arguments) {
 }
 
 Lines Controller::ReadPage(std::string_view arguments) const {
-    const auto address = PageAddress(arguments);
+    const auto address = PageImage::ParseAddress(arguments);
     if (!address) {
         return {};
     }
@@ -85,15 +71,10 @@ Lines Controller::ReadPage(std::string_view arguments) const {
 }
 
 Lines Controller::WritePage(std::string_view arguments) {
-    if (arguments.size() != kAddressDigits + kPageDigits) {
+    const auto address = image_.WriteText(arguments);
+    if (!address) {
         return {};
     }
-    const auto address = PageAddress(arguments.substr(0, kAddressDigits));
-    const auto bytes = hextext::ToBytes(arguments.substr(kAddressDigits));
-    if (!address || !bytes) {
-        return {};
-    }
-    std::copy(bytes->begin(), bytes->end(), image_.At(*address).begin());
     return {"*CPEW" + hextext::FromNumber(*address, 4)};
 }
 
@@ -151,17 +132,13 @@ Lines Controller::SwitchOutputs(std::string_view arguments) {
 }
 
 Lines Controller::SdCardDay(std::string_view arguments) const {
-    if (arguments.size() != 6 || !std::all_of(arguments.begin(), arguments.end(),
-                                              [](char c) { return c >= '0' && c <= '9'; })) {
+    if (arguments.size() != 6 || !AllDecimalDigits(arguments)) {
         return {};
     }
-    const auto number = [&](std::size_t at) {
-        return (arguments[at] - '0') * 10 + arguments[at + 1] - '0';
-    };
     CivilTime day;
-    day.year = 2000 + number(0);
-    day.month = number(2);
-    day.day = number(4);
+    day.year = 2000 + TwoDigitNumber(arguments, 0);
+    day.month = TwoDigitNumber(arguments, 2);
+    day.day = TwoDigitNumber(arguments, 4);
     if (!FromCivil(day)) {
         return {};
     }

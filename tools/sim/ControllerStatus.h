@@ -27,7 +27,6 @@ public:
 
     std::uint8_t Outputs() const { return outputs_; }
     void SetOutputs(std::uint8_t mask) { outputs_ = mask; }
-    std::uint8_t Inputs() const { return inputs_; }
 
     // Counter values and hour meters (hours:minutes), comma-separated, inputs 1 to 8.
     std::string CountersText() const;
@@ -39,7 +38,6 @@ public:
     static const char* Version() { return "4.1"; }
 
     bool SdCardIn() const { return sdCardIn_; }
-    void SetSdCardIn(bool in) { sdCardIn_ = in; }
 
 private:
     void Step();

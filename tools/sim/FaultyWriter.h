@@ -23,7 +23,6 @@ public:
     // Sends bytes that are not a line (a prompt, an echo): no fault applies.
     void SendRaw(std::string_view bytes);
 
-    std::uint64_t LinesCounted() const { return linesCounted_; }
     std::uint64_t WritesMade() const { return writesMade_; }
     bool HungUp() const { return hungUp_; }
 

@@ -33,8 +33,6 @@ public:
     static constexpr std::size_t kMaxCommandLine = 512;
     static constexpr std::size_t kMaxSmsText = 160;
 
-    enum class State { Command, SmsText, Data };
-
     ModemFrontEnd(Controller& controller, FaultyWriter& writer, const TrafficLog& log,
                   ModemSettings settings = {});
 
@@ -42,10 +40,8 @@ public:
     std::optional<std::uint64_t> Deadline() const override;
     void TimeReached(std::uint64_t tick) override;
 
-    State CurrentState() const { return state_; }
-    bool CallUp() const { return callUp_; }
-
 private:
+    enum class State { Command, SmsText, Data };
     enum class Outcome { Ok, Error, Pending };
 
     void CommandByte(char byte);

@@ -9,6 +9,27 @@ bool PageImage::IsPageAddress(std::uint32_t address) {
     return address % kPageSize == 0 && address <= kLastAddress;
 }
 
+std::optional<std::uint32_t> PageImage::ParseAddress(std::string_view digits) {
+    const auto address = digits.size() == kAddressDigits ? hextext::ToNumber(digits) : std::nullopt;
+    if (!address || !IsPageAddress(*address)) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+std::optional<std::uint32_t> PageImage::WriteText(std::string_view addressAndData) {
+    if (addressAndData.size() != kAddressDigits + kPageDigits) {
+        return std::nullopt;
+    }
+    const auto address = ParseAddress(addressAndData.substr(0, kAddressDigits));
+    const auto bytes = hextext::ToBytes(addressAndData.substr(kAddressDigits));
+    if (!address || !bytes) {
+        return std::nullopt;
+    }
+    std::copy(bytes->begin(), bytes->end(), At(*address).begin());
+    return address;
+}
+
 const PageImage::Page& PageImage::At(std::uint32_t address) const {
     assert(IsPageAddress(address));
     return pages_[address / kPageSize];

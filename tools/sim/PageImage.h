@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class PageImage {
 public:
@@ -13,6 +15,8 @@ public:
     static constexpr std::uint32_t kLastAddress = (kPageCount - 1) * kPageSize;
     static constexpr std::uint32_t kSystemPage = 0x0E00;
     static constexpr int kPasswordWidth = 10;
+    static constexpr std::size_t kAddressDigits = 4;
+    static constexpr std::size_t kPageDigits = kPageSize * 2;
 
     using Page = std::array<std::uint8_t, kPageSize>;
 
@@ -21,8 +25,15 @@ public:
 
     // True for the 68 page addresses 0x0000, 0x0040, ..., 0x10C0.
     static bool IsPageAddress(std::uint32_t address);
+    // The page address written as exactly four hexadecimal digits (either case); nullopt for
+    // any other text or an address that names no page.
+    static std::optional<std::uint32_t> ParseAddress(std::string_view digits);
 
     // The page at `address`, which must be a page address.
+    // Writes the page given as four address digits followed by its 128 data digits (either
+    // case); returns the address, or nullopt for any other text, changing nothing.
+    std::optional<std::uint32_t> WriteText(std::string_view addressAndData);
+
     const Page& At(std::uint32_t address) const;
     Page& At(std::uint32_t address);
     // The page as 128 upper-case hexadecimal digits.

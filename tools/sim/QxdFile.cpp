@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kDigitsPerPage = PageImage::kPageSize * 2;
+constexpr std::size_t kDigitsPerPage = PageImage::kPageDigits;
 
 [[noreturn]] void Fail(int lineNumber, const char* reason) {
     throw ESimError(QStringLiteral("Configuration file line %1: %2").arg(lineNumber).arg(reason));

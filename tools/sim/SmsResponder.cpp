@@ -3,20 +3,8 @@
 #include "tools/sim/ClockDigits.h"
 #include "tools/sim/HexText.h"
 
-#include <algorithm>
 
 namespace {
-
-constexpr std::size_t kAddressDigits = 4;
-constexpr std::size_t kPageDigits = PageImage::kPageSize * 2;
-
-std::optional<std::uint32_t> PageAddress(std::string_view digits) {
-    const auto address = digits.size() == kAddressDigits ? hextext::ToNumber(digits) : std::nullopt;
-    if (!address || !PageImage::IsPageAddress(*address)) {
-        return std::nullopt;
-    }
-    return address;
-}
 
 // `text` without `prefix` and the closing `suffix`; nullopt when either is missing.
 std::optional<std::string_view> Between(std::string_view text, std::string_view prefix,
@@ -63,21 +51,16 @@ std::optional<std::string> SmsResponder::Answer(std::string_view body) {
 }
 
 std::optional<std::string> SmsResponder::PageWrite(std::string_view arguments) {
-    if (arguments.size() != kAddressDigits + kPageDigits) {
-        return std::nullopt;
-    }
-    const auto address = PageAddress(arguments.substr(0, kAddressDigits));
-    const auto bytes = hextext::ToBytes(arguments.substr(kAddressDigits));
-    if (!address || !bytes) {
-        return std::nullopt;
-    }
     PageImage& image = controller_.Image();
-    std::copy(bytes->begin(), bytes->end(), image.At(*address).begin());
+    const auto address = image.WriteText(arguments);
+    if (!address) {
+        return std::nullopt;
+    }
     return "PRG:" + hextext::FromNumber(*address, 4) + "MEM:" + image.Hex(*address) + ";";
 }
 
 std::optional<std::string> SmsResponder::PageRequest(std::string_view arguments) const {
-    const auto address = PageAddress(arguments);
+    const auto address = PageImage::ParseAddress(arguments);
     if (!address) {
         return std::nullopt;
     }
