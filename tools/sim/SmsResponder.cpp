@@ -3,7 +3,6 @@
 #include "tools/sim/ClockDigits.h"
 #include "tools/sim/HexText.h"
 
-
 namespace {
 
 // `text` without `prefix` and the closing `suffix`; nullopt when either is missing.
