@@ -17,8 +17,16 @@ void WriteFileAtomically(const String& FileName, const AnsiString& Bytes) {
 }
 
 AnsiString ReadWholeFile(const String& FileName) {
+    // Read until the end rather than trusting the size: devices and pipes report none.
+    constexpr std::int64_t kChunk = 64 * 1024;
     TFileStream file(FileName, fmOpenRead);
-    AnsiString bytes(std::size_t(file.Size()), '\0');
-    bytes.resize(std::size_t(file.Read(bytes.data(), std::int64_t(bytes.size()))));
+    AnsiString bytes;
+    std::int64_t got = 0;
+    do {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + std::size_t(kChunk));
+        got = file.Read(bytes.data() + used, kChunk);
+        bytes.resize(used + std::size_t(got));
+    } while (got > 0);
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -32,6 +33,12 @@ TFileStream::TFileStream(const String& FileName, std::uint16_t Mode) : fileName_
     do {
         fd_ = ::open(path.constData(), OpenFlags(Mode) | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);
+    struct stat info {};
+    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd_);  // a folder opens on this system, but it is no file to stream
+        fd_ = -1;
+        errno = EISDIR;
+    }
     if (fd_ < 0) {
         const String reason = SysErrorMessage(errno);
         if ((Mode & fmCreate) == fmCreate) {

@@ -1,5 +1,6 @@
 #include "platform/core/MemoryStream.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/FileStream.h"
 
 #include <algorithm>
@@ -66,8 +67,10 @@ void TMemoryStream::SaveToStream(TStream& Stream) {
 }
 
 void TMemoryStream::LoadFromFile(const String& FileName) {
-    TFileStream file(FileName, fmOpenRead);
-    LoadFromStream(file);
+    const AnsiString bytes = ReadWholeFile(FileName);
+    Clear();
+    WriteBuffer(bytes.data(), std::int64_t(bytes.size()));
+    position_ = 0;
 }
 
 void TMemoryStream::SaveToFile(const String& FileName) {

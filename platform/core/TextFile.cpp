@@ -6,6 +6,7 @@
 
 #include <QtCore/QFile>
 
+#include <sys/stat.h>
 #include <cerrno>
 
 namespace {
@@ -120,6 +121,11 @@ void TextFile::Open(const char* mode, Mode newMode, int missingFileCode) {
         RaiseSystem(errno, missingFileCode);
     }
     file_.reset(f);
+    struct stat info {};
+    if (::fstat(::fileno(f), &info) == 0 && S_ISDIR(info.st_mode)) {
+        file_.reset();  // a folder opens for reading on this system, but holds no text
+        RaiseInOut(kAccessDenied);
+    }
     mode_ = newMode;
 }
 

@@ -43,6 +43,7 @@ TEST_F(IniFileTest, ValuesRoundTripWithCaseInsensitiveNames) {
 
 TEST_F(IniFileTest, MissingFilesSectionsAndKeysReadTheirDefaults) {
     EXPECT_EQ(ini_.ReadString("S", "K", "dflt"), "dflt");
+    EXPECT_EQ(TIniFile(dir_.Path("")).ReadString("S", "K", "folder"), "folder");
     EXPECT_EQ(ini_.ReadInteger("S", "K", 42), 42);
     EXPECT_FALSE(ini_.SectionExists("S"));
     ini_.WriteString("S", "Present", "");

@@ -111,6 +111,12 @@ TEST(FileStream, FailuresNameTheFileAndTheReason) {
                                    .arg(dir.Path("missing.bin")));
     }
     try {
+        TFileStream folder(dir.Path(""), fmOpenRead);
+        FAIL() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_TRUE(e.Message().endsWith(". Is a directory")) << e.what();
+    }
+    try {
         TFileStream folder(dir.Path("no/such/folder.bin"), fmCreate);
         FAIL() << "no exception";
     } catch (const EFCreateError& e) {

@@ -111,6 +111,12 @@ TEST(TextFile, FailuresRaiseInOutErrorsWithThePlatformTexts) {
              Rewrite(f);
          },
          "Invalid filename", 3},
+        {"read a folder",
+         [](TextFile& f, TempFolder& d) {
+             AssignFile(f, d.Path(""));
+             Reset(f);
+         },
+         "File access denied", 5},
         {"read a missing file",
          [](TextFile& f, TempFolder& d) {
              AssignFile(f, d.Path("missing.txt"));
