@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kMaxPrecision = 18;
 constexpr int kMaxExponentDigits = 4;
-// The general format switches to scientific notation below this exponent (0.0001 is plain,
-// 0.00001 is 1E-5).
-constexpr int kGeneralLowestExponent = -3;
+// The general format switches to scientific notation for values below 0.00001, whose
+// first significant digit lies further right than this (0.00001 is 0.1 x 10^-4).
+constexpr int kGeneralLowestExponent = -4;
 
 String NonFinite(double value) {
     if (std::isnan(value)) {

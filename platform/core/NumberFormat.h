@@ -36,10 +36,12 @@ String IntToHex(T Value, int Digits) {
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 
 // ffGeneral: Precision significant digits, plain unless the number needs more integer digits
-// than Precision or is below 1E-4 (then "1.5E20", exponent with at least Digits digits).
+// than Precision or is below 0.00001 (then "1.5E20", exponent with at least Digits digits).
 // ffExponent: "d.dddE+ddd", Precision digits, exponent with at least Digits digits.
-// ffFixed: Digits decimals (at most Precision significant digits); ffNumber adds the
-// thousands separator. NaN and infinities give "NAN", "INF" and "-INF".
+// ffFixed: Digits decimals (at most Precision significant digits), or the general format for
+// a number with more integer digits than Precision; ffNumber adds the thousands separator.
+// Digits are rounded as decimal text, halves away from zero; a result that shows as zero has
+// no minus sign. NaN and infinities give "NAN", "INF" and "-INF".
 String FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits,
                    const TFormatSettings& Settings);
 String FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits);
