@@ -109,7 +109,6 @@ public:
 
     String Write(const String& section) {
         bool afterPoint = false;
-        bool pointWritten = false;
         int integerSeen = 0;
         int decimalSeen = 0;
         for (qsizetype i = 0; i < section.size(); ++i) {
@@ -131,7 +130,6 @@ public:
                 if (shownDecimals_ > 0) {
                     out_ += settings_.DecimalSeparator;
                 }
-                pointWritten = true;
             } else if (c == u',') {
                 // grouping is applied to the integer digits
             } else if (IsExponentAt(section, i)) {
@@ -140,7 +138,7 @@ public:
                 out_ += c;
             }
         }
-        if (!pointWritten) {
+        if (!afterPoint) {
             WriteUnplacedInteger();
         }
         return out_;
