@@ -38,11 +38,12 @@ void ExpectNoValue(std::string_view item, std::optional<std::string_view> value)
 
 }  // namespace
 
-void FaultPlan::Add(std::string_view spec) {
-    while (!spec.empty()) {
-        const std::size_t comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+void FaultPlan::Add(std::string_view switches) {
+    while (!switches.empty()) {
+        const std::size_t comma = switches.find(',');
+        const std::string_view item = switches.substr(0, comma);
+        switches =
+            comma == std::string_view::npos ? std::string_view() : switches.substr(comma + 1);
         if (item.empty()) {
             continue;
         }

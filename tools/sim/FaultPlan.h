@@ -21,6 +21,6 @@ struct FaultPlan {
     int hangUpAfter = 0;
     bool sdDayEndsFree = false;
 
-    // Adds the switches of `spec` to this plan; raises ESimError naming a bad switch.
-    void Add(std::string_view spec);
+    // Adds the switches of `switches` to this plan; raises ESimError naming a bad switch.
+    void Add(std::string_view switches);
 };

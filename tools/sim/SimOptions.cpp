@@ -39,7 +39,7 @@ const char* SimUsage() {
            "  --mode cable|modem  the controller on a direct cable (default), or a GSM modem\n"
            "                      with the controller behind it\n"
            "  --image FILE.qxd    start with the configuration saved in FILE\n"
-           "  --fault SPEC        fault switches, comma-separated (may be repeated):\n"
+           "  --fault LIST        fault switches, comma-separated (may be repeated):\n"
            "                      drop=N, split, noise, long[=N], nul[=N], hangup=N, sdfre\n"
            "  --seed N            seed of the live values and the SD-card log (default 1)\n"
            "  --link PATH         also make PATH a symbolic link to the port\n"

@@ -138,7 +138,7 @@ TEST_F(CableProtocol, MalformedOrUnknownCommandsGetNoAnswerAndDoNotDisturbTheNex
     EXPECT_EQ(Ask("*PCER0040"), "*CPER0040" + DefaultImage().Hex(0x0040) + "\r\n");
 }
 
-TEST_F(CableProtocol, LinesMayArriveInPiecesAndEndInCrOrLf) {
+TEST_F(CableProtocol, LinesMayArriveSplitAndEndInCrOrLf) {
     Send("*PCER");
     Send("0000TLG*2");
     Send("2196#\r");

@@ -12,9 +12,9 @@ using ::testing::MatchesRegex;
 
 class FaultSwitch : public SimFixture {
 protected:
-    void StartWith(std::string_view spec) {
+    void StartWith(std::string_view switches) {
         SimulatorSettings settings;
-        settings.faults.Add(spec);
+        settings.faults.Add(switches);
         StartSimulator(settings);
     }
     static std::string PageAnswer(std::uint32_t address, const char* digits) {
@@ -105,15 +105,16 @@ TEST(FaultPlan, ReadsEverySwitch) {
 }
 
 TEST(FaultPlan, RejectsBadSwitchesWithTheirName) {
-    for (const char* spec : {"drop", "drop=0", "drop=x", "drop=3x", "hangup", "split=2", "sdfre=1",
-                             "explode", "long=-1"}) {
-        SCOPED_TRACE(spec);
+    for (const char* switches : {"drop", "drop=0", "drop=x", "drop=3x", "hangup", "split=2",
+                                 "sdfre=1", "explode", "long=-1"}) {
+        SCOPED_TRACE(switches);
         FaultPlan plan;
         try {
-            plan.Add(spec);
+            plan.Add(switches);
             ADD_FAILURE() << "accepted";
         } catch (const ESimError& error) {
-            const std::string name = std::string(spec).substr(0, std::string(spec).find('='));
+            const std::string name =
+                std::string(switches).substr(0, std::string(switches).find('='));
             EXPECT_TRUE(error.Message().contains(QString::fromStdString(name)))
                 << error.Message().toStdString();
         }
