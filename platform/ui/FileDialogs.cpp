@@ -1,0 +1,120 @@
+#include "platform/ui/FileDialogs.h"
+
+#include "platform/ui/MessageBox.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+
+#include <utility>
+
+namespace {
+
+TFileDialogHook& Hook() {
+    static TFileDialogHook hook;
+    return hook;
+}
+
+}  // namespace
+
+TFileDialogHook TOpenDialog::SetExecuteHook(TFileDialogHook Hook) {
+    return std::exchange(::Hook(), std::move(Hook));
+}
+
+bool TOpenDialog::Execute() {
+    String name = fileName_;
+    DoShow();
+    const TFileDialogHook hook = Hook();
+    bool ok = false;
+    if (hook) {
+        ok = hook(*this, name);
+        if (ok && QFileInfo(name).isRelative() && !initialDir_.isEmpty()) {
+            name = QDir(initialDir_).filePath(name);
+        }
+        ok = ok && !name.isEmpty();
+        if (ok) {
+            name = WithDefaultExt(name);
+        }
+        ok = ok && AcceptName(name, true);
+    } else {
+        ok = RunQtDialog(name);
+    }
+    DoClose();
+    if (ok) {
+        fileName_ = name;
+    }
+    return ok;
+}
+
+String TOpenDialog::WithDefaultExt(const String& Name) const {
+    if (defaultExt_.isEmpty()) {
+        return Name;
+    }
+    const String base = QFileInfo(Name).fileName();
+    if (base.isEmpty() || base.contains(u'.')) {
+        return Name;
+    }
+    return Name + u'.' + defaultExt_;
+}
+
+QStringList TOpenDialog::QtNameFilters(const String& Filter) {
+    QStringList result;
+    const QStringList parts = Filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        result.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return result;
+}
+
+bool TOpenDialog::AcceptName(const String& Name, bool AskOverwrite) const {
+    const QFileInfo info(Name);
+    if ((options_ & ofPathMustExist) != 0 && !info.absoluteDir().exists()) {
+        MessageBox(Name + QStringLiteral("\nPath does not exist.\nCheck the path and try again."),
+                   title_, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if ((options_ & ofFileMustExist) != 0 && !info.exists()) {
+        MessageBox(Name + QStringLiteral("\nFile not found.\nCheck the file name and try again."),
+                   title_, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (AskOverwrite && IsSaveDialog() && (options_ & ofOverwritePrompt) != 0 && info.exists()) {
+        return MessageBox(Name + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                          QStringLiteral("Confirm Save As"),
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+    }
+    return true;
+}
+
+bool TOpenDialog::RunQtDialog(String& Name) {
+    String directory = initialDir_;
+    if (directory.isEmpty() && !Name.isEmpty()) {
+        directory = QFileInfo(Name).path();
+    }
+    QFileDialog dialog(QApplication::activeWindow(), title_, directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode((options_ & ofFileMustExist) != 0 ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (options_ & ofOverwritePrompt) == 0);
+    dialog.setSizeGripEnabled((options_ & ofEnableSizing) != 0);
+    const QStringList filters = QtNameFilters(filter_);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) {
+            dialog.selectNameFilter(filters[filterIndex_ - 1]);
+        }
+    }
+    dialog.setDefaultSuffix(defaultExt_);
+    if (!Name.isEmpty()) {
+        dialog.selectFile(QFileInfo(Name).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    Name = WithDefaultExt(dialog.selectedFiles().constFirst());
+    // Qt's dialog already asked about replacing a file.
+    return AcceptName(Name, false);
+}

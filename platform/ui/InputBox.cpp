@@ -1,0 +1,46 @@
+#include "platform/ui/InputBox.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QInputDialog>
+
+#include <utility>
+
+namespace {
+
+TInputQueryHook& Hook() {
+    static TInputQueryHook hook;
+    return hook;
+}
+
+bool ShowQtInput(const String& caption, const String& prompt, String& value) {
+    bool ok = false;
+    const String typed = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               QLineEdit::Normal, value, &ok);
+    if (ok) {
+        value = typed;
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool InputQuery(const String& ACaption, const String& APrompt, String& Value) {
+    const TInputQueryHook hook = Hook();
+    // The hook works on a copy: a cancelled box leaves Value as it was, whatever it did.
+    String typed = Value;
+    const bool ok = hook ? hook(ACaption, APrompt, typed) : ShowQtInput(ACaption, APrompt, typed);
+    if (ok) {
+        Value = typed;
+    }
+    return ok;
+}
+
+String InputBox(const String& ACaption, const String& APrompt, const String& ADefault) {
+    String value = ADefault;
+    InputQuery(ACaption, APrompt, value);
+    return value;
+}
+
+TInputQueryHook SetInputQueryHook(TInputQueryHook Hook) {
+    return std::exchange(::Hook(), std::move(Hook));
+}

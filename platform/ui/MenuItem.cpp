@@ -1,0 +1,348 @@
+#include "platform/ui/MenuItem.h"
+
+#include "platform/core/Exception.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/KeyMapping.h"
+#include "platform/ui/Menus.h"
+
+#include <QtGui/QKeySequence>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSeparatorHeight = 8;
+constexpr int kTextMargin = 4;
+// Room for the check mark or glyph on the left and the sub-menu arrow on the right.
+constexpr int kCheckWidth = 18;
+
+}  // namespace
+
+// ---- short cuts ----
+
+TShortCut ShortCut(std::uint16_t Key, TShiftState Shift) {
+    TShortCut result = Key & 0xFF;
+    if ((Shift & ssShift) != 0) {
+        result |= scShift;
+    }
+    if ((Shift & ssCtrl) != 0) {
+        result |= scCtrl;
+    }
+    if ((Shift & ssAlt) != 0) {
+        result |= scAlt;
+    }
+    return result;
+}
+
+void ShortCutToKey(TShortCut Value, std::uint16_t& Key, TShiftState& Shift) {
+    Key = Value & 0xFF;
+    Shift = 0;
+    if ((Value & scShift) != 0) {
+        Shift |= ssShift;
+    }
+    if ((Value & scCtrl) != 0) {
+        Shift |= ssCtrl;
+    }
+    if ((Value & scAlt) != 0) {
+        Shift |= ssAlt;
+    }
+}
+
+String ShortCutToText(TShortCut Value) {
+    std::uint16_t key = 0;
+    TShiftState shift = 0;
+    ShortCutToKey(Value, key, shift);
+    const int qtKey = QtKeyFromVirtualKey(key);
+    if (key == 0 || qtKey == Qt::Key_unknown) {
+        return String();
+    }
+    const QKeySequence sequence(QKeyCombination(QtModifiersFromShiftState(shift), Qt::Key(qtKey)));
+    return sequence.toString(QKeySequence::PortableText);
+}
+
+// ---- item tree ----
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+    if (parent_ != nullptr) {
+        parent_->Remove(this);
+    }
+    while (!items_.empty()) {
+        delete items_.back();  // its destructor takes it out of items_
+    }
+}
+
+TMenuItem* TMenuItem::Items(int Index) const {
+    if (Index < 0 || Index >= Count()) {
+        RaiseListIndexError(Index);
+    }
+    return items_[std::size_t(Index)];
+}
+
+void TMenuItem::Add(TMenuItem* Item) {
+    Insert(Count(), Item);
+}
+
+void TMenuItem::Insert(int Index, TMenuItem* Item) {
+    if (Item == nullptr) {
+        return;
+    }
+    if (Item->parent_ != nullptr) {
+        throw EMenuError(QStringLiteral("Menu inserted twice"));
+    }
+    if (Index < 0 || Index > Count()) {
+        RaiseListIndexError(Index);
+    }
+    items_.insert(items_.begin() + Index, Item);
+    Item->parent_ = this;
+    MenuChanged(true);
+}
+
+void TMenuItem::Remove(TMenuItem* Item) {
+    const int index = IndexOf(Item);
+    if (index < 0) {
+        throw EMenuError(QStringLiteral("Sub-menu is not in menu"));
+    }
+    Delete(index);
+}
+
+void TMenuItem::Delete(int Index) {
+    TMenuItem* const item = Items(Index);
+    items_.erase(items_.begin() + Index);
+    item->parent_ = nullptr;
+    MenuChanged(true);
+}
+
+void TMenuItem::Clear() {
+    while (!items_.empty()) {
+        delete items_.back();
+    }
+}
+
+int TMenuItem::IndexOf(const TMenuItem* Item) const {
+    const auto found = std::find(items_.begin(), items_.end(), Item);
+    return found == items_.end() ? -1 : int(found - items_.begin());
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* item = this;
+    while (item->parent_ != nullptr) {
+        item = item->parent_;
+    }
+    return item->menu_;
+}
+
+void TMenuItem::MenuChanged(bool Rebuild) {
+    if (TMenu* const menu = GetParentMenu()) {
+        menu->MenuChanged(this, this, Rebuild);
+    }
+}
+
+// ---- properties ----
+
+void TMenuItem::SetCaption(const String& Value) {
+    if (caption_ != Value) {
+        caption_ = Value;
+        MenuChanged(false);
+    }
+}
+
+void TMenuItem::SetChecked(bool Value) {
+    if (checked_ == Value) {
+        return;
+    }
+    checked_ = Value;
+    if (Value && radioItem_) {
+        UncheckRadioSiblings();
+    }
+    MenuChanged(false);
+}
+
+void TMenuItem::UncheckRadioSiblings() {
+    if (parent_ == nullptr) {
+        return;
+    }
+    for (TMenuItem* const sibling : parent_->items_) {
+        if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_) {
+            sibling->SetChecked(false);
+        }
+    }
+}
+
+void TMenuItem::SetRadioItem(bool Value) {
+    if (radioItem_ != Value) {
+        radioItem_ = Value;
+        if (checked_ && Value) {
+            UncheckRadioSiblings();
+        }
+        MenuChanged(false);
+    }
+}
+
+void TMenuItem::SetGroupIndex(std::uint8_t Value) {
+    if (groupIndex_ != Value) {
+        groupIndex_ = Value;
+        if (checked_ && radioItem_) {
+            UncheckRadioSiblings();
+        }
+        MenuChanged(false);
+    }
+}
+
+void TMenuItem::SetDefault(bool Value) {
+    if (default_ == Value) {
+        return;
+    }
+    if (Value && parent_ != nullptr) {
+        for (TMenuItem* const sibling : parent_->items_) {
+            sibling->default_ = false;
+        }
+    }
+    default_ = Value;
+    MenuChanged(false);
+}
+
+void TMenuItem::SetEnabled(bool Value) {
+    if (enabled_ != Value) {
+        enabled_ = Value;
+        MenuChanged(false);
+    }
+}
+
+void TMenuItem::SetVisible(bool Value) {
+    if (visible_ != Value) {
+        visible_ = Value;
+        MenuChanged(true);
+    }
+}
+
+void TMenuItem::SetShortCut(TShortCut Value) {
+    if (shortCut_ != Value) {
+        shortCut_ = Value;
+        MenuChanged(false);
+    }
+}
+
+TBitmap* TMenuItem::Bitmap() {
+    if (!bitmap_) {
+        bitmap_ = std::make_unique<TBitmap>();
+        bitmap_->OnChange = [this](TObject*) { MenuChanged(false); };
+    }
+    return bitmap_.get();
+}
+
+bool TMenuItem::HasBitmap() const {
+    return bitmap_ && !bitmap_->Empty();
+}
+
+void TMenuItem::SetImageIndex(int Value) {
+    if (imageIndex_ != Value) {
+        imageIndex_ = Value;
+        MenuChanged(false);
+    }
+}
+
+void TMenuItem::Click() {
+    if (!enabled_) {
+        return;
+    }
+    if (autoCheck_) {
+        SetChecked(!checked_);
+    }
+    if (OnClick) {
+        OnClick(this);
+    }
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut Value) {
+    if (Value == scNone || !enabled_) {
+        return nullptr;
+    }
+    if (shortCut_ == Value) {
+        return this;
+    }
+    for (TMenuItem* const item : items_) {
+        if (TMenuItem* const found = item->FindShortCut(Value)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// ---- owner drawing ----
+
+bool TMenuItem::IsOwnerDrawn() const {
+    const TMenu* const menu = GetParentMenu();
+    return (menu != nullptr && menu->OwnerDraw()) || OnAdvancedDrawItem || OnDrawItem;
+}
+
+void TMenuItem::MeasureItem(TCanvas* ACanvas, int& Width, int& Height) {
+    if (IsLine()) {
+        Width = 0;
+        Height = kSeparatorHeight;
+    } else {
+        const String text = StripHotkey(caption_);
+        const String keys = ShortCutToText(shortCut_);
+        Width = kCheckWidth + ACanvas->TextWidth(text) + 2 * kTextMargin + kCheckWidth;
+        if (!keys.isEmpty()) {
+            Width += ACanvas->TextWidth(keys) + 2 * kTextMargin;
+        }
+        Height = std::max(ACanvas->TextHeight(QStringLiteral("Wg")) + kTextMargin, 19);
+    }
+    if (OnMeasureItem) {
+        OnMeasureItem(this, ACanvas, Width, Height);
+    }
+}
+
+void TMenuItem::AdvancedDrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State,
+                                 bool /*TopLevel*/) {
+    if (OnAdvancedDrawItem) {
+        OnAdvancedDrawItem(this, ACanvas, ARect, State);
+    } else if (OnDrawItem) {
+        OnDrawItem(this, ACanvas, ARect, (State & odSelected) != 0);
+    } else {
+        DrawDefault(ACanvas, ARect, State);
+    }
+}
+
+void TMenuItem::DrawDefault(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) const {
+    const bool selected = (State & odSelected) != 0;
+    ACanvas->Brush()->SetColor(selected ? clHighlight : clMenu);
+    ACanvas->FillRect(ARect);
+    if (IsLine()) {
+        const int y = ARect.Top + ARect.Height() / 2;
+        ACanvas->Pen()->SetColor(clBtnShadow);
+        ACanvas->MoveTo(ARect.Left + kTextMargin, y - 1);
+        ACanvas->LineTo(ARect.Right - kTextMargin, y - 1);
+        ACanvas->Pen()->SetColor(clBtnHighlight);
+        ACanvas->MoveTo(ARect.Left + kTextMargin, y);
+        ACanvas->LineTo(ARect.Right - kTextMargin, y);
+        return;
+    }
+    TColor textColor = selected ? clHighlightText : clMenuText;
+    if ((State & (odDisabled | odGrayed)) != 0) {
+        textColor = clGrayText;
+    }
+    ACanvas->Font()->SetColor(textColor);
+    if (default_) {
+        ACanvas->Font()->SetStyle(ACanvas->Font()->Style() + TFontStyles{fsBold});
+    }
+    ACanvas->Brush()->SetStyle(bsClear);
+    const int textY = ARect.Top + (ARect.Height() - ACanvas->TextHeight(QStringLiteral("Wg"))) / 2;
+    if ((State & odChecked) != 0) {
+        ACanvas->TextOut(ARect.Left + kTextMargin, textY,
+                         radioItem_ ? QStringLiteral("\u25CF") : QStringLiteral("\u2713"));
+    }
+    ACanvas->TextOut(ARect.Left + kCheckWidth + kTextMargin, textY, StripHotkey(caption_));
+    const String keys = ShortCutToText(shortCut_);
+    if (!keys.isEmpty()) {
+        ACanvas->TextOut(ARect.Right - kCheckWidth - ACanvas->TextWidth(keys), textY, keys);
+    }
+    ACanvas->Brush()->SetStyle(bsSolid);
+}

@@ -1,0 +1,153 @@
+// TMenuItem: one entry of a main or popup menu, and the list of its own sub-items. A caption
+// of "-" makes a separator; "&" marks the accelerator. Items can be drawn by their owner
+// through OnMeasureItem and OnAdvancedDrawItem (or OnDrawItem) on our canvas.
+#pragma once
+
+#include "platform/core/Classes.h"
+#include "platform/core/Exception.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/ControlTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+QV_DECLARE_EXCEPTION(EMenuError, Exception)
+
+class TBitmap;
+class TCanvas;
+class TMenu;
+
+// A key with its shift keys: the virtual key in the low byte, scShift, scCtrl and scAlt above.
+using TShortCut = std::uint16_t;
+inline constexpr TShortCut scShift = 0x2000;
+inline constexpr TShortCut scCtrl = 0x4000;
+inline constexpr TShortCut scAlt = 0x8000;
+inline constexpr TShortCut scNone = 0;
+TShortCut ShortCut(std::uint16_t Key, TShiftState Shift);
+void ShortCutToKey(TShortCut ShortCut, std::uint16_t& Key, TShiftState& Shift);
+// "Ctrl+S", "Shift+Del", "F5" ...; empty for scNone.
+String ShortCutToText(TShortCut ShortCut);
+
+// The state an owner-drawn item is drawn in.
+enum TOwnerDrawStateFlag : std::uint32_t {
+    odSelected = 1u << 0,
+    odGrayed = 1u << 1,
+    odDisabled = 1u << 2,
+    odChecked = 1u << 3,
+    odFocused = 1u << 4,
+    odDefault = 1u << 5,
+    odHotLight = 1u << 6,
+    odInactive = 1u << 7,
+    odNoAccel = 1u << 8,
+    odNoFocusRect = 1u << 9,
+};
+using TOwnerDrawState = std::uint32_t;
+
+using TMenuMeasureItemEvent =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)>;
+using TMenuDrawItemEvent =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected)>;
+using TAdvancedMenuDrawItemEvent =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State)>;
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    // Leaves its parent item and frees its sub-items.
+    ~TMenuItem() override;
+
+    // ---- sub-items ----
+    int Count() const { return int(items_.size()); }
+    TMenuItem* Items(int Index) const;
+    void Add(TMenuItem* Item);
+    void Insert(int Index, TMenuItem* Item);
+    // Takes the item out of this list without freeing it.
+    void Remove(TMenuItem* Item);
+    // Takes the item at Index out without freeing it.
+    void Delete(int Index);
+    // Frees every sub-item.
+    void Clear();
+    int IndexOf(const TMenuItem* Item) const;
+    TMenuItem* Parent() const { return parent_; }
+    int MenuIndex() const { return parent_ != nullptr ? parent_->IndexOf(this) : -1; }
+    // The menu whose item tree holds this item, or nullptr.
+    TMenu* GetParentMenu() const;
+
+    // ---- properties ----
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& Value);
+    bool IsLine() const { return caption_ == QStringLiteral("-"); }
+    bool Checked() const { return checked_; }
+    // A radio item that becomes checked unchecks the radio items of its group beside it.
+    void SetChecked(bool Value);
+    bool RadioItem() const { return radioItem_; }
+    void SetRadioItem(bool Value);
+    bool AutoCheck() const { return autoCheck_; }
+    void SetAutoCheck(bool Value) { autoCheck_ = Value; }
+    std::uint8_t GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(std::uint8_t Value);
+    bool Default() const { return default_; }
+    // Only one item of a list is the default one.
+    void SetDefault(bool Value);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Value);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool Value);
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut Value);
+    const String& Hint() const { return hint_; }
+    void SetHint(const String& Value) { hint_ = Value; }
+    // Created on first use; owned by the item.
+    TBitmap* Bitmap();
+    bool HasBitmap() const;
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int Value);
+
+    // Runs OnClick (after toggling Checked for an AutoCheck item).
+    virtual void Click();
+    // Finds the enabled item (this one or below) with the short cut.
+    TMenuItem* FindShortCut(TShortCut Value);
+
+    // ---- owner drawing ----
+    // True when the item is to be drawn by its owner: its menu is OwnerDraw or the item has a
+    // drawing handler.
+    bool IsOwnerDrawn() const;
+    // The item's size: the default one, then OnMeasureItem may change it.
+    virtual void MeasureItem(TCanvas* ACanvas, int& Width, int& Height);
+    // Draws through OnAdvancedDrawItem, else OnDrawItem, else the default look.
+    virtual void AdvancedDrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State,
+                                  bool TopLevel);
+
+    TNotifyEvent OnClick;
+    TMenuMeasureItemEvent OnMeasureItem;
+    TMenuDrawItemEvent OnDrawItem;
+    TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+
+protected:
+    // Tells the menu that the item (or the tree, with Rebuild) changed.
+    void MenuChanged(bool Rebuild);
+
+private:
+    void DrawDefault(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) const;
+    void UncheckRadioSiblings();
+
+    TMenuItem* parent_ = nullptr;
+    std::vector<TMenuItem*> items_;
+    TMenu* menu_ = nullptr;  // set on the root item of a menu
+    String caption_;
+    String hint_;
+    bool checked_ = false;
+    bool radioItem_ = false;
+    bool autoCheck_ = false;
+    bool default_ = false;
+    bool enabled_ = true;
+    bool visible_ = true;
+    std::uint8_t groupIndex_ = 0;
+    TShortCut shortCut_ = scNone;
+    int imageIndex_ = -1;
+    std::unique_ptr<TBitmap> bitmap_;
+
+    friend class TMenu;
+};

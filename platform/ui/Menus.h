@@ -1,0 +1,55 @@
+// TMenu (the item tree shared by both kinds of menu), TMainMenu (a form's menu bar) and the
+// building of the Qt menus that show them.
+#pragma once
+
+#include "platform/core/Classes.h"
+#include "platform/ui/MenuItem.h"
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class TMenu {
+public:
+    TMenu();
+    virtual ~TMenu();
+    TMenu(const TMenu&) = delete;
+    TMenu& operator=(const TMenu&) = delete;
+
+    // The root item; its sub-items are the menu's items.
+    TMenuItem* Items() const { return items_.get(); }
+    // Every item of the menu is drawn by its owner.
+    bool OwnerDraw() const { return ownerDraw_; }
+    void SetOwnerDraw(bool Value);
+    // The component the menu is (for events and the item's GetParentMenu users).
+    virtual TComponent* MenuComponent() = 0;
+    // The item (at any depth) with the short cut, or nullptr; disabled items do not count.
+    TMenuItem* FindItemByShortCut(TShortCut Value) const;
+    // Clicks the item with the short cut; true when there was one.
+    bool IsShortCut(std::uint16_t Key, TShiftState Shift);
+
+    // An item changed: Source (nullptr for the whole menu); Rebuild when items came or went.
+    virtual void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {}
+
+    // Fills a Qt menu with the visible sub-items of Parent; choosing one calls Chosen with its
+    // item.
+    using TChosenProc = std::function<void(TMenuItem* Item)>;
+    static void FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen);
+    // Clicks Item when it is still part of this menu (a handler may have freed it meanwhile).
+    void ClickIfPresent(TMenuItem* Item) const;
+
+private:
+    std::unique_ptr<TMenuItem> items_;
+    bool ownerDraw_ = false;
+};
+
+class TMainMenu : public TComponent, public TMenu {
+public:
+    using TComponent::TComponent;
+    TComponent* MenuComponent() override { return this; }
+    // A menu bar showing the menu (owned by Parent); it is built from the items as they are.
+    QMenuBar* CreateMenuBar(QWidget* Parent);
+};

@@ -1,0 +1,45 @@
+// TPopupMenu: the menu a right click on a control opens (the control's PopupMenu), or that
+// code opens with Popup(X, Y). Popup returns after the menu has closed; the chosen item's
+// OnClick runs before it returns.
+#pragma once
+
+#include "platform/ui/Menus.h"
+#include "platform/ui/PopupMenuBase.h"
+
+#include <functional>
+
+class QMenu;
+
+enum TPopupAlignment { paLeft, paRight, paCenter };
+
+// Drives an open popup menu in place of the user (tests): send it key or mouse events or
+// leave it alone; the menu is closed after the driver returns.
+using TPopupMenuDriver = std::function<void(QMenu& Menu)>;
+
+class TPopupMenu : public TPopupMenuBase, public TMenu {
+public:
+    using TPopupMenuBase::TPopupMenuBase;
+    TComponent* MenuComponent() override { return this; }
+
+    // Runs OnPopup, then shows the menu with its corner at the screen point (X, Y), by
+    // Alignment, and waits until it closes.
+    void Popup(int X, int Y) override;
+
+    TPopupAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TPopupAlignment Value) { alignment_ = Value; }
+
+    TNotifyEvent OnPopup;
+
+    // Installs the driver (an empty one restores waiting for the user); returns the previous.
+    static TPopupMenuDriver SetPopupDriver(TPopupMenuDriver Driver);
+
+protected:
+    virtual void DoPopup() {
+        if (OnPopup) {
+            OnPopup(this);
+        }
+    }
+
+private:
+    TPopupAlignment alignment_ = paLeft;
+};
