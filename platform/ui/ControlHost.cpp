@@ -10,8 +10,10 @@
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QEnterEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStyleHints>
 
 namespace {
 
@@ -24,7 +26,54 @@ TPoint ScreenPosOf(const QMouseEvent* event) {
     return TPoint(global.x(), global.y());
 }
 
-UINT MouseMessageOf(const QMouseEvent* event) {
+// Qt delivers the second press of a double click as a press followed by a double-click
+// event; the platform sends one double-click message instead. The press is recognised as the
+// second one by its timing and place, and the double-click event after it is dropped.
+class DoubleClickDetector {
+public:
+    enum class Kind { Single, Double, Drop };
+
+    Kind Classify(const QMouseEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (dropNext_) {
+                dropNext_ = false;
+                return Kind::Drop;
+            }
+            return Kind::Double;
+        }
+        if (event->type() != QEvent::MouseButtonPress) {
+            return Kind::Single;
+        }
+        const QPoint global = event->globalPosition().toPoint();
+        const QStyleHints* const hints = QGuiApplication::styleHints();
+        const bool second =
+            hasLast_ && event->button() == lastButton_ &&
+            event->timestamp() - lastTime_ <= std::uint64_t(hints->mouseDoubleClickInterval()) &&
+            (global - lastPos_).manhattanLength() <= hints->mouseDoubleClickDistance();
+        if (second) {
+            hasLast_ = false;
+            dropNext_ = true;
+            return Kind::Double;
+        }
+        hasLast_ = true;
+        dropNext_ = false;
+        lastButton_ = event->button();
+        lastTime_ = event->timestamp();
+        lastPos_ = global;
+        return Kind::Single;
+    }
+
+private:
+    bool hasLast_ = false;
+    bool dropNext_ = false;
+    Qt::MouseButton lastButton_ = Qt::NoButton;
+    std::uint64_t lastTime_ = 0;
+    QPoint lastPos_;
+};
+
+DoubleClickDetector doubleClicks;
+
+UINT MouseMessageOf(const QMouseEvent* event, bool doubleClick) {
     static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
     int button = 0;
     switch (event->button()) {
@@ -37,13 +86,14 @@ UINT MouseMessageOf(const QMouseEvent* event) {
         default:
             break;
     }
+    if (doubleClick) {
+        return kDown[button] + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             return kDown[button];
         case QEvent::MouseButtonRelease:
             return kDown[button] + (WM_LBUTTONUP - WM_LBUTTONDOWN);
-        case QEvent::MouseButtonDblClick:
-            return kDown[button] + (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN);
         default:
             return WM_MOUSEMOVE;
     }
@@ -172,10 +222,15 @@ bool ControlHost::DispatchTopLevel(QEvent* Event) {
 }
 
 void ControlHost::DispatchMouse(QMouseEvent* Event) {
+    const DoubleClickDetector::Kind kind = doubleClicks.Classify(Event);
+    if (kind == DoubleClickDetector::Kind::Drop) {
+        Event->accept();
+        return;
+    }
     const TPoint screen = ScreenPosOf(Event);
     MouseInput::SetCursorPos(screen);
     SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
-    const UINT msg = MouseMessageOf(Event);
+    const UINT msg = MouseMessageOf(Event, kind == DoubleClickDetector::Kind::Double);
     const WPARAM keys =
         MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
     GuardedCall(

@@ -94,7 +94,7 @@ void TControl::HandleMouseMessage(TMessage& Message) {
     if (IsDoubleClick(Message.Msg) && (controlStyle_ & csDoubleClicks) == 0) {
         Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
     }
-    const TShiftState dbl = IsDoubleClick(Message.Msg) ? ssDouble : 0;
+    const TShiftState dbl = IsDoubleClick(Message.Msg) ? TShiftState(ssDouble) : 0;
     switch (Message.Msg) {
         case WM_MOUSEMOVE:
             if ((controlStyle_ & csNoStdEvents) == 0) {
@@ -141,6 +141,9 @@ void TControl::HandleButtonDown(TMessage& Message, TMouseButton Button, TShiftSt
     if ((controlStyle_ & csClickEvents) != 0) {
         if ((Extra & ssDouble) != 0) {
             DblClick();
+            if (!IsMessageTarget(this)) {
+                return;  // the handler freed the control
+            }
         } else {
             controlState_ |= csClicked;
         }
@@ -152,11 +155,17 @@ void TControl::HandleButtonUp(TMessage& Message, TMouseButton Button) {
     if ((controlStyle_ & csCaptureMouse) != 0) {
         SetMouseCapture(false);
     }
-    // A click needs the press and the release on this control.
+    // A click needs the press and the release on this control (not on a child over it).
     if ((controlState_ & csClicked) != 0) {
         controlState_ &= ~csClicked;
-        if (ClientRect().Contains(MessagePos(Message))) {
+        const TPoint pos = MessagePos(Message);
+        const auto* const windowed = dynamic_cast<const TWinControl*>(this);
+        if (ClientRect().Contains(pos) &&
+            (windowed == nullptr || windowed->ControlAtPos(pos, false, true) == nullptr)) {
             Click();
+            if (!IsMessageTarget(this)) {
+                return;  // the handler freed the control
+            }
         }
     }
     DoMouseUp(Message, Button);

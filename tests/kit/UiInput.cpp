@@ -12,6 +12,10 @@
 namespace {
 
 Qt::MouseButtons pressedButtons;
+// Event times in ms. Separate clicks lie far apart, so that only DoubleClick makes doubles.
+std::uint64_t eventTime = 0;
+constexpr std::uint64_t kApart = 10000;
+constexpr std::uint64_t kWithinDoubleClick = 20;
 
 Qt::MouseButton QtButton(TMouseButton Button) {
     switch (Button) {
@@ -41,6 +45,7 @@ void SendMouse(TControl* Control, QEvent::Type Type, Qt::MouseButton Button, int
     const QPoint local = window->mapFromGlobal(global);
     QMouseEvent event(Type, QPointF(local), QPointF(global), Button, pressedButtons,
                       QtModifiersFromShiftState(Shift));
+    event.setTimestamp(eventTime);
     if (QWindow* const handle = window->windowHandle()) {
         QCoreApplication::sendEvent(handle, &event);
     } else {
@@ -83,6 +88,7 @@ void MouseMove(TControl* Control, int X, int Y, TShiftState Shift) {
 }
 
 void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift) {
+    eventTime += kApart;
     pressedButtons |= QtButton(Button);
     SendMouse(Control, QEvent::MouseButtonPress, QtButton(Button), X, Y, Shift);
 }
@@ -99,10 +105,14 @@ void Click(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shi
 }
 
 void DoubleClick(TControl* Control, int X, int Y) {
+    // As Qt delivers it: press, release, a second press soon after, the double-click event,
+    // release.
     MouseMove(Control, X, Y);
     MousePress(Control, mbLeft, X, Y);
     MouseRelease(Control, mbLeft, X, Y);
+    eventTime += kWithinDoubleClick;
     pressedButtons |= Qt::LeftButton;
+    SendMouse(Control, QEvent::MouseButtonPress, Qt::LeftButton, X, Y, 0);
     SendMouse(Control, QEvent::MouseButtonDblClick, Qt::LeftButton, X, Y, 0);
     MouseRelease(Control, mbLeft, X, Y);
 }

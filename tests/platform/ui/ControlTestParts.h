@@ -8,6 +8,8 @@
 
 #include <QtCore/QStringList>
 
+#include <ostream>
+
 #include <memory>
 
 namespace ControlTestParts {
@@ -91,3 +93,11 @@ struct OverlapForm {
 };
 
 }  // namespace ControlTestParts
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(", ").toStdString() << ']';
+}
