@@ -1,0 +1,294 @@
+#include "serial/VaCommThreads.h"
+
+#include "platform/comm/CommApi.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/MessageQueue.h"
+#include "serial/VaComm.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+using namespace comm;
+
+namespace {
+
+// Waits for `event` up to Timeout ms. On the main thread the threads' synchronized calls are
+// served meanwhile: the thread that is to set the event may be waiting in one of them.
+TVaEventWaitResult WaitServingCalls(TVaWaitEvent& event, DWORD Timeout) {
+    if (!MessageQueue::InMainThread()) {
+        return event.WaitFor(Timeout);
+    }
+    const std::uint64_t deadline = GetTickCount() + Timeout;
+    for (;;) {
+        const TVaEventWaitResult result = event.WaitFor(0);
+        if (result != wrTimeout || GetTickCount() >= deadline) {
+            return result;
+        }
+        MessageQueue::Serve();
+        MessageQueue::WaitForWork(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+// --- event thread ---------------------------------------------------------------------------
+
+TVaCommEventThread::TVaCommEventThread(TVaCustomComm* Owner, HANDLE Port)
+    : TThread(true), owner_(Owner), port_(Port) {}
+
+TVaCommEventThread::~TVaCommEventThread() {
+    Stop();
+    WaitFor();
+}
+
+void TVaCommEventThread::Stop() {
+    Terminate();
+    stopEvent_.SetEvent();
+}
+
+void TVaCommEventThread::Execute() {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event_.Handle();
+    const HANDLE wakeUps[] = {stopEvent_.Handle(), event_.Handle()};
+    while (!Terminated()) {
+        evtMask_ = 0;
+        if (WaitCommEvent(port_, &evtMask_, &overlapped)) {
+            Dispatch(evtMask_);
+            continue;
+        }
+        if (GetLastError() != ERROR_IO_PENDING) {
+            DispatchFailure();
+            break;
+        }
+        const DWORD woken = WaitForMultipleObjects(2, wakeUps, false, INFINITE);
+        if (woken == WAIT_OBJECT_0) {
+            break;  // stopping
+        }
+        DWORD unused = 0;
+        if (woken != WAIT_OBJECT_0 + 1 ||
+            !GetOverlappedResult(port_, &overlapped, &unused, false)) {
+            DispatchFailure();
+            break;
+        }
+        Dispatch(evtMask_);
+    }
+    // The record lives on this stack: the port must not refer to it once the thread ends.
+    CancelIoEx(port_, &overlapped);
+}
+
+void TVaCommEventThread::Dispatch(DWORD Mask) {
+    if (!Terminated()) {
+        if (sync_) {
+            Synchronize([this, Mask] { owner_->DoEvents(this, Mask); });
+        } else {
+            owner_->DoEvents(this, Mask);
+        }
+    }
+    event_.ResetEvent();
+}
+
+void TVaCommEventThread::DispatchFailure() {
+    Dispatch(EV_ERR);
+}
+
+// --- write thread ---------------------------------------------------------------------------
+
+TVaCommWriteThread::TVaCommWriteThread(TVaCustomComm* Owner, HANDLE Port, int Capacity)
+    : TThread(true), owner_(Owner), port_(Port), buffer_(Capacity) {}
+
+TVaCommWriteThread::~TVaCommWriteThread() {
+    Stop();
+    WaitFor();
+}
+
+void TVaCommWriteThread::Stop() {
+    Terminate();
+    closeEvent_.SetEvent();
+}
+
+TVaCommWriteThread::Wake TVaCommWriteThread::WaitFor3(TVaWaitEvent& third) {
+    const HANDLE events[] = {closeEvent_.Handle(), flushEvent_.Handle(), third.Handle()};
+    switch (WaitForMultipleObjects(3, events, false, INFINITE)) {
+        case WAIT_OBJECT_0 + 1:
+            return Wake::Flush;
+        case WAIT_OBJECT_0 + 2:
+            return Wake::Other;
+        default:
+            return Wake::Close;
+    }
+}
+
+void TVaCommWriteThread::Execute() {
+    while (!Terminated()) {
+        switch (WaitFor3(writeEvent_)) {
+            case Wake::Close:
+                Terminate();
+                break;
+            case Wake::Flush:
+                AcknowledgeFlush();
+                break;
+            case Wake::Other:
+                WriteQueued();
+                break;
+        }
+    }
+}
+
+void TVaCommWriteThread::AcknowledgeFlush() {
+    flushEvent_.ResetEvent();
+    flushDoneEvent_.SetEvent();
+}
+
+void TVaCommWriteThread::WriteQueued() {
+    const char* data = nullptr;
+    int size = 0;
+    unsigned generation = 0;
+    {
+        const std::lock_guard lock(owner_->writeSection_);
+        data = buffer_.DataPtr();
+        size = buffer_.Size();
+        generation = generation_;
+        if (size == 0) {
+            writeEvent_.ResetEvent();
+            return;
+        }
+    }
+    // Callers append behind these bytes meanwhile; only this thread removes from the front.
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = overlappedEvent_.Handle();
+    DWORD written = 0;
+    if (WriteFile(port_, data, DWORD(size), &written, &overlapped)) {
+        AfterWrite(int(written), generation);
+        return;
+    }
+    if (GetLastError() != ERROR_IO_PENDING) {
+        WriteFailed();
+        return;
+    }
+    const Wake wake = WaitFor3(overlappedEvent_);
+    if (wake != Wake::Other) {
+        // Closing or purging: the rest of this write is dropped, and the record on this stack
+        // must be finished with before it goes.
+        CancelIoEx(port_, &overlapped);
+        GetOverlappedResult(port_, &overlapped, &written, true);
+        if (wake == Wake::Flush) {
+            AcknowledgeFlush();
+        } else {
+            Terminate();
+        }
+        return;
+    }
+    if (GetOverlappedResult(port_, &overlapped, &written, true)) {
+        AfterWrite(int(written), generation);
+    } else {
+        WriteFailed();
+    }
+}
+
+void TVaCommWriteThread::AfterWrite(int Written, unsigned Generation) {
+    bool empty = false;
+    {
+        const std::lock_guard lock(owner_->writeSection_);
+        // A purge since the write began has emptied the queue already.
+        if (Generation == generation_) {
+            buffer_.Remove(Written);
+        }
+        roomEvent_.SetEvent();
+        empty = buffer_.Size() == 0;
+        if (empty) {
+            writeEvent_.ResetEvent();
+        } else {
+            writeEvent_.SetEvent();
+        }
+    }
+    if (empty) {
+        Signal(EV_TXEMPTY);
+    }
+}
+
+void TVaCommWriteThread::WriteFailed() {
+    {
+        // The bytes cannot be sent; keeping them would fail the same way for ever.
+        const std::lock_guard lock(owner_->writeSection_);
+        buffer_.Clear();
+        ++generation_;
+        roomEvent_.SetEvent();
+        writeEvent_.ResetEvent();
+    }
+    Signal(EV_ERR);
+}
+
+void TVaCommWriteThread::Signal(DWORD Mask) {
+    if (Terminated()) {
+        return;
+    }
+    if (sync_) {
+        Synchronize([this, Mask] { owner_->DoWriteEvents(this, Mask); });
+    } else {
+        owner_->DoWriteEvents(this, Mask);
+    }
+}
+
+bool TVaCommWriteThread::WriteData(const void* Buf, int Count, int Timeout) {
+    const std::uint64_t deadline = GetTickCount() + std::uint64_t(std::max(Timeout, 0));
+    for (;;) {
+        {
+            const std::lock_guard lock(owner_->writeSection_);
+            // Checked under the lock: the room cannot vanish between the test and the append.
+            if (buffer_.Size() + Count <= buffer_.Capacity()) {
+                buffer_.Write(Buf, Count);
+                writeEvent_.SetEvent();
+                return true;
+            }
+            roomEvent_.ResetEvent();
+        }
+        const std::uint64_t now = GetTickCount();
+        if (now >= deadline || roomEvent_.WaitFor(DWORD(deadline - now)) == wrError) {
+            return false;
+        }
+    }
+}
+
+void TVaCommWriteThread::PurgeWrite() {
+    // Re-armed for every request, so each purge waits for its own acknowledgement.
+    flushDoneEvent_.ResetEvent();
+    flushEvent_.SetEvent();
+    if (WaitServingCalls(flushDoneEvent_, 2000) != wrSignaled) {
+        return;
+    }
+    const std::lock_guard lock(owner_->writeSection_);
+    buffer_.Clear();
+    ++generation_;
+    roomEvent_.SetEvent();
+    writeEvent_.ResetEvent();
+}
+
+int TVaCommWriteThread::QueuedBytes() {
+    const std::lock_guard lock(owner_->writeSection_);
+    return buffer_.Size();
+}
+
+// --- wait thread ----------------------------------------------------------------------------
+
+TWaitThread::TWaitThread(TVaCustomComm* Comm) : TThread(true), comm_(Comm) {}
+
+TWaitThread::~TWaitThread() {
+    SetDone();
+    WaitFor();
+}
+
+void TWaitThread::Execute() {
+    try {
+        while (!done_ && !Terminated()) {
+            if (comm_->ReadBufUsed() > 0) {
+                arrived_.SetEvent();
+                return;
+            }
+            // The input count is the driver's; polled briefly, on real time.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } catch (const Exception&) {
+        // A port that cannot report its queue has no byte to offer: WaitChar times out.
+    }
+}

@@ -1,0 +1,63 @@
+// A port component wired like the main window's (9600 baud, direct writes with a 500 ms
+// time-out, DTR off, RTS on) on the slave side of a PTY pair, with the fake clock installed
+// and the application's exception messages recorded instead of shown.
+#pragma once
+
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageQueue.h"
+#include "serial/VaComm.h"
+#include "tests/kit/FakeClock.h"
+#include "tests/kit/PtyPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class CommFixture : public ::testing::Test {
+protected:
+    CommFixture() {
+        previousBox_ = TApplication::SetMessageBoxProc(
+            [this](const String& text, const String&) { shown_ << text; });
+        comm_ = std::make_unique<TVaComm>(nullptr);
+        comm_->SetDeviceName(QString::fromStdString(peer_.DevicePath()));
+        comm_->SetBaudrate(br9600);
+        comm_->SetDirectWrite(true);
+        comm_->Buffers()->SetWriteTimeout(500);
+        comm_->FlowControl()->SetControlRts(rtsEnabled);
+        comm_->SetMonitorEvents({ceError, ceRxChar, ceTxEmpty, ceRxFlag, ceRx80Full});
+    }
+    ~CommFixture() override {
+        comm_.reset();
+        TApplication::SetMessageBoxProc(previousBox_);
+    }
+
+    // Serves the calls the port's threads hand to this (the main) thread until `done` holds;
+    // false when it does not within a generous real-time limit.
+    static bool PumpUntil(const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            MessageQueue::WaitForWork(std::chrono::milliseconds(5));
+            MessageQueue::Serve();
+        }
+        return true;
+    }
+
+    FakeClock clock_;
+    TApplication application_;
+    QStringList shown_;  // messages of the application's exception handler
+    PtyPeer peer_;
+    std::unique_ptr<TVaComm> comm_;
+    const std::thread::id mainThread_ = std::this_thread::get_id();
+
+private:
+    TMessageBoxProc previousBox_;
+};

@@ -1,0 +1,84 @@
+#include "tests/serial/CommFixture.h"
+#include "tests/serial/RecordingClient.h"
+
+namespace {
+
+class VaCommError : public CommFixture {};
+
+TEST_F(VaCommError, APeerHangUpRaisesOnErrorOnTheMainThread) {
+    std::vector<int> errors;
+    std::thread::id errorThread;
+    comm_->OnError = [&](TObject*, int mask) {
+        errors.push_back(mask);
+        errorThread = std::this_thread::get_id();
+    };
+    comm_->Open();
+    peer_.HangUp();
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    EXPECT_NE(errors.front(), 0);
+    EXPECT_EQ(errorThread, mainThread_);
+    // The failed wait ends the event thread: no stream of further errors.
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(errors.size(), 1u);
+    comm_->Close();
+    EXPECT_FALSE(comm_->Active());
+}
+
+TEST_F(VaCommError, AnOnErrorHandlerMayCloseThePort) {
+    int closes = 0;
+    bool activeInHandler = true;
+    comm_->OnClose = [&](TObject*) { ++closes; };
+    comm_->OnError = [&](TObject*, int) {
+        comm_->Close();
+        activeInHandler = comm_->Active();
+    };
+    comm_->Open();
+    peer_.HangUp();
+    ASSERT_TRUE(PumpUntil([&] { return closes == 1; }));
+    EXPECT_FALSE(activeInHandler);  // counts as closed at once
+    EXPECT_FALSE(comm_->Active());
+    EXPECT_FALSE(comm_->WriteText("after"));
+
+    PtyPeer next;
+    comm_->SetDeviceName(QString::fromStdString(next.DevicePath()));
+    comm_->Open();
+    EXPECT_TRUE(comm_->WriteText("again"));
+    EXPECT_EQ(next.Receive(5), "again");
+}
+
+TEST_F(VaCommError, ACloseRequestedByADataHandlerCompletesAfterTheDispatch) {
+    RecordingClient client(nullptr);
+    client.SetComm(comm_.get());
+    client.onData = [&] { comm_->Close(); };
+    int closes = 0;
+    comm_->OnClose = [&](TObject*) { ++closes; };
+    comm_->Open();
+    peer_.Send("bye");
+    ASSERT_TRUE(PumpUntil([&] { return closes == 1; }));
+    EXPECT_EQ(client.data, "bye");
+    comm_->Open();  // the device was released
+    EXPECT_TRUE(comm_->Active());
+}
+
+TEST_F(VaCommError, ClosingEndsAnIdlePortsThreads) {
+    comm_->SetDirectWrite(false);
+    comm_->Open();
+    comm_->Close();  // neither thread ever had an event: both must still end
+    EXPECT_FALSE(comm_->Active());
+    comm_->Open();
+    EXPECT_TRUE(comm_->Active());
+}
+
+TEST_F(VaCommError, DestroyingAnOpenPortClosesItWithoutOnClose) {
+    int closes = 0;
+    comm_->OnClose = [&](TObject*) { ++closes; };
+    comm_->Open();
+    comm_.reset();
+    EXPECT_EQ(closes, 0);
+    TVaComm reopened(nullptr);
+    reopened.SetDeviceName(QString::fromStdString(peer_.DevicePath()));
+    reopened.Open();
+    EXPECT_TRUE(reopened.Active());
+}
+
+}  // namespace
