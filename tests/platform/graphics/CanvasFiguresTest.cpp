@@ -48,8 +48,11 @@ TEST_F(CanvasTest, EllipseStaysInsideItsRectangle) {
     canvas_.Brush()->SetColor(clRed);
     canvas_.Ellipse(0, 0, 20, 20);
     EXPECT_EQ(CountInk(QRect(20, 0, 20, 40)) + CountInk(QRect(0, 20, 20, 20)), 0);
-    EXPECT_FALSE(InkInRow(0).empty());
-    EXPECT_FALSE(InkInRow(19).empty());
+    // It touches all four sides of [0, 19].
+    EXPECT_EQ(InkInRow(10).front(), 0);
+    EXPECT_EQ(InkInRow(10).back(), 19);
+    EXPECT_EQ(InkInColumn(10).front(), 0);
+    EXPECT_EQ(InkInColumn(10).back(), 19);
     EXPECT_EQ(At(10, 10), clRed);
     EXPECT_EQ(At(0, 0), clWhite);
 }
@@ -165,4 +168,20 @@ TEST_F(CanvasTest, CopyRectCopiesFromAnotherCanvas) {
     EXPECT_EQ(At(5, 5), clBlue);
     EXPECT_EQ(At(9, 9), clBlue);
     EXPECT_EQ(At(10, 10), clWhite);
+}
+
+TEST_F(CanvasTest, WidePenArcKeepsToItsQuarter) {
+    canvas_.Pen()->SetWidth(3);
+    canvas_.Pen()->SetColor(clWhite);
+    canvas_.Brush()->SetColor(clLime);
+    canvas_.Ellipse(0, 0, 40, 40);
+    canvas_.Pen()->SetColor(clRed);
+    canvas_.Arc(8, 8, 32, 32, 20, 8, 8, 20);
+    int upperLeft = 0, elsewhere = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (At(x, y) == clRed)
+                (x <= 21 && y <= 21 ? upperLeft : elsewhere)++;
+    EXPECT_GT(upperLeft, 20);
+    EXPECT_EQ(elsewhere, 0);
 }
