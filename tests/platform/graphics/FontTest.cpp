@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
 
 TEST(FontMapping, WindowsNamesResolveToInstalledFaces) {
     const QStringList installed = QFontDatabase::families();
@@ -87,4 +88,16 @@ TEST(Font, HandleFollowsTheSettings) {
     EXPECT_EQ(AsFont(font.Handle())->logFont.lfEscapement, -900);
     font.SetStyle({fsBold});
     EXPECT_EQ(AsFont(font.Handle())->logFont.lfWeight, FW_BOLD);
+}
+
+TEST(Font, PositiveHeightIsTheCellAndNegativeTheCharacter) {
+    TFont cell;
+    cell.SetName("Arial");
+    cell.SetHeight(20);
+    TFont character;
+    character.SetName("Arial");
+    character.SetHeight(-20);
+    const QFontMetrics cellMetrics(cell.ToQFont());
+    EXPECT_LE(cellMetrics.ascent() + cellMetrics.descent(), 20);
+    EXPECT_LT(cell.ToQFont().pixelSize(), character.ToQFont().pixelSize());
 }
