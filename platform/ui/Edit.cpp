@@ -467,9 +467,13 @@ void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
 
 // ---- messages ----
 
+bool IsNativeEventMessage(UINT Msg) {
+    const bool mouse = Msg >= WM_MOUSEFIRST && Msg <= WM_MOUSELAST;
+    return mouse || Msg == WM_SETFOCUS || Msg == WM_KILLFOCUS;
+}
+
 void TCustomEdit::DefaultHandler(TMessage& Message) {
-    const bool mouse = Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST;
-    if (mouse || Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS) {
+    if (IsNativeEventMessage(Message.Msg)) {
         TWinControl::DefaultHandler(Message);
     }
 }

@@ -25,6 +25,11 @@ inline constexpr UINT EM_SETRECTNP = 0x00B4;
 inline constexpr WPARAM EC_LEFTMARGIN = 0x1;
 inline constexpr WPARAM EC_RIGHTMARGIN = 0x2;
 
+// The messages that stand for the Qt event a native widget is handling (focus and mouse): only
+// these may run the widget's own handling. A message sent while a key is being handled (a
+// text change, say) must not run that key a second time.
+bool IsNativeEventMessage(UINT Msg);
+
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
@@ -90,8 +95,7 @@ protected:
     void DestroyWnd() override;
     void DoEnter() override;
     void DoContextPopup(TPoint MousePos, bool& Handled) override;
-    // Hands the native widget only the Qt events it stands for (focus and mouse): a message
-    // sent while a key is being handled must not run that key a second time.
+    // Hands the native widget only the Qt events it stands for (IsNativeEventMessage).
     void DefaultHandler(TMessage& Message) override;
 
     // The native widget, or nullptr before the window exists.

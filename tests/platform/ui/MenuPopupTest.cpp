@@ -1,0 +1,213 @@
+#include "tests/platform/ui/EditTestForm.h"
+
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/PopupMenu.h"
+
+#include "tests/kit/UiPixels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
+
+void SendKey(QMenu& Menu, Qt::Key Key) {
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Menu, &press);
+}
+
+void ClickAction(QMenu& Menu, QAction* Action) {
+    const QPointF at = Menu.actionGeometry(Action).center();
+    const QPointF global = Menu.mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&Menu, &move);
+    QCoreApplication::sendEvent(&Menu, &press);
+    QCoreApplication::sendEvent(&Menu, &release);
+}
+
+// A form with an edit whose popup menu has the items "&Open", "-", "&Save".
+struct PopupForm : EditTestForm<> {
+    PopupForm() {
+        menu = new TPopupMenu(form.get());
+        open = AddItem(QStringLiteral("&Open"));
+        AddItem(QStringLiteral("-"));
+        save = AddItem(QStringLiteral("&Save"));
+        edit->SetPopupMenu(menu);
+    }
+    TMenuItem* AddItem(const String& caption) {
+        auto* item = new TMenuItem(form.get());
+        item->SetCaption(caption);
+        item->OnClick = [this](TObject* sender) { clicked << static_cast<TMenuItem*>(sender); };
+        menu->Items()->Add(item);
+        return item;
+    }
+
+    TPopupMenu* menu = nullptr;
+    TMenuItem* open = nullptr;
+    TMenuItem* save = nullptr;
+    QList<TMenuItem*> clicked;
+};
+
+TEST(MenuPopupTest, RightClickOpensTheControlsMenuAndChoosingAnItemClicksIt) {
+    PopupForm f;
+    int popups = 0;
+    f.menu->OnPopup = [&](TObject*) { ++popups; };
+    TComponent* componentWhileOpen = nullptr;
+    QStringList shown;
+    const TPopupDriverScope scope([&](QMenu& menu) {
+        componentWhileOpen = f.menu->PopupComponent();
+        for (QAction* action : menu.actions()) {
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        SendKey(menu, Qt::Key_Down);
+        SendKey(menu, Qt::Key_Return);
+        EXPECT_TRUE(f.clicked.isEmpty()) << "the item runs after the menu has closed";
+    });
+    UiInput::Click(f.edit, 20, 10, mbRight);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(componentWhileOpen, f.edit);
+    EXPECT_EQ(f.menu->PopupComponent(), f.edit);
+    EXPECT_EQ(shown, (QStringList{"&Open", "-", "&Save"}));
+    EXPECT_EQ(f.clicked, QList<TMenuItem*>{f.open});
+}
+
+TEST(MenuPopupTest, MouseChoiceClicksTheItemUnderTheCursorOnly) {
+    PopupForm f;
+    const TPopupDriverScope scope([&](QMenu& menu) { ClickAction(menu, menu.actions().at(2)); });
+    f.menu->Popup(100, 100);
+    EXPECT_EQ(f.clicked, QList<TMenuItem*>{f.save});
+}
+
+TEST(MenuPopupTest, ClosingWithoutAChoiceClicksNothing) {
+    PopupForm f;
+    const TPopupDriverScope scope([](QMenu& menu) { SendKey(menu, Qt::Key_Escape); });
+    f.menu->Popup(100, 100);
+    EXPECT_TRUE(f.clicked.isEmpty());
+}
+
+TEST(MenuPopupTest, HiddenDisabledAndAutoPopupRules) {
+    PopupForm f;
+    f.open->SetEnabled(false);
+    f.save->SetVisible(false);
+    int opened = 0;
+    QList<bool> enabled;
+    const TPopupDriverScope scope([&](QMenu& menu) {
+        ++opened;
+        for (QAction* action : menu.actions()) {
+            enabled << action->isEnabled();
+        }
+        ClickAction(menu, menu.actions().at(0));
+    });
+    UiInput::Click(f.edit, 20, 10, mbRight);
+    EXPECT_EQ(enabled.size(), 2) << "the hidden item is left out";
+    EXPECT_FALSE(enabled.value(0));
+    EXPECT_TRUE(f.clicked.isEmpty()) << "a disabled item cannot be chosen";
+
+    f.menu->SetAutoPopup(false);
+    UiInput::Click(f.edit, 20, 10, mbRight);
+    EXPECT_EQ(opened, 1) << "without AutoPopup a right click opens nothing";
+}
+
+TEST(MenuPopupTest, RadioItemsOfAGroupExcludeEachOther) {
+    TPopupMenu menu(nullptr);
+    TMenuItem* items[4];
+    const std::uint8_t groups[] = {1, 1, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = new TMenuItem(&menu);
+        items[i]->SetRadioItem(true);
+        items[i]->SetGroupIndex(groups[i]);
+        menu.Items()->Add(items[i]);
+    }
+    items[0]->SetChecked(true);
+    items[3]->SetChecked(true);
+    items[1]->SetChecked(true);
+    EXPECT_FALSE(items[0]->Checked());
+    EXPECT_TRUE(items[1]->Checked());
+    EXPECT_FALSE(items[2]->Checked());
+    EXPECT_TRUE(items[3]->Checked()) << "another group is left alone";
+
+    items[2]->SetAutoCheck(true);
+    items[2]->Click();
+    EXPECT_TRUE(items[2]->Checked());
+    EXPECT_FALSE(items[1]->Checked());
+}
+
+TEST(MenuPopupTest, ShortCutsFindTheEnabledItem) {
+    TPopupMenu menu(nullptr);
+    auto* parent = new TMenuItem(&menu);
+    auto* save = new TMenuItem(&menu);
+    parent->Add(save);
+    menu.Items()->Add(parent);
+    save->SetShortCut(ShortCut('S', ssCtrl));
+    int clicks = 0;
+    save->OnClick = [&](TObject*) { ++clicks; };
+
+    EXPECT_EQ(ShortCutToText(save->ShortCut()), QStringLiteral("Ctrl+S"));
+    EXPECT_TRUE(menu.IsShortCut('S', ssCtrl));
+    EXPECT_FALSE(menu.IsShortCut('S', ssShift));
+    save->SetEnabled(false);
+    EXPECT_FALSE(menu.IsShortCut('S', ssCtrl));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
+    TPopupMenu menu(nullptr);
+    menu.SetOwnerDraw(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new TMenuItem(&menu);
+        item->SetCaption(QStringLiteral("Item"));
+        item->OnMeasureItem = [](TObject*, TCanvas*, int& width, int& height) {
+            width = 120;
+            height = 30;
+        };
+        item->OnAdvancedDrawItem = [](TObject*, TCanvas* canvas, TRect rect,
+                                      TOwnerDrawState state) {
+            canvas->Brush()->SetColor((state & odSelected) != 0 ? clBlue : clRed);
+            canvas->FillRect(rect);
+        };
+        menu.Items()->Add(item);
+    }
+    QImage before;
+    QImage hovered;
+    QRect second;
+    const TPopupDriverScope scope([&](QMenu& qmenu) {
+        second = qmenu.actionGeometry(qmenu.actions().at(1));
+        before = qmenu.grab().toImage();
+        qmenu.setActiveAction(qmenu.actions().at(1));
+        hovered = qmenu.grab().toImage();
+    });
+    menu.Popup(50, 50);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(second.height(), 30) << "the measured height";
+    EXPECT_GE(second.width(), 120) << "the measured width";
+    const QPoint mid = second.center();
+    EXPECT_TRUE(UiPixels::PixelIs(before, mid.x(), mid.y(), clRed));
+    EXPECT_TRUE(UiPixels::PixelIs(hovered, mid.x(), mid.y(), clBlue)) << "drawn selected";
+    EXPECT_TRUE(UiPixels::PixelIs(hovered, mid.x(), mid.y() - 30, clRed));
+}
+
+TEST(MenuPopupTest, FreeingTheMenuFreesItsItemsOnce) {
+    auto* owner = new TComponent(nullptr);
+    auto* menu = new TPopupMenu(owner);
+    auto* parent = new TMenuItem(owner);
+    auto* child = new TMenuItem(owner);
+    parent->Add(child);
+    menu->Items()->Add(parent);
+    EXPECT_EQ(owner->ComponentCount(), 3);
+    delete menu;
+    EXPECT_EQ(owner->ComponentCount(), 0) << "the items went with their menu";
+    delete owner;
+}
+
+}  // namespace
