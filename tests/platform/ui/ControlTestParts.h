@@ -5,10 +5,9 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "tests/kit/UiPrinters.h"
 
 #include <QtCore/QStringList>
-
-#include <ostream>
 
 #include <memory>
 
@@ -93,11 +92,3 @@ struct OverlapForm {
 };
 
 }  // namespace ControlTestParts
-
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(", ").toStdString() << ']';
-}

@@ -1,0 +1,232 @@
+#include "tests/platform/ui/ControlTestParts.h"
+
+#include "platform/core/Exception.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "tests/kit/UiInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// A form whose life events are logged, with a button-like swatch that can answer a modal
+// showing.
+class LifeForm : public TForm {
+public:
+    explicit LifeForm(QStringList* log, bool* freed = nullptr)
+        : TForm(nullptr), log_(log), freed_(freed) {
+        SetBounds(50, 50, 300, 200);
+        OnShow = [this](TObject*) { log_->append("show"); };
+        OnHide = [this](TObject*) { log_->append("hide"); };
+        OnCloseQuery = [this](TObject*, bool& canClose) {
+            log_->append("closequery");
+            canClose = allowClose;
+        };
+        OnClose = [this](TObject*, TCloseAction& action) {
+            log_->append("close");
+            action = closeAction;
+        };
+        ok = new ControlTestParts::Swatch(this, this, "Ok", Bounds(10, 10, 60, 25), clGray, clGray,
+                                          nullptr);
+        ok->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+    }
+    ~LifeForm() override {
+        if (freed_ != nullptr) {
+            *freed_ = true;
+        }
+    }
+
+    bool allowClose = true;
+    TCloseAction closeAction = caHide;
+    ControlTestParts::Swatch* ok = nullptr;
+
+private:
+    QStringList* log_;
+    bool* freed_;
+};
+
+// Installs a modal driver for one test.
+class ModalDriverScope {
+public:
+    explicit ModalDriverScope(TModalDriver driver)
+        : previous_(TCustomForm::SetModalDriver(std::move(driver))) {}
+    ~ModalDriverScope() { TCustomForm::SetModalDriver(previous_); }
+
+private:
+    TModalDriver previous_;
+};
+
+TEST(FormTest, ClientAreaLeavesOutTheFrameOfTheBorderStyle) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 1024, 768);
+    EXPECT_EQ(form.ClientRect(), TRect(0, 0, 1008, 730));
+    form.SetBorderStyle(bsNone);  // the client area keeps its size
+    EXPECT_EQ(form.ClientRect(), TRect(0, 0, 1008, 730));
+    EXPECT_EQ(form.Width(), 1008);
+    form.SetClientWidth(500);
+    EXPECT_EQ(form.Width(), 500);
+}
+
+TEST(FormTest, ScreenCenterPlacesTheFormInTheMiddleWhenShown) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    form.SetPosition(poScreenCenter);
+    UiInput::ShowForm(&form);
+    EXPECT_EQ(form.Left(), (Screen->Width() - 300) / 2);
+    EXPECT_EQ(form.Top(), (Screen->Height() - 200) / 2);
+    // The window's client area stands where the bounds say.
+    const QPoint origin = form.Handle()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(TPoint(origin.x(), origin.y()), form.ClientOrigin());
+}
+
+TEST(FormTest, ScreenKnowsTheFormsAndTheActiveOne) {
+    const int before = Screen->FormCount();
+    {
+        TForm first(nullptr);
+        TForm second(nullptr);
+        EXPECT_EQ(Screen->FormCount(), before + 2);
+        EXPECT_EQ(Screen->Forms(before + 1), &second);
+        UiInput::ShowForm(&first);
+        EXPECT_EQ(Screen->ActiveForm(), &first);
+        UiInput::ShowForm(&second);
+        EXPECT_EQ(Screen->ActiveForm(), &second);
+        EXPECT_FALSE(first.Active());
+    }
+    EXPECT_EQ(Screen->FormCount(), before);
+    EXPECT_FALSE(Screen->WorkAreaRect().IsEmpty());
+}
+
+TEST(FormTest, CloseAsksCloseQueryThenActsOnTheCloseAction) {
+    struct Case {
+        bool allow;
+        TCloseAction action;
+        QStringList expectedLog;
+        bool visibleAfter;
+        bool freedAfter;
+    };
+    const Case cases[] = {
+        {false, caHide, {"closequery"}, true, false},
+        {true, caNone, {"closequery", "close"}, true, false},
+        {true, caHide, {"closequery", "close", "hide"}, false, false},
+        {true, caFree, {"closequery", "close"}, true, true},
+    };
+    for (const Case& c : cases) {
+        QStringList log;
+        bool freed = false;
+        auto* form = new LifeForm(&log, &freed);
+        form->allowClose = c.allow;
+        form->closeAction = c.action;
+        UiInput::ShowForm(form);
+        log.clear();
+        form->Close();
+        EXPECT_EQ(log, c.expectedLog);
+        if (!c.freedAfter) {
+            EXPECT_EQ(form->Visible(), c.visibleAfter);
+            delete form;
+        } else {
+            UiInput::ProcessEvents();  // freed once the current message is done
+        }
+        EXPECT_TRUE(freed || !c.freedAfter);
+    }
+}
+
+TEST(FormTest, ClosingTheWindowGoesThroughClose) {
+    QStringList log;
+    LifeForm form(&log);
+    form.allowClose = false;
+    UiInput::ShowForm(&form);
+    log.clear();
+    QCloseEvent event;
+    QApplication::sendEvent(form.Handle(), &event);
+    EXPECT_EQ(log, QStringList{"closequery"});
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(form.Handle()->isVisible());
+}
+
+TEST(FormTest, ShowModalReturnsTheResultTheUserGave) {
+    QStringList log;
+    LifeForm form(&log);
+    ModalDriverScope driver([](TCustomForm& modal) {
+        auto* self = static_cast<LifeForm*>(&modal);
+        EXPECT_TRUE(modal.Modal());
+        EXPECT_TRUE(modal.Visible());
+        UiInput::Click(self->ok, 5, 5);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Modal());
+    EXPECT_EQ(log, (QStringList{"show", "closequery", "close", "hide"}));
+}
+
+TEST(FormTest, ShowModalWithoutAnAnswerCancels) {
+    QStringList log;
+    LifeForm form(&log);
+    ModalDriverScope driver([](TCustomForm&) {});
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(FormTest, RefusedModalCloseKeepsTheFormUpUntilTheNextAnswer) {
+    QStringList log;
+    LifeForm form(&log);
+    int rounds = 0;
+    ModalDriverScope driver([&](TCustomForm& modal) {
+        ++rounds;
+        form.allowClose = rounds > 1;  // the first answer is refused by OnCloseQuery
+        modal.SetModalResult(rounds == 1 ? mrYes : mrNo);
+    });
+    EXPECT_EQ(form.ShowModal(), mrNo);
+    EXPECT_EQ(rounds, 2);
+}
+
+TEST(FormTest, ShowModalOfAVisibleFormRaises) {
+    QStringList log;
+    LifeForm form(&log);
+    UiInput::ShowForm(&form);
+    EXPECT_THROW(form.ShowModal(), EInvalidOperation);
+}
+
+TEST(FormTest, ExceptionInAClickHandlerIsShownAndInputGoesOn) {
+    QStringList shown;
+    const TMessageBoxProc previous = TApplication::SetMessageBoxProc(
+        [&](const String& text, const String&) { shown.append(text); });
+    {
+        TApplication app;
+        QStringList log;
+        LifeForm form(&log);
+        int clicks = 0;
+        form.ok->OnClick = [&](TObject*) {
+            ++clicks;
+            throw EConvertError("'x' is not a valid integer value");
+        };
+        UiInput::ShowForm(&form);
+        UiInput::Click(form.ok, 5, 5);
+        UiInput::Click(form.ok, 5, 5);
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(shown, (QStringList{"'x' is not a valid integer value",
+                                      "'x' is not a valid integer value"}));
+    }
+    TApplication::SetMessageBoxProc(previous);
+}
+
+TEST(FormTest, ClosingTheMainFormEndsTheApplication) {
+    TApplication app;
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    UiInput::ShowForm(form);
+    form->Close();
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST(FormTest, CaptionIsTheWindowTitle) {
+    TForm form(nullptr);
+    form.SetCaption("QV61K7u-M Configuration Tool");
+    UiInput::ShowForm(&form);
+    EXPECT_EQ(form.Handle()->windowTitle(), "QV61K7u-M Configuration Tool");
+    form.SetCaption("Loaded");
+    EXPECT_EQ(form.Handle()->windowTitle(), "Loaded");
+}
+
+}  // namespace
