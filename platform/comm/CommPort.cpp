@@ -71,8 +71,6 @@ CommPort::CommPort(int fd, int wakeFd) : fd_(fd), wakeFd_(wakeFd) {
     // Opening a terminal raises DTR and RTS.
     dcb_.Flags |=
         (DTR_CONTROL_ENABLE << DCB_fDtrControlShift) | (RTS_CONTROL_ENABLE << DCB_fRtsControlShift);
-    dcb_.XonLim = 2048;
-    dcb_.XoffLim = 512;
     lineCounters_ = ReadLineCounters(fd_);
 }
 

@@ -158,6 +158,9 @@ int ReadDcb(int fd, DCB& dcb) {
     }
     dcb.XonChar = char(tio.c_cc[VSTART]);
     dcb.XoffChar = char(tio.c_cc[VSTOP]);
+    // The kernel keeps no flow thresholds of its own; these are the usual driver defaults.
+    dcb.XonLim = 2048;
+    dcb.XoffLim = 512;
     return 0;
 }
 
