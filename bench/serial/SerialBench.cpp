@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QCoreApplication>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -94,12 +92,3 @@ void LineRoundTrip(benchmark::State& state) {
 BENCHMARK(LineRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The main thread must be the application's for the threads to hand their work to it.
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -101,4 +101,35 @@ TEST_F(VaCommQueuedWrite, PurgesKeepTheQueueConsistent) {
     EXPECT_EQ(received, "intact");
 }
 
+TEST_F(VaCommQueuedWrite, ConcurrentWritersNeverOverfillTheQueue) {
+    constexpr int kChunks = 100;
+    constexpr std::size_t kChunk = 40;  // two never fit the 64-byte queue at once
+    comm_->Open();
+    auto writer = [&](char letter) {
+        const AnsiString chunk(kChunk, letter);
+        for (int i = 0; i < kChunks; ++i) {
+            EXPECT_EQ(comm_->WriteBuf(chunk.data(), int(kChunk)), int(kChunk));
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    std::string received;
+    const bool complete = PumpUntil([&] {
+        received += peer_.ReceivePending();
+        return received.size() >= 2 * kChunks * kChunk;
+    });
+    first.join();
+    second.join();
+    ASSERT_TRUE(complete) << received.size();
+    ASSERT_EQ(received.size(), 2 * kChunks * kChunk);
+    int letters[2] = {0, 0};
+    for (std::size_t at = 0; at < received.size(); at += kChunk) {
+        const std::string chunk = received.substr(at, kChunk);
+        ASSERT_EQ(chunk, std::string(kChunk, chunk[0])) << "chunk at " << at << " was cut";
+        ++letters[chunk[0] == 'a' ? 0 : 1];
+    }
+    EXPECT_EQ(letters[0], kChunks);
+    EXPECT_EQ(letters[1], kChunks);
+}
+
 }  // namespace

@@ -5,11 +5,8 @@
 #include "platform/graphics/ImageList.h"
 
 #include <benchmark/benchmark.h>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-
-#include <cstdlib>
 
 namespace {
 
@@ -107,12 +104,3 @@ void BM_TransparentBitmapDraw(benchmark::State& state) {
 BENCHMARK(BM_TransparentBitmapDraw);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
