@@ -1,13 +1,16 @@
-// Program entry: the main window of the configuration tool.
+// Program entry: the application object runs the main window until it closes.
+#include "app/QV61umM.h"
+#include "platform/ui/Application.h"
+
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(
-        QStringLiteral("QV61K7u-M Configuration Tool - Quorvan Version: 3 July 2015"));
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
-    return application.exec();
+    QApplication qtApplication(argc, argv);
+    TApplication application;
+    application.Initialize();
+    application.MainFormOnTaskBar = true;
+    TQV61umM* mainForm = nullptr;
+    application.CreateForm(mainForm);
+    application.Run();
+    return 0;
 }
