@@ -5,6 +5,7 @@
 
 #include "platform/comm/CommTypes.h"
 #include "platform/ui/Thread.h"
+#include "serial/SettingsStore.h"
 #include "serial/VaClasses.h"
 #include "serial/VaCommClient.h"
 #include "serial/VaObjects.h"
@@ -73,6 +74,11 @@ public:
     // separate default).
     void ResetPortParameters();
 
+    // The main line settings (rate, parity, data bits, stop bits, port number, flow control)
+    // in the place SettingsStore describes. LoadSettings is False when none were saved there.
+    void SaveSettings();
+    bool LoadSettings();
+
     // Modem lines (False while closed; always False on a pseudo-terminal).
     bool CTS();
     bool DSR();
@@ -88,6 +94,7 @@ public:
 
     bool SyncThreads() const { return syncThreads_; }
     void SetSyncThreads(bool Value) { syncThreads_ = Value; }
+    TSettingsStore* SettingsStore() { return &settingsStore_; }
 
     // Published settings.
     bool AutoOpen() const { return autoOpen_; }
@@ -216,6 +223,7 @@ private:
     int userBaudrate_ = 0;
     TVaDisplay* display_ = nullptr;
     bool syncThreads_ = true;
+    TSettingsStore settingsStore_;
 
     // The thread whose dispatch is running, and on which system thread it runs.
     std::atomic<TThread*> dispatchSource_{nullptr};
