@@ -98,6 +98,14 @@ TEST(CaptureMachine, ShortenedFinishStillMatchesAfterwards) {
     EXPECT_EQ(capture.messages, (Messages{"abc\r\ndef"}));
 }
 
+TEST(CaptureMachine, FinishGivenAfterRunningWithoutOneMatchesAtOnce) {
+    Capture capture("", "");
+    capture << std::string(5000, 'x');
+    capture.machine.SetFinish("\r\n");
+    capture << "y\r\n";
+    EXPECT_EQ(capture.messages, (Messages{std::string(997, 'x') + "y\r"}));
+}
+
 TEST(CaptureMachine, ShortenedStartStillMatchesAfterwards) {
     Capture capture("[[[", "]");
     capture << "[[";
