@@ -15,6 +15,12 @@ void SlideWindow(AnsiString& window, std::size_t delimiterLength) {
     }
 }
 
+// Whether the window (just grown by one byte) now holds the delimiter. The last byte is
+// compared first: it rules out nearly every position of a stream at no cost.
+bool Completes(const AnsiString& window, const AnsiString& delimiter) {
+    return !delimiter.empty() && window.back() == delimiter.back() && window == delimiter;
+}
+
 }  // namespace
 
 void CaptureMachine::Reset() {
@@ -33,7 +39,7 @@ void CaptureMachine::Feed(const char* data, std::size_t count, const MessageSink
 void CaptureMachine::ProcessByte(char byte, const MessageSink& sink) {
     if (!collecting_) {
         window_ += byte;
-        if (start_.empty() || window_ == start_) {
+        if (start_.empty() || Completes(window_, start_)) {
             collecting_ = true;
             window_.clear();
             if (start_.empty()) {
@@ -48,7 +54,7 @@ void CaptureMachine::ProcessByte(char byte, const MessageSink& sink) {
     }
 
     window_ += byte;
-    if (!finish_.empty() && window_ == finish_) {
+    if (Completes(window_, finish_)) {
         collecting_ = false;
         window_.clear();
         const AnsiString message = std::move(buffer_);
