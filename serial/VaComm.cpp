@@ -3,6 +3,7 @@
 #include "platform/comm/CommApi.h"
 #include "platform/comm/DeviceNames.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 #include "serial/VaCommMessages.h"
 #include "serial/VaCommThreads.h"
 #include "serial/VaDisplay.h"
@@ -31,6 +32,13 @@ TVaCustomComm::~TVaCustomComm() {
 
 String TVaCustomComm::DevicePath() const {
     return comm::ResolveDeviceName(Format(deviceName_, {portNum_}));
+}
+
+void TVaCustomComm::GetComPortNames(TStrings* List) {
+    List->Clear();
+    for (const String& name : comm::ListSerialPorts()) {
+        List->Add(name);
+    }
 }
 
 void TVaCustomComm::RefuseWhileOpen() const {

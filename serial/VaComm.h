@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class TStrings;
 class TVaCommEventThread;
 class TVaCommWriteThread;
 class TVaDisplay;
@@ -73,6 +74,9 @@ public:
     // Loads the line settings from the device's present configuration (Linux keeps no
     // separate default).
     void ResetPortParameters();
+    // Clears List and fills it with the ports the user can choose from: "COMn" names and
+    // device paths. Virtual so that a port class can offer a list of its own.
+    virtual void GetComPortNames(TStrings* List);
 
     // The main line settings (rate, parity, data bits, stop bits, port number, flow control)
     // in the place SettingsStore describes. LoadSettings is False when none were saved there.
