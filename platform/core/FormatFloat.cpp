@@ -109,6 +109,7 @@ public:
 
     String Write(const String& section) {
         bool afterPoint = false;
+        bool afterExponent = false;
         int integerSeen = 0;
         int decimalSeen = 0;
         for (qsizetype i = 0; i < section.size(); ++i) {
@@ -117,6 +118,8 @@ public:
                 const qsizetype end = section.indexOf(c, i + 1);
                 out_ += end < 0 ? section.mid(i + 1) : section.mid(i + 1, end - i - 1);
                 i = end < 0 ? section.size() : end;
+            } else if ((c == u'0' || c == u'#') && afterExponent) {
+                // the digits are placed already; the layout does not count these
             } else if ((c == u'0' || c == u'#') && !afterPoint) {
                 WriteIntegerPlaceholder(integerSeen++);
             } else if (c == u'0' || c == u'#') {
@@ -132,8 +135,9 @@ public:
                 }
             } else if (c == u',') {
                 // grouping is applied to the integer digits
-            } else if (IsExponentAt(section, i)) {
+            } else if (IsExponentAt(section, i) && !afterExponent) {
                 i = WriteExponent(section, i) - 1;
+                afterExponent = true;
             } else {
                 out_ += c;
             }

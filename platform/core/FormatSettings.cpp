@@ -35,13 +35,16 @@ String PatternFromQt(const String& qt) {
     return out.trimmed();
 }
 
-// The first character of a pattern that is neither a pattern letter nor quoted text.
+// The first character of a pattern that is neither a pattern letter nor quoted text. Direction
+// marks (right-to-left locales put them beside the separators) are invisible, so they are
+// not separators.
 Char SeparatorOf(const String& pattern, Char fallback) {
     bool quoted = false;
     for (const Char c : pattern) {
         if (c == u'\'') {
             quoted = !quoted;
-        } else if (!quoted && !c.isLetter() && !c.isSpace()) {
+        } else if (!quoted && !c.isLetter() && !c.isSpace() &&
+                   c.category() != QChar::Other_Format) {
             return c;
         }
     }

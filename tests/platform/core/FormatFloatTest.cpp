@@ -52,6 +52,7 @@ TEST(FormatFloat, RendersThePatternsInUse) {
         {"0.00E+00", 0.00012345, "1.23E-04"},
         {"0.0E-0", 1500, "1.5E3"},
         {"0.###E+000", 1, "1E+000"},
+        {"0E+0#", 1500, "2E+3"},  // a placeholder after the exponent shows nothing
         {"", 1.5, "1.5"},
     };
     const TFormatSettings s = DotSettings();

@@ -26,6 +26,11 @@ TEST(FormatSettings, LocalePatternsBecomePlatformPatterns) {
     EXPECT_EQ(us.DecimalSeparator, Char(u'.'));
     EXPECT_EQ(us.DateSeparator, Char(u'/'));
     EXPECT_EQ(FormatDateTime("t", t, us).remove(QChar(0x202F)).remove(u' '), "9:04PM");
+
+    // Its short date pattern puts a right-to-left mark before each "/".
+    const TFormatSettings arabic =
+        TFormatSettings::FromLocale(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+    EXPECT_EQ(arabic.DateSeparator, Char(u'/'));
 }
 
 TEST(FormatSettings, AnOverrideLastsForItsScope) {
