@@ -5,12 +5,13 @@ TEST_F(CanvasTest, RectangleCoversLeftToRightMinusOne) {
     canvas_.Pen()->SetColor(clBlack);
     canvas_.Brush()->SetColor(clRed);
     canvas_.Rectangle(0, 0, 10, 10);
-    EXPECT_EQ(InkInRow(0), Range(0, 9));
-    EXPECT_EQ(InkInColumn(0), Range(0, 9));
+    for (const int edge : {0, 9}) {
+        EXPECT_EQ(InkInRow(edge), Range(0, 9)) << edge;
+        EXPECT_EQ(InkInColumn(edge), Range(0, 9)) << edge;
+    }
     EXPECT_EQ(At(9, 9), clBlack);
     EXPECT_EQ(At(5, 5), clRed);
-    EXPECT_EQ(At(10, 5), clWhite);
-    EXPECT_EQ(At(5, 10), clWhite);
+    EXPECT_EQ(CountInk(QRect(10, 0, 30, 40)) + CountInk(QRect(0, 10, 10, 30)), 0);
 }
 
 TEST_F(CanvasTest, FillRectCoversLeftToRightMinusOne) {

@@ -1,3 +1,4 @@
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontMapping.h"
 
@@ -5,6 +6,26 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+namespace {
+
+// A line of text drawn by a canvas in the named face.
+QImage TextIn(const String& fontName) {
+    QImage image(160, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TCanvas canvas;
+    canvas.Attach(&painter);
+    canvas.Font()->SetName(fontName);
+    canvas.Font()->SetHeight(-16);
+    canvas.TextOut(2, 2, "Hamburgefonts 0123");
+    canvas.Detach();
+    return image;
+}
+
+}  // namespace
 
 TEST(FontMapping, WindowsNamesResolveToInstalledFaces) {
     const QStringList installed = QFontDatabase::families();
@@ -25,6 +46,12 @@ TEST(FontMapping, UnknownNameFallsBackToTheDefaultSansFace) {
     TFont font;
     font.SetName("NoSuchFont");
     EXPECT_EQ(QFontInfo(font.ToQFont()).family(), DefaultSansFamily());
+}
+
+TEST(FontMapping, CanvasDrawsAnUnknownFaceInTheDefaultSansFace) {
+    const QImage unknown = TextIn("NoSuchFont");
+    EXPECT_EQ(unknown, TextIn(DefaultSansFamily()));
+    EXPECT_NE(unknown, TextIn("Courier New"));  // the images do tell faces apart
 }
 
 TEST(FontMapping, InstalledListOffersTheWindowsNames) {
