@@ -26,6 +26,23 @@ int OpenFlags(std::uint16_t mode) {
     }
 }
 
+// Repeats a partial read or write until Count bytes moved, the file ends or it fails.
+template <class Transfer, class Byte>
+std::int64_t TransferAll(Transfer transfer, int fd, Byte* data, std::int64_t Count) {
+    std::int64_t done = 0;
+    while (done < Count) {
+        const ssize_t n = transfer(fd, data + done, std::size_t(Count - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
 }  // namespace
 
 TFileStream::TFileStream(const String& FileName, std::uint16_t Mode) : fileName_(FileName) {
@@ -53,35 +70,11 @@ TFileStream::~TFileStream() {
 }
 
 std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
-    char* out = static_cast<char*>(Buffer);
-    std::int64_t done = 0;
-    while (done < Count) {
-        const ssize_t n = ::read(fd_, out + done, std::size_t(Count - done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        done += n;
-    }
-    return done;
+    return TransferAll(::read, fd_, static_cast<char*>(Buffer), Count);
 }
 
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
-    const char* in = static_cast<const char*>(Buffer);
-    std::int64_t done = 0;
-    while (done < Count) {
-        const ssize_t n = ::write(fd_, in + done, std::size_t(Count - done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        done += n;
-    }
-    return done;
+    return TransferAll(::write, fd_, static_cast<const char*>(Buffer), Count);
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
