@@ -33,8 +33,9 @@ QComboBox* TComboBox::Box() const {
 }
 
 int TComboBox::ItemIndex() const {
-    const QComboBox* const box = Box();
-    return box != nullptr ? box->currentIndex() : itemIndex_;
+    // Kept here rather than read from the box: a text typed into the field picks no item,
+    // while QComboBox keeps its last current index.
+    return itemIndex_;
 }
 
 void TComboBox::SetItemIndex(int Value) {
@@ -90,6 +91,10 @@ void TComboBox::ItemsChanged() {
     if (itemIndex_ >= items_->Count()) {
         itemIndex_ = -1;
     }
+    if (style_ == csDropDownList || items_->Count() == 0) {
+        // A list shows only its chosen item; an emptied box keeps no text.
+        text_ = itemIndex_ >= 0 ? items_->Get(itemIndex_) : String();
+    }
     FillWindow();
 }
 
@@ -116,7 +121,6 @@ void TComboBox::CreateWnd() {
 
 void TComboBox::DestroyWnd() {
     if (const QComboBox* const box = Box()) {
-        itemIndex_ = box->currentIndex();
         text_ = box->currentText();
     }
     TWinControl::DestroyWnd();

@@ -1,6 +1,7 @@
 #include "platform/ui/DateTimePicker.h"
 
 #include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 
@@ -11,11 +12,42 @@ namespace {
 
 using PickerHost = ControlHostT<QDateTimeEdit>;
 
+// The editor works in UTC: a picker value is a wall-clock reading, and in local time a value
+// in a daylight-saving gap would be moved by an hour.
 QDateTime ToQt(TDateTime value) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
     DecodeDate(value, year, month, day);
     DecodeTime(value, hour, minute, second, msec);
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec));
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
+}
+
+// The user's short date format in Qt's letters: d, m and y in either case, "/" for the date
+// separator, quoted text as it stands; any other letter is quoted so Qt shows it literally.
+QString QtDateFormat(const TFormatSettings& settings) {
+    QString result;
+    const QString& format = settings.ShortDateFormat;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        const QChar lower = c.toLower();
+        if (lower == u'd' || lower == u'y') {
+            result += lower;
+        } else if (lower == u'm') {
+            result += u'M';
+        } else if (c == u'/') {
+            result += QStringLiteral("'%1'").arg(settings.DateSeparator);
+        } else if (c == u'"' || c == u'\'') {
+            const qsizetype end = format.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? format.size() : end;
+            result += u'\'' + format.mid(i + 1, stop - i - 1).replace(u'\'', QStringLiteral("''")) +
+                      u'\'';
+            i = stop;
+        } else if (c.isLetter()) {
+            result += QStringLiteral("'%1'").arg(c);
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -62,7 +94,7 @@ void TDateTimePicker::SetTime(TDateTime Value) {
 void TDateTimePicker::SetKind(TDateTimeKind Value) {
     kind_ = Value;
     if (QDateTimeEdit* const editor = Editor()) {
-        editor->setDisplayFormat(kind_ == dtkDate ? QStringLiteral("dd/MM/yyyy")
+        editor->setDisplayFormat(kind_ == dtkDate ? QtDateFormat(FormatSettings())
                                                   : QStringLiteral("HH:mm:ss"));
         editor->setCalendarPopup(kind_ == dtkDate);
     }
@@ -70,6 +102,7 @@ void TDateTimePicker::SetKind(TDateTimeKind Value) {
 
 ControlHost* TDateTimePicker::CreateWindowHandle(const TCreateParams& Params) {
     auto* const host = new PickerHost(this, Params.WndParent);
+    host->setTimeSpec(Qt::UTC);
     QObject::connect(host, &QDateTimeEdit::dateTimeChanged, host, [this] { UserEdited(); });
     return host;
 }

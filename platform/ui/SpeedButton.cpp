@@ -68,12 +68,14 @@ void TSpeedButton::UpdateExclusive() const {
     if (groupIndex_ == 0 || Parent() == nullptr) {
         return;
     }
-    TMessage message{CM_BUTTONPRESSED, WPARAM(groupIndex_), LPARAM(this), 0};
+    // The sender goes as a TControl: other kinds of buttons share the message.
+    const TControl* const sender = this;
+    TMessage message{CM_BUTTONPRESSED, WPARAM(groupIndex_), LPARAM(sender), 0};
     Parent()->Broadcast(message);
 }
 
-void TSpeedButton::ButtonPressed(TSpeedButton* Sender) {
-    if (Sender == this) {
+void TSpeedButton::ButtonPressed(const TSpeedButton* Sender) {
+    if (Sender == nullptr || Sender == this) {
         return;
     }
     if (Sender->down_ && down_) {
@@ -88,7 +90,8 @@ void TSpeedButton::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case CM_BUTTONPRESSED:
             if (int(Message.WParam) == groupIndex_ && groupIndex_ != 0) {
-                ButtonPressed(reinterpret_cast<TSpeedButton*>(Message.LParam));
+                ButtonPressed(dynamic_cast<const TSpeedButton*>(
+                    reinterpret_cast<const TControl*>(Message.LParam)));
             }
             return;  // Result stays 0: every button of the group hears it
         case CM_MOUSEENTER:
@@ -99,7 +102,9 @@ void TSpeedButton::WndProc(TMessage& Message) {
             }
             break;
         case CM_ENABLEDCHANGED:
-            state_ = !Enabled() ? bsDisabled : (down_ ? bsExclusive : bsUp);
+            state_ = down_ ? bsExclusive : bsUp;
+            dragging_ = false;
+            Invalidate();
             break;
         default:
             break;
@@ -125,8 +130,9 @@ void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {
     if (!dragging_) {
         return;
     }
-    const TButtonState shown =
-        ClientRect().Contains(TPoint(X, Y)) ? bsDown : (down_ ? bsExclusive : bsUp);
+    // A button that is down already stays shown down while pressed.
+    const bool inside = ClientRect().Contains(TPoint(X, Y));
+    const TButtonState shown = down_ ? bsExclusive : (inside ? bsDown : bsUp);
     if (shown != state_) {
         state_ = shown;
         Invalidate();
@@ -156,17 +162,19 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 
 // ---- painting ----
 
+TButtonState TSpeedButton::State() const {
+    return Enabled() ? state_ : bsDisabled;
+}
+
 int TSpeedButton::GlyphIndex() const {
-    const int wanted = state_ == bsDisabled    ? 1
-                       : state_ == bsDown      ? 2
-                       : state_ == bsExclusive ? 3
-                                               : 0;
+    const TButtonState state = State();
+    const int wanted = state == bsDisabled ? 1 : state == bsDown ? 2 : state == bsExclusive ? 3 : 0;
     return wanted < numGlyphs_ ? wanted : 0;
 }
 
 void TSpeedButton::PaintFrame(const TRect& Rect) const {
     TCanvas* const canvas = Canvas();
-    const bool pressed = state_ == bsDown || state_ == bsExclusive;
+    const bool pressed = State() == bsDown || State() == bsExclusive;
     if (flat_ && !pressed && !(mouseInControl_ && Enabled())) {
         return;
     }
@@ -191,7 +199,7 @@ void TSpeedButton::PaintContent(const TRect& Rect) const {
     const int textWidth = caption.isEmpty() ? 0 : canvas->TextWidth(caption);
     const int gap = hasGlyph && textWidth > 0 ? kSpacing : 0;
     // The glyph left of the caption, the pair centred; a pressed face moves one pixel.
-    const int shift = state_ == bsDown || state_ == bsExclusive ? 1 : 0;
+    const int shift = State() == bsDown || State() == bsExclusive ? 1 : 0;
     int x = Rect.Left + (Rect.Width() - glyphWidth - gap - textWidth) / 2 + shift;
     if (hasGlyph && glyphWidth > 0) {
         TBitmap part(glyphWidth, glyphHeight);

@@ -34,7 +34,8 @@ public:
     void SetDown(bool Value);
     bool AllowAllUp() const { return allowAllUp_; }
     void SetAllowAllUp(bool Value);
-    TButtonState State() const { return state_; }
+    // bsDisabled whenever the button is disabled, whatever it was showing.
+    TButtonState State() const;
 
 protected:
     void Paint() override;
@@ -49,7 +50,8 @@ private:
     void PaintContent(const TRect& Rect) const;
     // The other buttons of the group go up (and share AllowAllUp).
     void UpdateExclusive() const;
-    void ButtonPressed(TSpeedButton* Sender);
+    // Sender is null when another kind of control sent the group's message.
+    void ButtonPressed(const TSpeedButton* Sender);
 
     std::unique_ptr<TBitmap> glyph_;
     int numGlyphs_ = 1;

@@ -73,6 +73,8 @@ void SendKey(TWinControl* Control, QEvent::Type Type, std::uint16_t Key, TShiftS
 namespace UiInput {
 
 void ShowForm(TCustomForm* Form) {
+    // A button an earlier test left held would turn this form's moves into drags.
+    pressedButtons = Qt::NoButton;
     Form->Show();
     ProcessEvents();
     Form->Activate();

@@ -14,7 +14,8 @@ class TWinControl;
 
 namespace UiInput {
 
-// Shows the form, makes it the active one and lets Qt finish showing it.
+// Shows the form, makes it the active one and lets Qt finish showing it. No mouse button is
+// held afterwards.
 void ShowForm(TCustomForm* Form);
 // Handles the pending Qt events (paints, posted messages, deferred deletes).
 void ProcessEvents();

@@ -11,7 +11,11 @@ namespace UiPixels {
 QImage Render(TControl* Control) {
     auto* const windowed = dynamic_cast<TWinControl*>(Control);
     if (windowed == nullptr) {
-        return Render(Control->Parent()).copy(Control->BoundsRect().ToQRect());
+        // Cut through the screen: a parent's window may hold a frame around its client area.
+        TWinControl* const parent = Control->Parent();
+        const TPoint origin = Control->ClientOrigin();
+        const QPoint at = QPoint(origin.X, origin.Y) - parent->Handle()->mapToGlobal(QPoint());
+        return Render(parent).copy(QRect(at, QSize(Control->Width(), Control->Height())));
     }
     QWidget* const widget = windowed->Handle();
     QImage image(widget->size(), QImage::Format_ARGB32);
