@@ -1,8 +1,10 @@
 #include "tests/platform/ui/EditTestForm.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 
 #include "tests/kit/UiPixels.h"
@@ -11,6 +13,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,34 @@ TEST(MenuPopupTest, ClosingWithoutAChoiceClicksNothing) {
     EXPECT_TRUE(f.clicked.isEmpty());
 }
 
+TEST(MenuPopupTest, ItemsShowTheirCaptionShortCutStateAndBitmap) {
+    PopupForm f;
+    f.open->SetShortCut(scCtrl | 'O');
+    f.open->SetDefault(true);
+    f.save->SetChecked(true);
+    f.save->Bitmap()->SetSize(16, 16);
+    struct Shown {
+        String text;
+        bool separator, bold, checkable, checked, icon;
+    };
+    QList<Shown> shown;
+    const TPopupDriverScope scope([&](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            shown << Shown{action->text(),        action->isSeparator(), action->font().bold(),
+                           action->isCheckable(), action->isChecked(),   !action->icon().isNull()};
+        }
+    });
+    UiInput::Click(f.edit, 20, 10, mbRight);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].text, QStringLiteral("&Open\tCtrl+O"));
+    EXPECT_TRUE(shown[0].bold) << "the default item";
+    EXPECT_FALSE(shown[0].checkable);
+    EXPECT_TRUE(shown[1].separator) << "\"-\" is a line";
+    EXPECT_TRUE(shown[2].checkable && shown[2].checked);
+    EXPECT_TRUE(shown[2].icon);
+    EXPECT_FALSE(shown[0].icon);
+}
+
 TEST(MenuPopupTest, HiddenDisabledAndAutoPopupRules) {
     PopupForm f;
     f.open->SetEnabled(false);
@@ -159,6 +190,37 @@ TEST(MenuPopupTest, ShortCutsFindTheEnabledItem) {
     save->SetEnabled(false);
     EXPECT_FALSE(menu.IsShortCut('S', ssCtrl));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(MainMenuTest, MenuBarShowsTheVisibleItemsAndChoosingOneClicksIt) {
+    TMainMenu menu(nullptr);
+    QList<String> clicked;
+    const auto add = [&](TMenuItem* parent, const char* caption) {
+        auto* item = new TMenuItem(&menu);
+        item->SetCaption(QString::fromLatin1(caption));
+        item->OnClick = [&clicked, item](TObject*) { clicked << item->Caption(); };
+        parent->Add(item);
+        return item;
+    };
+    TMenuItem* const file = add(menu.Items(), "&File");
+    add(file, "&Open");
+    add(file, "-");
+    add(file, "E&xit");
+    add(menu.Items(), "&Help");
+    add(menu.Items(), "&Debug")->SetVisible(false);
+
+    QWidget window;
+    QMenuBar* const bar = menu.CreateMenuBar(&window);
+    ASSERT_EQ(bar->actions().size(), 2) << "the hidden item is left out";
+    EXPECT_EQ(bar->actions().at(0)->text(), QStringLiteral("&File"));
+    QMenu* const fileMenu = bar->actions().at(0)->menu();
+    ASSERT_NE(fileMenu, nullptr);
+    ASSERT_EQ(fileMenu->actions().size(), 3);
+    EXPECT_TRUE(fileMenu->actions().at(1)->isSeparator());
+
+    fileMenu->actions().at(2)->trigger();
+    bar->actions().at(1)->trigger();
+    EXPECT_EQ(clicked, (QList<String>{QStringLiteral("E&xit"), QStringLiteral("&Help")}));
 }
 
 TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
