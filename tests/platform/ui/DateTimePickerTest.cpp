@@ -7,6 +7,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPrinters.h"
 
+#include <QtCore/QByteArray>
 #include <QtWidgets/QDateTimeEdit>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,28 @@ TFormatSettings DayFirst() {
     settings.DateSeparator = u'.';
     return settings;
 }
+
+// Sets the process's time zone for its lifetime.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* zone)
+        : wasSet_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+    }
+    ~TimeZoneScope() {
+        if (wasSet_) {
+            qputenv("TZ", saved_);
+        } else {
+            qunsetenv("TZ");
+        }
+    }
+    TimeZoneScope(const TimeZoneScope&) = delete;
+    TimeZoneScope& operator=(const TimeZoneScope&) = delete;
+
+private:
+    bool wasSet_;
+    QByteArray saved_;
+};
 
 struct PickerForm {
     explicit PickerForm(TDateTimeKind kind) : form(std::make_unique<TForm>(nullptr)) {
@@ -100,15 +123,13 @@ TEST(DateTimePickerTest, TimePickedByTheUserKeepsTheDate) {
 
 TEST(DateTimePickerTest, ValueInADaylightSavingGapIsShownAsItIs) {
     // 02:30 does not exist on that day in Central Europe; a picker value is no instant.
-    const QByteArray savedZone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
+    const TimeZoneScope zone("Europe/Berlin");
     PickerForm f(dtkDate);
     f.picker->SetDateTime(At(2024, 3, 31, 2, 30, 0));
     f.Show();
     f.Editor()->setCurrentSection(QDateTimeEdit::DaySection);
     UiInput::PressKey(f.picker, VK_DOWN);
     EXPECT_EQ(Stamp(f.picker->DateTime()), QStringLiteral("2024-03-30 02:30:00.000"));
-    qputenv("TZ", savedZone);
 }
 
 }  // namespace
