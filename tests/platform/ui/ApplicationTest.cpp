@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/ui/Timer.h"
+#include "tests/kit/ApplicationFixture.h"
 #include "tests/platform/ui/ThreadTestWorker.h"
 
 #include <gtest/gtest.h>
@@ -23,28 +24,7 @@ void PostEvent(std::function<void()> call) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
-class ApplicationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousBox_ =
-            TApplication::SetMessageBoxProc([this](const String& text, const String& caption) {
-                shown_.append(text);
-                captions_.append(caption);
-            });
-        app_ = std::make_unique<TApplication>();
-    }
-    void TearDown() override {
-        app_.reset();
-        TApplication::SetMessageBoxProc(previousBox_);
-    }
-
-    std::unique_ptr<TApplication> app_;
-    QStringList shown_;
-    QStringList captions_;
-
-private:
-    TMessageBoxProc previousBox_;
-};
+class ApplicationTest : public ApplicationFixture {};
 
 TEST_F(ApplicationTest, CreatedInstanceIsTheGlobalApplication) {
     EXPECT_EQ(Application, app_.get());

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageQueue.h"
+#include "tests/kit/ApplicationFixture.h"
 #include "tests/platform/ui/ThreadTestWorker.h"
 
 #include <gtest/gtest.h>
@@ -32,24 +33,7 @@ public:
     std::vector<std::thread::id> threads;
 };
 
-class MessageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousBox_ = TApplication::SetMessageBoxProc(
-            [this](const String& text, const String&) { shown_.append(text); });
-        app_ = std::make_unique<TApplication>();
-    }
-    void TearDown() override {
-        app_.reset();
-        TApplication::SetMessageBoxProc(previousBox_);
-    }
-
-    std::unique_ptr<TApplication> app_;
-    QStringList shown_;
-
-private:
-    TMessageBoxProc previousBox_;
-};
+class MessageTest : public ApplicationFixture {};
 
 TEST(RegisterWindowMessageTest, GivesOneStableNumberPerNameWhateverItsCase) {
     const UINT first = RegisterWindowMessage("QvTestMessageAlpha");

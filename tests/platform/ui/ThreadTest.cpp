@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageQueue.h"
+#include "tests/kit/ApplicationFixture.h"
 #include "tests/platform/ui/ThreadTestWorker.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +28,7 @@ void WaitUntilCallQueued() {
     }
 }
 
-// Each test runs with its own application object and a message box that never blocks.
-class ThreadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previousBox_ = TApplication::SetMessageBoxProc(
-            [this](const String& text, const String&) { shown_.append(text); });
-        app_ = std::make_unique<TApplication>();
-    }
-    void TearDown() override {
-        app_.reset();
-        TApplication::SetMessageBoxProc(previousBox_);
-    }
-
-    std::unique_ptr<TApplication> app_;
-    QStringList shown_;
-
-private:
-    TMessageBoxProc previousBox_;
-};
+class ThreadTest : public ApplicationFixture {};
 
 TEST_F(ThreadTest, SynchronizeRunsOnGuiThreadWhileWaitForServesIt) {
     const std::thread::id gui = std::this_thread::get_id();
