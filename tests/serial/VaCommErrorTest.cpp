@@ -60,6 +60,44 @@ TEST_F(VaCommError, ACloseRequestedByADataHandlerCompletesAfterTheDispatch) {
     EXPECT_TRUE(comm_->Active());
 }
 
+TEST_F(VaCommError, AFailedQueuedWriteRaisesOnError) {
+    std::vector<int> errors;
+    comm_->OnError = [&](TObject*, int mask) { errors.push_back(mask); };
+    comm_->SetDirectWrite(false);
+    comm_->SetMonitorEvents({});  // no event thread: only the write thread can report
+    comm_->Open();
+    peer_.HangUp();
+    EXPECT_EQ(comm_->WriteBuf("lost", 4), 4);  // queued; the line fails behind the caller
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.front() & comm::CE_IOE, comm::CE_IOE);
+}
+
+TEST_F(VaCommError, ADirectWriteOnAHungUpLineRaisesTheWriteError) {
+    comm_->Open();
+    peer_.HangUp();
+    QString message;
+    try {
+        comm_->WriteText("lost");
+    } catch (const EVaCommError& error) {
+        message = error.Message();
+    }
+    EXPECT_EQ(message, QStringLiteral("Write error (5), Input/output error"));
+    EXPECT_TRUE(comm_->Active()) << "an error on the line does not close the port";
+}
+
+TEST_F(VaCommError, AfterAHangUpCloseEndsBothThreadsInBoundedTime) {
+    bool failed = false;
+    comm_->OnError = [&](TObject*, int) { failed = true; };
+    comm_->SetDirectWrite(false);
+    comm_->Open();
+    peer_.HangUp();
+    ASSERT_TRUE(PumpUntil([&] { return failed; }));
+    const auto start = std::chrono::steady_clock::now();
+    comm_->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(comm_->Active());
+}
+
 TEST_F(VaCommError, ClosingEndsAnIdlePortsThreads) {
     comm_->SetDirectWrite(false);
     comm_->Open();

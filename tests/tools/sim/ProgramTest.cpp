@@ -78,6 +78,21 @@ TEST_F(Program, ServesTheImageOfAConfigurationFile) {
     Stop(SIGTERM);
 }
 
+TEST_F(Program, ModemModeAnswersAtCommandsAndLogsTheTraffic) {
+    Start({"--mode", "modem", "--log"});
+    {
+        const UniqueFd port(::open(FirstLine().c_str(), O_RDWR | O_NOCTTY));
+        ASSERT_TRUE(port.Valid());
+        simwire::WriteAll(port.Get(), "AT\r");
+        std::string pending;
+        EXPECT_EQ(simwire::ReadUntil(port.Get(), pending, "OK\r\n"), "\r\nOK\r\n");
+    }
+    Stop(SIGTERM);
+    const QByteArray log = process_.readAllStandardError();
+    EXPECT_TRUE(log.contains("<- AT\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("-> \\r\\nOK\\r\\n")) << log.toStdString();
+}
+
 TEST_F(Program, RefusesBadOptionsAndFilesWithAMessage) {
     const struct {
         QStringList arguments;
