@@ -14,6 +14,10 @@
 
 class SimFixture : public ::testing::Test {
 protected:
+    // Stops the simulator's thread before the derived fixture's members (a fake clock, say)
+    // go away under it.
+    void TearDown() override { simulator_.reset(); }
+
     // Starts the simulator with `image` (the default configuration when omitted).
     void StartSimulator(const SimulatorSettings& settings = {},
                         std::optional<PageImage> image = std::nullopt);
