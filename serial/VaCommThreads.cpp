@@ -136,8 +136,21 @@ void TVaCommWriteThread::Execute() {
 }
 
 void TVaCommWriteThread::AcknowledgeFlush() {
+    {
+        // Emptied here, not only by the purger once it hears back: otherwise this thread would
+        // go on writing the stale bytes in between.
+        const std::lock_guard lock(owner_->writeSection_);
+        DropQueued();
+    }
     flushEvent_.ResetEvent();
     flushDoneEvent_.SetEvent();
+}
+
+void TVaCommWriteThread::DropQueued() {
+    buffer_.Clear();
+    ++generation_;
+    roomEvent_.SetEvent();
+    writeEvent_.ResetEvent();
 }
 
 void TVaCommWriteThread::WriteQueued() {
@@ -163,7 +176,7 @@ void TVaCommWriteThread::WriteQueued() {
         return;
     }
     if (GetLastError() != ERROR_IO_PENDING) {
-        WriteFailed();
+        WriteFailed(size, generation);
         return;
     }
     const Wake wake = WaitFor3(overlappedEvent_);
@@ -182,41 +195,36 @@ void TVaCommWriteThread::WriteQueued() {
     if (GetOverlappedResult(port_, &overlapped, &written, true)) {
         AfterWrite(int(written), generation);
     } else {
-        WriteFailed();
+        WriteFailed(size, generation);
     }
 }
 
 void TVaCommWriteThread::AfterWrite(int Written, unsigned Generation) {
-    bool empty = false;
-    {
-        const std::lock_guard lock(owner_->writeSection_);
-        // A purge since the write began has emptied the queue already.
-        if (Generation == generation_) {
-            buffer_.Remove(Written);
-        }
-        roomEvent_.SetEvent();
-        empty = buffer_.Size() == 0;
-        if (empty) {
-            writeEvent_.ResetEvent();
-        } else {
-            writeEvent_.SetEvent();
-        }
-    }
-    if (empty) {
+    if (RemoveWritten(Written, Generation)) {
         Signal(EV_TXEMPTY);
     }
 }
 
-void TVaCommWriteThread::WriteFailed() {
-    {
-        // The bytes cannot be sent; keeping them would fail the same way for ever.
-        const std::lock_guard lock(owner_->writeSection_);
-        buffer_.Clear();
-        ++generation_;
-        roomEvent_.SetEvent();
-        writeEvent_.ResetEvent();
-    }
+void TVaCommWriteThread::WriteFailed(int Size, unsigned Generation) {
+    // The failed block cannot be sent and is dropped; bytes queued behind it get their own try.
+    RemoveWritten(Size, Generation);
     Signal(EV_ERR);
+}
+
+bool TVaCommWriteThread::RemoveWritten(int Count, unsigned Generation) {
+    const std::lock_guard lock(owner_->writeSection_);
+    // A purge since the write began has emptied the queue already.
+    if (Generation == generation_) {
+        buffer_.Remove(Count);
+    }
+    roomEvent_.SetEvent();
+    const bool empty = buffer_.Size() == 0;
+    if (empty) {
+        writeEvent_.ResetEvent();
+    } else {
+        writeEvent_.SetEvent();
+    }
+    return empty;
 }
 
 void TVaCommWriteThread::Signal(DWORD Mask) {
@@ -258,10 +266,7 @@ void TVaCommWriteThread::PurgeWrite() {
         return;
     }
     const std::lock_guard lock(owner_->writeSection_);
-    buffer_.Clear();
-    ++generation_;
-    roomEvent_.SetEvent();
-    writeEvent_.ResetEvent();
+    DropQueued();
 }
 
 int TVaCommWriteThread::QueuedBytes() {

@@ -60,9 +60,12 @@ private:
     enum class Wake { Close, Flush, Other };
     Wake WaitFor3(TVaWaitEvent& third);
     void AcknowledgeFlush();
+    void DropQueued();  // with the write lock held
     void WriteQueued();
     void AfterWrite(int Written, unsigned Generation);
-    void WriteFailed();
+    void WriteFailed(int Size, unsigned Generation);
+    // Removes written bytes unless a purge came between; true when the queue is then empty.
+    bool RemoveWritten(int Count, unsigned Generation);
     void Signal(comm::DWORD Mask);
 
     TVaCustomComm* const owner_;

@@ -101,6 +101,28 @@ TEST_F(VaCommQueuedWrite, PurgesKeepTheQueueConsistent) {
     EXPECT_EQ(received, "intact");
 }
 
+TEST_F(VaCommQueuedWrite, APurgeDropsAWriteTheLineHasNotTaken) {
+    constexpr int kFlood = 1 << 20;  // far more than the line holds while the peer reads nothing
+    comm_->Buffers()->SetWriteSize(kFlood);
+    comm_->Open();
+    const AnsiString flood(kFlood, 'z');
+    ASSERT_EQ(comm_->WriteBuf(flood.data(), kFlood), kFlood);
+    ASSERT_EQ(peer_.Receive(1), "z");  // the write thread is on the line, its write pending
+    comm_->PurgeWrite();
+    EXPECT_EQ(comm_->WriteBufUsed(), 0);
+
+    EXPECT_EQ(comm_->WriteBuf("intact", 6), 6);
+    std::string received;
+    ASSERT_TRUE(PumpUntil([&] {
+        received += peer_.ReceivePending();
+        return received.ends_with("intact");
+    })) << received.size()
+        << " bytes, not ending in the later write";
+    EXPECT_LT(received.size(), std::size_t(kFlood)) << "the purged bytes were still sent";
+    // Once the thread has removed what it wrote, the queue is empty, not below it.
+    EXPECT_TRUE(PumpUntil([&] { return comm_->WriteBufUsed() == 0; }));
+}
+
 TEST_F(VaCommQueuedWrite, ConcurrentWritersNeverOverfillTheQueue) {
     constexpr int kChunks = 100;
     constexpr std::size_t kChunk = 40;  // two never fit the 64-byte queue at once
