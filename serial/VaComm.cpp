@@ -101,32 +101,28 @@ void TVaCustomComm::SetBaudrate(TVaBaudrate Value) {
     ApplyDCB();
 }
 
-void TVaCustomComm::SetParity(TVaParity Value) {
-    if (Value != parity_) {
-        parity_ = Value;
+template <class T>
+void TVaCustomComm::SetLineSetting(T& Field, T Value) {
+    if (!(Value == Field)) {
+        Field = Value;
         ApplyDCB();
     }
+}
+
+void TVaCustomComm::SetParity(TVaParity Value) {
+    SetLineSetting(parity_, Value);
 }
 
 void TVaCustomComm::SetDatabits(TVaDatabits Value) {
-    if (Value != databits_) {
-        databits_ = Value;
-        ApplyDCB();
-    }
+    SetLineSetting(databits_, Value);
 }
 
 void TVaCustomComm::SetStopbits(TVaStopbits Value) {
-    if (Value != stopbits_) {
-        stopbits_ = Value;
-        ApplyDCB();
-    }
+    SetLineSetting(stopbits_, Value);
 }
 
 void TVaCustomComm::SetOptions(TVaCommOptions Value) {
-    if (!(Value == options_)) {
-        options_ = Value;
-        ApplyDCB();
-    }
+    SetLineSetting(options_, Value);
 }
 
 void TVaCustomComm::SetUserBaudrate(int Value) {

@@ -170,6 +170,9 @@ private:
         std::unique_ptr<TVaCommWriteThread> writeThread;
     };
 
+    // Stores a changed line setting and applies it to an open port.
+    template <class T>
+    void SetLineSetting(T& Field, T Value);
     void ApplyDCB();
     void ApplyBuffers();
     void ApplyEventMask();
@@ -177,6 +180,7 @@ private:
     void ReadDCB(const comm::DCB& Dcb);
     StatusRecord GetCommStatus();
     bool CheckErrors();
+    void Purge(comm::DWORD Flags);
     void EscapeComm(comm::DWORD Function);
     comm::DWORD ModemStatus();
     void RefuseWhileOpen() const;

@@ -124,36 +124,28 @@ int TVaCustomComm::WriteBufFree() {
 
 // --- purges and escape functions ------------------------------------------------------------
 
-void TVaCustomComm::PurgeRead() {
+void TVaCustomComm::Purge(DWORD Flags) {
     const std::lock_guard lock(globalSection_);
-    if (Active()) {
-        RaiseOnFailure(comm::PurgeComm(handle_.load(), comm::PURGE_RXABORT | comm::PURGE_RXCLEAR),
-                       VaCommMessages::ClearBuffers);
+    if (!Active()) {
+        return;
     }
+    // The write thread's queue goes first, so that none of it reaches the line afterwards.
+    if ((Flags & comm::PURGE_TXCLEAR) && writeThread_) {
+        writeThread_->PurgeWrite();
+    }
+    RaiseOnFailure(comm::PurgeComm(handle_.load(), Flags), VaCommMessages::ClearBuffers);
+}
+
+void TVaCustomComm::PurgeRead() {
+    Purge(comm::PURGE_RXABORT | comm::PURGE_RXCLEAR);
 }
 
 void TVaCustomComm::PurgeWrite() {
-    const std::lock_guard lock(globalSection_);
-    if (Active()) {
-        if (writeThread_) {
-            writeThread_->PurgeWrite();
-        }
-        RaiseOnFailure(comm::PurgeComm(handle_.load(), comm::PURGE_TXABORT | comm::PURGE_TXCLEAR),
-                       VaCommMessages::ClearBuffers);
-    }
+    Purge(comm::PURGE_TXABORT | comm::PURGE_TXCLEAR);
 }
 
 void TVaCustomComm::PurgeReadWrite() {
-    const std::lock_guard lock(globalSection_);
-    if (Active()) {
-        if (writeThread_) {
-            writeThread_->PurgeWrite();
-        }
-        RaiseOnFailure(
-            comm::PurgeComm(handle_.load(), comm::PURGE_RXABORT | comm::PURGE_RXCLEAR |
-                                                comm::PURGE_TXABORT | comm::PURGE_TXCLEAR),
-            VaCommMessages::ClearBuffers);
-    }
+    Purge(comm::PURGE_RXABORT | comm::PURGE_RXCLEAR | comm::PURGE_TXABORT | comm::PURGE_TXCLEAR);
 }
 
 void TVaCustomComm::EscapeComm(DWORD Function) {

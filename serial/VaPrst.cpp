@@ -13,62 +13,35 @@ void TVaBuffers::SetSized(int& field, int value) {
 }
 
 void TVaBuffers::Assign(TPersistent* Source) {
-    auto* const source = dynamic_cast<TVaBuffers*>(Source);
-    if (!source) {
-        TVaPersistent::Assign(Source);
-        return;
-    }
-    BeginUpdate();
-    try {
-        SetReadSize(source->readSize_);
-        SetWriteSize(source->writeSize_);
-        SetReadTimeout(source->readTimeout_);
-        SetWriteTimeout(source->writeTimeout_);
-        SetXonLimit(source->xonLimit_);
-        SetXoffLimit(source->xoffLimit_);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
-}
-
-void TVaEventChars::Set(char& field, char value) {
-    if (field != value) {
-        field = value;
-        Changed();
-    }
+    AssignFrom<TVaBuffers>(Source, [this](const TVaBuffers& source) {
+        SetReadSize(source.readSize_);
+        SetWriteSize(source.writeSize_);
+        SetReadTimeout(source.readTimeout_);
+        SetWriteTimeout(source.writeTimeout_);
+        SetXonLimit(source.xonLimit_);
+        SetXoffLimit(source.xoffLimit_);
+    });
 }
 
 void TVaEventChars::Assign(TPersistent* Source) {
-    auto* const source = dynamic_cast<TVaEventChars*>(Source);
-    if (!source) {
-        TVaPersistent::Assign(Source);
-        return;
-    }
-    BeginUpdate();
-    SetXonChar(source->xon_);
-    SetXoffChar(source->xoff_);
-    SetErrorChar(source->error_);
-    SetEventChar(source->event_);
-    SetEofChar(source->eof_);
-    EndUpdate();
+    AssignFrom<TVaEventChars>(Source, [this](const TVaEventChars& source) {
+        SetXonChar(source.xon_);
+        SetXoffChar(source.xoff_);
+        SetErrorChar(source.error_);
+        SetEventChar(source.event_);
+        SetEofChar(source.eof_);
+    });
 }
 
 void TVaFlowControl::Assign(TPersistent* Source) {
-    auto* const source = dynamic_cast<TVaFlowControl*>(Source);
-    if (!source) {
-        TVaPersistent::Assign(Source);
-        return;
-    }
-    BeginUpdate();
-    SetOutCtsFlow(source->outCts_);
-    SetOutDsrFlow(source->outDsr_);
-    SetControlDtr(source->dtr_);
-    SetControlRts(source->rts_);
-    SetXonXoffOut(source->xonXoffOut_);
-    SetXonXoffIn(source->xonXoffIn_);
-    SetDsrSensitivity(source->dsrSensitivity_);
-    SetTxContinueOnXoff(source->txContinueOnXoff_);
-    EndUpdate();
+    AssignFrom<TVaFlowControl>(Source, [this](const TVaFlowControl& source) {
+        SetOutCtsFlow(source.outCts_);
+        SetOutDsrFlow(source.outDsr_);
+        SetControlDtr(source.dtr_);
+        SetControlRts(source.rts_);
+        SetXonXoffOut(source.xonXoffOut_);
+        SetXonXoffIn(source.xonXoffIn_);
+        SetDsrSensitivity(source.dsrSensitivity_);
+        SetTxContinueOnXoff(source.txContinueOnXoff_);
+    });
 }

@@ -47,21 +47,19 @@ private:
 class TVaEventChars : public TVaPersistent {
 public:
     char XonChar() const { return xon_; }
-    void SetXonChar(char Value) { Set(xon_, Value); }
+    void SetXonChar(char Value) { SetValue(xon_, Value); }
     char XoffChar() const { return xoff_; }
-    void SetXoffChar(char Value) { Set(xoff_, Value); }
+    void SetXoffChar(char Value) { SetValue(xoff_, Value); }
     char ErrorChar() const { return error_; }
-    void SetErrorChar(char Value) { Set(error_, Value); }
+    void SetErrorChar(char Value) { SetValue(error_, Value); }
     char EventChar() const { return event_; }
-    void SetEventChar(char Value) { Set(event_, Value); }
+    void SetEventChar(char Value) { SetValue(event_, Value); }
     char EofChar() const { return eof_; }
-    void SetEofChar(char Value) { Set(eof_, Value); }
+    void SetEofChar(char Value) { SetValue(eof_, Value); }
 
     void Assign(TPersistent* Source) override;
 
 private:
-    void Set(char& field, char value);
-
     char xon_ = 17;
     char xoff_ = 19;
     char error_ = 0;
@@ -72,33 +70,25 @@ private:
 class TVaFlowControl : public TVaPersistent {
 public:
     bool OutCtsFlow() const { return outCts_; }
-    void SetOutCtsFlow(bool Value) { Set(outCts_, Value); }
+    void SetOutCtsFlow(bool Value) { SetValue(outCts_, Value); }
     bool OutDsrFlow() const { return outDsr_; }
-    void SetOutDsrFlow(bool Value) { Set(outDsr_, Value); }
+    void SetOutDsrFlow(bool Value) { SetValue(outDsr_, Value); }
     TVaControlDtr ControlDtr() const { return dtr_; }
-    void SetControlDtr(TVaControlDtr Value) { Set(dtr_, Value); }
+    void SetControlDtr(TVaControlDtr Value) { SetValue(dtr_, Value); }
     TVaControlRts ControlRts() const { return rts_; }
-    void SetControlRts(TVaControlRts Value) { Set(rts_, Value); }
+    void SetControlRts(TVaControlRts Value) { SetValue(rts_, Value); }
     bool XonXoffOut() const { return xonXoffOut_; }
-    void SetXonXoffOut(bool Value) { Set(xonXoffOut_, Value); }
+    void SetXonXoffOut(bool Value) { SetValue(xonXoffOut_, Value); }
     bool XonXoffIn() const { return xonXoffIn_; }
-    void SetXonXoffIn(bool Value) { Set(xonXoffIn_, Value); }
+    void SetXonXoffIn(bool Value) { SetValue(xonXoffIn_, Value); }
     bool DsrSensitivity() const { return dsrSensitivity_; }
-    void SetDsrSensitivity(bool Value) { Set(dsrSensitivity_, Value); }
+    void SetDsrSensitivity(bool Value) { SetValue(dsrSensitivity_, Value); }
     bool TxContinueOnXoff() const { return txContinueOnXoff_; }
-    void SetTxContinueOnXoff(bool Value) { Set(txContinueOnXoff_, Value); }
+    void SetTxContinueOnXoff(bool Value) { SetValue(txContinueOnXoff_, Value); }
 
     void Assign(TPersistent* Source) override;
 
 private:
-    template <class T>
-    void Set(T& field, T value) {
-        if (field != value) {
-            field = value;
-            Changed();
-        }
-    }
-
     bool outCts_ = false;
     bool outDsr_ = false;
     TVaControlDtr dtr_ = dtrDisabled;

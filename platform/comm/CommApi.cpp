@@ -121,8 +121,6 @@ bool GetDefaultCommConfigW(const String& name, COMMCONFIG* config, DWORD* size) 
         SetLastError(DWORD(error));
         return false;
     }
-    result.dcb.Flags |=
-        (DTR_CONTROL_ENABLE << DCB_fDtrControlShift) | (RTS_CONTROL_ENABLE << DCB_fRtsControlShift);
     *config = result;
     *size = sizeof(COMMCONFIG);
     return true;

@@ -25,6 +25,21 @@ constexpr int kLineWatchMs = 50;
 constexpr int kTxDrainMs = 10;
 constexpr DWORD kLineEvents = EV_CTS | EV_DSR | EV_RLSD | EV_RING | EV_BREAK | EV_ERR;
 
+// Writes from data + done on until all is taken or the device would block; 0 or the errno.
+int WriteAvailable(int fd, const char* data, std::size_t size, std::size_t& done) {
+    while (done < size) {
+        const ssize_t sent = ::write(fd, data + done, size - done);
+        if (sent > 0) {
+            done += std::size_t(sent);
+        } else if (sent == 0 || errno == EAGAIN) {
+            return 0;
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 void CloseQuietly(int fd) {
     if (fd >= 0) {
         ::close(fd);
@@ -68,9 +83,6 @@ std::shared_ptr<CommPort> CommPort::Open(const std::string& path, DWORD& error) 
 
 CommPort::CommPort(int fd, int wakeFd) : fd_(fd), wakeFd_(wakeFd) {
     ReadDcb(fd_, dcb_);
-    // Opening a terminal raises DTR and RTS.
-    dcb_.Flags |=
-        (DTR_CONTROL_ENABLE << DCB_fDtrControlShift) | (RTS_CONTROL_ENABLE << DCB_fRtsControlShift);
     lineCounters_ = ReadLineCounters(fd_);
 }
 
@@ -270,19 +282,9 @@ void CommPort::ReceiveAvailable() {
 void CommPort::SendPending() {
     while (!writes_.empty()) {
         PendingWrite& front = writes_.front();
-        const ssize_t sent =
-            ::write(fd_, front.data.data() + front.done, front.data.size() - front.done);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent < 0 && errno == EAGAIN) {
-            return;
-        }
-        if (sent < 0) {
-            const int error = errno;
-            errors_ |= CE_IOE;
-            if (error == EIO) {
-                HangUp(error);
+        if (const int error =
+                WriteAvailable(fd_, front.data.data(), front.data.size(), front.done)) {
+            if (WriteFailed(error)) {
                 return;
             }
             Complete(front.overlapped, DWORD(error), DWORD(front.done));
@@ -290,13 +292,22 @@ void CommPort::SendPending() {
             RaiseEvents(EV_ERR);
             continue;
         }
-        front.done += std::size_t(sent);
-        if (front.done == front.data.size()) {
-            Complete(front.overlapped, 0, DWORD(front.done));
-            writes_.pop_front();
-            txEmptyDue_ = writes_.empty();
+        if (front.done < front.data.size()) {
+            return;  // the device takes the rest once it has room
         }
+        Complete(front.overlapped, 0, DWORD(front.done));
+        writes_.pop_front();
+        txEmptyDue_ = writes_.empty();
     }
+}
+
+bool CommPort::WriteFailed(int error) {
+    errors_ |= CE_IOE;
+    if (error != EIO) {
+        return false;
+    }
+    HangUp(error);
+    return true;
 }
 
 void CommPort::CheckTxEmpty() {
@@ -477,23 +488,11 @@ bool CommPort::Write(const void* buffer, DWORD count, DWORD* written, OVERLAPPED
     const char* const bytes = static_cast<const char*>(buffer);
     std::size_t done = 0;
     // Bytes go out at once unless earlier writes still wait; order is kept either way.
-    while (writes_.empty() && done < count) {
-        const ssize_t sent = ::write(fd_, bytes + done, count - done);
-        if (sent < 0 && errno == EINTR) {
-            continue;
-        }
-        if (sent < 0 && errno == EAGAIN) {
-            break;
-        }
-        if (sent < 0) {
-            const int error = errno;
-            errors_ |= CE_IOE;
-            if (error == EIO) {
-                HangUp(error);
-            }
+    if (writes_.empty()) {
+        if (const int error = WriteAvailable(fd_, bytes, count, done)) {
+            WriteFailed(error);
             return Fail(DWORD(error));
         }
-        done += std::size_t(sent);
     }
     if (done == count) {
         if (written) {

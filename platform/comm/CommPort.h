@@ -67,6 +67,8 @@ private:
     void WatchLines();
     void CheckTxEmpty();
     void HangUp(int error);
+    // Notes a failed write as a line error; true when it hung the line up (EIO).
+    bool WriteFailed(int error);
     void RaiseEvents(DWORD events);
     void Complete(OVERLAPPED* overlapped, DWORD error, DWORD transferred);
     void AbortWrites(DWORD error);

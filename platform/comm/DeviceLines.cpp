@@ -125,43 +125,45 @@ std::optional<LineCounters> ReadLineCounters(int fd) {
     return result;
 }
 
+namespace {
+
+struct CounterBit {
+    int LineCounters::*counter;
+    DWORD bit;
+};
+
+constexpr CounterBit kErrorCounters[] = {
+    {&LineCounters::frame, CE_FRAME},       {&LineCounters::overrun, CE_OVERRUN},
+    {&LineCounters::parity, CE_RXPARITY},   {&LineCounters::brk, CE_BREAK},
+    {&LineCounters::bufOverrun, CE_RXOVER},
+};
+
+constexpr CounterBit kEventCounters[] = {
+    {&LineCounters::cts, EV_CTS},  {&LineCounters::dsr, EV_DSR},   {&LineCounters::rng, EV_RING},
+    {&LineCounters::dcd, EV_RLSD}, {&LineCounters::brk, EV_BREAK},
+};
+
+template <std::size_t N>
+DWORD BitsOfChanged(const CounterBit (&table)[N], const LineCounters& before,
+                    const LineCounters& after) {
+    DWORD bits = 0;
+    for (const CounterBit& entry : table) {
+        if (after.*entry.counter != before.*entry.counter) {
+            bits |= entry.bit;
+        }
+    }
+    return bits;
+}
+
+}  // namespace
+
 DWORD LineErrorsBetween(const LineCounters& before, const LineCounters& after) {
-    DWORD errors = 0;
-    if (after.frame != before.frame) {
-        errors |= CE_FRAME;
-    }
-    if (after.overrun != before.overrun) {
-        errors |= CE_OVERRUN;
-    }
-    if (after.parity != before.parity) {
-        errors |= CE_RXPARITY;
-    }
-    if (after.brk != before.brk) {
-        errors |= CE_BREAK;
-    }
-    if (after.bufOverrun != before.bufOverrun) {
-        errors |= CE_RXOVER;
-    }
-    return errors;
+    return BitsOfChanged(kErrorCounters, before, after);
 }
 
 DWORD LineEventsBetween(const LineCounters& before, const LineCounters& after) {
-    DWORD events = 0;
-    if (after.cts != before.cts) {
-        events |= EV_CTS;
-    }
-    if (after.dsr != before.dsr) {
-        events |= EV_DSR;
-    }
-    if (after.rng != before.rng) {
-        events |= EV_RING;
-    }
-    if (after.dcd != before.dcd) {
-        events |= EV_RLSD;
-    }
-    if (after.brk != before.brk) {
-        events |= EV_BREAK;
-    }
+    DWORD events = BitsOfChanged(kEventCounters, before, after);
+    // A break is its own event; the other line errors raise EV_ERR.
     if (LineErrorsBetween(before, after) & ~CE_BREAK) {
         events |= EV_ERR;
     }

@@ -143,12 +143,15 @@ int ReadDcb(int fd, DCB& dcb) {
     dcb.StopBits = !(tio.c_cflag & CSTOPB) ? ONESTOPBIT
                    : dcb.ByteSize == 5     ? ONE5STOPBITS
                                            : TWOSTOPBITS;
-    dcb.Flags = DCB_fBinary;
+    // Opening a terminal raises DTR and RTS; under RTS/CTS flow the driver moves RTS itself.
+    const bool rtsCts = tio.c_cflag & CRTSCTS;
+    dcb.Flags = DCB_fBinary | (DTR_CONTROL_ENABLE << DCB_fDtrControlShift) |
+                ((rtsCts ? RTS_CONTROL_HANDSHAKE : RTS_CONTROL_ENABLE) << DCB_fRtsControlShift);
     if (tio.c_iflag & INPCK) {
         dcb.Flags |= DCB_fParity;
     }
-    if (tio.c_cflag & CRTSCTS) {
-        dcb.Flags |= DCB_fOutxCtsFlow | (RTS_CONTROL_HANDSHAKE << DCB_fRtsControlShift);
+    if (rtsCts) {
+        dcb.Flags |= DCB_fOutxCtsFlow;
     }
     if (tio.c_iflag & IXON) {
         dcb.Flags |= DCB_fOutX;

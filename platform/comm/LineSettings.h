@@ -11,7 +11,8 @@ namespace comm {
 // with more than 5 data bits, a rate of 0) give EINVAL and change nothing.
 int ApplyDcb(int fd, const DCB& dcb);
 // Fills the fields that termios carries (rate, framing, parity, Xon/Xoff, RTS/CTS,
-// characters); returns 0 or the errno.
+// characters) and reports DTR and RTS raised, as an open terminal has them; returns 0 or
+// the errno.
 int ReadDcb(int fd, DCB& dcb);
 
 }  // namespace comm

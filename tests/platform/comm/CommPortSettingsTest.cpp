@@ -143,6 +143,17 @@ TEST_F(CommPortSettings, DefaultConfigIsTheDevicesPresentSettings) {
     ASSERT_TRUE(GetDefaultCommConfigW(QString::fromStdString(peer_.DevicePath()), &config, &size));
     EXPECT_EQ(config.dcb.BaudRate, 57600u);
     EXPECT_EQ(config.dcb.StopBits, TWOSTOPBITS);
+    // An open terminal has DTR and RTS raised.
+    EXPECT_EQ(config.dcb.Flags & (DCB_fDtrControlMask | DCB_fRtsControlMask | DCB_fOutxCtsFlow),
+              (DTR_CONTROL_ENABLE << DCB_fDtrControlShift) |
+                  (RTS_CONTROL_ENABLE << DCB_fRtsControlShift));
+
+    // Under RTS/CTS flow the driver drives RTS: handshake, not a raised (or toggled) line.
+    dcb.Flags = DCB_fBinary | DCB_fOutxCtsFlow | (RTS_CONTROL_HANDSHAKE << DCB_fRtsControlShift);
+    ASSERT_TRUE(SetCommState(port_, &dcb));
+    ASSERT_TRUE(GetDefaultCommConfigW(QString::fromStdString(peer_.DevicePath()), &config, &size));
+    EXPECT_EQ(config.dcb.Flags & (DCB_fRtsControlMask | DCB_fOutxCtsFlow),
+              (RTS_CONTROL_HANDSHAKE << DCB_fRtsControlShift) | DCB_fOutxCtsFlow);
     EXPECT_FALSE(GetDefaultCommConfigW(QStringLiteral("/dev/qv61-missing"), &config, &size));
     EXPECT_EQ(GetLastError(), 2u);
 }
