@@ -137,8 +137,8 @@ void TVaCommWriteThread::Execute() {
 
 void TVaCommWriteThread::AcknowledgeFlush() {
     {
-        // Emptied here, not only by the purger once it hears back: otherwise this thread would
-        // go on writing the stale bytes in between.
+        // Emptied here, while this thread writes nothing: no stale byte goes out after the
+        // purge, and no block being written is overwritten by newly queued bytes.
         const std::lock_guard lock(owner_->writeSection_);
         DropQueued();
     }
@@ -148,7 +148,6 @@ void TVaCommWriteThread::AcknowledgeFlush() {
 
 void TVaCommWriteThread::DropQueued() {
     buffer_.Clear();
-    ++generation_;
     roomEvent_.SetEvent();
     writeEvent_.ResetEvent();
 }
@@ -156,12 +155,10 @@ void TVaCommWriteThread::DropQueued() {
 void TVaCommWriteThread::WriteQueued() {
     const char* data = nullptr;
     int size = 0;
-    unsigned generation = 0;
     {
         const std::lock_guard lock(owner_->writeSection_);
         data = buffer_.DataPtr();
         size = buffer_.Size();
-        generation = generation_;
         if (size == 0) {
             writeEvent_.ResetEvent();
             return;
@@ -172,11 +169,11 @@ void TVaCommWriteThread::WriteQueued() {
     overlapped.hEvent = overlappedEvent_.Handle();
     DWORD written = 0;
     if (WriteFile(port_, data, DWORD(size), &written, &overlapped)) {
-        AfterWrite(int(written), generation);
+        AfterWrite(int(written));
         return;
     }
     if (GetLastError() != ERROR_IO_PENDING) {
-        WriteFailed(size, generation);
+        WriteFailed(size);
         return;
     }
     const Wake wake = WaitFor3(overlappedEvent_);
@@ -193,30 +190,29 @@ void TVaCommWriteThread::WriteQueued() {
         return;
     }
     if (GetOverlappedResult(port_, &overlapped, &written, true)) {
-        AfterWrite(int(written), generation);
+        AfterWrite(int(written));
     } else {
-        WriteFailed(size, generation);
+        WriteFailed(size);
     }
 }
 
-void TVaCommWriteThread::AfterWrite(int Written, unsigned Generation) {
-    if (RemoveWritten(Written, Generation)) {
+void TVaCommWriteThread::AfterWrite(int Written) {
+    if (RemoveWritten(Written)) {
         Signal(EV_TXEMPTY);
     }
 }
 
-void TVaCommWriteThread::WriteFailed(int Size, unsigned Generation) {
+void TVaCommWriteThread::WriteFailed(int Size) {
     // The failed block cannot be sent and is dropped; bytes queued behind it get their own try.
-    RemoveWritten(Size, Generation);
+    RemoveWritten(Size);
     Signal(EV_ERR);
 }
 
-bool TVaCommWriteThread::RemoveWritten(int Count, unsigned Generation) {
+bool TVaCommWriteThread::RemoveWritten(int Count) {
+    // Only this thread removes or drops queued bytes, so the block written is still at the
+    // front.
     const std::lock_guard lock(owner_->writeSection_);
-    // A purge since the write began has emptied the queue already.
-    if (Generation == generation_) {
-        buffer_.Remove(Count);
-    }
+    buffer_.Remove(Count);
     roomEvent_.SetEvent();
     const bool empty = buffer_.Size() == 0;
     if (empty) {
@@ -259,14 +255,12 @@ bool TVaCommWriteThread::WriteData(const void* Buf, int Count, int Timeout) {
 }
 
 void TVaCommWriteThread::PurgeWrite() {
-    // Re-armed for every request, so each purge waits for its own acknowledgement.
+    // Re-armed for every request, so each purge waits for its own acknowledgement. The write
+    // thread empties the queue as it acknowledges, at a moment it writes nothing; emptying it
+    // here again could let newly queued bytes overwrite a block it has begun to write since.
     flushDoneEvent_.ResetEvent();
     flushEvent_.SetEvent();
-    if (WaitServingCalls(flushDoneEvent_, 2000) != wrSignaled) {
-        return;
-    }
-    const std::lock_guard lock(owner_->writeSection_);
-    DropQueued();
+    WaitServingCalls(flushDoneEvent_, 2000);
 }
 
 int TVaCommWriteThread::QueuedBytes() {

@@ -49,7 +49,7 @@ public:
 
     // Queues the bytes, waiting up to Timeout ms for room; False when they never fit.
     bool WriteData(const void* Buf, int Count, int Timeout);
-    // Empties the queue once the thread has acknowledged the flush (within 2,000 ms).
+    // Has the thread empty the queue; waits up to 2,000 ms for it to acknowledge.
     void PurgeWrite();
     int QueuedBytes();
 
@@ -60,12 +60,12 @@ private:
     enum class Wake { Close, Flush, Other };
     Wake WaitFor3(TVaWaitEvent& third);
     void AcknowledgeFlush();
-    void DropQueued();  // with the write lock held
+    void DropQueued();  // with the write lock held, on this thread only
     void WriteQueued();
-    void AfterWrite(int Written, unsigned Generation);
-    void WriteFailed(int Size, unsigned Generation);
-    // Removes written bytes unless a purge came between; true when the queue is then empty.
-    bool RemoveWritten(int Count, unsigned Generation);
+    void AfterWrite(int Written);
+    void WriteFailed(int Size);
+    // Removes written bytes; true when the queue is then empty.
+    bool RemoveWritten(int Count);
     void Signal(comm::DWORD Mask);
 
     TVaCustomComm* const owner_;
@@ -73,8 +73,6 @@ private:
     TVaCommBuffer buffer_;
     TVaWaitEvent writeEvent_, closeEvent_, flushEvent_, flushDoneEvent_, overlappedEvent_;
     TVaWaitEvent roomEvent_;  // set whenever queued bytes are removed
-    unsigned generation_ =
-        0;  // counts purges, so bytes written before one are not removed after it
     std::atomic<bool> sync_{true};
 };
 
