@@ -157,24 +157,24 @@ HANDLE CreateEventW(const void* /*attributes*/, bool manualReset, bool initialSt
     return RegisterHandle(std::make_shared<EventObject>(manualReset, initialState));
 }
 
-bool SetEvent(HANDLE event) {
+// Runs `change` on the event behind `event` under the wait lock; false for a bad handle.
+template <class Change>
+static bool ChangeEvent(HANDLE event, Change&& change) {
     const auto object = LookupEvent(event);
     if (!object) {
         return false;
     }
     const std::lock_guard lock(WaitMutex());
-    object->Set();
+    change(*object);
     return true;
 }
 
+bool SetEvent(HANDLE event) {
+    return ChangeEvent(event, [](EventObject& object) { object.Set(); });
+}
+
 bool ResetEvent(HANDLE event) {
-    const auto object = LookupEvent(event);
-    if (!object) {
-        return false;
-    }
-    const std::lock_guard lock(WaitMutex());
-    object->Reset();
-    return true;
+    return ChangeEvent(event, [](EventObject& object) { object.Reset(); });
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
