@@ -25,6 +25,10 @@ void RaiseListIndexError(int Index) {
     throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
 }
 
+void RaiseInvalidCast() {
+    throw EInvalidCast(QStringLiteral("Invalid class typecast"));
+}
+
 // ---- TObject ----
 
 TObject::~TObject() = default;

@@ -178,3 +178,19 @@ private:
 
 // The platform's list-index error, "List index out of bounds (%d)".
 [[noreturn]] void RaiseListIndexError(int Index);
+
+// The platform's failed class cast, EInvalidCast "Invalid class typecast".
+[[noreturn]] void RaiseInvalidCast();
+
+// The platform's checked cast ("Object as T"): nullptr stays nullptr, an object of another
+// class raises the invalid-cast error.
+template <typename T>
+T* As(TObject* Object) {
+    if (Object == nullptr) {
+        return nullptr;
+    }
+    if (T* cast = dynamic_cast<T*>(Object)) {
+        return cast;
+    }
+    RaiseInvalidCast();
+}

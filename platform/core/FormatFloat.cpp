@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kMaxExponentDigits = 4;
+// A pattern without exponent shows at most this many integer digits; a larger value is written
+// in the general format instead (as the platform does), not as hundreds of digits.
+constexpr int kMaxPatternIntegerDigits = 18;
 
 bool IsQuote(Char c) {
     return c == u'\'' || c == u'"';
@@ -233,6 +236,9 @@ String FormatFloat(const String& Format, double Value, const TFormatSettings& Se
         return FloatToStrF(Value, ffGeneral, 15, 0, Settings);
     }
     const Layout layout = Analyse(section);
+    if (!layout.scientific && ToDecimalDigits(Value).Exponent > kMaxPatternIntegerDigits) {
+        return FloatToStrF(Value, ffGeneral, 15, 0, Settings);
+    }
     const DecimalDigits d = Rounded(Value, layout);
     if (d.IsZero()) {
         // A value that shows as zero takes the zero section, or else the first one unsigned.

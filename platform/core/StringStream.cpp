@@ -6,6 +6,8 @@
 
 TStringStream::TStringStream(const String& AString) : TStringStream(EncodeWindows1252(AString)) {}
 
+TStringStream::TStringStream(const char* AString) : TStringStream(String(AString)) {}
+
 TStringStream::TStringStream(const AnsiString& Bytes) {
     WriteBuffer(Bytes.data(), std::int64_t(Bytes.size()));
     SetPosition(0);

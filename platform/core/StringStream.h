@@ -9,6 +9,8 @@ public:
     TStringStream() = default;
     explicit TStringStream(const String& AString);
     explicit TStringStream(const AnsiString& Bytes);
+    // A literal is text, as the first constructor takes it.
+    explicit TStringStream(const char* AString);
 
     // The whole content as text.
     String DataString() const;

@@ -1,5 +1,6 @@
 #include "platform/core/Classes.h"
 #include "platform/core/Exception.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,8 @@ TEST_F(ComponentTest, OwnerFreesLastCreatedFirstAndNamesAreUniqueIgnoringCase) {
         EXPECT_EQ(root.FindComponent("b")->Name(), "B");
         EXPECT_EQ(root.FindComponent("missing"), nullptr);
         EXPECT_THROW(new TProbe(&root, "a"), EComponentError);
-        try {
-            root.FindComponent("A")->SetName("B");
-            FAIL();
-        } catch (const EComponentError& error) {
-            EXPECT_EQ(error.Message(), "A component named B already exists");
-        }
+        EXPECT_EQ(MessageOf<EComponentError>([&] { root.FindComponent("A")->SetName("B"); }),
+                  "A component named B already exists");
         EXPECT_THROW(root.FindComponent("A")->SetName("9lives"), EComponentError);
         journal.clear();
     }
@@ -94,12 +91,16 @@ TEST_F(ComponentTest, WatcherFreedFirstIsForgotten) {
 TEST(Persistent, AssignBetweenUnrelatedClassesRaisesTheConversionError) {
     TPoint3 target;
     TPoint3 source;
-    try {
-        target.Assign(&source);
-        FAIL();
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "Cannot assign a TPoint3 to a TPoint3");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([&] { target.Assign(&source); }),
+              "Cannot assign a TPoint3 to a TPoint3");
+}
+
+TEST(Persistent, AsCastsOrRaisesTheInvalidCastError) {
+    TPoint3 point;
+    TObject* object = &point;
+    EXPECT_EQ(As<TPersistent>(object), &point);
+    EXPECT_EQ(As<TPoint3>(nullptr), nullptr);
+    EXPECT_EQ(MessageOf<EInvalidCast>([&] { As<TComponent>(object); }), "Invalid class typecast");
 }
 
 class TNamedItem : public TCollectionItem {

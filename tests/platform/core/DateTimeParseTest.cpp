@@ -2,6 +2,7 @@
 #include "platform/core/DateTimeParse.h"
 #include "platform/core/Exception.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +44,8 @@ TEST(StrToDate, ReadsInTheOrderOfTheShortDateFormat) {
             EXPECT_DOUBLE_EQ(value, *c.expected) << c.text;
         }
     }
-    try {
-        StrToDate("31/02/2015", DotSettings());
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'31/02/2015' is not a valid date");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { StrToDate("31/02/2015", DotSettings()); }),
+              "'31/02/2015' is not a valid date");
 }
 
 struct TimeCase {
@@ -87,12 +84,8 @@ TEST(StrToDateTime, ReadsADateWithAnOptionalTime) {
     EXPECT_DOUBLE_EQ(StrToDateTime("05/07/2015", DotSettings()), EncodeDate(2015, 7, 5));
     EXPECT_NEAR(StrToDateTime("05.07.2015 09-04-03", CommaSettings()),
                 EncodeDate(2015, 7, 5) + EncodeTime(9, 4, 3, 0), 1e-9);
-    try {
-        StrToDateTime("05/07/2015 x", DotSettings());
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'05/07/2015 x' is not a valid date and time");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { StrToDateTime("05/07/2015 x", DotSettings()); }),
+              "'05/07/2015 x' is not a valid date and time");
 }
 
 }  // namespace

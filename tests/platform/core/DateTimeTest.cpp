@@ -1,6 +1,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +52,16 @@ TEST(DateTime, InvalidPartsRaiseTheEncodeErrors) {
     const BadEncode dates[] = {{2015, 2, 29, 0}, {2015, 13, 1, 0}, {2015, 0, 1, 0},
                                {0, 1, 1, 0},     {10000, 1, 1, 0}, {2015, 4, 31, 0}};
     for (const BadEncode& c : dates) {
-        try {
-            EncodeDate(c.a, c.b, c.c);
-            ADD_FAILURE() << c.a << "-" << c.b << "-" << c.c;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Invalid argument to date encode");
-        }
+        EXPECT_EQ(MessageOf<EConvertError>([&] { EncodeDate(c.a, c.b, c.c); }),
+                  "Invalid argument to date encode")
+            << c.a << "-" << c.b << "-" << c.c;
     }
     const BadEncode times[] = {
         {24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {-1, 0, 0, 0}};
     for (const BadEncode& c : times) {
-        try {
-            EncodeTime(c.a, c.b, c.c, c.d);
-            ADD_FAILURE() << c.a << ":" << c.b << ":" << c.c;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Invalid argument to time encode");
-        }
+        EXPECT_EQ(MessageOf<EConvertError>([&] { EncodeTime(c.a, c.b, c.c, c.d); }),
+                  "Invalid argument to time encode")
+            << c.a << ":" << c.b << ":" << c.c;
     }
     EXPECT_TRUE(IsLeapYear(2000));
     EXPECT_FALSE(IsLeapYear(1900));
@@ -96,12 +91,8 @@ TEST(DateTime, AYearStepFromTheTwentyNinthOfFebruaryRaises) {
     EXPECT_DOUBLE_EQ(IncYear(EncodeDate(2015, 1, 31)), EncodeDate(2016, 1, 31));
     EXPECT_DOUBLE_EQ(IncYear(EncodeDate(2016, 2, 29), 4), EncodeDate(2020, 2, 29));
     EXPECT_DOUBLE_EQ(IncYear(EncodeDate(2016, 3, 1) + 0.5, -1), EncodeDate(2015, 3, 1) + 0.5);
-    try {
-        IncYear(EncodeDate(2016, 2, 29));
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "Invalid argument to date encode");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { IncYear(EncodeDate(2016, 2, 29)); }),
+              "Invalid argument to date encode");
 }
 
 TEST(DateTime, DateAndTimeComeFromTheClock) {

@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FloatMath.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@ namespace {
 
 template <typename E>
 void ExpectRaise(double x, double y, const char* message) {
-    try {
-        FloatDivide(x, y);
-        ADD_FAILURE() << x << " / " << y << " did not raise";
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), String(message)) << x << " / " << y;
-    }
+    EXPECT_EQ(MessageOf<E>([&] { FloatDivide(x, y); }), String(message)) << x << " / " << y;
 }
 
 TEST(FloatMath, DivisionFailsAsThePlatformDoes) {

@@ -54,6 +54,11 @@ TEST(FormatFloat, RendersThePatternsInUse) {
         {"0.###E+000", 1, "1E+000"},
         {"0E+0#", 1500, "2E+3"},  // a placeholder after the exponent shows nothing
         {"", 1.5, "1.5"},
+        // Beyond 18 integer digits the general format takes over.
+        {"#0", 123456789012345678.0, "123456789012345680"},
+        {"#0.#", 1e18, "1E18"},
+        {"#,##0.00", -1.7e308, "-1.7E308"},
+        {"0.00E+00", 1.7e308, "1.70E+308"},
     };
     const TFormatSettings s = DotSettings();
     for (const PatternCase& c : cases) {

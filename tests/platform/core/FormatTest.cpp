@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +50,10 @@ TEST(Format, RaisesEConvertErrorForBadFormatsAndMissingArguments) {
         {"%99999999d", "Format '%99999999d' invalid or incompatible with argument"},
     };
     for (const BadFormat& c : cases) {
-        try {
-            Format(c.format, {"x", "y"}, DotSettings());
-            ADD_FAILURE() << c.format << " did not raise";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), String(c.message));
-        }
+        EXPECT_EQ(MessageOf<EConvertError>([&] {
+                      Format(c.format, {"x", "y"}, DotSettings());
+                  }),
+                  String(c.message));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/StringList.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -104,12 +105,8 @@ TEST_F(IniFileTest, EditsKeepTheRestOfTheFile) {
 
 TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
     TIniFile unwritable(dir_.Path("missing/folder/x.ini"));
-    try {
-        unwritable.WriteString("S", "K", "V");
-        FAIL() << "no exception";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + dir_.Path("missing/folder/x.ini"));
-    }
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { unwritable.WriteString("S", "K", "V"); }),
+              "Unable to write to " + dir_.Path("missing/folder/x.ini"));
     ini_.WriteString("S", "K", "V");
     const std::string before = TempFolder::Bytes(path_);
     for (const auto& [section, key, value] :

@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/NumberParse.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,8 @@ TEST(StrToInt, ReadsDecimalAndHexadecimalStrictly) {
 }
 
 TEST(StrToInt, NamesTheTextInItsError) {
-    try {
-        StrToInt("12a");
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'12a' is not a valid integer value");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { StrToInt("12a"); }),
+              "'12a' is not a valid integer value");
 }
 
 TEST(StrToInt64, ReadsTheFullRange) {
@@ -135,12 +132,8 @@ TEST(StrToFloat, WireNumbersReadTheSameWhateverTheLocale) {
     EXPECT_DOUBLE_EQ(StrToFloat("12.75", TFormatSettings::Invariant()), 12.75);
     EXPECT_DOUBLE_EQ(StrToFloat("12,75"), 12.75);
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", 3.5), 3.5);
-    try {
-        StrToFloat("1e");
-        FAIL() << "no exception";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'1e' is not a valid floating point value");
-    }
+    EXPECT_EQ(MessageOf<EConvertError>([] { StrToFloat("1e"); }),
+              "'1e' is not a valid floating point value");
 }
 
 }  // namespace

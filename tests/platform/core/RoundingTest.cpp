@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Rounding.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ TEST(Rounding, ValuesOutsideTheIntegerRangeRaiseInvalidOp) {
         EXPECT_THROW(Round(bad), EInvalidOp) << bad;
         EXPECT_THROW(Trunc(bad), EInvalidOp) << bad;
     }
-    try {
-        Round(1e300);
-        FAIL() << "no exception";
-    } catch (const EInvalidOp& e) {
-        EXPECT_EQ(e.Message(), "Invalid floating point operation");
-    }
+    EXPECT_EQ(MessageOf<EInvalidOp>([] { Round(1e300); }), "Invalid floating point operation");
 }
 
 }  // namespace

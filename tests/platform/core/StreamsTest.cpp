@@ -2,6 +2,7 @@
 #include "platform/core/FileStream.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/core/StringStream.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +44,13 @@ TEST(MemoryStream, ShortTransfersRaiseStreamErrors) {
     s.WriteBuffer("ab", 2);
     s.SetPosition(0);
     char buffer[3];
-    try {
-        s.ReadBuffer(buffer, 3);
-        FAIL() << "no exception";
-    } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "Stream read error");
-    }
+    EXPECT_EQ(MessageOf<EReadError>([&] { s.ReadBuffer(buffer, 3); }), "Stream read error");
     s.SetPosition(-1);
-    try {
-        s.WriteBuffer("x", 1);
-        FAIL() << "no exception";
-    } catch (const EWriteError& e) {
-        EXPECT_EQ(e.Message(), "Stream write error");
-    }
+    EXPECT_EQ(MessageOf<EWriteError>([&] { s.WriteBuffer("x", 1); }), "Stream write error");
 }
 
 TEST(Stream, CopyFromCopiesAPartOrTheWholeSource) {
-    TStringStream source(String("0123456789"));
+    TStringStream source("0123456789");
     source.SetPosition(3);
     TMemoryStream part;
     EXPECT_EQ(part.CopyFrom(source, 4), 4);
@@ -103,25 +94,16 @@ TEST(FileStream, WritesAndReadsAFile) {
 
 TEST(FileStream, FailuresNameTheFileAndTheReason) {
     TempFolder dir;
-    try {
-        TFileStream missing(dir.Path("missing.bin"), fmOpenRead);
-        FAIL() << "no exception";
-    } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), String("Cannot open file \"%1\". No such file or directory")
-                                   .arg(dir.Path("missing.bin")));
-    }
-    try {
-        TFileStream folder(dir.Path(""), fmOpenRead);
-        FAIL() << "no exception";
-    } catch (const EFOpenError& e) {
-        EXPECT_TRUE(e.Message().endsWith(". Is a directory")) << e.what();
-    }
-    try {
-        TFileStream folder(dir.Path("no/such/folder.bin"), fmCreate);
-        FAIL() << "no exception";
-    } catch (const EFCreateError& e) {
-        EXPECT_TRUE(e.Message().startsWith("Cannot create file \"")) << e.what();
-    }
+    const auto open = [&](const char* name, std::uint16_t mode) {
+        TFileStream(dir.Path(name), mode);
+    };
+    EXPECT_EQ(
+        MessageOf<EFOpenError>([&] { open("missing.bin", fmOpenRead); }),
+        String("Cannot open file \"%1\". No such file or directory").arg(dir.Path("missing.bin")));
+    const String folder = MessageOf<EFOpenError>([&] { open("", fmOpenRead); });
+    EXPECT_TRUE(folder.endsWith(". Is a directory")) << folder.toStdString();
+    const String create = MessageOf<EFCreateError>([&] { open("no/such/folder.bin", fmCreate); });
+    EXPECT_TRUE(create.startsWith("Cannot create file \"")) << create.toStdString();
 }
 
 }  // namespace

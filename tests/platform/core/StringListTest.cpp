@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/StringList.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,18 +41,13 @@ TEST(StringList, EditsAndFindsItsStrings) {
 TEST(StringList, IndexErrorsNameTheIndex) {
     TStringList list;
     list.Add("x");
-    const auto expectIndexError = [](auto action, const char* message) {
-        try {
-            action();
-            ADD_FAILURE() << "no exception for " << message;
-        } catch (const EStringListError& e) {
-            EXPECT_EQ(e.Message(), String(message));
-        }
-    };
-    expectIndexError([&] { list.Get(1); }, "List index out of bounds (1)");
-    expectIndexError([&] { list.Delete(-1); }, "List index out of bounds (-1)");
-    expectIndexError([&] { list.Insert(3, "y"); }, "List index out of bounds (3)");
-    expectIndexError([&] { list.Put(5, "y"); }, "List index out of bounds (5)");
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Get(1); }), "List index out of bounds (1)");
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Delete(-1); }),
+              "List index out of bounds (-1)");
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Insert(3, "y"); }),
+              "List index out of bounds (3)");
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Put(5, "y"); }),
+              "List index out of bounds (5)");
 }
 
 TEST(StringList, SortedListsKeepOrderAndApplyDuplicates) {
@@ -65,12 +61,8 @@ TEST(StringList, SortedListsKeepOrderAndApplyDuplicates) {
     list.Add("FIG");
     EXPECT_EQ(list.Count(), 4);
     list.Duplicates = dupError;
-    try {
-        list.Add("pear");
-        FAIL() << "no exception";
-    } catch (const EStringListError& e) {
-        EXPECT_EQ(e.Message(), "String list does not allow duplicates");
-    }
+    EXPECT_EQ(MessageOf<EStringListError>([&] { list.Add("pear"); }),
+              "String list does not allow duplicates");
     EXPECT_THROW(list.Insert(0, "z"), EStringListError);
     int index = -1;
     EXPECT_FALSE(list.Find("grape", index));

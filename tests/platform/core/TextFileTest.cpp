@@ -1,10 +1,12 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TextFile.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -92,86 +94,54 @@ TEST(TextFile, RewriteOfAnOpenFileClosesItFirst) {
 
 struct ErrorCase {
     const char* what;
-    std::function<void(TextFile&, TempFolder&)> action;
+    const char* name;  // the file assigned, in a folder that also holds "in.txt"; nullptr: none
+    std::function<void(TextFile&)> action;
     const char* message;
     int code;
 };
 
 TEST(TextFile, FailuresRaiseInOutErrorsWithThePlatformTexts) {
+    const auto writeLine = [](TextFile& f) { WriteLn(f, "x"); };
     const ErrorCase cases[] = {
-        {"write to a folder",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path(""));
-             Rewrite(f);
-         },
-         "File access denied", 5},
-        {"create in a missing folder",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("no/such/file.txt"));
-             Rewrite(f);
-         },
-         "Invalid filename", 3},
-        {"read a folder",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path(""));
-             Reset(f);
-         },
-         "File access denied", 5},
-        {"read a missing file",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("missing.txt"));
-             Reset(f);
-         },
-         "File not found", 2},
-        {"append to a missing file",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("missing.txt"));
-             Append(f);
-         },
-         "File not found", 2},
-        {"open without a name", [](TextFile& f, TempFolder&) { Rewrite(f); }, "I/O error 102", 102},
-        {"write to a closed file",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("closed.txt"));
-             WriteLn(f, "x");
-         },
-         "I/O error 103", 103},
-        {"write before any assignment", [](TextFile& f, TempFolder&) { WriteLn(f, "x"); },
-         "I/O error 103", 103},
-        {"close twice",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("twice.txt"));
+        {"write to a folder", "", Rewrite, "File access denied", 5},
+        {"create in a missing folder", "no/such/file.txt", Rewrite, "Invalid filename", 3},
+        {"read a folder", "", Reset, "File access denied", 5},
+        {"read a missing file", "missing.txt", Reset, "File not found", 2},
+        {"append to a missing file", "missing.txt", Append, "File not found", 2},
+        {"open without a name", nullptr, Rewrite, "I/O error 102", 102},
+        {"write to a closed file", "closed.txt", writeLine, "I/O error 103", 103},
+        {"write before any assignment", nullptr, writeLine, "I/O error 103", 103},
+        {"close twice", "twice.txt",
+         [](TextFile& f) {
              Rewrite(f);
              CloseFile(f);
              CloseFile(f);
          },
          "I/O error 103", 103},
-        {"read an output file",
-         [](TextFile& f, TempFolder& d) {
-             AssignFile(f, d.Path("out.txt"));
+        {"read an output file", "out.txt",
+         [](TextFile& f) {
              Rewrite(f);
              ReadLn(f);
          },
          "I/O error 104", 104},
-        {"write an input file",
-         [](TextFile& f, TempFolder& d) {
-             TempFolder::Put(d.Path("in.txt"), "x");
-             AssignFile(f, d.Path("in.txt"));
+        {"write an input file", "in.txt",
+         [&](TextFile& f) {
              Reset(f);
-             WriteLn(f, "y");
+             writeLine(f);
          },
          "I/O error 105", 105},
     };
     for (const ErrorCase& c : cases) {
         TempFolder dir;
+        TempFolder::Put(dir.Path("in.txt"), "x");
         TextFile f;
-        try {
-            c.action(f, dir);
-            ADD_FAILURE() << "no exception: " << c.what;
-        } catch (const EInOutError& e) {
-            EXPECT_EQ(e.Message(), String(c.message)) << c.what;
-            EXPECT_EQ(e.ErrorCode, c.code) << c.what;
+        if (c.name != nullptr) {
+            AssignFile(f, dir.Path(c.name));
         }
+        const std::optional<EInOutError> e = Raised<EInOutError>([&] { c.action(f); });
+        ASSERT_TRUE(e.has_value()) << c.what;
+        EXPECT_EQ(e->Message(), String(c.message)) << c.what;
+        EXPECT_EQ(e->ErrorCode, c.code) << c.what;
     }
 }
 
@@ -179,14 +149,13 @@ TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
     TextFile f;
     AssignFile(f, "/dev/full");
     Rewrite(f);
-    try {
+    const std::optional<EInOutError> e = Raised<EInOutError>([&] {
         WriteLn(f, "x");
         CloseFile(f);
-        FAIL() << "no exception";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.Message(), "Disk full");
-        EXPECT_EQ(e.ErrorCode, 101);
-    }
+    });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Message(), "Disk full");
+    EXPECT_EQ(e->ErrorCode, 101);
 }
 
 }  // namespace
