@@ -207,8 +207,7 @@ private:
     int firstDecimal_ = 0;
 };
 
-DecimalDigits Rounded(double value, const Layout& layout) {
-    DecimalDigits d = ToDecimalDigits(value);
+DecimalDigits Rounded(DecimalDigits d, const Layout& layout) {
     if (layout.scientific) {
         RoundToSignificant(d, std::max(1, layout.integerPlaceholders) + layout.decimalPlaceholders);
     } else {
@@ -236,16 +235,18 @@ String FormatFloat(const String& Format, double Value, const TFormatSettings& Se
         return FloatToStrF(Value, ffGeneral, 15, 0, Settings);
     }
     const Layout layout = Analyse(section);
-    if (!layout.scientific && ToDecimalDigits(Value).Exponent > kMaxPatternIntegerDigits) {
+    const DecimalDigits digits = ToDecimalDigits(Value);
+    if (!layout.scientific && digits.Exponent > kMaxPatternIntegerDigits) {
         return FloatToStrF(Value, ffGeneral, 15, 0, Settings);
     }
-    const DecimalDigits d = Rounded(Value, layout);
+    const DecimalDigits d = Rounded(digits, layout);
     if (d.IsZero()) {
         // A value that shows as zero takes the zero section, or else the first one unsigned.
         const bool zeroSection = sections.size() >= 3 && !sections[2].isEmpty();
         const String& zero = zeroSection ? sections[2] : sections[0];
         const Layout zeroLayout = Analyse(zero);
-        return FormatSection(zero, Rounded(0.0, zeroLayout), zeroLayout, false, Settings);
+        return FormatSection(zero, Rounded(DecimalDigits(), zeroLayout), zeroLayout, false,
+                             Settings);
     }
     return FormatSection(section, d, layout, !negativeSection, Settings);
 }
