@@ -361,6 +361,29 @@ void TCustomEdit::HandleRect(TMessage& Message) {
     }
 }
 
+void TCustomEdit::HandlePosFromChar(TMessage& Message) {
+    // As the platform's single-line edit: -1 for an index past the last character.
+    const auto* const editor = static_cast<const EditHost*>(Editor());
+    const auto index = qsizetype(Message.WParam);
+    if (editor == nullptr || index < 0 || index >= editor->text().size()) {
+        Message.Result = -1;
+        return;
+    }
+    const QPoint at = editor->CharPosition(int(index));
+    Message.Result = MakeMousePos(at.x(), at.y());
+}
+
+void TCustomEdit::HandleCharFromPos(TMessage& Message) {
+    // The character boundary nearest the point, in the low word; the line (always 0) above.
+    QLineEdit* const editor = Editor();
+    if (editor == nullptr) {
+        Message.Result = -1;
+        return;
+    }
+    const TWMMouse point(Message);
+    Message.Result = editor->cursorPositionAt(QPoint(point.XPos(), point.YPos())) & 0xFFFF;
+}
+
 // ---- window ----
 
 ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
@@ -563,6 +586,12 @@ void TCustomEdit::WndProc(TMessage& Message) {
         case EM_SETRECT:
         case EM_SETRECTNP:
             HandleRect(Message);
+            return;
+        case EM_POSFROMCHAR:
+            HandlePosFromChar(Message);
+            return;
+        case EM_CHARFROMPOS:
+            HandleCharFromPos(Message);
             return;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK:

@@ -128,6 +128,8 @@ private:
     void HandleSetSel(TMessage& Message);
     void HandleMargins(TMessage& Message);
     void HandleRect(TMessage& Message);
+    void HandlePosFromChar(TMessage& Message);
+    void HandleCharFromPos(TMessage& Message);
     void ApplyAppearance();
     void ShowStandardMenu(TPoint ScreenPos);
 

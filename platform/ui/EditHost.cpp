@@ -2,6 +2,7 @@
 
 #include "platform/ui/Edit.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -12,6 +13,19 @@ EditHost::EditHost(TCustomEdit* Edit, QWidget* Parent) : QLineEdit(Parent), Cont
     // drop.
     setAcceptDrops(false);
     setDragEnabled(false);
+}
+
+QPoint EditHost::CharPosition(int Index) const {
+    // The caret's own rectangle reaches 5 pixels to the left of the caret; the characters
+    // between the caret and Index are measured as the field shows them (masked or not).
+    constexpr int kCaretRectLead = 5;
+    const QRect caret = cursorRect();
+    const String shown = displayText();
+    const QFontMetrics metrics(font());
+    const int caretAt = cursorPosition();
+    const int offset = metrics.horizontalAdvance(shown.left(Index)) -
+                       metrics.horizontalAdvance(shown.left(caretAt));
+    return QPoint(caret.left() + kCaretRectLead + offset, caret.top());
 }
 
 TCustomEdit* EditHost::Edit() const {

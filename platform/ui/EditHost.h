@@ -17,6 +17,9 @@ public:
     QWidget* Widget() override { return this; }
     bool IsNative() const override { return true; }
 
+    // Where character Index is drawn (the left of its cell, client coordinates).
+    QPoint CharPosition(int Index) const;
+
 protected:
     bool event(QEvent* Event) override { return Dispatch(Event) || QLineEdit::event(Event); }
     bool BaseEvent(QEvent* Event) override { return QLineEdit::event(Event); }

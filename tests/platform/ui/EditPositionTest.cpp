@@ -1,0 +1,83 @@
+#include "tests/platform/ui/EditTestForm.h"
+
+#include "tests/kit/UiPixels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int XOf(LRESULT Position) {
+    return std::int16_t(Position & 0xFFFF);
+}
+
+// The leftmost column with text ink (dark on the field's white) inside the frame.
+int FirstInkColumn(const QImage& Image) {
+    for (int x = 2; x < Image.width() - 2; ++x) {
+        for (int y = 4; y < Image.height() - 4; ++y) {
+            if (qGray(Image.pixel(x, y)) < 96) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(EditPositionTest, CharacterPositionIsWhereTheCharacterIsDrawn) {
+    struct Case {
+        const char* name;
+        String text;
+        TAlignment alignment;
+        int leftMargin;
+        int index;  // the only inked character
+    };
+    const String blanks(60, QChar(u' '));
+    const Case cases[] = {
+        {"left", QStringLiteral("W"), taLeftJustify, 0, 0},
+        {"left margin", QStringLiteral("W"), taLeftJustify, 12, 0},
+        {"right aligned", QStringLiteral("  W"), taRightJustify, 0, 2},
+        {"scrolled to the caret", blanks + QStringLiteral("W"), taLeftJustify, 0, 60},
+    };
+    for (const Case& c : cases) {
+        EditTestForm<> f;
+        f.edit->SetAlignment(c.alignment);
+        f.edit->Perform(EM_SETMARGINS, EC_LEFTMARGIN, c.leftMargin);
+        f.edit->SetText(c.text);
+        f.edit->SetSelStart(int(c.text.size()));
+        UiInput::ProcessEvents();
+        const int x = XOf(f.edit->Perform(EM_POSFROMCHAR, c.index));
+        const int ink = FirstInkColumn(UiPixels::Render(f.edit));
+        EXPECT_GE(ink, x) << c.name;
+        EXPECT_LE(ink, x + 2) << c.name;
+    }
+}
+
+TEST(EditPositionTest, PositionsAndCharactersAnswerEachOther) {
+    EditTestForm<> f;
+    f.edit->SetText(QStringLiteral("Wi W"));
+    int previous = -1;
+    for (int i = 0; i < 4; ++i) {
+        const LRESULT at = f.edit->Perform(EM_POSFROMCHAR, i);
+        ASSERT_NE(at, -1) << i;
+        EXPECT_GT(XOf(at), previous) << i;
+        previous = XOf(at);
+        EXPECT_EQ(f.edit->Perform(EM_CHARFROMPOS, 0, at), i) << i;
+    }
+    EXPECT_EQ(f.edit->Perform(EM_POSFROMCHAR, 4), -1) << "past the last character";
+    EXPECT_EQ(f.edit->Perform(EM_POSFROMCHAR, WPARAM(-1)), -1);
+    EXPECT_EQ(f.edit->Perform(EM_CHARFROMPOS, 0, MakeMousePos(f.edit->Width() - 3, 10)), 4)
+        << "beyond the text: the end";
+}
+
+TEST(EditPositionTest, MaskedTextIsMeasuredAsShown) {
+    EditTestForm<> f;
+    f.edit->SetText(QStringLiteral("iiii"));
+    const int plain = XOf(f.edit->Perform(EM_POSFROMCHAR, 3));
+    f.edit->SetPasswordChar(QChar(u'*'));
+    const int masked = XOf(f.edit->Perform(EM_POSFROMCHAR, 3));
+    const int first = XOf(f.edit->Perform(EM_POSFROMCHAR, 0));
+    EXPECT_NE(masked, plain);
+    EXPECT_EQ(f.edit->Perform(EM_CHARFROMPOS, 0, MakeMousePos(masked, 10)), 3);
+    EXPECT_GT(masked, first);
+}
+
+}  // namespace
