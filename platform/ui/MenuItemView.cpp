@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/Menus.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -99,8 +100,9 @@ QAction* CreatePlain(QObject* Parent, TMenuItem* Item) {
         font.setBold(true);
         action->setFont(font);
     }
-    if (Item->HasBitmap()) {
-        action->setIcon(QPixmap::fromImage(Item->Bitmap()->ToImage()));
+    const QImage image = TMenu::ItemImage(Item);
+    if (!image.isNull()) {
+        action->setIcon(QPixmap::fromImage(image));
     }
     action->setStatusTip(Item->Hint());
     return action;

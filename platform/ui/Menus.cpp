@@ -1,5 +1,7 @@
 #include "platform/ui/Menus.h"
 
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/ui/MenuItemView.h"
 
 #include <QtWidgets/QMenu>
@@ -21,7 +23,39 @@ bool InTree(const TMenuItem* Root, const TMenuItem* Item) {
 
 }  // namespace
 
-TMenu::TMenu() : items_(std::make_unique<TMenuItem>(nullptr)) {
+// Watches the image list for the menu, which is no component itself.
+class TMenu::ImagesLink final : public TComponent {
+public:
+    explicit ImagesLink(TMenu& Menu) : TComponent(nullptr), menu_(Menu) {}
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* Value) {
+        if (images_ != nullptr) {
+            images_->RemoveFreeNotification(this);
+        }
+        images_ = Value;
+        if (images_ != nullptr) {
+            images_->FreeNotification(this);
+        }
+        menu_.MenuChanged(nullptr, nullptr, false);
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == TOperation::opRemove && AComponent == images_) {
+            images_ = nullptr;
+            menu_.MenuChanged(nullptr, nullptr, false);
+        }
+    }
+
+private:
+    TMenu& menu_;
+    TCustomImageList* images_ = nullptr;
+};
+
+TMenu::TMenu()
+    : items_(std::make_unique<TMenuItem>(nullptr)),
+      imagesLink_(std::make_unique<ImagesLink>(*this)) {
     items_->menu_ = this;
 }
 
@@ -34,6 +68,25 @@ void TMenu::SetOwnerDraw(bool Value) {
         ownerDraw_ = Value;
         MenuChanged(nullptr, nullptr, true);
     }
+}
+
+TCustomImageList* TMenu::Images() const {
+    return imagesLink_->Images();
+}
+
+void TMenu::SetImages(TCustomImageList* Value) {
+    if (Value != Images()) {
+        imagesLink_->SetImages(Value);
+    }
+}
+
+QImage TMenu::ItemImage(TMenuItem* Item) {
+    const TMenu* const menu = Item->GetParentMenu();
+    const TCustomImageList* const images = menu != nullptr ? menu->Images() : nullptr;
+    if (images != nullptr && Item->ImageIndex() >= 0 && Item->ImageIndex() < images->Count()) {
+        return images->Image(Item->ImageIndex());
+    }
+    return Item->HasBitmap() ? Item->Bitmap()->ToImage() : QImage();
 }
 
 TMenuItem* TMenu::FindItemByShortCut(TShortCut Value) const {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class TCustomImageList;
 
 class TMenu {
 public:
@@ -24,6 +26,13 @@ public:
     // Every item of the menu is drawn by its owner.
     bool OwnerDraw() const { return ownerDraw_; }
     void SetOwnerDraw(bool Value);
+    // The images an item's ImageIndex picks from (not owned; forgotten when freed).
+    TCustomImageList* Images() const;
+    void SetImages(TCustomImageList* Value);
+    // What the item shows as its picture: its image in its menu's Images when the index is
+    // valid there, else its Bitmap; null for none.
+    static QImage ItemImage(TMenuItem* Item);
+
     // The component the menu is (for events and the item's GetParentMenu users).
     virtual TComponent* MenuComponent() = 0;
     // The item (at any depth) with the short cut, or nullptr; disabled items do not count.
@@ -42,7 +51,10 @@ public:
     void ClickIfPresent(TMenuItem* Item) const;
 
 private:
+    class ImagesLink;
+
     std::unique_ptr<TMenuItem> items_;
+    std::unique_ptr<ImagesLink> imagesLink_;
     bool ownerDraw_ = false;
 };
 

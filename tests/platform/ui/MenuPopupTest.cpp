@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
@@ -125,6 +126,38 @@ TEST(MenuPopupTest, ItemsShowTheirCaptionShortCutStateAndBitmap) {
     EXPECT_TRUE(shown[2].checkable && shown[2].checked);
     EXPECT_TRUE(shown[2].icon);
     EXPECT_FALSE(shown[0].icon);
+}
+
+TEST(MenuPopupTest, ItemsShowTheImageOfTheirIndexInTheMenusImages) {
+    PopupForm f;
+    auto* const images = new TImageList(f.form.get());
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage cell(16, 16, QImage::Format_ARGB32);
+        cell.fill(colour);
+        images->AddImage(cell);
+    }
+    f.menu->SetImages(images);
+    f.open->SetImageIndex(1);
+    f.save->SetImageIndex(7);  // not in the list: the bitmap shows
+    f.save->Bitmap()->SetSize(16, 16);
+    f.save->Bitmap()->Canvas()->Brush()->SetColor(clLime);
+    f.save->Bitmap()->Canvas()->FillRect(TRect(0, 0, 16, 16));
+    const auto iconColours = [&] {
+        QList<QRgb> colours;
+        const TPopupDriverScope scope([&](QMenu& menu) {
+            for (const QAction* action : menu.actions()) {
+                const QImage icon = action->icon().pixmap(16, 16).toImage();
+                colours << (icon.isNull() ? 0 : icon.pixel(8, 8) & 0xFFFFFF);
+            }
+        });
+        UiInput::Click(f.edit, 20, 10, mbRight);
+        return colours;
+    };
+    EXPECT_EQ(iconColours(), (QList<QRgb>{0x0000FF, 0, 0x00FF00}));
+
+    delete images;  // the menu forgets the list: only the bitmap is left
+    EXPECT_EQ(f.menu->Images(), nullptr);
+    EXPECT_EQ(iconColours(), (QList<QRgb>{0, 0, 0x00FF00}));
 }
 
 TEST(MenuPopupTest, HiddenDisabledAndAutoPopupRules) {
