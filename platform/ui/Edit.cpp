@@ -40,6 +40,18 @@ String FirstLine(const String& Value) {
     return end < 0 ? Value : Value.left(end);
 }
 
+Qt::Alignment QtAlignment(TAlignment Value) {
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    return kAlign[Value] | Qt::AlignVCenter;
+}
+
+TAlignment AlignmentOfStyle(std::uint32_t Style) {
+    if ((Style & ES_RIGHT) != 0) {
+        return taRightJustify;
+    }
+    return (Style & ES_CENTER) != 0 ? taCenter : taLeftJustify;
+}
+
 }  // namespace
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
@@ -187,8 +199,7 @@ void TCustomEdit::SetCharCase(TEditCharCase Value) {
 void TCustomEdit::SetAlignment(TAlignment Value) {
     alignment_ = Value;
     if (QLineEdit* const editor = Editor()) {
-        static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-        editor->setAlignment(kAlign[Value] | Qt::AlignVCenter);
+        editor->setAlignment(QtAlignment(Value));
     }
 }
 
@@ -386,8 +397,15 @@ void TCustomEdit::HandleCharFromPos(TMessage& Message) {
 
 // ---- window ----
 
+void TCustomEdit::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    static constexpr std::uint32_t kAlignStyle[] = {ES_LEFT, ES_RIGHT, ES_CENTER};
+    Params.Style |= ES_AUTOHSCROLL | kAlignStyle[alignment_];
+}
+
 ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     auto* const host = new EditHost(this, Params.WndParent);
+    host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style)));
     host->setMaxLength(kUnlimited);
     host->setText(text_);
     host->setModified(modified_);
@@ -408,7 +426,6 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
 
 void TCustomEdit::CreateWnd() {
     TWinControl::CreateWnd();
-    SetAlignment(alignment_);
     ApplyAppearance();
 }
 

@@ -90,6 +90,8 @@ protected:
     String GetText() const override;
     void SetTextValue(const String& Value) override;
 
+    // Adds the alignment style; the alignment the final Style names is the window's.
+    void CreateParams(TCreateParams& Params) override;
     ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;

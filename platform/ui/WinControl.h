@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class QPainter;
 class QWidget;
 class ControlHost;
 
-// What CreateParams fills in before the window is created.
+// What CreateParams fills in before the window is created (Style: the WS_ and class bits).
 struct TCreateParams {
     String Caption;
     std::uint32_t Style = 0;

@@ -68,6 +68,50 @@ TEST(EditPositionTest, PositionsAndCharactersAnswerEachOther) {
         << "beyond the text: the end";
 }
 
+// Adds style bits before its window is made, as a derived field does; keeps what it saw.
+class StyledEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::uint32_t added = 0;
+    std::uint32_t seen = 0;
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        TEdit::CreateParams(Params);
+        seen = Params.Style;
+        Params.Style |= added;
+    }
+};
+
+TEST(EditPositionTest, AlignmentStyleOfTheWindowPlacesTheText) {
+    struct Case {
+        const char* name;
+        TAlignment alignment;
+        std::uint32_t added;
+        std::uint32_t seenAlign;
+        int third;  // in which third of the field the text starts
+    };
+    const Case cases[] = {
+        {"left", taLeftJustify, 0, ES_LEFT, 0},
+        {"centred by the property", taCenter, 0, ES_CENTER, 1},
+        {"right by the property", taRightJustify, ES_MULTILINE, ES_RIGHT, 2},
+        {"right added by the derived class", taLeftJustify, ES_RIGHT | ES_MULTILINE, ES_LEFT, 2},
+    };
+    for (const Case& c : cases) {
+        auto form = std::make_unique<TForm>(nullptr);
+        auto* const edit = new StyledEdit(form.get());
+        edit->added = c.added;
+        edit->SetAlignment(c.alignment);
+        edit->SetText(QStringLiteral("W"));
+        edit->SetBounds(0, 0, 150, 24);
+        edit->SetParent(form.get());
+        UiInput::ShowForm(form.get());
+        EXPECT_EQ(edit->seen & (ES_CENTER | ES_RIGHT), c.seenAlign) << c.name;
+        const int x = XOf(edit->Perform(EM_POSFROMCHAR, 0));
+        EXPECT_EQ(x * 3 / edit->ClientWidth(), c.third) << c.name;
+    }
+}
+
 TEST(EditPositionTest, MaskedTextIsMeasuredAsShown) {
     EditTestForm<> f;
     f.edit->SetText(QStringLiteral("iiii"));
