@@ -220,6 +220,34 @@ TEST(FormTest, ClosingTheMainFormEndsTheApplication) {
     EXPECT_TRUE(app.Terminated());
 }
 
+TEST(FormTest, BorderIconsDecideTheWindowButtons) {
+    struct Case {
+        const char* name;
+        TBorderIcons icons;
+        TFormBorderStyle style;
+        bool close, minimize, maximize;
+    };
+    const Case cases[] = {
+        {"all", biSystemMenu | biMinimize | biMaximize, bsSizeable, true, true, true},
+        {"no maximize", biSystemMenu | biMinimize, bsSingle, true, true, false},
+        {"no system menu hides every button", biMinimize | biMaximize, bsSizeable, false, false,
+         false},
+        {"a dialog has no minimize or maximize", biSystemMenu | biMinimize | biMaximize, bsDialog,
+         true, false, false},
+    };
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        UiInput::ShowForm(&form);
+        const Qt::WindowFlags flags = form.Handle()->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << c.name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << c.name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << c.name;
+        EXPECT_TRUE(form.Handle()->isVisible()) << c.name;
+    }
+}
+
 TEST(FormTest, CaptionIsTheWindowTitle) {
     TForm form(nullptr);
     form.SetCaption("QV61K7u-M Configuration Tool");
