@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
 #include "platform/graphics/BitmapCanvas.h"
+#include "platform/graphics/ColourKey.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GraphicErrors.h"
 #include "platform/graphics/Resources.h"
@@ -17,7 +18,7 @@ void TBitmapCanvas::Release() {
 void TBitmapCanvas::RequireSurface() {
     if (!painter_ && !bitmap_->image_.isNull()) {
         painter_.emplace(&bitmap_->image_);
-        Attach(&*painter_);
+        Reattach(&*painter_);
     }
 }
 
@@ -173,17 +174,7 @@ QImage TBitmap::ToImage() const {
 const QImage& TBitmap::MaskedImage() const {
     const TColor key = TColor(ColorToRGB(TransparentColor()));
     if (masked_.isNull() || maskedKey_ != image_.cacheKey() || maskedColor_ != key) {
-        masked_ = image_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb keyRgb =
-            qRgb(GetRValue(COLORREF(key)), GetGValue(COLORREF(key)), GetBValue(COLORREF(key)));
-        for (int y = 0; y < masked_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(masked_.scanLine(y));
-            for (int x = 0; x < masked_.width(); ++x) {
-                if ((line[x] & 0xFFFFFF) == (keyRgb & 0xFFFFFF)) {
-                    line[x] = 0;
-                }
-            }
-        }
+        masked_ = WithoutKeyColour(image_, key);
         maskedKey_ = image_.cacheKey();
         maskedColor_ = key;
     }

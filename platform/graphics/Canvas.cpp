@@ -1,9 +1,10 @@
 #include "platform/graphics/Canvas.h"
 
 #include "platform/graphics/Bitmap.h"
-
+#include "platform/graphics/ColourKey.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/PainterStyle.h"
 
 TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()),
@@ -21,6 +22,8 @@ TCanvas::~TCanvas() {
 
 void TCanvas::Attach(QPainter* painter) {
     dc_.Attach(painter);
+    dc_.Reset();
+    Refresh();
 }
 
 void TCanvas::Detach() {
@@ -51,8 +54,12 @@ void TCanvas::SelectPen() {
 
 void TCanvas::SelectBrush() {
     SelectObject(&dc_, brush_->Handle());
-    SetBkColor(&dc_, ColorToRGB(brush_->Color()));
-    SetBkMode(&dc_, brush_->Style() == bsClear ? TRANSPARENT : OPAQUE);
+    // Only a solid brush gives text an opaque background. A hatch brush leaves its gaps
+    // alone; its background colour is the inverse so that the lines always show.
+    const COLORREF color = ColorToRGB(brush_->Color());
+    const bool solid = brush_->Style() == bsSolid && !IsNullBrush(brush_->Spec());
+    SetBkColor(&dc_, solid ? color : ~color & 0xFFFFFF);
+    SetBkMode(&dc_, solid ? OPAQUE : TRANSPARENT);
 }
 
 void TCanvas::Refresh() {
@@ -175,7 +182,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
     Changing();
     unsigned options = ETO_CLIPPED | unsigned(textFlags_);
-    if (brush_->Style() != bsClear) {
+    if (!IsNullBrush(brush_->Spec())) {
         options |= ETO_OPAQUE;
     }
     ExtTextOut(Handle(), x, y, options, &r, text);
@@ -240,28 +247,24 @@ void TCanvas::Unlock() {
 }
 
 void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
-    if (bitmap == nullptr || bitmap->Empty()) {
+    if (bitmap == nullptr || bitmap->Empty() || dest.IsEmpty()) {
         return;
     }
     Changing();
-    QImage pixels = bitmap->ToImage()
-                        .copy(source.Left, source.Top, source.Width(), source.Height())
-                        .convertToFormat(QImage::Format_ARGB32);
-    const COLORREF key = ColorToRGB(color);
-    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFF;
-    const bool clear = brush_->Style() == bsClear || brush_->Color() == clNone;
-    const QRgb fill = ToQColor(brush_->Color()).rgb();
-    for (int y = 0; y < pixels.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == keyRgb) {
-                line[x] = clear ? 0 : fill;
-            }
-        }
+    HDC dc = Handle();
+    // The brush fills the whole destination; the bitmap goes over it with its pixels of
+    // the colour left out, so that the brush shows through exactly there.
+    QImage layer(dest.Width(), dest.Height(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        PaintBrush(&painter, layer.rect(), brush_->Spec(), dc->State());
+        painter.drawImage(QRectF(layer.rect()), WithoutKeyColour(bitmap->ToImage(), color),
+                          QRectF(source.Left, source.Top, source.Width(), source.Height()));
     }
-    if (QPainter* painter = Handle()->Prepare()) {
+    if (QPainter* painter = dc->Prepare()) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->drawImage(QRectF(dest.Left, dest.Top, dest.Width(), dest.Height()), pixels);
+        painter->drawImage(QPoint(dest.Left, dest.Top), layer);
     }
     Changed();
 }

@@ -33,7 +33,9 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Draws through painter (not owned) until Detach.
+    // Draws through painter (not owned) until Detach. Each attach starts a fresh device
+    // context (no window origin or clip left from an earlier paint) with the canvas's own
+    // font, pen and brush selected.
     void Attach(QPainter* painter);
     void Detach();
     bool HandleAllocated() const { return dc_.Attached(); }
@@ -106,6 +108,9 @@ public:
 protected:
     // Gives a canvas without a painter the chance to open one (a bitmap's canvas).
     virtual void RequireSurface() {}
+    // Draws through painter, keeping the device context's state (a bitmap's canvas, whose
+    // painter comes and goes while the bitmap lives).
+    void Reattach(QPainter* painter) { dc_.Attach(painter); }
     void Changing();
     void Changed();
 

@@ -104,7 +104,8 @@ bool ParseColorInteger(const String& text, TColor* color) {
     } else if (s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
         ok = ParseDigits(s.mid(2), 16, &value);
     } else {
-        ok = ParseDigits(s, 10, &value) && value <= 0x80000000u;
+        // Decimal text is a signed 32-bit integer; only hexadecimal reaches the top bit.
+        ok = ParseDigits(s, 10, &value) && value <= (negative ? 0x80000000u : 0x7FFFFFFFu);
     }
     if (!ok) {
         return false;

@@ -6,6 +6,12 @@
 #include <QtGui/QPainter>
 
 TDeviceContext::TDeviceContext() {
+    Reset();
+}
+
+void TDeviceContext::Reset() {
+    state_ = DcState();
+    saved_.clear();
     state_.pen = GetStockObject(BLACK_PEN);
     state_.brush = GetStockObject(WHITE_BRUSH);
     state_.font = GetStockObject(DEFAULT_GUI_FONT);
@@ -48,6 +54,14 @@ QImage* TDeviceContext::Surface() const {
 
 QTransform TDeviceContext::LogicalToDevice() const {
     return QTransform::fromTranslate(-state_.windowOrg.X, -state_.windowOrg.Y) * base_;
+}
+
+QRegion TDeviceContext::DeviceBounds() const {
+    const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+    if (device == nullptr) {
+        return QRegion();
+    }
+    return QRegion(base_.inverted().mapRect(QRect(0, 0, device->width(), device->height())));
 }
 
 std::optional<QRegion> TDeviceContext::EffectiveClip() const {

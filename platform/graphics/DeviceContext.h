@@ -50,6 +50,9 @@ public:
 
     // Takes the painter's current transform and clip as the device's own space.
     void Attach(QPainter* painter);
+    // Back to a fresh device's state: stock objects, default colours and modes, no window
+    // origin, no clip, nothing saved.
+    void Reset();
     void Detach();
     bool Attached() const { return painter_ != nullptr; }
     QPainter* Painter() const { return painter_; }
@@ -66,6 +69,8 @@ public:
     QTransform LogicalToDevice() const;
     // The transform from the device's own space (clip regions) to the painter's pixels.
     const QTransform& Base() const { return base_; }
+    // The painter's whole surface in the device's own space (empty without a painter).
+    QRegion DeviceBounds() const;
     // The clip in device coordinates (the painter's own clip joined with the selected
     // region); nullopt when nothing is clipped.
     std::optional<QRegion> EffectiveClip() const;

@@ -1,5 +1,7 @@
 #include "platform/graphics/FontMapping.h"
 
+#include "platform/core/StringList.h"
+
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
@@ -78,6 +80,20 @@ QStringList InstalledFontNames() {
     }
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+TStrings* ScreenFonts() {
+    struct FontList : TStringList {
+        FontList() {
+            SetCaseSensitive(false);
+            SetSorted(true);
+            for (const String& name : InstalledFontNames()) {
+                Add(name);
+            }
+        }
+    };
+    static FontList fonts;
+    return &fonts;
 }
 
 QFont QFontFromLogFont(const LOGFONT& logFont) {

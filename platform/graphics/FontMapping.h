@@ -17,6 +17,10 @@ String DefaultSansFamily();
 // Every font name a program may offer: the table's names and the installed faces, sorted
 // without regard to case.
 QStringList InstalledFontNames();
+class TStrings;
+// The installed font list as the screen offers it (Screen.Fonts): InstalledFontNames in a
+// sorted list that finds names without regard to case. Built on first use.
+TStrings* ScreenFonts();
 
 // The QFont of a logical font at 96 DPI. Escapement is not part of the QFont; the
 // drawing code rotates.

@@ -186,13 +186,9 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (dc == nullptr || rect == nullptr || b == nullptr) {
         return 0;
     }
-    QPainter* painter = dc->Prepare();
-    if (painter != nullptr && !IsNullBrush(b->spec) && !rect->IsEmpty()) {
+    if (QPainter* painter = dc->Prepare(); painter != nullptr && !rect->IsEmpty()) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (b->spec.style != bsSolid && dc->State().bkMode == OPAQUE) {
-            painter->fillRect(rect->ToQRect(), ToQColor(TColor(dc->State().bkColor)));
-        }
-        painter->fillRect(rect->ToQRect(), ToQBrush(b->spec));
+        PaintBrush(painter, rect->ToQRect(), b->spec, dc->State());
     }
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ColourKey.h"
 
 #include <QtGui/QPainter>
 
@@ -39,20 +40,6 @@ QImage WithMask(QImage image, const QImage& mask) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inMask = x < mask.width() && y < mask.height();
             if (inMask && (mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
-                line[x] = 0;
-            }
-        }
-    }
-    return image;
-}
-
-QImage WithKeyColour(QImage image, TColor key) {
-    const COLORREF rgb = ColorToRGB(key);
-    const QRgb keyRgb = qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)) & 0xFFFFFF;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == keyRgb) {
                 line[x] = 0;
             }
         }
@@ -124,7 +111,7 @@ int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
     const int first = Count();
     const int cells = std::max(1, strip.width() / width_);
     for (int i = 0; i < cells; ++i) {
-        images_.push_back(WithKeyColour(Cell(strip, i * width_), key));
+        images_.push_back(WithoutKeyColour(Cell(strip, i * width_), key));
     }
     Changed();
     return first;

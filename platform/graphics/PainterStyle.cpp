@@ -126,3 +126,13 @@ bool NeedsHatchBackground(HDC dc) {
     const DcState& s = dc->State();
     return s.bkMode == OPAQUE && !IsNullBrush(s.brushSpec) && s.brushSpec.style != bsSolid;
 }
+
+void PaintBrush(QPainter* painter, const QRect& r, const BrushSpec& brush, const DcState& state) {
+    if (IsNullBrush(brush) || r.isEmpty()) {
+        return;
+    }
+    if (brush.style != bsSolid && state.bkMode == OPAQUE) {
+        painter->fillRect(r, ToQColor(TColor(state.bkColor & 0xFFFFFF)));
+    }
+    painter->fillRect(r, ToQBrush(brush));
+}

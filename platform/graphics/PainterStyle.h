@@ -18,5 +18,8 @@ std::optional<QPainter::CompositionMode> CompositionOf(int rop2);
 // Sets the painter up for a figure in the device's current pen, brush and raster mode;
 // nullptr when nothing is to be drawn (no painter, or R2_NOP).
 QPainter* BeginFigure(HDC dc, bool withBrush);
+// Fills r with a brush as GDI does: a hatch brush's gaps take the background colour when
+// the background mode is opaque and stay as they are when it is transparent.
+void PaintBrush(QPainter* painter, const QRect& r, const BrushSpec& brush, const DcState& state);
 // Fills a figure's background under a hatch brush when the background mode is opaque.
 bool NeedsHatchBackground(HDC dc);

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Stands for "no clip" when a clip must be cut from the whole device.
-const QRegion& WholeDevice() {
-    static const QRegion whole(QRect(-0x100000, -0x100000, 0x200000, 0x200000));
-    return whole;
-}
-
 int Complexity(const QRegion& region) {
     if (region.isEmpty())
         return NULLREGION;
@@ -147,7 +141,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
     }
     auto& clip = dc->State().clip;
     const TRect r = DeviceRect(dc, left, top, right, bottom);
-    clip = clip.value_or(WholeDevice()).subtracted(r.IsEmpty() ? QRegion() : r.ToQRect());
+    clip = clip.value_or(dc->DeviceBounds()).subtracted(r.IsEmpty() ? QRegion() : r.ToQRect());
     return Complexity(*clip);
 }
 
@@ -166,14 +160,12 @@ int GetClipBox(HDC dc, RECT* box) {
     if (dc == nullptr || box == nullptr) {
         return ERROR;
     }
-    const auto clip = dc->EffectiveClip();
-    if (!clip) {
-        const QImage* surface = dc->Surface();
-        *box = surface ? TRect(0, 0, surface->width(), surface->height()) : TRect();
-    } else {
-        *box = TRect::FromQRect(clip->boundingRect());
-    }
+    // The device's own bounds: a clip cut from "everything" (ExcludeClipRect on an
+    // unclipped device) still ends at the edges of the surface.
+    const QRegion bounds = dc->DeviceBounds();
+    const QRegion visible = dc->EffectiveClip().value_or(bounds).intersected(bounds);
+    *box = TRect::FromQRect(visible.boundingRect());
     const TPoint org = dc->State().windowOrg;
     OffsetRect(box, org.X, org.Y);
-    return clip ? Complexity(*clip) : SIMPLEREGION;
+    return Complexity(visible);
 }

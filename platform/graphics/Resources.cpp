@@ -89,3 +89,20 @@ QByteArray LoadResource(ResourceType type, int id) {
     }
     return *data;
 }
+
+TResourceStream::TResourceStream(const String& name, ResourceType type) {
+    Fill(LoadResource(type, name));
+}
+
+TResourceStream::TResourceStream(int id, ResourceType type) {
+    Fill(LoadResource(type, id));
+}
+
+void TResourceStream::Fill(const QByteArray& data) {
+    TMemoryStream::Write(data.constData(), data.size());
+    Seek(0, soBeginning);
+}
+
+std::int64_t TResourceStream::Write(const void*, std::int64_t) {
+    throw EStreamError(QStringLiteral("Can't write to a read-only resource stream"));
+}

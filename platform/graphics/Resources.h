@@ -3,6 +3,7 @@
 // only is a resource number. Names are looked up without regard to case.
 #pragma once
 
+#include "platform/core/MemoryStream.h"
 #include "platform/core/String.h"
 
 #include <QtCore/QByteArray>
@@ -29,3 +30,15 @@ std::optional<QByteArray> FindResource(ResourceType type, int id);
 // As FindResource; raises EResNotFound "Resource %s not found" when missing.
 QByteArray LoadResource(ResourceType type, const String& name);
 QByteArray LoadResource(ResourceType type, int id);
+
+// A read-only stream over a resource's bytes, positioned at the start. A missing resource
+// raises EResNotFound; writing raises EStreamError.
+class TResourceStream : public TMemoryStream {
+public:
+    TResourceStream(const String& name, ResourceType type);
+    TResourceStream(int id, ResourceType type);
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override;
+
+private:
+    void Fill(const QByteArray& data);
+};

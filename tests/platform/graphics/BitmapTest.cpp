@@ -123,6 +123,29 @@ TEST_F(BitmapDraw, BrushCopyReplacesTheColourWithTheBrush) {
     EXPECT_EQ(At(1, 0), clRed);
 }
 
+// Under a hatch brush the colour's pixels show the hatch lines and, in the gaps, what the
+// canvas had; the bitmap's other pixels are copied.
+TEST_F(BitmapDraw, BrushCopyWithAHatchBrush) {
+    TBitmap bitmap(16, 16);
+    bitmap.Canvas()->Brush()->SetColor(kMagenta);
+    bitmap.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    bitmap.Canvas()->SetPixels(0, 0, clRed);
+    canvas_.Brush()->SetColor(clBlue);
+    canvas_.Brush()->SetStyle(bsCross);
+    canvas_.BrushCopy(TRect(0, 0, 16, 16), &bitmap, TRect(0, 0, 16, 16), kMagenta);
+    int blue = 0, white = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const TColor c = At(x, y);
+            EXPECT_TRUE(c == clBlue || c == clWhite || (x == 0 && y == 0)) << x << "," << y;
+            blue += c == clBlue;
+            white += c == clWhite;
+        }
+    EXPECT_EQ(At(0, 0), clRed);
+    EXPECT_GT(blue, 16);
+    EXPECT_GT(white, blue);
+}
+
 TEST_F(BitmapDraw, CopyModeXorOfABitmapOntoItselfGivesBlack) {
     TBitmap bitmap(6, 6);
     bitmap.Canvas()->Brush()->SetColor(TColor(0x5A3C1E));
@@ -154,4 +177,22 @@ TEST(Resources, MissingNameDoesNothingMissingNumberRaises) {
     bitmap.LoadFromResourceID(201);
     EXPECT_EQ(bitmap.Width(), 2);
     EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clBlue);
+}
+
+TEST(Resources, ResourceStreamReadsFromTheStartAndRefusesWrites) {
+    TResourceStream byName("testdata", ResourceType::RCData);
+    EXPECT_EQ(byName.Position(), 0);
+    EXPECT_EQ(byName.Size(), 16);
+    char first[8] = {};
+    byName.ReadBuffer(first, 8);
+    EXPECT_EQ(QByteArray(first, 8), QByteArray("embedded"));
+    EXPECT_THROW(byName.WriteBuffer("x", 1), EStreamError);
+
+    TResourceStream glyph(201, ResourceType::Bitmap);
+    TBitmap bitmap;
+    bitmap.LoadFromStream(&glyph);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clBlue);
+
+    EXPECT_THROW(TResourceStream("NoSuchResource", ResourceType::RCData), EResNotFound);
+    EXPECT_THROW(TResourceStream(999, ResourceType::RCData), EResNotFound);
 }

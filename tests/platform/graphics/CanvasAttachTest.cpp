@@ -36,6 +36,31 @@ TEST_F(CanvasTest, DetachHandsThePainterBackAsItCame) {
     EXPECT_FALSE(canvas_.HandleAllocated());
 }
 
+// Each paint starts from a fresh device context: an origin, clip or device colour left by
+// one paint does not move, cut or colour the next; the canvas's own objects stay selected.
+TEST_F(CanvasTest, AttachStartsAFreshDeviceContext) {
+    canvas_.Font()->SetColor(clRed);
+    SetWindowOrgEx(canvas_.Handle(), 7, 7, nullptr);
+    IntersectClipRect(canvas_.Handle(), 0, 0, 1, 1);
+    SetTextColor(canvas_.Handle(), ColorToRGB(clBlue));
+    canvas_.Detach();
+    canvas_.Attach(&*painter_);
+    POINT origin{-1, -1};
+    GetWindowOrgEx(canvas_.Handle(), &origin);
+    EXPECT_EQ(origin, TPoint(0, 0));
+    EXPECT_EQ(canvas_.ClipRect(), TRect(0, 0, 40, 40));
+    EXPECT_EQ(GetTextColor(canvas_.Handle()), ColorToRGB(clRed));
+}
+
+// A bitmap's canvas keeps its state while the bitmap is drawn elsewhere in between.
+TEST(BitmapCanvas, KeepsItsDeviceStateAcrossUses) {
+    TBitmap bitmap(10, 10);
+    SetWindowOrgEx(bitmap.Canvas()->Handle(), 5, 0, nullptr);
+    bitmap.ToImage();  // ends the canvas's painting
+    bitmap.Canvas()->SetPixels(5, 0, clRed);
+    EXPECT_EQ(FromQColor(bitmap.ToImage().pixelColor(0, 0)), clRed);
+}
+
 TEST_F(CanvasTest, DrawingWithoutAPainterDoesNothing) {
     canvas_.Detach();
     canvas_.Rectangle(0, 0, 10, 10);

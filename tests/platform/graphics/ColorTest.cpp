@@ -44,7 +44,11 @@ TEST(ColorText, ReadsNamesWithoutCaseAndIntegersInEveryForm) {
     EXPECT_EQ(StringToColor("$FF"), clRed);
     EXPECT_EQ(StringToColor("0xff"), clRed);
     EXPECT_EQ(StringToColor("-16777201"), clBtnFace);
-    for (const char* bad : {"", "clNoSuchColour", "12x", "$", "0x", "$1FFFFFFFF"}) {
+    // Decimal text stays within a signed 32-bit integer; hexadecimal covers all 32 bits.
+    EXPECT_EQ(StringToColor("-2147483648"), TColor(0x80000000u));
+    EXPECT_EQ(StringToColor("$80000000"), TColor(0x80000000u));
+    for (const char* bad :
+         {"", "clNoSuchColour", "12x", "$", "0x", "$1FFFFFFFF", "2147483648", "+2147483648"}) {
         TColor c = clBlack;
         EXPECT_FALSE(TryStringToColor(QLatin1String(bad), &c)) << bad;
         EXPECT_THROW(StringToColor(QLatin1String(bad)), EConvertError) << bad;

@@ -1,3 +1,4 @@
+#include "platform/core/Strings.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontMapping.h"
@@ -61,6 +62,17 @@ TEST(FontMapping, InstalledListOffersTheWindowsNames) {
     EXPECT_FALSE(names.contains("NoSuchFont"));
 }
 
+TEST(FontMapping, ScreenFontsFindNamesWithoutCase) {
+    TStrings* fonts = ScreenFonts();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts, ScreenFonts());
+    EXPECT_EQ(fonts->Count(), InstalledFontNames().size());
+    EXPECT_GE(fonts->IndexOf("Arial"), 0);
+    EXPECT_EQ(fonts->IndexOf("segoe ui"), fonts->IndexOf("Segoe UI"));
+    EXPECT_GE(fonts->IndexOf("segoe ui"), 0);
+    EXPECT_EQ(fonts->IndexOf("NoSuchFont"), -1);
+}
+
 TEST(Font, SizeAndHeightConvertAt96Dpi) {
     TFont font;
     font.SetSize(8);
@@ -96,6 +108,8 @@ TEST(Font, AssignCopiesEverySettingAndNotifies) {
     source.SetStyle({fsItalic});
     source.SetColor(clBlue);
     source.SetOrientation(900);
+    source.SetCharset(SYMBOL_CHARSET);
+    source.SetPitch(fpFixed);
     TFont copy;
     int changes = 0;
     copy.OnChange = [&](TObject*) { ++changes; };
@@ -106,6 +120,8 @@ TEST(Font, AssignCopiesEverySettingAndNotifies) {
     EXPECT_EQ(copy.Style(), TFontStyles{fsItalic});
     EXPECT_EQ(copy.Color(), clBlue);
     EXPECT_EQ(copy.Orientation(), 900);
+    EXPECT_EQ(copy.Charset(), SYMBOL_CHARSET);
+    EXPECT_EQ(copy.Pitch(), fpFixed);
 }
 
 TEST(Font, HandleFollowsTheSettings) {
@@ -115,6 +131,8 @@ TEST(Font, HandleFollowsTheSettings) {
     EXPECT_EQ(AsFont(font.Handle())->logFont.lfEscapement, -900);
     font.SetStyle({fsBold});
     EXPECT_EQ(AsFont(font.Handle())->logFont.lfWeight, FW_BOLD);
+    font.SetCharset(OEM_CHARSET);
+    EXPECT_EQ(AsFont(font.Handle())->logFont.lfCharSet, OEM_CHARSET);
 }
 
 TEST(Font, PositiveHeightIsTheCellAndNegativeTheCharacter) {

@@ -36,12 +36,28 @@ TEST_F(GdiState, ClipRegionsLimitDrawing) {
     DeleteObject(both);  // the device keeps its own copy
     ExcludeClipRect(dc(), 0, 0, 2, 2);
     Fill(TRect(0, 0, 40, 40), clRed);
+    RECT box;
+    EXPECT_EQ(GetClipBox(dc(), &box), COMPLEXREGION);
+    EXPECT_EQ(box, TRect(0, 0, 40, 40));
     EXPECT_EQ(At(1, 1), clWhite);
     EXPECT_EQ(At(5, 30), clRed);
     EXPECT_EQ(At(30, 5), clRed);
     EXPECT_EQ(At(30, 30), clWhite);
     DeleteObject(left);
     DeleteObject(top);
+}
+
+// Cutting a rectangle out of an unclipped device leaves the rest of the surface, no more.
+TEST_F(GdiState, ExcludeClipRectOnAnUnclippedDeviceKeepsToTheSurface) {
+    SetWindowOrgEx(dc(), 10, 0, nullptr);
+    EXPECT_EQ(ExcludeClipRect(dc(), 10, 0, 20, 40), SIMPLEREGION);
+    RECT box;
+    GetClipBox(dc(), &box);
+    EXPECT_EQ(box, TRect(20, 0, 50, 40));  // logical: the device's columns 10..39
+    Fill(TRect(0, 0, 60, 40), clRed);
+    EXPECT_EQ(At(9, 20), clWhite);
+    EXPECT_EQ(At(10, 20), clRed);
+    EXPECT_EQ(At(39, 39), clRed);
 }
 
 TEST_F(GdiState, IntersectClipRectAndSaveRestore) {
@@ -152,6 +168,9 @@ TEST_F(GdiState, BkModeAndColourFollowTheCanvasBrush) {
 TEST_F(GdiState, HatchBrushPaintsTheBackgroundWhenOpaque) {
     canvas_.Brush()->SetColor(clBlack);
     canvas_.Brush()->SetStyle(bsCross);
+    // A canvas selects its hatch brushes transparent; the device's own mode decides.
+    EXPECT_EQ(GetBkMode(dc()), TRANSPARENT);
+    SetBkMode(dc(), OPAQUE);
     SetBkColor(dc(), ColorToRGB(clRed));
     canvas_.FillRect(TRect(0, 0, 16, 16));
     bool sawRed = false, sawBlack = false;

@@ -87,4 +87,4 @@ TEST_P(RotatedText, RunsAlongTheEscapement) {
 
 INSTANTIATE_TEST_SUITE_P(Canvas, RotatedText,
                          ::testing::Values(Rotation{900, true}, Rotation{-900, false},
-                                           Rotation{2700, false}));
+                                           Rotation{2700, false}, Rotation{-2700, true}));

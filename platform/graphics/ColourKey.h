@@ -1,0 +1,9 @@
+// Internal: colour keys, the one colour of an opaque image that stands for "transparent".
+#pragma once
+
+#include "platform/graphics/Colors.h"
+
+#include <QtGui/QImage>
+
+// The image as ARGB32 with every pixel of the key's RGB made fully transparent.
+QImage WithoutKeyColour(const QImage& image, TColor key);
