@@ -1,12 +1,12 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "platform/core/Stream.h"
 #include "platform/graphics/BitmapCanvas.h"
+#include "platform/graphics/BmpFormat.h"
 #include "platform/graphics/ColourKey.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GraphicErrors.h"
 #include "platform/graphics/Resources.h"
-
-#include <QtCore/QBuffer>
 
 void TBitmapCanvas::Release() {
     if (painter_) {
@@ -115,22 +115,40 @@ void TBitmap::SetImage(const QImage& image) {
 
 void TBitmap::LoadFromBytes(const QByteArray& data) {
     QImage loaded;
-    if (!loaded.loadFromData(data, "BMP")) {
+    // A file shorter than its header says is cut off: refused rather than half read.
+    const auto fileSize = BmpFileSize(data);
+    if ((fileSize && *fileSize > std::uint32_t(data.size())) || !loaded.loadFromData(data, "BMP")) {
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     }
-    pixelFormat_ = loaded.hasAlphaChannel() ? pf32bit : pf24bit;
+    const TPixelFormat format = BmpPixelFormat(data);
+    pixelFormat_ = format == pfCustom ? pf24bit : format;
     SetImage(loaded);
 }
 
 QByteArray TBitmap::SaveToBytes() const {
     ReleaseCanvas();
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image_.isNull()) {
-        image_.save(&buffer, "BMP");
+    return image_.isNull() ? QByteArray() : EncodeBmp(image_, pixelFormat_);
+}
+
+void TBitmap::LoadFromStream(TStream* stream) {
+    if (stream == nullptr) {
+        return;
     }
-    return data;
+    // A BMP file says how long it is: only those bytes are read, so that whatever follows
+    // in the stream stays for the next reader.
+    const std::int64_t start = stream->Position();
+    QByteArray header(kBmpFileHeaderSize, Qt::Uninitialized);
+    header.resize(qsizetype(stream->Read(header.data(), header.size())));
+    stream->SetPosition(start);
+    const auto fileSize = BmpFileSize(header);
+    const std::int64_t available = stream->Size() - start;
+    if (!fileSize || *fileSize < kBmpFileHeaderSize || *fileSize > available) {
+        TGraphic::LoadFromStream(stream);
+        return;
+    }
+    QByteArray data(qsizetype(*fileSize), Qt::Uninitialized);
+    stream->ReadBuffer(data.data(), data.size());
+    LoadFromBytes(data);
 }
 
 void TBitmap::LoadFromResourceName(const String& name) {

@@ -42,6 +42,7 @@ public:
     // Keeps the pixels that still fit; new pixels are white.
     void SetSize(int width, int height);
 
+    // A loaded file's depth; the pixels are kept as 32-bit colours whatever the format.
     TPixelFormat PixelFormat() const { return pixelFormat_; }
     void SetPixelFormat(TPixelFormat value);
 
@@ -53,8 +54,11 @@ public:
     void SetTransparentColor(TColor value);
 
     void LoadFromBytes(const QByteArray& data) override;
-    // BMP file bytes.
+    // BMP file bytes in the depth of PixelFormat (24 bits for pfDevice and the 15- and
+    // 16-bit formats; 8 bits for pf4bit).
     QByteArray SaveToBytes() const override;
+    // Reads one BMP file: the length its header gives, when the stream holds that much.
+    void LoadFromStream(TStream* stream) override;
     // A bitmap resource by name: nothing when there is none.
     void LoadFromResourceName(const String& name);
     // A bitmap resource by number: raises EResNotFound when there is none.

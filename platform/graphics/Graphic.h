@@ -29,7 +29,7 @@ public:
     virtual QByteArray SaveToBytes() const = 0;
     void LoadFromFile(const String& fileName);
     // Reads from the stream's position to its end; nullptr does nothing.
-    void LoadFromStream(TStream* stream);
+    virtual void LoadFromStream(TStream* stream);
     // Writes at the stream's position; nullptr does nothing.
     void SaveToStream(TStream* stream) const;
     void SaveToFile(const String& fileName) const;

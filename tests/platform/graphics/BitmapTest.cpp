@@ -54,6 +54,46 @@ TEST(Bitmap, BmpBytesRoundTrip) {
     EXPECT_EQ(copy.Canvas()->Pixels(2, 1), TColor(0x123456));
 }
 
+struct FormatCase {
+    TPixelFormat format;
+    int bitsPerPixel;  // as the saved file's header gives it
+};
+
+class BitmapFormat : public ::testing::TestWithParam<FormatCase> {};
+
+// A bitmap is saved in the depth of its pixel format and reads back in the same format.
+TEST_P(BitmapFormat, SavesInItsDepthAndReadsItBack) {
+    TBitmap bitmap(9, 3);
+    bitmap.SetPixelFormat(GetParam().format);
+    bitmap.Canvas()->SetPixels(8, 2, clBlack);
+    const QByteArray data = bitmap.SaveToBytes();
+    ASSERT_GT(data.size(), 30);
+    EXPECT_EQ(quint8(data[28]) | quint8(data[29]) << 8, GetParam().bitsPerPixel);
+    TBitmap copy;
+    copy.LoadFromBytes(data);
+    EXPECT_EQ(copy.PixelFormat(), GetParam().bitsPerPixel == 24 ? pf24bit : GetParam().format);
+    EXPECT_EQ(copy.Canvas()->Pixels(8, 2), clBlack);
+    EXPECT_EQ(copy.Canvas()->Pixels(0, 0), clWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, BitmapFormat,
+                         ::testing::Values(FormatCase{pfDevice, 24}, FormatCase{pf1bit, 1},
+                                           FormatCase{pf8bit, 8}, FormatCase{pf24bit, 24},
+                                           FormatCase{pf32bit, 32}));
+
+TEST(Bitmap, ThirtyTwoBitFilesKeepTheAlphaChannel) {
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf32bit);
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(10, 20, 30, 0x80));
+    image.setPixel(1, 0, qRgba(40, 50, 60, 0xFF));
+    bitmap.SetImage(image);
+    TBitmap copy;
+    copy.LoadFromBytes(bitmap.SaveToBytes());
+    EXPECT_EQ(copy.ToImage().pixel(0, 0), qRgba(10, 20, 30, 0x80));
+    EXPECT_EQ(copy.ToImage().pixel(1, 0), qRgba(40, 50, 60, 0xFF));
+}
+
 TEST(Bitmap, InvalidBytesRaiseAndKeepThePicture) {
     TBitmap bitmap(3, 2);
     EXPECT_THROW(bitmap.LoadFromBytes("BM not really a bitmap"), EInvalidGraphic);

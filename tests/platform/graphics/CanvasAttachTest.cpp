@@ -1,6 +1,7 @@
 #include "platform/core/MemoryStream.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/GraphicErrors.h"
 #include "tests/platform/graphics/CanvasFixture.h"
 
 // A windowless child's paint: the painter arrives moved and clipped to the child's bounds.
@@ -91,6 +92,37 @@ TEST(GraphicStream, BitmapThroughAMemoryStream) {
     EXPECT_EQ(loaded.Canvas()->Pixels(1, 1), clRed);
     loaded.LoadFromStream(nullptr);
     EXPECT_EQ(loaded.Width(), 3);
+}
+
+// A bitmap reads only its own file's bytes: two bitmaps stored in turn load in turn.
+TEST(GraphicStream, BitmapsStoredOneAfterAnotherLoadInTurn) {
+    TBitmap first(2, 2), second(5, 1);
+    first.Canvas()->SetPixels(0, 0, clRed);
+    TMemoryStream stream;
+    first.SaveToStream(&stream);
+    second.SaveToStream(&stream);
+    stream.WriteBuffer("tail", 4);
+    stream.SetPosition(0);
+    TBitmap loaded;
+    loaded.LoadFromStream(&stream);
+    EXPECT_EQ(loaded.Width(), 2);
+    EXPECT_EQ(loaded.Canvas()->Pixels(0, 0), clRed);
+    loaded.LoadFromStream(&stream);
+    EXPECT_EQ(loaded.Width(), 5);
+    char tail[4];
+    stream.ReadBuffer(tail, 4);
+    EXPECT_EQ(QByteArray(tail, 4), "tail");
+}
+
+// A header promising more than the stream holds is refused without reading past it.
+TEST(GraphicStream, TruncatedBitmapRaisesAndKeepsThePicture) {
+    const QByteArray whole = TBitmap(4, 4).SaveToBytes();
+    TMemoryStream stream;
+    stream.WriteBuffer(whole.constData(), whole.size() - 10);
+    stream.SetPosition(0);
+    TBitmap loaded(1, 1);
+    EXPECT_THROW(loaded.LoadFromStream(&stream), EInvalidGraphic);
+    EXPECT_EQ(loaded.Width(), 1);
 }
 
 TEST(DeviceCaps, ScreenIs96Dpi) {
