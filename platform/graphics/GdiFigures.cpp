@@ -70,6 +70,24 @@ ArcAngles ArcOf(const QRectF& r, int xStart, int yStart, int xEnd, int yEnd) {
     return {int(std::lround(a0 * 16)), int(std::lround(span * 16))};
 }
 
+// Arc, Pie and Chord: the ellipse of bounds cut by the radials through start and end; a
+// closed figure (filled) or the bare arc (outline only).
+bool DrawArcFigure(HDC dc, const TRect& bounds, TPoint start, TPoint end, bool closed,
+                   const std::function<void(QPainter*, const QRectF&, ArcAngles)>& draw) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const QRectF r = FigureRect(dc, bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    const ArcAngles a = ArcOf(r, start.X, start.Y, end.X, end.Y);
+    if (closed) {
+        return DrawFigure(dc, [&](QPainter* p) { draw(p, r, a); });
+    }
+    if (QPainter* painter = BeginFigure(dc, false)) {
+        draw(painter, r, a);
+    }
+    return true;
+}
+
 QPolygon ToQPolygon(const POINT* points, int count) {
     QPolygon polygon(count);
     for (int i = 0; i < count; ++i) {
@@ -150,35 +168,23 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
 
 bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
          int yEnd) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const QRectF r = FigureRect(dc, left, top, right, bottom);
-    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
-    if (QPainter* painter = BeginFigure(dc, false)) {
-        painter->drawArc(r, a.start, a.span);
-    }
-    return true;
+    return DrawArcFigure(
+        dc, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd}, false,
+        [](QPainter* p, const QRectF& r, ArcAngles a) { p->drawArc(r, a.start, a.span); });
 }
 
 bool Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
          int yEnd) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const QRectF r = FigureRect(dc, left, top, right, bottom);
-    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
-    return DrawFigure(dc, [&](QPainter* p) { p->drawPie(r, a.start, a.span); });
+    return DrawArcFigure(
+        dc, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd}, true,
+        [](QPainter* p, const QRectF& r, ArcAngles a) { p->drawPie(r, a.start, a.span); });
 }
 
 bool Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
            int yEnd) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const QRectF r = FigureRect(dc, left, top, right, bottom);
-    const ArcAngles a = ArcOf(r, xStart, yStart, xEnd, yEnd);
-    return DrawFigure(dc, [&](QPainter* p) { p->drawChord(r, a.start, a.span); });
+    return DrawArcFigure(
+        dc, {left, top, right, bottom}, {xStart, yStart}, {xEnd, yEnd}, true,
+        [](QPainter* p, const QRectF& r, ArcAngles a) { p->drawChord(r, a.start, a.span); });
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {

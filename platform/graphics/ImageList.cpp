@@ -47,6 +47,16 @@ QImage WithMask(QImage image, const QImage& mask) {
     return image;
 }
 
+IMAGELISTDRAWPARAMS DrawParams(HIMAGELIST list, int index, HDC dc, int x, int y) {
+    IMAGELISTDRAWPARAMS params;
+    params.himl = list;
+    params.i = index;
+    params.hdcDst = dc;
+    params.x = x;
+    params.y = y;
+    return params;
+}
+
 }  // namespace
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
@@ -167,12 +177,7 @@ void TCustomImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabl
 }
 
 void TCustomImageList::Draw(HDC dc, int x, int y, int index, bool enabled) {
-    IMAGELISTDRAWPARAMS params;
-    params.himl = this;
-    params.i = index;
-    params.hdcDst = dc;
-    params.x = x;
-    params.y = y;
+    IMAGELISTDRAWPARAMS params = DrawParams(this, index, dc, x, y);
     params.fState = enabled ? ILS_NORMAL : ILS_SATURATE;
     ImageList_DrawIndirect(&params);
 }
@@ -188,12 +193,7 @@ bool TCustomImageList::GetBitmap(int index, TBitmap* image) const {
 }
 
 bool ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, unsigned style) {
-    IMAGELISTDRAWPARAMS params;
-    params.himl = list;
-    params.i = index;
-    params.hdcDst = dc;
-    params.x = x;
-    params.y = y;
+    IMAGELISTDRAWPARAMS params = DrawParams(list, index, dc, x, y);
     params.fStyle = style;
     return ImageList_DrawIndirect(&params);
 }

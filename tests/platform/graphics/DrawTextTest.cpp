@@ -42,31 +42,29 @@ struct Span {
     int last;
 };
 
-// Inked columns of the image, as [first, last]; {-1, -1} when blank.
-Span InkColumns(const QImage& image) {
+// The inked columns (or rows) of the image, as [first, last]; {-1, -1} when blank.
+Span InkSpan(const QImage& image, Qt::Orientation along) {
+    const bool columns = along == Qt::Horizontal;
+    const int outer = columns ? image.width() : image.height();
+    const int inner = columns ? image.height() : image.width();
     int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+    for (int i = 0; i < outer; ++i)
+        for (int j = 0; j < inner; ++j)
+            if (image.pixel(columns ? i : j, columns ? j : i) != qRgb(255, 255, 255)) {
                 if (first < 0)
-                    first = x;
-                last = x;
+                    first = i;
+                last = i;
                 break;
             }
     return {first, last};
 }
 
+Span InkColumns(const QImage& image) {
+    return InkSpan(image, Qt::Horizontal);
+}
+
 Span InkRows(const QImage& image) {
-    int first = -1, last = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
-    return {first, last};
+    return InkSpan(image, Qt::Vertical);
 }
 
 class DrawTextTest : public ::testing::Test {
