@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/graphics/FontMapping.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseInput.h"
@@ -65,6 +66,10 @@ int TScreen::Height() const {
 
 TRect TScreen::WorkAreaRect() const {
     return TRect::FromQRect(PrimaryGeometry(true));
+}
+
+TStrings* TScreen::Fonts() const {
+    return ScreenFonts();
 }
 
 void TScreen::AddForm(TCustomForm* Form) {

@@ -1,6 +1,6 @@
 // TScreen (the global Screen): the open forms, the active form and control, the screen's size
-// and work area and the application-wide cursor. TMouse (the global Mouse): the cursor
-// position and the drag threshold.
+// and work area, the installed fonts and the application-wide cursor. TMouse (the global Mouse):
+// the cursor position and the drag threshold.
 #pragma once
 
 #include "platform/core/Classes.h"
@@ -10,6 +10,7 @@
 #include <vector>
 
 class TCustomForm;
+class TStrings;
 class TWinControl;
 
 class TScreen : public TComponent {
@@ -36,6 +37,9 @@ public:
     int WorkAreaTop() const { return WorkAreaRect().Top; }
     int WorkAreaWidth() const { return WorkAreaRect().Width(); }
     int WorkAreaHeight() const { return WorkAreaRect().Height(); }
+
+    // The installed font names, sorted without regard to case.
+    TStrings* Fonts() const;
 
     // Kept by the forms themselves.
     void AddForm(TCustomForm* Form);
