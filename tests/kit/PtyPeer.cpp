@@ -1,5 +1,6 @@
 #include "tests/kit/PtyPeer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ bool WaitReadable(int fd, int timeoutMs) {
 }  // namespace
 
 PtyPeer::~PtyPeer() {
-    StopEcho();
+    StopWorker();
 }
 
 void PtyPeer::Send(std::string_view bytes) {
@@ -88,30 +89,65 @@ unsigned PtyPeer::DeviceSpeed() const {
 }
 
 void PtyPeer::StartEcho() {
-    echoing_ = true;
-    echo_ = std::thread([this] {
+    RunWorker([this] {
+        if (!WaitReadable(pty_.MasterFd(), 20)) {
+            return true;
+        }
         char chunk[4096];
-        while (echoing_) {
-            if (!WaitReadable(pty_.MasterFd(), 20)) {
-                continue;
-            }
-            const ssize_t got = ::read(pty_.MasterFd(), chunk, sizeof chunk);
-            if (got <= 0) {
-                return;
-            }
-            Send(std::string_view(chunk, std::size_t(got)));
+        const ssize_t got = ::read(pty_.MasterFd(), chunk, sizeof chunk);
+        if (got <= 0) {
+            return false;
+        }
+        Send(std::string_view(chunk, std::size_t(got)));
+        return true;
+    });
+}
+
+void PtyPeer::StartFlood() {
+    // Non-blocking while flooding, so that a full line never keeps the writer from stopping.
+    floodFlags_ = ::fcntl(pty_.MasterFd(), F_GETFL);
+    ::fcntl(pty_.MasterFd(), F_SETFL, floodFlags_ | O_NONBLOCK);
+    RunWorker([this, next = std::size_t(0)]() mutable {
+        static constexpr std::string_view kPattern = "0123456789abcdefghijklmnopqrstuv\r\n";
+        pollfd descriptor{pty_.MasterFd(), POLLOUT, 0};
+        if (::poll(&descriptor, 1, 20) <= 0 || !(descriptor.revents & POLLOUT)) {
+            return !(descriptor.revents & (POLLHUP | POLLERR | POLLNVAL));
+        }
+        const std::string_view rest = kPattern.substr(next);
+        const ssize_t sent = ::write(pty_.MasterFd(), rest.data(), rest.size());
+        if (sent > 0) {
+            next = (next + std::size_t(sent)) % kPattern.size();
+        }
+        return sent >= 0 || errno == EAGAIN || errno == EINTR;
+    });
+}
+
+void PtyPeer::StopFlood() {
+    StopWorker();
+    ::fcntl(pty_.MasterFd(), F_SETFL, floodFlags_);
+}
+
+void PtyPeer::StopEcho() {
+    StopWorker();
+}
+
+void PtyPeer::RunWorker(std::function<bool()> step) {
+    StopWorker();
+    working_ = true;
+    worker_ = std::thread([this, step = std::move(step)] {
+        while (working_ && step()) {
         }
     });
 }
 
-void PtyPeer::StopEcho() {
-    echoing_ = false;
-    if (echo_.joinable()) {
-        echo_.join();
+void PtyPeer::StopWorker() {
+    working_ = false;
+    if (worker_.joinable()) {
+        worker_.join();
     }
 }
 
 void PtyPeer::HangUp() {
-    StopEcho();
+    StopWorker();
     pty_.CloseMaster();
 }

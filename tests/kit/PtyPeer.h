@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -40,12 +41,21 @@ public:
     // Sends back every byte the port sends, on a thread of its own, until StopEcho.
     void StartEcho();
     void StopEcho();
+    // Sends a repeating line of text without pause, on a thread of its own, until StopFlood;
+    // while no one reads the device the writer waits for room.
+    void StartFlood();
+    void StopFlood();
 
     // Closes the test's side: the port sees a hang-up.
     void HangUp();
 
 private:
+    // Runs `step` on the worker thread until it answers false or the worker is stopped.
+    void RunWorker(std::function<bool()> step);
+    void StopWorker();
+
     PseudoTerminal pty_;
-    std::atomic<bool> echoing_{false};
-    std::thread echo_;
+    std::atomic<bool> working_{false};
+    std::thread worker_;
+    int floodFlags_ = 0;
 };

@@ -98,6 +98,20 @@ TEST(CaptureMachine, ShortenedFinishStillMatchesAfterwards) {
     EXPECT_EQ(capture.messages, (Messages{"abc\r\ndef"}));
 }
 
+TEST(CaptureMachine, AShortenedDelimiterCanBeCompletedByTheVeryNextByte) {
+    Capture finish("", "\r\n\r\n");
+    finish << "abc\r";
+    finish.machine.SetFinish("\r\n");
+    finish << "\ndef\r\n";
+    EXPECT_EQ(finish.messages, (Messages{"abc\r", "def\r"}));
+
+    Capture start("<<<", ">");
+    start << "x<<";
+    start.machine.SetStart("<");
+    start << "<msg>";
+    EXPECT_EQ(start.messages, (Messages{"msg"}));
+}
+
 TEST(CaptureMachine, FinishGivenAfterRunningWithoutOneMatchesAtOnce) {
     Capture capture("", "");
     capture << std::string(5000, 'x');

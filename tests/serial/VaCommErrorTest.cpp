@@ -1,3 +1,5 @@
+#include "serial/VaCapture.h"
+#include "tests/kit/PortStatusPoll.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
 
@@ -22,6 +24,30 @@ TEST_F(VaCommError, APeerHangUpRaisesOnErrorOnTheMainThread) {
     EXPECT_EQ(errors.size(), 1u);
     comm_->Close();
     EXPECT_FALSE(comm_->Active());
+}
+
+TEST_F(VaCommError, TheLastLineBeforeAHangUpReachesTheCaptureBeforeOnError) {
+    TVaCapture capture(nullptr);
+    capture.SetComm(comm_.get());
+    capture.SetDataFinish("\r\n");
+    std::vector<std::string> seen;
+    capture.OnMessage = [&](TObject*, const AnsiString& line) {
+        seen.push_back(line);
+        if (line == "first\r") {
+            // While this dispatch runs, the last line comes and the line drops.
+            peer_.Send("tail\r\n");
+            peer_.HangUp();
+            EXPECT_TRUE(
+                PollPortStatus(comm_->Handle(), [](comm::DWORD errors, comm::DWORD inQueue) {
+                    return (errors & comm::CE_IOE) && inQueue == 6;
+                }));
+        }
+    };
+    comm_->OnError = [&](TObject*, int) { seen.push_back("error"); };
+    comm_->Open();
+    peer_.Send("first\r\n");
+    ASSERT_TRUE(PumpUntil([&] { return !seen.empty() && seen.back() == "error"; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first\r", "tail\r", "error"}));
 }
 
 TEST_F(VaCommError, AnOnErrorHandlerMayCloseThePort) {

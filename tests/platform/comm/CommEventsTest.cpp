@@ -1,5 +1,7 @@
+#include "tests/kit/PortStatusPoll.h"
 #include "tests/platform/comm/PortFixture.h"
 
+#include <algorithm>
 #include <future>
 
 using namespace comm;
@@ -119,6 +121,37 @@ TEST_F(CommEvents, BytesSentBeforeAHangUpCanStillBeRead) {
     ASSERT_EQ(NextEvent(), EV_RXCHAR);
     peer_.HangUp();
     EXPECT_EQ(ReadAll(10), "last words");
+}
+
+TEST_F(CommEvents, BytesQueuedBeforeTheMaskIsSetAreReportedByTheFirstWait) {
+    // Also when they filled the input queue, after which no further byte can arrive to
+    // raise the event.
+    for (const std::size_t sent : {std::size_t(5), std::size_t(6000)}) {
+        SCOPED_TRACE(sent);
+        ASSERT_TRUE(SetCommMask(port_, 0));
+        const std::string bytes(sent, 'q');
+        peer_.Send(bytes);
+        const DWORD queued = DWORD(std::min<std::size_t>(sent, 4096));
+        ASSERT_TRUE(PollPortStatus(port_, [&](DWORD, DWORD inQueue) { return inQueue == queued; }));
+        ASSERT_TRUE(SetCommMask(port_, EV_RXCHAR));
+        EXPECT_EQ(NextEvent(), EV_RXCHAR);
+        EXPECT_EQ(ReadAll(sent), bytes);
+    }
+}
+
+TEST_F(CommEvents, BytesReceivedJustBeforeAHangUpAreReportedBeforeTheFailure) {
+    ASSERT_TRUE(SetCommMask(port_, EV_RXCHAR | EV_ERR));
+    // No wait is pending (its thread is busy elsewhere) when the last bytes and the hang-up come.
+    peer_.Send("tail\r\n");
+    peer_.HangUp();
+    ASSERT_TRUE(PollPortStatus(
+        port_, [](DWORD errors, DWORD inQueue) { return (errors & CE_IOE) && inQueue == 6; }));
+    DWORD mask = 0;
+    ASSERT_TRUE(WaitCommEvent(port_, &mask, &overlapped_));
+    EXPECT_EQ(mask, EV_RXCHAR);
+    EXPECT_EQ(ReadQueued(), "tail\r\n");
+    EXPECT_FALSE(WaitCommEvent(port_, &mask, &overlapped_));
+    EXPECT_EQ(GetLastError(), DWORD(EIO));
 }
 
 TEST_F(CommEvents, ClosingTheHandleAbortsThePendingWait) {

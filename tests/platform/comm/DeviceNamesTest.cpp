@@ -75,45 +75,58 @@ TEST(PortMap, MissingFileGivesAnEmptyMap) {
 
 class PortListTest : public ::testing::Test {
 protected:
-    void Touch(const QString& relative) {
-        const QString path = root_.path() + QLatin1Char('/') + relative;
+    void Touch(const QString& relative, const QByteArray& content = {}) {
+        const QString path = Path(relative);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    void Link(const QString& relative, const QString& target) {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(QFile::link(target, path));
+    }
+    // What the serial driver reports of the UART behind a ttyS node (0: none).
+    void UartType(const char* node, const char* type) {
+        Touch(QStringLiteral("sys/class/tty/%1/type").arg(QLatin1String(node)),
+              QByteArray(type) + '\n');
     }
     QString Path(const QString& relative) const {
         return root_.path() + QLatin1Char('/') + relative;
     }
     PortListSources Sources() const {
         return PortListSources{Path(QStringLiteral("dev")),
-                               Path(QStringLiteral("dev/serial/by-id")), MapPath(map_)};
+                               Path(QStringLiteral("dev/serial/by-id")), MapPath(map_),
+                               Path(QStringLiteral("sys/class/tty"))};
     }
 
     QTemporaryDir root_;
     PtyPortMap map_;
 };
 
-TEST_F(PortListTest, ListsComNamesWithExistingDevicesThenDevicePaths) {
-    for (const char* name :
-         {"dev/ttyS0", "dev/ttyS1", "dev/ttyS10", "dev/ttyS2", "dev/ttyUSB0", "dev/ttyACM1",
-          "dev/tty1", "dev/console", "dev/serial/by-id/usb-FTDI"}) {
+TEST_F(PortListTest, EachDeviceOnceMappedOnesByComNameOthersByPath) {
+    for (const char* name : {"dev/ttyS0", "dev/ttyS1", "dev/ttyS2", "dev/ttyS10", "dev/ttyUSB0",
+                             "dev/ttyUSB1", "dev/ttyACM1", "dev/tty1", "dev/console"}) {
         Touch(QString::fromLatin1(name));
     }
-    map_.Map(2, Path(QStringLiteral("dev/ttyUSB0")).toStdString());  // replaces ttyS1 as COM2
+    UartType("ttyS0", "4");
+    UartType("ttyS1", "0");  // a node without a UART: left out
+    UartType("ttyS10", "4");
+    // ttyS2 has no driver report: kept, as nothing says it has no UART.
+    Link(QStringLiteral("dev/serial/by-id/usb-FTDI"), QStringLiteral("../../ttyUSB1"));
+    Link(QStringLiteral("dev/serial/by-id/usb-Modem"), QStringLiteral("../../ttyACM1"));
+    map_.Map(7, Path(QStringLiteral("dev/ttyUSB0")).toStdString());
+    map_.Map(2, Path(QStringLiteral("dev/serial/by-id/usb-Modem")).toStdString());
     map_.Map(9, "/dev/does-not-exist");
 
     const QStringList expected = {
-        QStringLiteral("COM1"),
-        QStringLiteral("COM2"),
-        QStringLiteral("COM3"),
-        QStringLiteral("COM11"),
-        Path(QStringLiteral("dev/ttyACM1")),
+        QStringLiteral("COM2"),  // the by-id link and ttyACM1 are this one device
+        QStringLiteral("COM7"),
+        Path(QStringLiteral("dev/serial/by-id/usb-FTDI")),  // rather than ttyUSB1
         Path(QStringLiteral("dev/ttyS0")),
-        Path(QStringLiteral("dev/ttyS1")),
         Path(QStringLiteral("dev/ttyS2")),
         Path(QStringLiteral("dev/ttyS10")),
-        Path(QStringLiteral("dev/ttyUSB0")),
-        Path(QStringLiteral("dev/serial/by-id/usb-FTDI")),
     };
     EXPECT_EQ(ListSerialPorts(Sources()), expected);
 }

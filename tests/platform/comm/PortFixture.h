@@ -34,8 +34,12 @@ protected:
         if (comm::WaitCommEvent(port_, &mask, &overlapped_)) {
             return mask;
         }
-        if (comm::GetLastError() != comm::ERROR_IO_PENDING ||
-            comm::WaitForSingleObject(event_, kIoLimitMs) != comm::WAIT_OBJECT_0) {
+        if (comm::GetLastError() != comm::ERROR_IO_PENDING) {
+            return 0;
+        }
+        if (comm::WaitForSingleObject(event_, kIoLimitMs) != comm::WAIT_OBJECT_0) {
+            // The wait refers to `mask` on this stack: it must not outlive the call.
+            comm::CancelIoEx(port_, &overlapped_);
             return 0;
         }
         comm::DWORD unused = 0;

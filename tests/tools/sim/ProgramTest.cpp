@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -91,6 +92,28 @@ TEST_F(Program, ModemModeAnswersAtCommandsAndLogsTheTraffic) {
     const QByteArray log = process_.readAllStandardError();
     EXPECT_TRUE(log.contains("<- AT\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("-> \\r\\nOK\\r\\n")) << log.toStdString();
+}
+
+TEST_F(Program, StopsWithinASecondWhileABacklogOfSplitAnswersFindsNoReader) {
+    Start({"--fault", "split", "--seed", "5"});
+    {
+        const UniqueFd port(::open(FirstLine().c_str(), O_RDWR | O_NOCTTY));
+        ASSERT_TRUE(port.Valid());
+        // Far more answer bytes than the line holds, each sent in small pieces.
+        std::string requests;
+        for (int request = 0; request < 400; ++request) {
+            requests += "*PCER0000TLG*22196#\r\n";
+        }
+        simwire::WriteAll(port.Get(), requests);
+        std::string pending;
+        ASSERT_TRUE(simwire::ReadUntil(port.Get(), pending, "*CPER0000"));
+    }  // the reader goes away with the backlog unsent
+    QElapsedTimer stopping;
+    stopping.start();
+    ::kill(pid_t(process_.processId()), SIGTERM);
+    ASSERT_TRUE(process_.waitForFinished(kWaitMs));
+    EXPECT_LT(stopping.elapsed(), 1000);
+    EXPECT_EQ(process_.exitCode(), 0);
 }
 
 TEST_F(Program, RefusesBadOptionsAndFilesWithAMessage) {
