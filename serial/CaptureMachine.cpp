@@ -15,10 +15,11 @@ void SlideWindow(AnsiString& window, std::size_t delimiterLength) {
     }
 }
 
-// Whether the window (just grown by one byte) now holds the delimiter. The last byte is
-// compared first: it rules out nearly every position of a stream at no cost.
+// Whether the window (just grown by one byte) now ends with the delimiter. Only its last
+// bytes count: after the delimiter was shortened, the window may still be longer. The last
+// byte is compared first: it rules out nearly every position of a stream at no cost.
 bool Completes(const AnsiString& window, const AnsiString& delimiter) {
-    return !delimiter.empty() && window.back() == delimiter.back() && window == delimiter;
+    return !delimiter.empty() && window.back() == delimiter.back() && window.ends_with(delimiter);
 }
 
 }  // namespace

@@ -29,8 +29,13 @@ bool WithPort(HANDLE file, Call&& call) {
 HANDLE CreateFileW(const String& fileName, DWORD /*desiredAccess*/, DWORD /*shareMode*/,
                    const void* /*securityAttributes*/, DWORD /*creationDisposition*/,
                    DWORD /*flagsAndAttributes*/, HANDLE /*templateFile*/) {
+    const String path = ResolveDeviceName(fileName);
+    if (!IsDevicePath(path)) {
+        SetLastError(ENOENT);
+        return INVALID_HANDLE_VALUE;
+    }
     DWORD error = 0;
-    auto port = CommPort::Open(ResolveDeviceName(fileName).toStdString(), error);
+    auto port = CommPort::Open(path.toStdString(), error);
     if (!port) {
         SetLastError(error);
         return INVALID_HANDLE_VALUE;
@@ -108,8 +113,12 @@ bool GetDefaultCommConfigW(const String& name, COMMCONFIG* config, DWORD* size) 
         return false;
     }
     // Only reads the settings: no exclusive lock, and the line stays as it is.
-    const std::string path = ResolveDeviceName(name).toStdString();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const String path = ResolveDeviceName(name);
+    if (!IsDevicePath(path)) {
+        SetLastError(ENOENT);
+        return false;
+    }
+    const int fd = ::open(path.toStdString().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         SetLastError(DWORD(errno));
         return false;

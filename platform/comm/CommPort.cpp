@@ -272,11 +272,15 @@ void CommPort::ReceiveAvailable() {
             }
         }
     }
-    if (!rx80Reported_ && input_.Size() * 5 >= input_.Capacity() * 4) {
-        rx80Reported_ = true;
-        events |= EV_RX80FULL;
+    RaiseEvents(events | Rx80Event());
+}
+
+DWORD CommPort::Rx80Event() {
+    if (rx80Reported_ || input_.Size() * 5 < input_.Capacity() * 4) {
+        return 0;
     }
-    RaiseEvents(events);
+    rx80Reported_ = true;
+    return EV_RX80FULL;
 }
 
 void CommPort::SendPending() {
@@ -416,6 +420,12 @@ bool CommPort::SetMask(DWORD mask) {
             Complete(wait_->overlapped, 0, 0);
             wait_.reset();
         }
+        // Bytes that came while they were not watched raised no event, and once they fill the
+        // input queue no further byte can: reported now, so the client reads them.
+        if (input_.Size() > 0) {
+            rx80Reported_ = false;
+            RaiseEvents(EV_RXCHAR | Rx80Event());
+        }
     }
     Wake();
     return true;
@@ -426,14 +436,16 @@ bool CommPort::WaitEvent(DWORD* mask, OVERLAPPED* overlapped) {
     if (Closed()) {
         return Fail(EBADF);
     }
-    if (hungUp_) {
-        return Fail(DWORD(hangUpError_));
-    }
     if (!overlapped || !mask || wait_ || mask_ == 0) {
         return Fail(EINVAL);
     }
     if (overlapped->hEvent) {
         ResetEvent(overlapped->hEvent);
+    }
+    // What happened before a hang-up (the last bytes received) is reported first; the wait
+    // after that fails.
+    if (hungUp_ && !history_) {
+        return Fail(DWORD(hangUpError_));
     }
     if (history_) {
         *mask = history_;

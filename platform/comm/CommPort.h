@@ -63,6 +63,8 @@ private:
     short PollEvents() const;
     int PollTimeout() const;
     void ReceiveAvailable();
+    // EV_RX80FULL once each time the input queue becomes four fifths full, else 0.
+    DWORD Rx80Event();
     void SendPending();
     void WatchLines();
     void CheckTxEmpty();

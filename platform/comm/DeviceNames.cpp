@@ -1,11 +1,12 @@
 #include "platform/comm/DeviceNames.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 #include <algorithm>
-#include <map>
 
 namespace comm {
 
@@ -25,11 +26,7 @@ QString DefaultDeviceOf(int comNumber) {
     return QStringLiteral("/dev/ttyS") + QString::number(comNumber - 1);
 }
 
-bool DeviceExists(const QString& path) {
-    return QFileInfo::exists(path);
-}
-
-// ttyS2 before ttyS10; by kind first (ttyACM, ttyS, ttyUSB in name order).
+// ttyS2 before ttyS10: by the text before the trailing number, then by that number.
 bool NaturalLess(const QString& a, const QString& b) {
     static const QRegularExpression split(QStringLiteral("^(.*?)([0-9]*)$"));
     const auto ma = split.match(a);
@@ -40,18 +37,21 @@ bool NaturalLess(const QString& a, const QString& b) {
     return ma.captured(2).toLongLong() < mb.captured(2).toLongLong();
 }
 
-QStringList TtyDevices(const QString& devDir) {
+// The serial driver reports a UART type of 0 for a ttyS node with nothing behind it. A node
+// it says nothing about is kept.
+bool HasUart(const QString& ttyClassDir, const QString& node) {
+    QFile type(ttyClassDir + QLatin1Char('/') + node + QStringLiteral("/type"));
+    return !type.open(QIODevice::ReadOnly) || type.readAll().trimmed() != "0";
+}
+
+QStringList TtyDevices(const PortListSources& sources) {
     static const QRegularExpression pattern(QStringLiteral("^tty(S|USB|ACM)[0-9]+$"));
-    QStringList found;
-    for (const QString& entry : QDir(devDir).entryList(QDir::System | QDir::Files)) {
-        if (pattern.match(entry).hasMatch()) {
-            found << entry;
-        }
-    }
-    std::sort(found.begin(), found.end(), NaturalLess);
     QStringList paths;
-    for (const QString& entry : found) {
-        paths << devDir + QLatin1Char('/') + entry;
+    for (const QString& entry : QDir(sources.devDir).entryList(QDir::System | QDir::Files)) {
+        if (pattern.match(entry).hasMatch() &&
+            (!entry.startsWith(QLatin1String("ttyS")) || HasUart(sources.ttyClassDir, entry))) {
+            paths << sources.devDir + QLatin1Char('/') + entry;
+        }
     }
     return paths;
 }
@@ -63,6 +63,16 @@ QStringList ByIdEntries(const QString& byIdDir) {
         paths << byIdDir + QLatin1Char('/') + entry;
     }
     return paths;
+}
+
+// Notes the device behind `path` as listed; false when it does not exist or is listed already.
+bool ListOnce(const QString& path, QSet<QString>& listed) {
+    const QString device = QFileInfo(path).canonicalFilePath();
+    if (device.isEmpty() || listed.contains(device)) {
+        return false;
+    }
+    listed.insert(device);
+    return true;
 }
 
 }  // namespace
@@ -78,24 +88,27 @@ String ResolveDeviceName(const String& name, const String& portMapPath) {
     return mapped != map.end() ? mapped->second : DefaultDeviceOf(number);
 }
 
+bool IsDevicePath(const String& path) {
+    return path.startsWith(QLatin1Char('/'));
+}
+
 QStringList ListSerialPorts(const PortListSources& sources) {
-    std::map<int, QString> comDevices = ReadPortMap(sources.portMapPath);
-    static const QRegularExpression ttyS(QStringLiteral("/ttyS([0-9]+)$"));
-    const QStringList ttys = TtyDevices(sources.devDir);
-    for (const QString& path : ttys) {
-        const auto match = ttyS.match(path);
-        if (match.hasMatch()) {
-            // A mapped COM name keeps its mapping.
-            comDevices.emplace(match.captured(1).toInt() + 1, path);
-        }
-    }
+    QSet<QString> listed;  // the devices behind the names, so that each shows once
     QStringList ports;
-    for (const auto& [number, device] : comDevices) {
-        if (DeviceExists(device)) {
+    for (const auto& [number, device] : ReadPortMap(sources.portMapPath)) {
+        if (ListOnce(device, listed)) {
             ports << QStringLiteral("COM") + QString::number(number);
         }
     }
-    return ports + ttys + ByIdEntries(sources.byIdDir);
+    // The by-id links first: a device they name shows by its link.
+    QStringList paths;
+    for (const QString& path : ByIdEntries(sources.byIdDir) + TtyDevices(sources)) {
+        if (ListOnce(path, listed)) {
+            paths << path;
+        }
+    }
+    std::sort(paths.begin(), paths.end(), NaturalLess);
+    return ports + paths;
 }
 
 }  // namespace comm

@@ -14,15 +14,22 @@ namespace comm {
 // any other name is returned unchanged (and will not be found).
 String ResolveDeviceName(const String& name, const String& portMapPath = PortMapPath());
 
-// Where ListSerialPorts looks; tests point it at a directory of their own.
+// Whether a resolved name may be opened: only absolute paths are, so that no name is ever
+// looked up relative to the working directory.
+bool IsDevicePath(const String& path);
+
+// Where ListSerialPorts looks; tests point it at directories of their own.
 struct PortListSources {
     String devDir = QStringLiteral("/dev");
     String byIdDir = QStringLiteral("/dev/serial/by-id");
     String portMapPath = PortMapPath();
+    // The serial driver's report per tty node: <ttyClassDir>/ttyS<n>/type, 0 without a UART.
+    String ttyClassDir = QStringLiteral("/sys/class/tty");
 };
 
-// The COM names whose devices exist (by number), then every ttyS*, ttyUSB* and ttyACM*
-// device and every by-id entry found, as paths in natural order.
+// Each device once: the COM names of the port map whose devices exist (by number), then, as
+// paths in natural order, the /dev/serial/by-id links and the ttyS*, ttyUSB* and ttyACM*
+// devices that no earlier entry names. ttyS nodes without a UART are left out.
 QStringList ListSerialPorts(const PortListSources& sources = {});
 
 }  // namespace comm

@@ -36,11 +36,12 @@ TEST_F(VaCommError, TheLastLineBeforeAHangUpReachesTheCaptureBeforeOnError) {
         if (line == "first\r") {
             // While this dispatch runs, the last line comes and the line drops.
             peer_.Send("tail\r\n");
+            EXPECT_TRUE(PollPortStatus(
+                comm_->Handle(), [](comm::DWORD, comm::DWORD inQueue) { return inQueue == 6; }));
             peer_.HangUp();
-            EXPECT_TRUE(
-                PollPortStatus(comm_->Handle(), [](comm::DWORD errors, comm::DWORD inQueue) {
-                    return (errors & comm::CE_IOE) && inQueue == 6;
-                }));
+            EXPECT_TRUE(PollPortStatus(comm_->Handle(), [](comm::DWORD errors, comm::DWORD) {
+                return errors & comm::CE_IOE;
+            }));
         }
     };
     comm_->OnError = [&](TObject*, int) { seen.push_back("error"); };

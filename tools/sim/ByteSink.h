@@ -8,6 +8,9 @@ public:
     virtual ~ByteSink() = default;
     // One write of `bytes` to the line.
     virtual void Write(std::string_view bytes) = 0;
+    // A short real pause on the line before the next bytes, so that the reader sees them as a
+    // separate arrival.
+    virtual void Pause() = 0;
     // Drops the line, so the other side sees a hang-up; later writes go nowhere.
     virtual void HangUp() = 0;
 };

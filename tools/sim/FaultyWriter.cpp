@@ -1,13 +1,7 @@
 #include "tools/sim/FaultyWriter.h"
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
-// A real pause between chunks so that the reader sees them as separate arrivals. It is not a
-// timing rule of the protocol, so it does not go through the replaceable clock.
-constexpr auto kChunkGap = std::chrono::microseconds(500);
 constexpr int kMaxChunk = 8;
 
 std::string WithNulBeforeLineEnd(std::string frame) {
@@ -83,7 +77,7 @@ void FaultyWriter::Emit(std::string_view bytes) {
         ++writesMade_;
         bytes.remove_prefix(chunk);
         if (!bytes.empty()) {
-            std::this_thread::sleep_for(kChunkGap);
+            sink_.Pause();
         }
     }
 }

@@ -12,13 +12,14 @@
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
 namespace {
 
 // While an escape is pending, the serving thread looks at the clock this often.
-constexpr int kDeadlinePollMs = 20;
+constexpr std::chrono::milliseconds kDeadlinePoll(20);
 // Closing the master discards what the other side has not read yet, so a hang-up waits (up to
 // a limit) until the lines sent before it have been read, as a modem drops the carrier only
 // after its last bytes went out. Written bytes reach the slave's queue a moment after the
@@ -32,11 +33,12 @@ void Wake(int eventFd) {
     [[maybe_unused]] const ssize_t ignored = ::write(eventFd, &one, sizeof one);
 }
 
-void WaitUntilRead(int slaveFd) {
+// Gives up at once when the simulator is to stop.
+void WaitUntilRead(int slaveFd, const std::atomic<bool>& stopping) {
     using SteadyClock = std::chrono::steady_clock;
     const auto limit = SteadyClock::now() + kHangUpDrainLimit;
     auto emptySince = SteadyClock::now();
-    for (auto now = emptySince; now < limit; now = SteadyClock::now()) {
+    for (auto now = emptySince; now < limit && !stopping; now = SteadyClock::now()) {
         int unread = 0;
         if (::ioctl(slaveFd, FIONREAD, &unread) != 0) {
             return;
@@ -54,11 +56,11 @@ void WaitUntilRead(int slaveFd) {
 
 struct Simulator::Parts {
     Parts(PageImage image, const SimulatorSettings& settings, int masterFd,
-          std::function<void()> requestHangUp)
+          std::function<void()> wakeServer)
         : log(settings.log),
           controller(std::move(image),
                      ControllerSettings{settings.seed, settings.faults.sdDayEndsFree}),
-          sink(masterFd, std::move(requestHangUp)),
+          sink(masterFd, std::move(wakeServer)),
           writer(sink, settings.faults, settings.seed, log) {
         if (settings.mode == SimMode::Modem) {
             frontEnd = std::make_unique<ModemFrontEnd>(controller, writer, log,
@@ -89,10 +91,9 @@ Simulator::Simulator(PageImage image, const SimulatorSettings& settings) {
 
 Simulator::~Simulator() {
     RemoveClockObserver(this);
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
+    // Without the lock: the serving thread never waits while it holds it, but stopping must
+    // not depend on that.
+    stopping_ = true;
     Wake(wake_.Get());
     thread_.join();
 }
@@ -130,31 +131,45 @@ void Simulator::TimeReached(std::uint64_t tick) {
     parts_->frontEnd->TimeReached(tick);
 }
 
-int Simulator::PollTimeout() const {
-    const std::lock_guard lock(mutex_);
-    return parts_->frontEnd->Deadline() ? kDeadlinePollMs : -1;
-}
-
 void Simulator::Serve() {
     bool reading = true;
     for (;;) {
-        pollfd entries[2] = {{wake_.Get(), POLLIN, 0},
-                             {pty_.MasterFd(), short(reading ? POLLIN : 0), 0}};
-        const int ready = ::poll(entries, reading ? 2 : 1, PollTimeout());
-        if (ready < 0 && errno != EINTR) {
-            return;
-        }
+        short lineEvents = 0;
+        std::optional<std::chrono::nanoseconds> timeout;
+        bool hangUpNow = false;
         {
             const std::lock_guard lock(mutex_);
-            if (stopping_) {
-                return;
+            const auto now = std::chrono::steady_clock::now();
+            PortSink& sink = parts_->sink;
+            sink.Flush(now);
+            hangUpNow = reading && sink.HangUpRequested() && sink.Drained();
+            lineEvents = short((reading ? POLLIN : 0) | (sink.WantsRoom() ? POLLOUT : 0));
+            if (parts_->frontEnd->Deadline()) {
+                timeout = kDeadlinePoll;
             }
-            if (parts_->sink.HangUpRequested() && reading) {
-                reading = false;
-                WaitUntilRead(pty_.SlaveFd());
-                pty_.CloseMaster();
-                continue;
+            if (const auto next = sink.NextTime()) {
+                const auto untilNext = std::max(*next - now, std::chrono::nanoseconds(0));
+                timeout = timeout ? std::min(*timeout, untilNext) : untilNext;
             }
+        }
+        if (hangUpNow) {
+            // The lines sent before the hang-up go first, as a modem drops the carrier only
+            // after its last bytes went out.
+            reading = false;
+            WaitUntilRead(pty_.SlaveFd(), stopping_);
+            const std::lock_guard lock(mutex_);
+            pty_.CloseMaster();
+            continue;
+        }
+        pollfd entries[2] = {{wake_.Get(), POLLIN, 0}, {pty_.MasterFd(), lineEvents, 0}};
+        timespec wait{};
+        if (timeout) {
+            wait.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(*timeout).count();
+            wait.tv_nsec = long((*timeout % std::chrono::seconds(1)).count());
+        }
+        const int ready = ::ppoll(entries, lineEvents ? 2 : 1, timeout ? &wait : nullptr, nullptr);
+        if (stopping_ || (ready < 0 && errno != EINTR)) {
+            return;
         }
         if (entries[0].revents & POLLIN) {
             std::uint64_t count = 0;

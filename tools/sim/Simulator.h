@@ -53,13 +53,12 @@ private:
     std::optional<std::uint64_t> NextDeadline() const override;
     void TimeReached(std::uint64_t tick) override;
     void Serve();
-    int PollTimeout() const;
 
     PseudoTerminal pty_;
     std::unique_ptr<Parts> parts_;
     mutable std::mutex mutex_;
     std::atomic<std::uint64_t> bytesHandled_{0};
-    bool stopping_ = false;
-    UniqueFd wake_;  // wakes the serving thread: stop, hang-up
+    std::atomic<bool> stopping_{false};
+    UniqueFd wake_;  // wakes the serving thread: stop, hang-up, bytes waiting for the line
     std::thread thread_;
 };

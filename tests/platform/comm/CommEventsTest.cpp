@@ -142,10 +142,11 @@ TEST_F(CommEvents, BytesQueuedBeforeTheMaskIsSetAreReportedByTheFirstWait) {
 TEST_F(CommEvents, BytesReceivedJustBeforeAHangUpAreReportedBeforeTheFailure) {
     ASSERT_TRUE(SetCommMask(port_, EV_RXCHAR | EV_ERR));
     // No wait is pending (its thread is busy elsewhere) when the last bytes and the hang-up come.
+    // (The kernel drops what the port has not taken in yet when the line hangs up.)
     peer_.Send("tail\r\n");
+    ASSERT_TRUE(PollPortStatus(port_, [](DWORD, DWORD inQueue) { return inQueue == 6; }));
     peer_.HangUp();
-    ASSERT_TRUE(PollPortStatus(
-        port_, [](DWORD errors, DWORD inQueue) { return (errors & CE_IOE) && inQueue == 6; }));
+    ASSERT_TRUE(PollPortStatus(port_, [](DWORD errors, DWORD) { return errors & CE_IOE; }));
     DWORD mask = 0;
     ASSERT_TRUE(WaitCommEvent(port_, &mask, &overlapped_));
     EXPECT_EQ(mask, EV_RXCHAR);
