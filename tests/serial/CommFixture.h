@@ -23,17 +23,22 @@ protected:
     CommFixture() {
         previousBox_ = TApplication::SetMessageBoxProc(
             [this](const String& text, const String&) { shown_ << text; });
-        comm_ = std::make_unique<TVaComm>(nullptr);
+        UsePort(std::make_unique<TVaComm>(nullptr));
+    }
+    ~CommFixture() override {
+        comm_.reset();
+        TApplication::SetMessageBoxProc(previousBox_);
+    }
+
+    // Makes `port` the fixture's port, set up as described above.
+    void UsePort(std::unique_ptr<TVaComm> port) {
+        comm_ = std::move(port);
         comm_->SetDeviceName(QString::fromStdString(peer_.DevicePath()));
         comm_->SetBaudrate(br9600);
         comm_->SetDirectWrite(true);
         comm_->Buffers()->SetWriteTimeout(500);
         comm_->FlowControl()->SetControlRts(rtsEnabled);
         comm_->SetMonitorEvents({ceError, ceRxChar, ceTxEmpty, ceRxFlag, ceRx80Full});
-    }
-    ~CommFixture() override {
-        comm_.reset();
-        TApplication::SetMessageBoxProc(previousBox_);
     }
 
     // Serves the calls the port's threads hand to this (the main) thread until `done` holds;

@@ -1,5 +1,6 @@
 // A port opened and closed over and over while its peer never stops sending: every opening
 // hears the line, and nothing of the closed ports stays behind.
+#include "tests/kit/PortStatusPoll.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
 
@@ -19,7 +20,33 @@ struct ProcessCounts {
     bool operator==(const ProcessCounts&) const = default;
 };
 
-class VaCommFlood : public CommFixture {};
+// Can hold an opening, once the device is open and before its event mask is set, until the
+// line has filled the input queue: the bytes are all there before anyone watches for them.
+class HeldOpenComm : public TVaComm {
+public:
+    using TVaComm::TVaComm;
+    bool holdOpen = false;
+
+protected:
+    void CreateHandle() override {
+        TVaComm::CreateHandle();
+        if (holdOpen) {
+            PollPortStatus(Handle(), [this](comm::DWORD, comm::DWORD inQueue) {
+                return int(inQueue) >= Buffers()->ReadSize();
+            });
+        }
+    }
+};
+
+class VaCommFlood : public CommFixture {
+protected:
+    VaCommFlood() {
+        auto port = std::make_unique<HeldOpenComm>(nullptr);
+        heldOpen_ = port.get();
+        UsePort(std::move(port));
+    }
+    HeldOpenComm* heldOpen_ = nullptr;
+};
 
 TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind) {
     constexpr int kRounds = 200;
@@ -35,6 +62,7 @@ TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind)
     peer_.StartFlood();
     for (int round = 0; round < kRounds; ++round) {
         closeFromHandler = round % 2 == 1;
+        heldOpen_->holdOpen = round % 4 >= 2;
         client.data.clear();
         comm_->Open();
         ASSERT_TRUE(PumpUntil([&] { return !client.data.empty(); }, std::chrono::seconds(5)))
