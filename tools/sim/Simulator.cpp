@@ -52,6 +52,16 @@ void WaitUntilRead(int slaveFd, const std::atomic<bool>& stopping) {
     }
 }
 
+// poll() with a time-out finer than milliseconds (none: no limit).
+int PollFor(pollfd* entries, nfds_t count, std::optional<std::chrono::nanoseconds> timeout) {
+    if (!timeout) {
+        return ::ppoll(entries, count, nullptr, nullptr);
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*timeout);
+    const timespec wait{seconds.count(), long((*timeout - seconds).count())};
+    return ::ppoll(entries, count, &wait, nullptr);
+}
+
 }  // namespace
 
 struct Simulator::Parts {
@@ -131,28 +141,29 @@ void Simulator::TimeReached(std::uint64_t tick) {
     parts_->frontEnd->TimeReached(tick);
 }
 
+Simulator::NextWait Simulator::SendAndPlan(bool reading) {
+    const std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    PortSink& sink = parts_->sink;
+    sink.Flush(now);
+    NextWait plan;
+    plan.hangUpNow = reading && sink.HangUpRequested() && sink.Drained();
+    plan.lineEvents = short((reading ? POLLIN : 0) | (sink.WantsRoom() ? POLLOUT : 0));
+    if (parts_->frontEnd->Deadline()) {
+        plan.timeout = kDeadlinePoll;
+    }
+    if (const auto next = sink.NextTime()) {
+        const auto untilNext = std::max<std::chrono::nanoseconds>(*next - now, {});
+        plan.timeout = plan.timeout ? std::min(*plan.timeout, untilNext) : untilNext;
+    }
+    return plan;
+}
+
 void Simulator::Serve() {
     bool reading = true;
     for (;;) {
-        short lineEvents = 0;
-        std::optional<std::chrono::nanoseconds> timeout;
-        bool hangUpNow = false;
-        {
-            const std::lock_guard lock(mutex_);
-            const auto now = std::chrono::steady_clock::now();
-            PortSink& sink = parts_->sink;
-            sink.Flush(now);
-            hangUpNow = reading && sink.HangUpRequested() && sink.Drained();
-            lineEvents = short((reading ? POLLIN : 0) | (sink.WantsRoom() ? POLLOUT : 0));
-            if (parts_->frontEnd->Deadline()) {
-                timeout = kDeadlinePoll;
-            }
-            if (const auto next = sink.NextTime()) {
-                const auto untilNext = std::max(*next - now, std::chrono::nanoseconds(0));
-                timeout = timeout ? std::min(*timeout, untilNext) : untilNext;
-            }
-        }
-        if (hangUpNow) {
+        const NextWait plan = SendAndPlan(reading);
+        if (plan.hangUpNow) {
             // The lines sent before the hang-up go first, as a modem drops the carrier only
             // after its last bytes went out.
             reading = false;
@@ -161,13 +172,8 @@ void Simulator::Serve() {
             pty_.CloseMaster();
             continue;
         }
-        pollfd entries[2] = {{wake_.Get(), POLLIN, 0}, {pty_.MasterFd(), lineEvents, 0}};
-        timespec wait{};
-        if (timeout) {
-            wait.tv_sec = std::chrono::duration_cast<std::chrono::seconds>(*timeout).count();
-            wait.tv_nsec = long((*timeout % std::chrono::seconds(1)).count());
-        }
-        const int ready = ::ppoll(entries, lineEvents ? 2 : 1, timeout ? &wait : nullptr, nullptr);
+        pollfd entries[2] = {{wake_.Get(), POLLIN, 0}, {pty_.MasterFd(), plan.lineEvents, 0}};
+        const int ready = PollFor(entries, plan.lineEvents ? 2 : 1, plan.timeout);
         if (stopping_ || (ready < 0 && errno != EINTR)) {
             return;
         }

@@ -11,9 +11,11 @@
 #include "tools/sim/UniqueFd.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -52,6 +54,16 @@ private:
 
     std::optional<std::uint64_t> NextDeadline() const override;
     void TimeReached(std::uint64_t tick) override;
+    // What the serving thread waits for next: the line's readiness, a time, or neither
+    // because the line is to be hung up now.
+    struct NextWait {
+        short lineEvents = 0;
+        std::optional<std::chrono::nanoseconds> timeout;
+        bool hangUpNow = false;
+    };
+
+    // Under the lock, without waiting: sends what the line takes now and plans the wait.
+    NextWait SendAndPlan(bool reading);
     void Serve();
 
     PseudoTerminal pty_;

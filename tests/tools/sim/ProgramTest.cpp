@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
@@ -95,6 +96,13 @@ TEST_F(Program, ModemModeAnswersAtCommandsAndLogsTheTraffic) {
 }
 
 TEST_F(Program, StopsWithinASecondWhileABacklogOfSplitAnswersFindsNoReader) {
+    // The leak check at exit of a sanitized build alone can take most of a second on a busy
+    // machine; it is not what is measured here (the other runs of the program keep it).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    process_.setProcessEnvironment(environment);
     Start({"--fault", "split", "--seed", "5"});
     {
         const UniqueFd port(::open(FirstLine().c_str(), O_RDWR | O_NOCTTY));
