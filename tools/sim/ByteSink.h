@@ -1,4 +1,4 @@
-// Where the simulator's bytes go: the pseudo-terminal in use, a recorder in tests.
+// Where the simulator's bytes go: the pseudo-terminal in use.
 #pragma once
 
 #include <string_view>
@@ -6,7 +6,7 @@
 class ByteSink {
 public:
     virtual ~ByteSink() = default;
-    // One write of `bytes` to the line.
+    // One write of `bytes` to the line; it never waits for the reader.
     virtual void Write(std::string_view bytes) = 0;
     // A short real pause on the line before the next bytes, so that the reader sees them as a
     // separate arrival.
