@@ -41,18 +41,11 @@ void RunProbe(benchmark::State& state, const char* program) {
         benchmark::Counter(wholeRunMs, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartupToFirstPaint_Program(benchmark::State& state) {
-    RunProbe(state, QV_MAIN_FORM_PROBE);
-}
-BENCHMARK(BM_StartupToFirstPaint_Program)
+BENCHMARK_CAPTURE(RunProbe, Program, QV_MAIN_FORM_PROBE)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-
-void BM_StartupToFirstPaint_BareWidget(benchmark::State& state) {
-    RunProbe(state, QV_BARE_WIDGET_PROBE);
-}
-BENCHMARK(BM_StartupToFirstPaint_BareWidget)
+BENCHMARK_CAPTURE(RunProbe, BareWidget, QV_BARE_WIDGET_PROBE)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
