@@ -1,16 +1,8 @@
-// Program entry: the application object runs the main window until it closes.
-#include "app/QV61umM.h"
-#include "platform/ui/Application.h"
-
-#include <QtWidgets/QApplication>
+// Program entry. The program links every library whose handlers the main form binds and
+// hands their registration functions to the entry.
+#include "app/ProgramEntry.h"
 
 int main(int argc, char** argv) {
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    application.Initialize();
-    application.MainFormOnTaskBar = true;
-    TQV61umM* mainForm = nullptr;
-    application.CreateForm(mainForm);
-    application.Run();
-    return 0;
+    ProgramSetup setup;
+    return RunProgram(argc, argv, setup);
 }

@@ -111,24 +111,34 @@ TComponent* TComponent::FindComponent(const String& AName) const {
     if (AName.isEmpty()) {
         return nullptr;
     }
-    for (TComponent* const component : components_) {
-        if (component->name_.compare(AName, Qt::CaseInsensitive) == 0) {
-            return component;
-        }
+    return namesIndex_.value(NameKey(AName), nullptr);
+}
+
+void TComponent::IndexName(TComponent* component) {
+    if (!component->name_.isEmpty()) {
+        namesIndex_.insert(NameKey(component->name_), component);
     }
-    return nullptr;
+}
+
+void TComponent::UnindexName(TComponent* component) {
+    if (!component->name_.isEmpty()) {
+        namesIndex_.remove(NameKey(component->name_));
+    }
 }
 
 void TComponent::ValidateRename(const String& NewName) const {
     if (!NewName.isEmpty() && !IsValidIdent(NewName)) {
         throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
     }
-    if (owner_ != nullptr && !NewName.isEmpty()) {
-        const TComponent* const existing = owner_->FindComponent(NewName);
-        if (existing != nullptr && existing != this) {
-            throw EComponentError(
-                QStringLiteral("A component named %1 already exists").arg(NewName));
-        }
+    if (owner_ != nullptr) {
+        owner_->CheckNameFree(NewName, this);
+    }
+}
+
+void TComponent::CheckNameFree(const String& AName, const TComponent* AComponent) const {
+    const TComponent* const existing = FindComponent(AName);
+    if (existing != nullptr && existing != AComponent) {
+        throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AName));
     }
 }
 
@@ -137,25 +147,34 @@ void TComponent::SetName(const String& NewName) {
         return;
     }
     ValidateRename(NewName);
+    if (owner_ != nullptr) {
+        owner_->UnindexName(this);
+    }
     name_ = NewName;
+    if (owner_ != nullptr) {
+        owner_->IndexName(this);
+    }
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
+    CheckNameFree(AComponent->name_, AComponent);
     if (AComponent->owner_ != nullptr) {
         AComponent->owner_->RemoveComponent(AComponent);
     }
-    AComponent->ValidateRename(AComponent->name_);
     components_.push_back(AComponent);
     AComponent->owner_ = this;
+    IndexName(AComponent);
     Notification(AComponent, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    const auto found = std::find(components_.begin(), components_.end(), AComponent);
-    if (found == components_.end()) {
+    // Components mostly go last created first: search from the end.
+    const auto found = std::find(components_.rbegin(), components_.rend(), AComponent);
+    if (found == components_.rend()) {
         return;
     }
-    components_.erase(found);
+    components_.erase(std::next(found).base());
+    UnindexName(AComponent);
     AComponent->owner_ = nullptr;
     if (!HasState(csDestroying)) {
         Notification(AComponent, TOperation::opRemove);
@@ -166,6 +185,7 @@ void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* const last = components_.back();
         components_.pop_back();
+        UnindexName(last);
         last->owner_ = nullptr;
         delete last;
     }
@@ -227,7 +247,10 @@ void TComponent::Loaded() {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == TOperation::opRemove && AComponent != nullptr) {
+    if (Operation != TOperation::opRemove) {
+        return;
+    }
+    if (AComponent != nullptr) {
         RemoveFreeNotification(AComponent);
     }
     // Owned components may remove themselves while being told; walk from the end.

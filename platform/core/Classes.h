@@ -4,6 +4,8 @@
 
 #include "platform/core/String.h"
 
+#include <QtCore/QHash>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +64,8 @@ public:
     int ComponentCount() const { return int(components_.size()); }
     TComponent* Components(int Index) const;
     int ComponentIndex() const;
-    // Case-insensitive search among the owned components; nullptr when absent.
+    // Case-insensitive search among the owned components; nullptr when absent. Constant
+    // time: the owner keeps its named components in an index.
     TComponent* FindComponent(const String& AName) const;
 
     TComponentState ComponentState() const { return state_; }
@@ -90,18 +93,26 @@ protected:
     // Called once loading has ended; clears csLoading. Overrides call the base first.
     virtual void Loaded();
     // Told of components inserted into or removed from the owner, and of freed components
-    // this one asked to watch. The base passes it on to every owned component.
+    // this one asked to watch. The base passes removals on to every owned component, so
+    // siblings drop their references; an insertion is told to the owner alone (no sibling
+    // acts on one, and telling them all would make building N components cost N squared).
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     void SetComponentState(TComponentState state) { state_ = state; }
     TPersistent* GetOwner() override { return owner_; }
 
 private:
     void ValidateRename(const String& NewName) const;
+    // Raises when another owned component than AComponent has the name.
+    void CheckNameFree(const String& AName, const TComponent* AComponent) const;
+    static String NameKey(const String& name) { return name.toCaseFolded(); }
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
 
     TComponent* owner_ = nullptr;
     String name_;
     TComponentState state_ = 0;
-    std::vector<TComponent*> components_;  // owned, creation order
+    std::vector<TComponent*> components_;    // owned, creation order
+    QHash<String, TComponent*> namesIndex_;  // the named ones among them, by case-folded name
     std::vector<TComponent*> freeNotifies_;
 };
 

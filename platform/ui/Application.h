@@ -33,6 +33,11 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
+    // Shows the main form again in its former size when it is minimised.
+    void Restore();
+    // Makes the main form (or the active form) the foreground window.
+    void BringToFront();
+
     // Handles the pending GUI events and the calls that threads handed to the GUI thread.
     void ProcessMessages();
 

@@ -66,6 +66,49 @@ TEST_F(ComponentTest, OwnerFreesLastCreatedFirstAndNamesAreUniqueIgnoringCase) {
     EXPECT_EQ(journal, (std::vector<std::string>{"free Root", "free B", "free A"}));
 }
 
+TEST_F(ComponentTest, NameIndexFollowsRenamesMovesAndFrees) {
+    TProbe root(nullptr, "Root");
+    TProbe other(nullptr, "Other");
+    auto* a = new TProbe(&root, "A");
+    new TComponent(&root);  // unnamed ones never clash
+    new TComponent(&root);
+    a->SetName("Renamed");
+    EXPECT_EQ(root.FindComponent("a"), nullptr);
+    EXPECT_EQ(root.FindComponent("RENAMED"), a);
+    auto* freshA = new TProbe(&root, "A");  // the old name is free again
+    EXPECT_EQ(root.FindComponent("A"), freshA);
+    a->SetName("");
+    EXPECT_EQ(root.FindComponent("Renamed"), nullptr);
+    a->SetName("Back");
+
+    // Moving to another owner takes the name along; a clash there leaves it where it was.
+    auto* clash = new TProbe(&other, "back");
+    EXPECT_EQ(MessageOf<EComponentError>([&] { other.InsertComponent(a); }),
+              "A component named Back already exists");
+    EXPECT_EQ(a->Owner(), &root);
+    EXPECT_EQ(root.FindComponent("Back"), a);
+    delete clash;
+    other.InsertComponent(a);
+    EXPECT_EQ(root.FindComponent("Back"), nullptr);
+    EXPECT_EQ(other.FindComponent("Back"), a);
+    delete a;
+    EXPECT_EQ(other.FindComponent("Back"), nullptr);
+    EXPECT_EQ(root.ComponentCount(), 3);
+}
+
+TEST_F(ComponentTest, RemovalsReachTheSiblingsInsertionsTheOwnerOnly) {
+    TProbe root(nullptr, "Root");
+    auto* sibling = new TProbe(&root, "Sibling");
+    auto* added = new TProbe(&root, "Added");
+    ASSERT_EQ(root.told.size(), 2u);  // told while the new ones were still unnamed
+    EXPECT_EQ(root.told[1].second, TOperation::opInsert);
+    EXPECT_TRUE(sibling->told.empty());
+    root.RemoveComponent(added);
+    ASSERT_EQ(sibling->told.size(), 1u);
+    EXPECT_EQ(sibling->told[0], std::make_pair(std::string("Added"), TOperation::opRemove));
+    delete added;
+}
+
 TEST_F(ComponentTest, FreeNotificationTellsTheWatcherOnce) {
     TProbe root(nullptr, "Root");
     TProbe watcher(nullptr, "Watcher");
