@@ -154,6 +154,21 @@ constexpr unsigned BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8,
                    BF_BOTTOMRIGHT = 0xC, BF_RECT = 0xF, BF_MIDDLE = 0x800, BF_SOFT = 0x1000,
                    BF_ADJUST = 0x2000, BF_FLAT = 0x4000, BF_MONO = 0x8000;
 bool DrawEdge(HDC dc, RECT* rect, unsigned edge, unsigned flags);
+
+constexpr unsigned DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4;
+constexpr unsigned DFCS_SCROLLUP = 0x0, DFCS_SCROLLDOWN = 0x1, DFCS_SCROLLLEFT = 0x2,
+                   DFCS_SCROLLRIGHT = 0x3, DFCS_SCROLLCOMBOBOX = 0x5;
+constexpr unsigned DFCS_BUTTONCHECK = 0x0, DFCS_BUTTONRADIOIMAGE = 0x1, DFCS_BUTTONRADIOMASK = 0x2,
+                   DFCS_BUTTONRADIO = 0x4, DFCS_BUTTON3STATE = 0x8, DFCS_BUTTONPUSH = 0x10;
+constexpr unsigned DFCS_INACTIVE = 0x100, DFCS_PUSHED = 0x200, DFCS_CHECKED = 0x400,
+                   DFCS_TRANSPARENT = 0x800, DFCS_HOT = 0x1000, DFCS_ADJUSTRECT = 0x2000,
+                   DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000;
+// The classic (unthemed) frame controls: scroll arrows (DFC_SCROLL: a raised button with a
+// black arrow of (side - 1) / 4 rows, centred; pushed or flat: a flat frame and the arrow one
+// pixel down and right; inactive: the arrow embossed) and buttons (DFC_BUTTON: push buttons,
+// check boxes and radio buttons with their marks). False for the kinds not drawn here.
+bool DrawFrameControl(HDC dc, RECT* rect, unsigned type, unsigned state);
+
 // A dotted frame drawn with XOR, so that drawing it twice removes it.
 bool DrawFocusRect(HDC dc, const RECT* rect);
 
