@@ -155,6 +155,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    // CM_MOUSEENTER/CM_MOUSELEAVE (and these events) reach disabled controls too, as on the
+    // original platform; their clicks and moves go to the parent instead.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnResize;

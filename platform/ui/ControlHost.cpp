@@ -279,6 +279,7 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             target->Perform(msg, keys, MakeMousePos(client.X, client.Y));
             if (msg == WM_MOUSEMOVE && !alive.isNull()) {
                 MouseInput::SetMouseControl(MouseInput::FindControlAtScreen(screen, true));
+                HintManager::MouseMoved();
             }
         },
         control_);
