@@ -1,4 +1,5 @@
-# Shared target helpers: warnings, sanitizers and one precompiled Qt header for every target.
+# Shared target helpers: warnings, sanitizers, build-time settings and one precompiled Qt
+# header for every target.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(QV_SANITIZE)
@@ -10,7 +11,32 @@ elseif(QV_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
+# Unity builds: each target compiles its sources in batches, so that the headers are parsed
+# once per batch rather than once per file. File-local names must therefore be unique within
+# a target (see README, Development).
+option(QV_UNITY "Compile each target's sources in batches (unity build)" ON)
+set(QV_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(CMAKE_UNITY_BUILD ${QV_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+if(QV_UNITY)
+    # A test fixture in an anonymous namespace is fine in its own file; in a batch it is
+    # "included" and GCC would warn about every test derived from it.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
+# A library's objects do not wait for the libraries it links: only programs need those.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
+# lld links the sanitized programs several times faster; the default linker where it is absent.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QV_HAVE_LLD)
+if(QV_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 # The precompiled header is built once and reused by every target (same flags everywhere).
+# Loading it costs about half of parsing its headers, so a bigger one does not pay: a second
+# one with GoogleTest for the tests measured slower than parsing GoogleTest once per batch.
 add_library(qv_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(qv_pch PUBLIC Qt6::Widgets)
 target_precompile_headers(qv_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)

@@ -2,7 +2,7 @@
 # Installs the build and test dependencies on Debian 12 (as root, or through sudo).
 set -euo pipefail
 packages=(qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-liberation
-          fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++)
+          fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ lld)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kMaxPrecision = 18;
-constexpr int kMaxExponentDigits = 4;
+constexpr int kMaxFormatExponentDigits = 4;
 // The general format switches to scientific notation for values below 0.00001, whose
 // first significant digit lies further right than this (0.00001 is 0.1 x 10^-4).
 constexpr int kGeneralLowestExponent = -4;
@@ -132,11 +132,11 @@ String FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits,
     const DecimalDigits d = ToDecimalDigits(Value);
     switch (Format) {
         case ffGeneral:
-            return General(d, precision, std::clamp(Digits, 0, kMaxExponentDigits), Settings);
+            return General(d, precision, std::clamp(Digits, 0, kMaxFormatExponentDigits), Settings);
         case ffExponent: {
             DecimalDigits r = d;
             RoundToSignificant(r, precision);
-            return Scientific(r, precision, std::clamp(Digits, 0, kMaxExponentDigits), true,
+            return Scientific(r, precision, std::clamp(Digits, 0, kMaxFormatExponentDigits), true,
                               Settings);
         }
         case ffFixed:

@@ -11,7 +11,7 @@ extern const std::size_t kProgramResourcesCount;
 
 namespace {
 
-struct Table {
+struct ResourceTable {
     const EmbeddedResource* entries;
     std::size_t count;
 };
@@ -19,14 +19,14 @@ struct Table {
 class Registry {
 public:
     Registry() { tables_.push_back({kProgramResources, kProgramResourcesCount}); }
-    void Add(Table table) {
+    void Add(ResourceTable table) {
         const std::lock_guard lock(mutex_);
         tables_.push_back(table);
     }
     template <typename Match>
     std::optional<QByteArray> Find(ResourceType type, Match match) const {
         const std::lock_guard lock(mutex_);
-        for (const Table& table : tables_) {
+        for (const ResourceTable& table : tables_) {
             for (std::size_t i = 0; i < table.count; ++i) {
                 const EmbeddedResource& r = table.entries[i];
                 if (r.type == int(type) && match(r)) {
@@ -41,7 +41,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<Table> tables_;
+    std::vector<ResourceTable> tables_;
 };
 
 Registry& Resources() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-TFileDialogHook& Hook() {
+TFileDialogHook& FileDialogHook() {
     static TFileDialogHook hook;
     return hook;
 }
@@ -19,13 +19,13 @@ TFileDialogHook& Hook() {
 }  // namespace
 
 TFileDialogHook TOpenDialog::SetExecuteHook(TFileDialogHook Hook) {
-    return std::exchange(::Hook(), std::move(Hook));
+    return std::exchange(::FileDialogHook(), std::move(Hook));
 }
 
 bool TOpenDialog::Execute() {
     String name = fileName_;
     DoShow();
-    const TFileDialogHook hook = Hook();
+    const TFileDialogHook hook = FileDialogHook();
     bool ok = false;
     if (hook) {
         ok = hook(*this, name);

@@ -7,7 +7,7 @@
 
 namespace {
 
-TInputQueryHook& Hook() {
+TInputQueryHook& InputQueryHook() {
     static TInputQueryHook hook;
     return hook;
 }
@@ -25,7 +25,7 @@ bool ShowQtInput(const String& caption, const String& prompt, String& value) {
 }  // namespace
 
 bool InputQuery(const String& ACaption, const String& APrompt, String& Value) {
-    const TInputQueryHook hook = Hook();
+    const TInputQueryHook hook = InputQueryHook();
     // The hook works on a copy: a cancelled box leaves Value as it was, whatever it did.
     String typed = Value;
     const bool ok = hook ? hook(ACaption, APrompt, typed) : ShowQtInput(ACaption, APrompt, typed);
@@ -42,5 +42,5 @@ String InputBox(const String& ACaption, const String& APrompt, const String& ADe
 }
 
 TInputQueryHook SetInputQueryHook(TInputQueryHook Hook) {
-    return std::exchange(::Hook(), std::move(Hook));
+    return std::exchange(::InputQueryHook(), std::move(Hook));
 }

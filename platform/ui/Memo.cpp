@@ -12,14 +12,14 @@ namespace {
 
 using MemoHost = ControlHostT<QPlainTextEdit>;
 
-String UpToNul(const String& Value) {
+String TextUpToNul(const String& Value) {
     const qsizetype nul = Value.indexOf(QChar(u'\0'));
     return nul < 0 ? Value : Value.left(nul);
 }
 
 // The document keeps "\n" between lines; the control's text has CR LF, as the platform's.
 String ToDocumentText(const String& Value) {
-    String text = UpToNul(Value);
+    String text = TextUpToNul(Value);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;

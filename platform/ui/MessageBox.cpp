@@ -8,7 +8,7 @@
 
 namespace {
 
-TMessageBoxHook& Hook() {
+TMessageBoxHook& MessageBoxHook() {
     static TMessageBoxHook hook;
     return hook;
 }
@@ -88,10 +88,10 @@ int ShowQtBox(const String& text, const String& caption, std::uint32_t type) {
 
 int MessageBox(const String& Text, const String& Caption, std::uint32_t Type) {
     // Copied, so that a hook replacing itself while it runs stays alive.
-    const TMessageBoxHook hook = Hook();
+    const TMessageBoxHook hook = MessageBoxHook();
     return hook ? hook(Text, Caption, Type) : ShowQtBox(Text, Caption, Type);
 }
 
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook Hook) {
-    return std::exchange(::Hook(), std::move(Hook));
+    return std::exchange(::MessageBoxHook(), std::move(Hook));
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr LPARAM kAltKeyData = LPARAM(1) << 29;
+constexpr LPARAM kAltDownKeyData = LPARAM(1) << 29;
 
 // The shift state of a key message: the keyboard's, with Alt from the message itself.
 TShiftState KeyShiftState(const TMessage& Message) {
     TShiftState shift = CurrentShiftState() & ~ssAlt;
-    if ((Message.LParam & kAltKeyData) != 0 || Message.Msg == WM_SYSKEYDOWN ||
+    if ((Message.LParam & kAltDownKeyData) != 0 || Message.Msg == WM_SYSKEYDOWN ||
         Message.Msg == WM_SYSKEYUP) {
         shift |= ssAlt;
     }

@@ -7,19 +7,19 @@
 
 namespace {
 
-struct DateCase {
+struct SerialDateCase {
     int year, month, day;
     double serial;
     int weekday;
 };
 
 TEST(DateTime, EncodesAndDecodesDaysSinceTheEpoch) {
-    const DateCase cases[] = {
+    const SerialDateCase cases[] = {
         {1899, 12, 30, 0, 7},   {1899, 12, 29, -1, 6},      {1900, 1, 1, 2, 2},
         {2015, 7, 5, 42190, 1}, {2015, 7, 3, 42188, 6},     {2000, 2, 29, 36585, 3},
         {1, 1, 1, -693593, 2},  {9999, 12, 31, 2958465, 6},
     };
-    for (const DateCase& c : cases) {
+    for (const SerialDateCase& c : cases) {
         EXPECT_DOUBLE_EQ(EncodeDate(c.year, c.month, c.day), c.serial) << c.serial;
         int y = 0, m = 0, d = 0;
         DecodeDate(CombineDateTime(c.serial, 0.75), y, m, d);

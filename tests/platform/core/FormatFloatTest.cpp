@@ -5,14 +5,14 @@
 
 namespace {
 
-struct PatternCase {
+struct FloatPatternCase {
     const char* pattern;
     double value;
     const char* expected;
 };
 
 TEST(FormatFloat, RendersThePatternsInUse) {
-    const PatternCase cases[] = {
+    const FloatPatternCase cases[] = {
         {"0.00", 0.125, "0.13"},  // decimal text rounded half away from zero
         {"0.00", -0.125, "-0.13"},
         {"0.00", 2.675, "2.68"},
@@ -61,7 +61,7 @@ TEST(FormatFloat, RendersThePatternsInUse) {
         {"0.00E+00", 1.7e308, "1.70E+308"},
     };
     const TFormatSettings s = DotSettings();
-    for (const PatternCase& c : cases) {
+    for (const FloatPatternCase& c : cases) {
         EXPECT_EQ(FormatFloat(c.pattern, c.value, s), String(c.expected))
             << "pattern " << c.pattern << " value " << c.value;
     }

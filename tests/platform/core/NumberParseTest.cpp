@@ -90,13 +90,13 @@ TEST(Val, StopsAtTheFirstCharacterThatDoesNotBelong) {
     }
 }
 
-struct FloatCase {
+struct FloatParseCase {
     const char* text;
     std::optional<double> expected;
 };
 
 TEST(StrToFloat, ReadsWithTheSettingsDecimalSeparator) {
-    const FloatCase dotCases[] = {
+    const FloatParseCase dotCases[] = {
         {"1.5", 1.5},
         {" -2.25 ", -2.25},
         {"1E3", 1000},
@@ -116,7 +116,7 @@ TEST(StrToFloat, ReadsWithTheSettingsDecimalSeparator) {
         {"inf", std::nullopt},
         {"nan", std::nullopt},
     };
-    for (const FloatCase& c : dotCases) {
+    for (const FloatParseCase& c : dotCases) {
         double value = -1;
         EXPECT_EQ(TryStrToFloat(c.text, value, DotSettings()), c.expected.has_value()) << c.text;
         if (c.expected) {
