@@ -79,18 +79,19 @@ void TAbNumEdit::SetValueAsSingle(float X) {
 }
 
 void TAbNumEdit::SetValueAsHex(const String& S) {
-    if (S == Text()) {
-        return;
-    }
-    SetText(editBase_ == ebHex ? S : u'$' + S);
-    CheckText(true);
+    ApplyTextInBase(S, ebHex, u'$');
 }
 
 void TAbNumEdit::SetValueAsBool(const String& S) {
+    ApplyTextInBase(S, ebBin, u'&');
+}
+
+// S is a number in Base: shown as it stands in that base, else after the base's prefix.
+void TAbNumEdit::ApplyTextInBase(const String& S, TEditBase Base, Char Prefix) {
     if (S == Text()) {
         return;
     }
-    SetText(editBase_ == ebBin ? S : u'&' + S);
+    SetText(editBase_ == Base ? S : Prefix + S);
     CheckText(true);
 }
 

@@ -118,6 +118,7 @@ protected:
     void ApplyShownText();
 
 private:
+    void ApplyTextInBase(const String& S, TEditBase Base, Char Prefix);
     long double ApplyLimits(long double X);
     void StoreValue(long double X);
     void Step(bool Up);

@@ -133,20 +133,19 @@ void TAbSpinButton::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TAbSpinButton::SetUpGlyph(TBitmap* Value) {
-    if (Value == nullptr || Value->Empty()) {
-        LoadDefaultArrowGlyph(upButton_->Glyph(), true);
-        upButton_->SetNumGlyphs(2);
-    } else {
-        upButton_->SetGlyph(Value);
-    }
+    SetArrowGlyph(upButton_, Value, true);
 }
 
 void TAbSpinButton::SetDownGlyph(TBitmap* Value) {
+    SetArrowGlyph(downButton_, Value, false);
+}
+
+void TAbSpinButton::SetArrowGlyph(TAbTimerSpeedBtn* Arrow, TBitmap* Value, bool Up) {
     if (Value == nullptr || Value->Empty()) {
-        LoadDefaultArrowGlyph(downButton_->Glyph(), false);
-        downButton_->SetNumGlyphs(2);
+        LoadDefaultArrowGlyph(Arrow->Glyph(), Up);
+        Arrow->SetNumGlyphs(2);
     } else {
-        downButton_->SetGlyph(Value);
+        Arrow->SetGlyph(Value);
     }
 }
 

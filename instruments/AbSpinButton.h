@@ -73,6 +73,7 @@ protected:
 
 private:
     TAbTimerSpeedBtn* CreateArrow(bool Up);
+    static void SetArrowGlyph(TAbTimerSpeedBtn* Arrow, TBitmap* Value, bool Up);
     void ArrowPressed(TObject* Sender);
     void AdjustArrows();
 

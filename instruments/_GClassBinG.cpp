@@ -33,7 +33,8 @@ bool GroupPropagating() {
 TAbBinGControl::TAbBinGControl(TComponent* AOwner)
     : TGraphicControl(AOwner),
       abInfo_(SharedAbInfo()),
-      stamp_(TAbGroupIndex::Instance().NextStamp()) {}
+      stamp_(TAbGroupIndex::Instance().NextStamp()),
+      knownOwner_(AOwner) {}
 
 TAbBinGControl::~TAbBinGControl() {
     RemoveFlashClient(this);
@@ -43,6 +44,8 @@ TAbBinGControl::~TAbBinGControl() {
     }
 }
 
+// The owner is looked at here rather than told of each insertion: a control that moved to
+// another owner is the last of that owner's components, so it gets a new stamp.
 void TAbBinGControl::SyncGroupIndex() {
     TComponent* const owner = groupIndex_ != 0 ? Owner() : nullptr;
     const int group = owner != nullptr ? groupIndex_ : 0;
@@ -53,24 +56,14 @@ void TAbBinGControl::SyncGroupIndex() {
     if (indexedOwner_ != nullptr) {
         index.Leave(indexedOwner_, indexedGroup_, {stamp_, this});
     }
+    if (owner != nullptr && owner != knownOwner_) {
+        stamp_ = index.NextStamp();
+    }
+    knownOwner_ = Owner();
     indexedOwner_ = owner;
     indexedGroup_ = group;
     if (owner != nullptr) {
         index.Join(owner, group, {stamp_, this});
-    }
-}
-
-void TAbBinGControl::Notification(TComponent* AComponent, TOperation Operation) {
-    TGraphicControl::Notification(AComponent, Operation);
-    if (AComponent == this && Operation == TOperation::opInsert) {
-        // Inserted into a (new) owner: now the last of its components.
-        if (indexedOwner_ != nullptr) {
-            TAbGroupIndex::Instance().Leave(indexedOwner_, indexedGroup_, {stamp_, this});
-            indexedOwner_ = nullptr;
-            indexedGroup_ = 0;
-        }
-        stamp_ = TAbGroupIndex::Instance().NextStamp();
-        SyncGroupIndex();
     }
 }
 
@@ -105,7 +98,10 @@ void TAbBinGControl::PropagateToGroup() {
     std::uint64_t after = 0;
     while (const TAbGroupIndex::Member* member = index.Next(owner, group, after)) {
         after = member->Stamp;
-        member->Control->SetStatusInt(statusInt_);
+        // A member that has moved to another owner since it joined is no longer of this group.
+        if (member->Control->Owner() == owner) {
+            member->Control->SetStatusInt(statusInt_);
+        }
     }
 }
 

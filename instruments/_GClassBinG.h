@@ -65,7 +65,6 @@ protected:
 
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // The left button is held on the control; subclasses draw a pressed look from it.
     bool MouseIsDown = false;
@@ -87,8 +86,10 @@ private:
     TMode mode_ = mIndicator;
     int firstCheckedBit_ = 32;
 
-    // Where the control stands in the group index.
+    // Where the control stands in the group index: its place in its owner's creation order
+    // (owners append), the owner that place refers to, and the entry it has.
     std::uint64_t stamp_;
+    TComponent* knownOwner_;
     TComponent* indexedOwner_ = nullptr;
     int indexedGroup_ = 0;
 };

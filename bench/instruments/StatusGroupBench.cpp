@@ -31,15 +31,26 @@ struct BuiltForm {
     std::vector<Lamp*> lamps;
 };
 
+int GroupCount(int components) {
+    return std::max(1, components * kMainWindowGroups / kMainWindowComponents);
+}
+
+// What the form's builder sets on each lamp: its bit and its group.
+void JoinGroups(const std::vector<Lamp*>& lamps, int groups) {
+    for (std::size_t n = 0; n < lamps.size(); ++n) {
+        lamps[n]->SetStatusBit(int(n % 8));
+        lamps[n]->SetGroupIndex(1 + int(n) % groups);
+    }
+}
+
 // Components in the main window's proportions: lamps in groups of about seven, the rest
 // other windowless controls, all on pages of the form.
-BuiltForm BuildForm(int components, bool withLamps) {
+BuiltForm BuildForm(int components, bool withLamps, bool joinGroups = true) {
     BuiltForm built;
     built.form = std::make_unique<TForm>(nullptr);
     TForm* form = built.form.get();
     form->BeginLoading();
     const int lamps = withLamps ? components * kMainWindowLamps / kMainWindowComponents : 0;
-    const int groups = std::max(1, components * kMainWindowGroups / kMainWindowComponents);
     TCustomControl* page = nullptr;
     for (int i = 0; i < components; ++i) {
         if (i % kPerPage == 0) {
@@ -55,10 +66,10 @@ BuiltForm BuildForm(int components, bool withLamps) {
         }
         auto* control = new Lamp(form);
         control->SetParent(page);
-        const int n = int(built.lamps.size());
-        control->SetStatusBit(n % 8);
-        control->SetGroupIndex(1 + n % groups);
         built.lamps.push_back(control);
+    }
+    if (joinGroups) {
+        JoinGroups(built.lamps, GroupCount(components));
     }
     form->EndLoading();
     return built;
@@ -97,6 +108,24 @@ BENCHMARK(BM_BuildFormWithLampGroups)
     ->Arg(1000)
     ->Arg(kMainWindowComponents)
     ->Unit(benchmark::kMillisecond);
+
+// The status model's own share of the build: every lamp joins its group on a form of the
+// given size. Without the group index each join would walk the owner's components.
+void BM_JoinGroups(benchmark::State& state) {
+    TApplication application;
+    const int components = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltForm built = BuildForm(components, true, false);
+        state.ResumeTiming();
+        JoinGroups(built.lamps, GroupCount(components));
+        state.PauseTiming();
+        built.form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["components"] = double(components);
+}
+BENCHMARK(BM_JoinGroups)->Arg(1000)->Arg(kMainWindowComponents)->Unit(benchmark::kMicrosecond);
 
 // The same form with plain controls in place of the lamps: the platform's own share.
 void BM_BuildFormWithoutLamps(benchmark::State& state) {

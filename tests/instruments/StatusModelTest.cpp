@@ -214,6 +214,22 @@ TEST_F(StatusModelTest, GroupFollowsFreesIndexChangesAndCreationOrder) {
     EXPECT_EQ(e, nullptr);
 }
 
+TEST_F(StatusModelTest, ControlMovedToAnotherOwnerLeavesItsOldGroup) {
+    TestLamp* a = AddLamp("A", 3, 0);
+    TestLamp* b = AddLamp("B", 3, 1);
+    TForm other(nullptr);
+    other.InsertComponent(b);
+    a->SetStatusInt(0x3);
+    EXPECT_EQ(b->StatusInt(), 0);
+    auto* c = new TestLamp(&other);
+    c->SetGroupIndex(3);
+    b->SetStatusInt(0x4);
+    EXPECT_EQ(c->StatusInt(), 0x4);
+    EXPECT_EQ(a->StatusInt(), 0x3);
+    other.RemoveComponent(b);
+    delete b;
+}
+
 TEST_F(StatusModelTest, ControlWithoutOwnerHasNoGroup) {
     TestLamp lamp(nullptr);
     lamp.SetGroupIndex(3);
