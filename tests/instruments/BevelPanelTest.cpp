@@ -1,4 +1,5 @@
 #include "instruments/AbBevel.h"
+#include "instruments/AbBtnBevel.h"
 #include "instruments/AbPanel.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -66,6 +67,41 @@ TEST(SBevelTest, OffsetsWidthAndChangeNotification) {
     EXPECT_EQ(copy.TotalWidth(), 9);
     EXPECT_EQ(copy.Offset()->Bottom(), 4);
     EXPECT_TRUE(copy.SurfaceGrad()->Visible());
+}
+
+TEST(BtnBevelTest, RingsBlendFromTheirStartToTheirEndColours) {
+    TAbBtnBevel bevel;
+    bevel.SetWidth(4);
+    bevel.SetWidth(-1);  // ignored
+    EXPECT_EQ(bevel.Width(), 4);
+    const auto grey = [](int v) { return TColor(RGB(v, v, v)); };
+    const struct {
+        bool raised;
+        int x, y;
+        TColor color;
+    } cases[] = {
+        // Raised: highlight 210 -> 255 top-left, shadow 0 -> 160 bottom-right, ring by ring.
+        {true, 0, 9, grey(221)},
+        {true, 1, 9, grey(232)},
+        {true, 3, 9, grey(255)},
+        {true, 19, 9, grey(40)},
+        {true, 18, 9, grey(80)},
+        {true, 16, 9, grey(160)},
+        {true, 10, 10, clBtnFace},
+        // Sunken: shadow 160 -> 0 top-left, highlight 255 -> 210 bottom-right.
+        {false, 0, 9, grey(120)},
+        {false, 3, 9, grey(0)},
+        {false, 19, 9, grey(244)},
+        {false, 16, 9, grey(210)},
+    };
+    for (const auto& c : cases) {
+        TBitmap bitmap(20, 20);
+        TRect r(0, 0, 20, 20);
+        bevel.PaintFrame(bitmap.Canvas(), r, clBtnFace, true, c.raised);
+        EXPECT_EQ(r, TRect(4, 4, 16, 16));
+        EXPECT_TRUE(PixelIs(bitmap.ToImage(), c.x, c.y, c.color))
+            << (c.raised ? "raised " : "sunken ") << c.x << "," << c.y;
+    }
 }
 
 class FramedFormTest : public ApplicationFixture {

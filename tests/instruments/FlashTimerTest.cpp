@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +173,20 @@ TEST_F(FlashTimerTest, ClientRemovedInItsOwnHandlerLeavesTheWalkWhole) {
     Ticks(8);
     EXPECT_EQ(a.got.size(), 1u);
     EXPECT_EQ(c.got.size(), 3u);
+}
+
+TEST_F(FlashTimerTest, FailingClientIsReportedAndTheTimerGoesOn) {
+    Recorder r;
+    bool fail = true;
+    r.onMessage = [&] {
+        if (std::exchange(fail, false)) {
+            throw std::runtime_error("lamp failed");
+        }
+    };
+    AddFlashClient(&r, 2);
+    Ticks(12);
+    EXPECT_EQ(shown_, QStringList({"lamp failed"}));
+    EXPECT_EQ(r.got.size(), 3u);
 }
 
 TEST_F(FlashTimerTest, SecondTimerIsInertAndSaysSo) {
