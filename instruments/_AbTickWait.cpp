@@ -96,7 +96,11 @@ void TTickWait::TimeReached(std::uint64_t tick) {
     }
     due_ = true;
     changed_.notify_all();
-    WaitForTickHandled(lock);
+    // A worker that sleeps on the fake clock advances it too: only the GUI thread, which
+    // runs the tick, waits for it.
+    if (MessageQueue::InMainThread()) {
+        WaitForTickHandled(lock);
+    }
 }
 
 // GUI thread: serves the tick the thread hands over until it is done.
