@@ -27,6 +27,10 @@ int SetPolyFillMode(HDC dc, int mode);
 bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);
 bool OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous);
 bool GetWindowOrgEx(HDC dc, POINT* origin);
+// Logical point p lands on device point p - window origin + viewport origin.
+bool SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
+bool OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous);
+bool GetViewportOrgEx(HDC dc, POINT* origin);
 
 constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24,
               LOGPIXELSX = 88, LOGPIXELSY = 90;
@@ -112,6 +116,19 @@ int SelectClipRgn(HDC dc, HRGN region);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* box);
+// Whether any part of the logical rectangle lies inside the clip and the surface.
+bool RectVisible(HDC dc, const RECT* rect);
+
+// ---- Memory contexts ----
+// A memory context like dc (which may be nullptr, for the screen): it draws on the bitmap
+// selected into it, at first a one-pixel stock bitmap. Freed by DeleteDC.
+HDC CreateCompatibleDC(HDC dc);
+// Frees a memory context; false for any other context.
+bool DeleteDC(HDC dc);
+// A 32-bit bitmap for memory contexts, black at first (a size below one pixel gives one
+// pixel); nullptr beyond 32767 pixels a side or 64 M pixels, or when the memory cannot be
+// had. Freed by DeleteObject.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
 // ---- Block transfers ----
 constexpr unsigned SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6,

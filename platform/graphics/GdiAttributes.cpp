@@ -20,6 +20,9 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
         s.logFont = font->logFont;
         return std::exchange(s.font, object);
     }
+    if (AsBitmap(object) != nullptr) {
+        return dc->SelectBitmap(object);
+    }
     if (AsRegion(object) != nullptr) {
         // The platform answers the region's complexity here.
         return reinterpret_cast<HGDIOBJ>(std::intptr_t(SelectClipRgn(dc, object)));
@@ -105,6 +108,33 @@ bool GetWindowOrgEx(HDC dc, POINT* origin) {
         return false;
     }
     *origin = dc->State().windowOrg;
+    return true;
+}
+
+bool SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = std::exchange(dc->State().viewportOrg, TPoint(x, y));
+    if (previous != nullptr) {
+        *previous = old;
+    }
+    return true;
+}
+
+bool OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = dc->State().viewportOrg;
+    return SetViewportOrgEx(dc, old.X + dx, old.Y + dy, previous);
+}
+
+bool GetViewportOrgEx(HDC dc, POINT* origin) {
+    if (dc == nullptr || origin == nullptr) {
+        return false;
+    }
+    *origin = dc->State().viewportOrg;
     return true;
 }
 
