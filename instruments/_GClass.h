@@ -3,6 +3,7 @@
 #pragma once
 
 #include "instruments/AbBtnBevel.h"
+#include "instruments/_GClassAnalog.h"
 #include "instruments/_GClassBases.h"
 #include "instruments/_GClassBevel.h"
 #include "instruments/_GClassBinG.h"

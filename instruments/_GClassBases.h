@@ -7,6 +7,10 @@
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/GraphicControl.h"
 
+// Marks a part of a control (client coordinates) for repainting: the controls that redraw only
+// what changed (a lamp, a value box, a bar) invalidate just that part.
+void InvalidatePart(TControl* Control, const TRect& R);
+
 // The update bracket both bases share.
 class TAbUpdateBracket {
 public:
