@@ -216,7 +216,7 @@ void TCustomEdit::DefaultChar(const TMessage& Message) {
         return;  // Return, Escape, Tab and the other control characters type nothing here
     }
     const String accepted = FilterTyped(typed);
-    if (accepted.isEmpty()) {
+    if (accepted.isEmpty() || accepted.size() != typed.size()) {  // never half a pair
         QApplication::beep();
         return;
     }

@@ -13,6 +13,14 @@ using UiInput::ProcessEvents;
 
 namespace {
 
+// An etFloat field with two decimals, empty, the caret at its start.
+void EmptyFloatField(AdvEditForm& f) {
+    f.edit->SetEditType(etFloat);
+    f.edit->SetAllowNumericNullValue(true);
+    f.edit->SetPrecision(2);
+    f.Place("", 0);
+}
+
 TEST(AdvEditKeyTest, NumericFieldTakesDigitsAndTogglesTheSign) {
     AdvEditForm f;
     f.edit->SetEditType(etNumeric);
@@ -45,10 +53,7 @@ TEST(AdvEditKeyTest, FloatFieldKeepsItsDecimals) {
 
 TEST(AdvEditKeyTest, DecimalSeparatorOnAnEmptyFloatField) {
     AdvEditForm f;
-    f.edit->SetEditType(etFloat);
-    f.edit->SetAllowNumericNullValue(true);
-    f.edit->SetPrecision(2);
-    f.Place("", 0);
+    EmptyFloatField(f);
     f.Type(".");
     EXPECT_EQ(f.edit->Text(), "0.");
     EXPECT_EQ(f.edit->SelStart(), 2);
@@ -61,10 +66,7 @@ TEST(AdvEditKeyTest, DecimalSeparatorOnAnEmptyFloatField) {
 
 TEST(AdvEditKeyTest, FloatFieldRefusesTheOtherSeparator) {
     AdvEditForm f(u',', u'.');
-    f.edit->SetEditType(etFloat);
-    f.edit->SetAllowNumericNullValue(true);
-    f.edit->SetPrecision(2);
-    f.Place("", 0);
+    EmptyFloatField(f);
     f.Type(".");
     EXPECT_EQ(f.edit->Text(), "");
     f.Type(",5");
@@ -73,10 +75,7 @@ TEST(AdvEditKeyTest, FloatFieldRefusesTheOtherSeparator) {
 
 TEST(AdvEditKeyTest, KeypadDecimalKeyTypesTheLocaleSeparator) {
     AdvEditForm f(u',', u'.');
-    f.edit->SetEditType(etFloat);
-    f.edit->SetAllowNumericNullValue(true);
-    f.edit->SetPrecision(2);
-    f.Place("", 0);
+    EmptyFloatField(f);
     f.Press(VK_DECIMAL, 0, ".");
     EXPECT_EQ(f.edit->Text(), "") << "without the setting the key types a refused '.'";
     f.edit->SetExcelStyleDecimalSeparator(true);
