@@ -63,6 +63,8 @@ TEST(AdvEditChangeTest, TextWritesAsTheCodecsUseThem) {
     EXPECT_EQ(f.edit->GetTextLen(), 2);
     f.edit->SetText("AB");
     EXPECT_EQ(f.seen, QStringList{"AB"}) << "the same text twice: one event";
+    f.edit->SetText(QString::fromUtf8("\xE2\x82\xAC\xF0\x9F\x98\x80"));
+    EXPECT_EQ(f.edit->GetTextLen(), 3) << "UTF-16 units";
 
     f.edit->SetMaxLength(15);
     const String twenty = QStringLiteral("12345678901234567890");

@@ -336,3 +336,43 @@ TEST(AdvEditKeyTest, LengthLimitStopsTheIntegerPart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdvEditKeyTest, SelectionCommandsKeepToTheValue) {
+    AdvEditForm f;
+    f.edit->SetEditType(etFloat);
+    f.edit->SetPrecision(2);
+    f.edit->SetPrefix("$ ");
+    f.edit->SetText("12.5");
+    f.edit->SelectBeforeDecimal();
+    EXPECT_EQ(f.edit->SelStart(), 4);
+    f.edit->SelectAfterDecimal();
+    EXPECT_EQ(f.edit->SelStart(), 5);
+    f.edit->SelectAll();
+    EXPECT_EQ(f.edit->SelStart(), 2);
+    EXPECT_EQ(f.edit->SelLength(), 5);
+
+    f.edit->SetShowURL(true);
+    f.edit->SetEditType(etString);
+    f.edit->SetPrefix("");
+    f.edit->SetText("http://host");
+    f.edit->SelectAll();
+    EXPECT_EQ(f.edit->SelText(), "host") << "a link selects after its marker";
+}
+
+TEST(AdvEditKeyTest, SignedFloatTogglesItsSign) {
+    AdvEditForm f;
+    f.edit->SetEditType(etFloat);
+    f.edit->SetSigned(true);
+    f.Place("1.5", 3);
+    f.Type("-");
+    EXPECT_EQ(f.edit->Text(), "-1.5");
+    EXPECT_EQ(f.edit->SelStart(), 4);
+    EXPECT_TRUE(f.edit->Modified());
+    f.Type("-");
+    EXPECT_EQ(f.edit->Text(), "1.5");
+    EXPECT_EQ(f.edit->SelStart(), 3);
+}
+
+}  // namespace
