@@ -7,6 +7,7 @@
 #include "platform/gdip/PathGradientBrush.h"
 #include "platform/gdip/PathGradientRaster.h"
 #include "platform/gdip/SolidBrush.h"
+#include "platform/gdip/TextureBrush.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
@@ -86,6 +87,41 @@ QBrush RadialBrush(const GpPathGradient& path, const GpRectF& box) {
     return brush;
 }
 
+// The tile Qt repeats: the texture, mirrored beside and below itself for the flip modes.
+QImage Tile(const GpTexture& texture) {
+    const QImage& p = texture.pixels;
+    const bool flipX =
+        texture.wrapMode == WrapModeTileFlipX || texture.wrapMode == WrapModeTileFlipXY;
+    const bool flipY =
+        texture.wrapMode == WrapModeTileFlipY || texture.wrapMode == WrapModeTileFlipXY;
+    if (!flipX && !flipY) {
+        return p;
+    }
+    QImage tile(p.width() * (flipX ? 2 : 1), p.height() * (flipY ? 2 : 1), p.format());
+    for (int y = 0; y < tile.height(); ++y) {
+        const int sy = y < p.height() ? y : 2 * p.height() - 1 - y;
+        const auto* source = reinterpret_cast<const QRgb*>(p.constScanLine(sy));
+        auto* row = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < tile.width(); ++x) {
+            row[x] = source[x < p.width() ? x : 2 * p.width() - 1 - x];
+        }
+    }
+    return tile;
+}
+
+QtFill TextureFill(const GpTexture& texture) {
+    QBrush brush(Tile(texture));
+    brush.setTransform(texture.transform);
+    QtFill fill{brush, {}};
+    if (texture.wrapMode == WrapModeClamp) {
+        // Drawn once, from the origin.
+        QPainterPath once;
+        once.addRect(QRectF(0, 0, texture.pixels.width(), texture.pixels.height()));
+        fill.limit = texture.transform.map(once);
+    }
+    return fill;
+}
+
 QBrush RasterBrush(const GpPathGradient& path) {
     const GradientField field = RasterisePathGradient(path);
     if (field.image.isNull()) {
@@ -106,7 +142,7 @@ QtFill PlacedFill(const GpBrush& brush, const QTransform& worldToDevice) {
         case BrushTypeLinearGradient:
             return {LinearBrush(static_cast<const GpLineGradient&>(brush)), {}};
         case BrushTypeTextureFill:
-            break;
+            return TextureFill(static_cast<const GpTexture&>(brush));
         case BrushTypePathGradient: {
             const auto& path = static_cast<const GpPathGradient&>(brush);
             QtFill fill{path.path.soleEllipse ? RadialBrush(path, *path.path.soleEllipse)
@@ -122,13 +158,19 @@ QtFill PlacedFill(const GpBrush& brush, const QTransform& worldToDevice) {
 
 QtFill ToQtFill(const GpBrush& brush, const QTransform& worldToDevice, bool antiAliased) {
     QtFill fill = PlacedFill(brush, worldToDevice);
+    // Qt takes a brush's colour for a pixel at the pixel's centre. Textures are placed on
+    // pixel edges, so when anti-aliasing shifts the drawing by half a pixel they move back;
+    // gradients are placed on pixel centres, which aliased fills find half a pixel earlier.
     const GpBrushType type = brush.Type();
-    if (!antiAliased && type != BrushTypeSolidColor && type != BrushTypeHatchFill) {
-        // Aliased fills cover the pixels whose whole coordinates lie inside, but Qt takes a
-        // brush's colour half a pixel further on: move the brush along by that half pixel.
-        const QTransform halfPixel = QTransform::fromTranslate(0.5, 0.5);
-        fill.brush.setTransform(fill.brush.transform() * worldToDevice * halfPixel *
-                                worldToDevice.inverted());
+    double shift = 0;
+    if (type == BrushTypeTextureFill && antiAliased) {
+        shift = -0.5;
+    } else if ((type == BrushTypeLinearGradient || type == BrushTypePathGradient) && !antiAliased) {
+        shift = 0.5;
+    }
+    if (shift != 0) {
+        fill.brush.setTransform(fill.brush.transform() * worldToDevice *
+                                QTransform::fromTranslate(shift, shift) * worldToDevice.inverted());
     }
     return fill;
 }

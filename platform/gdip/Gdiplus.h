@@ -2,10 +2,16 @@
 #pragma once
 
 #include "platform/gdip/Brush.h"
+#include "platform/gdip/Encoders.h"
+#include "platform/gdip/Font.h"
 #include "platform/gdip/GdipTypes.h"
 #include "platform/gdip/Graphics.h"
 #include "platform/gdip/GraphicsDraw.h"
+#include "platform/gdip/GraphicsImage.h"
+#include "platform/gdip/GraphicsText.h"
 #include "platform/gdip/HatchBrush.h"
+#include "platform/gdip/Image.h"
+#include "platform/gdip/ImageAttributes.h"
 #include "platform/gdip/LineBrush.h"
 #include "platform/gdip/Matrix.h"
 #include "platform/gdip/Path.h"
@@ -14,3 +20,5 @@
 #include "platform/gdip/Region.h"
 #include "platform/gdip/SolidBrush.h"
 #include "platform/gdip/Startup.h"
+#include "platform/gdip/StringFormat.h"
+#include "platform/gdip/TextureBrush.h"

@@ -129,3 +129,11 @@ void PaintClear(const GpGraphics& graphics, ARGB color) {
         painter->fillRect(QRect(0, 0, device->width(), device->height()), QColor::fromRgba(color));
     }
 }
+
+void PaintImage(const GpGraphics& graphics, const QImage& pixels, const QRectF& world,
+                const QRectF& source) {
+    const PaintScope scope(graphics, PaintScope::Grid::PixelEdges);
+    if (QPainter* painter = scope.Painter()) {
+        painter->drawImage(world, pixels, source);
+    }
+}

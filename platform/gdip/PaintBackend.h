@@ -45,3 +45,7 @@ void FillOnPainter(QPainter* painter, const QPainterPath& world, const QtFill& f
 void PaintFill(const GpGraphics& graphics, const QPainterPath& world, const GpBrush& brush);
 void PaintStroke(const GpGraphics& graphics, const QPainterPath& world, const GpPen& pen);
 void PaintClear(const GpGraphics& graphics, ARGB color);
+// Draws part of an image into a world rectangle, its pixels on pixel edges; scaled images
+// are interpolated.
+void PaintImage(const GpGraphics& graphics, const QImage& pixels, const QRectF& world,
+                const QRectF& source);

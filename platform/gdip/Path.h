@@ -31,6 +31,8 @@ void AppendBeziers(GpPath& path, const GpPointF* points, INT count);
 void AppendPie(GpPath& path, const GpRectF& box, REAL startAngle, REAL sweepAngle);
 void AppendCurve(GpPath& path, const GpPointF* points, INT count, REAL tension);
 void CloseFigure(GpPath& path);
+// Appends Qt geometry as closed figures of lines and Bézier segments.
+void AppendPainterPath(GpPath& path, const QPainterPath& geometry);
 
 Status GdipCreatePath(GpFillMode fillMode, GpPath** path);
 Status GdipCreatePath2(const GpPointF* points, const BYTE* types, INT count, GpFillMode fillMode,

@@ -123,7 +123,9 @@ void AppendPolygon(GpPath& path, const GpPointF* points, INT count) {
     for (INT i = 1; i < count; ++i) {
         Add(path, points[i], PathPointTypeLine);
     }
-    CloseFigure(path);
+    if (geometry.elementCount() > 0) {
+        CloseFigure(path);
+    }
 }
 
 void AppendLines(GpPath& path, const GpPointF* points, INT count) {
@@ -193,4 +195,24 @@ std::vector<GpPointF> ToPointsF(const GpPoint* points, INT count) {
         result.push_back({REAL(points[i].X), REAL(points[i].Y)});
     }
     return result;
+}
+
+void AppendPainterPath(GpPath& path, const QPainterPath& geometry) {
+    for (int i = 0; i < geometry.elementCount(); ++i) {
+        const QPainterPath::Element& e = geometry.elementAt(i);
+        const GpPointF point{REAL(e.x), REAL(e.y)};
+        if (e.isMoveTo()) {
+            if (i > 0) {
+                CloseFigure(path);
+            }
+            BeginFigure(path, point);
+        } else if (e.isLineTo()) {
+            Add(path, point, PathPointTypeLine);
+        } else {
+            Add(path, point, PathPointTypeBezier);
+        }
+    }
+    if (geometry.elementCount() > 0) {
+        CloseFigure(path);
+    }
 }
