@@ -70,4 +70,27 @@ void BM_GammaGradient642x591(benchmark::State& state) {
 }
 BENCHMARK(BM_GammaGradient642x591)->Unit(benchmark::kMicrosecond);
 
+// A paint's worth of short captions, each looking its family up by name as the painters do.
+void BM_HundredShortTextRuns(benchmark::State& state) {
+    Surface s(400, 300);
+    GpSolidFill* brush = nullptr;
+    GdipCreateSolidFill(0xFF000000, &brush);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            GpFontFamily* family = nullptr;
+            if (GdipCreateFontFamilyFromName(u"Segoe UI", nullptr, &family) != Ok) {
+                GdipGetGenericFontFamilySansSerif(&family);
+            }
+            GpFont* font = nullptr;
+            GdipCreateFont(family, 9, 0, UnitPoint, &font);
+            GdipDeleteFontFamily(family);
+            const GpRectF layout{REAL(i % 4 * 100), REAL(i / 4 * 12), 100, 12};
+            GdipDrawString(s.graphics, u"Status 12", -1, font, &layout, nullptr, brush);
+            GdipDeleteFont(font);
+        }
+    }
+    GdipDeleteBrush(brush);
+}
+BENCHMARK(BM_HundredShortTextRuns)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
