@@ -2,6 +2,8 @@
 #include "tests/platform/gdip/GdipSurface.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImageWriter>
 
@@ -139,6 +141,10 @@ TEST_F(GdipImageTest, TestMadeFilesOfEachFormatDecodeWithSizeAndPixelFormat) {
 }
 
 TEST_F(GdipImageTest, TruncatedOrRandomBytesGiveAnErrorStatus) {
+    // The codecs' warnings about the broken files are expected here (libpng still prints its
+    // own errors).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     const QByteArray png = PictureFile("png");
     Status status = Ok;
     EXPECT_FALSE(Load(QByteArray(), &status));

@@ -203,6 +203,26 @@ TEST_F(GdipTextTest, GradientFillsTheGlyphs) {
     EXPECT_EQ(rightRed, 0);
 }
 
+TEST_F(GdipTextTest, DrawingClipsToTheRectangleUnlessNoClipIsSet) {
+    FontHandle big = PixelFont(u"Arial", 40, FontStyleBold);
+    BrushHandle black = SolidBrush(kBlack);
+    auto inkRightOf = [&](INT flags) {
+        GdipGraphicsClear(G(), kWhite);
+        FormatHandle format = Format(flags | StringFormatFlagsNoWrap);
+        GdipSetStringFormatTrimming(format.get(), StringTrimmingNone);
+        const GpRectF layout{0, 0, 40, 60};
+        EXPECT_EQ(GdipDrawString(G(), u"MMMM", -1, big.get(), &layout, format.get(), black.get()),
+                  Ok);
+        int ink = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 41; x < 120; ++x)
+                ink += !IsWhite(x, y);
+        return ink;
+    };
+    EXPECT_EQ(inkRightOf(0), 0);
+    EXPECT_GT(inkRightOf(StringFormatFlagsNoClip), 50);
+}
+
 TEST_F(GdipTextTest, StringsAndImagesReportToTheRecorder) {
     ScopedGdipRecorder recorder;
     BrushHandle black = SolidBrush(kBlack);
