@@ -2,6 +2,7 @@
 
 #include "platform/core/StringList.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
@@ -30,8 +31,17 @@ constexpr std::array<Substitution, 10> kSubstitutions = {{
     {"MS Shell Dlg 2", "Liberation Sans", "DejaVu Sans"},
 }};
 
+// The installed families, read once: asking Qt for the whole list on every lookup made each
+// text call slow.
 bool FamilyExists(const String& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& name : QFontDatabase::families()) {
+            names.insert(name.toCaseFolded());
+        }
+        return names;
+    }();
+    return installed.contains(family.toCaseFolded());
 }
 
 const Substitution* FindSubstitution(const String& name) {

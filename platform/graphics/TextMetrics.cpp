@@ -25,6 +25,9 @@ public:
     int Width(const QFont& font, const QString& text) const override {
         return QFontMetrics(font).horizontalAdvance(text);
     }
+    double WidthF(const QFont& font, const QString& text) const override {
+        return QFontMetricsF(font).horizontalAdvance(text);
+    }
 
 private:
     static FontMeasures Compute(const QFont& font) {

@@ -20,6 +20,10 @@ public:
     virtual ~TextMetricsProvider() = default;
     virtual FontMeasures Measures(const QFont& font) const = 0;
     virtual int Width(const QFont& font, const QString& text) const = 0;
+    // The width with its fraction (GDI+ lays text out in fractional pixels).
+    virtual double WidthF(const QFont& font, const QString& text) const {
+        return Width(font, text);
+    }
 };
 
 // The provider in use: Qt's font metrics unless a test has put in its own.
