@@ -340,9 +340,19 @@ TCollectionItem* TCollection::Add() {
 }
 
 TCollectionItem* TCollection::Insert(int Index) {
-    TCollectionItem* const item = Add();
-    item->SetIndex(Index);
-    return item;
+    if (Index < 0 || Index > Count()) {
+        RaiseListIndexError(Index);
+    }
+    BeginUpdate();
+    try {
+        TCollectionItem* const item = Add();
+        item->SetIndex(Index);
+        EndUpdate();
+        return item;
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
 }
 
 void TCollection::Delete(int Index) {
@@ -415,7 +425,9 @@ void TCollection::RemoveItem(TCollectionItem* Item) {
 }
 
 void TCollection::MoveItem(int From, int To) {
-    To = std::clamp(To, 0, Count() - 1);
+    if (To < 0 || To >= Count()) {
+        RaiseListIndexError(To);
+    }
     TCollectionItem* const item = items_[std::size_t(From)];
     items_.erase(items_.begin() + From);
     items_.insert(items_.begin() + To, item);

@@ -128,6 +128,8 @@ public:
     // ownership to the caller).
     void SetCollection(TCollection* Value);
     int Index() const;
+    // Moves the item within its collection (one whole-collection change); EListError for an
+    // index outside 0..Count-1.
     void SetIndex(int Value);
     int ID() const { return id_; }
     virtual String DisplayName() const;
@@ -156,10 +158,13 @@ public:
     // Raises EListError "List index out of bounds (%d)" outside 0..Count-1.
     TCollectionItem* Items(int Index) const;
     TCollectionItem* Add();
+    // Adds an item at Index (0..Count) with a single change notification.
     TCollectionItem* Insert(int Index);
     void Delete(int Index);
     void Clear();
     TCollectionItem* FindItemID(int ID) const;
+    // Changes between BeginUpdate and the matching EndUpdate are told once, as a change of
+    // the whole collection, when the outermost EndUpdate is reached.
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return updateCount_; }

@@ -17,6 +17,7 @@ TCanvas::TCanvas()
 }
 
 TCanvas::~TCanvas() {
+    SetHandle(nullptr);
     dc_.Detach();
 }
 
@@ -31,15 +32,32 @@ void TCanvas::Detach() {
 }
 
 HDC TCanvas::Handle() {
-    if (!dc_.Attached()) {
+    if (target_ == &dc_ && !dc_.Attached()) {
         RequireSurface();
     }
-    return &dc_;
+    return target_;
+}
+
+void TCanvas::SetHandle(HDC dc) {
+    if (dc == &dc_) {
+        dc = nullptr;
+    }
+    if (target_ == (dc != nullptr ? dc : &dc_)) {
+        return;
+    }
+    if (target_ != &dc_) {
+        RestoreDC(target_, targetSaveLevel_);
+    }
+    target_ = dc != nullptr ? dc : &dc_;
+    if (dc != nullptr) {
+        targetSaveLevel_ = SaveDC(dc);
+    }
+    Refresh();
 }
 
 void TCanvas::SelectFont() {
-    SelectObject(&dc_, font_->Handle());
-    SetTextColor(&dc_, ColorToRGB(font_->Color()));
+    SelectObject(target_, font_->Handle());
+    SetTextColor(target_, ColorToRGB(font_->Color()));
 }
 
 void TCanvas::SelectPen() {
@@ -48,18 +66,18 @@ void TCanvas::SelectPen() {
         R2_MERGEPENNOT, R2_MASKPENNOT, R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN,
         R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN,
     };
-    SelectObject(&dc_, pen_->Handle());
-    SetROP2(&dc_, kRop2OfMode[pen_->Mode()]);
+    SelectObject(target_, pen_->Handle());
+    SetROP2(target_, kRop2OfMode[pen_->Mode()]);
 }
 
 void TCanvas::SelectBrush() {
-    SelectObject(&dc_, brush_->Handle());
+    SelectObject(target_, brush_->Handle());
     // Only a solid brush gives text an opaque background. A hatch brush leaves its gaps
     // alone; its background colour is the inverse so that the lines always show.
     const COLORREF color = ColorToRGB(brush_->Color());
     const bool solid = brush_->Style() == bsSolid && !IsNullBrush(brush_->Spec());
-    SetBkColor(&dc_, solid ? color : ~color & 0xFFFFFF);
-    SetBkMode(&dc_, solid ? OPAQUE : TRANSPARENT);
+    SetBkColor(target_, solid ? color : ~color & 0xFFFFFF);
+    SetBkMode(target_, solid ? OPAQUE : TRANSPARENT);
 }
 
 void TCanvas::Refresh() {
@@ -69,6 +87,12 @@ void TCanvas::Refresh() {
 }
 
 void TCanvas::Changing() {
+    if (!HandleAllocated()) {
+        RequireSurface();
+        if (!HandleAllocated()) {
+            DrawingWithoutSurface();
+        }
+    }
     if (OnChanging) {
         OnChanging(this);
     }

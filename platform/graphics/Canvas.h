@@ -1,6 +1,7 @@
 // TCanvas: the drawing surface of controls and bitmaps with GDI's pixel rules. A control's
-// canvas draws through the QPainter of its paint event (Attach/Detach); a bitmap's canvas
-// owns a painter on the bitmap's image.
+// canvas draws, during a paint, through the device context the paint message carries
+// (SetHandle); a bitmap's canvas owns a painter on the bitmap's image. Pixels and CopyRect
+// read back what the device context allows (see DeviceContext.h).
 #pragma once
 
 #include "platform/graphics/Brush.h"
@@ -38,9 +39,13 @@ public:
     // font, pen and brush selected.
     void Attach(QPainter* painter);
     void Detach();
-    bool HandleAllocated() const { return dc_.Attached(); }
+    bool HandleAllocated() const { return target_ != &dc_ || dc_.Attached(); }
     // The device context for the GDI functions; a bitmap's canvas opens its surface here.
     HDC Handle();
+    // Draws through another device context (not owned) until SetHandle(nullptr): the
+    // canvas's font, pen and brush are selected into it, and everything the canvas changed
+    // in it (objects, origin, clip) is undone when it is let go.
+    void SetHandle(HDC dc);
 
     TFont* Font() { return font_.get(); }
     TPen* Pen() { return pen_.get(); }
@@ -54,7 +59,7 @@ public:
     // Extra ExtTextOut options for TextOut and TextRect (ETO_...).
     int TextFlags() const { return textFlags_; }
     void SetTextFlags(int value) { textFlags_ = value; }
-    TPoint PenPos() const { return dc_.State().penPos; }
+    TPoint PenPos() const { return target_->State().penPos; }
     void SetPenPos(TPoint value) { MoveTo(value.X, value.Y); }
     // The clip box in logical coordinates.
     TRect ClipRect();
@@ -108,6 +113,8 @@ public:
 protected:
     // Gives a canvas without a painter the chance to open one (a bitmap's canvas).
     virtual void RequireSurface() {}
+    // Told when a drawing call finds no surface to draw on (and so does nothing).
+    virtual void DrawingWithoutSurface() {}
     // Draws through painter, keeping the device context's state (a bitmap's canvas, whose
     // painter comes and goes while the bitmap lives).
     void Reattach(QPainter* painter) { dc_.Attach(painter); }
@@ -120,6 +127,8 @@ private:
     void SelectBrush();
 
     TDeviceContext dc_;
+    HDC target_ = &dc_;  // dc_, or the context given to SetHandle
+    int targetSaveLevel_ = 0;
     std::unique_ptr<TFont> font_;
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TBrush> brush_;

@@ -5,6 +5,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <utility>
+
 TDeviceContext::TDeviceContext() {
     Reset();
 }
@@ -18,7 +20,29 @@ void TDeviceContext::Reset() {
     state_.logFont = AsFont(state_.font)->logFont;
 }
 
-TDeviceContext::~TDeviceContext() = default;
+TDeviceContext::~TDeviceContext() {
+    if (bitmapPainter_) {
+        Detach();
+    }
+}
+
+void TDeviceContext::MakeMemory() {
+    SelectBitmap(StockBitmap());
+}
+
+HGDIOBJ TDeviceContext::SelectBitmap(HGDIOBJ bitmap) {
+    const GdiBitmap* const selected = AsBitmap(bitmap);
+    if (selected == nullptr || (bitmap_ == nullptr && bitmap != StockBitmap())) {
+        return nullptr;
+    }
+    // The drawing state stays; only the surface changes.
+    Detach();
+    bitmapPainter_.reset();
+    bitmapImage_ = selected->image;
+    bitmapPainter_ = std::make_unique<QPainter>(bitmapImage_.get());
+    Attach(bitmapPainter_.get());
+    return std::exchange(bitmap_, bitmap);
+}
 
 void TDeviceContext::Attach(QPainter* painter) {
     Detach();
@@ -53,7 +77,8 @@ QImage* TDeviceContext::Surface() const {
 }
 
 QTransform TDeviceContext::LogicalToDevice() const {
-    return QTransform::fromTranslate(-state_.windowOrg.X, -state_.windowOrg.Y) * base_;
+    const TPoint offset = DeviceOffset();
+    return QTransform::fromTranslate(offset.X, offset.Y) * base_;
 }
 
 QRegion TDeviceContext::DeviceBounds() const {

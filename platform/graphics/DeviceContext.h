@@ -1,6 +1,13 @@
 // The device context behind a canvas handle (HDC): GDI's drawing state (selected pen,
-// brush and font, text and background colours, raster mode, window origin, clip region)
-// over a QPainter it does not own. GDI+ graphics draw on the same painter through it.
+// brush and font, text and background colours, raster mode, window and viewport origin,
+// clip region) over a QPainter it does not own. GDI+ graphics draw on the same painter
+// through it. A memory context (CreateCompatibleDC) instead draws on the bitmap selected
+// into it, through a painter of its own.
+//
+// What can be read back (GetPixel, TCanvas::Pixels, BitBlt/StretchBlt/CopyRect as a
+// source): everything on a memory context and on a bitmap's canvas; on a window's paint
+// context, what this paint has drawn so far (pixels it has not drawn yet read as black);
+// nothing (CLR_INVALID, no copy) on a context over a native widget or outside any paint.
 #pragma once
 
 #include "platform/graphics/GdiObjects.h"
@@ -10,11 +17,13 @@
 #include <QtGui/QRegion>
 #include <QtGui/QTransform>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QImage;
 class QPainter;
+struct GdiBitmap;
 
 constexpr int TRANSPARENT = 1, OPAQUE = 2;
 constexpr int R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4,
@@ -37,6 +46,7 @@ struct DcState {
     int polyFillMode = ALTERNATE;
     TPoint penPos;
     TPoint windowOrg;
+    TPoint viewportOrg;
     // In device coordinates; nullopt: no clip beyond the painter's own.
     std::optional<QRegion> clip;
 };
@@ -67,6 +77,12 @@ public:
     QPainter* Prepare() const;
     // The transform from logical to the painter's device pixels.
     QTransform LogicalToDevice() const;
+    // What a logical point gains on its way to the device's own space: the viewport origin
+    // less the window origin.
+    TPoint DeviceOffset() const {
+        return TPoint(state_.viewportOrg.X - state_.windowOrg.X,
+                      state_.viewportOrg.Y - state_.windowOrg.Y);
+    }
     // The transform from the device's own space (clip regions) to the painter's pixels.
     const QTransform& Base() const { return base_; }
     // The painter's whole surface in the device's own space (empty without a painter).
@@ -82,8 +98,22 @@ public:
     // A negative level counts back from the latest save; false for a level not saved.
     bool Restore(int level);
 
+    // ---- memory contexts ----
+    // Makes this a memory context: it draws on the bitmap selected into it (at first the
+    // stock one-pixel bitmap).
+    void MakeMemory();
+    bool IsMemory() const { return bitmap_ != nullptr; }
+    // Selects a bitmap into a memory context, keeping the drawing state; the previous
+    // bitmap, or nullptr when this is no memory context or the handle is not a bitmap.
+    HGDIOBJ SelectBitmap(HGDIOBJ bitmap);
+    HGDIOBJ Bitmap() const { return bitmap_; }
+
 private:
     QPainter* painter_ = nullptr;
+    HGDIOBJ bitmap_ = nullptr;
+    // The selected bitmap's pixels, kept alive while selected even if its handle is deleted.
+    std::shared_ptr<QImage> bitmapImage_;
+    std::unique_ptr<QPainter> bitmapPainter_;
     QTransform base_;
     std::optional<QRegion> baseClip_;
     DcState state_;

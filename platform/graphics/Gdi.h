@@ -27,6 +27,10 @@ int SetPolyFillMode(HDC dc, int mode);
 bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);
 bool OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous);
 bool GetWindowOrgEx(HDC dc, POINT* origin);
+// Logical point p lands on device point p - window origin + viewport origin.
+bool SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
+bool OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous);
+bool GetViewportOrgEx(HDC dc, POINT* origin);
 
 constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24,
               LOGPIXELSX = 88, LOGPIXELSY = 90;
@@ -112,6 +116,19 @@ int SelectClipRgn(HDC dc, HRGN region);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* box);
+// Whether any part of the logical rectangle lies inside the clip and the surface.
+bool RectVisible(HDC dc, const RECT* rect);
+
+// ---- Memory contexts ----
+// A memory context like dc (which may be nullptr, for the screen): it draws on the bitmap
+// selected into it, at first a one-pixel stock bitmap. Freed by DeleteDC.
+HDC CreateCompatibleDC(HDC dc);
+// Frees a memory context; false for any other context.
+bool DeleteDC(HDC dc);
+// A 32-bit bitmap for memory contexts, black at first (a size below one pixel gives one
+// pixel); nullptr beyond 32767 pixels a side or 64 M pixels, or when the memory cannot be
+// had. Freed by DeleteObject.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
 // ---- Block transfers ----
 constexpr unsigned SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6,
@@ -137,6 +154,21 @@ constexpr unsigned BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8,
                    BF_BOTTOMRIGHT = 0xC, BF_RECT = 0xF, BF_MIDDLE = 0x800, BF_SOFT = 0x1000,
                    BF_ADJUST = 0x2000, BF_FLAT = 0x4000, BF_MONO = 0x8000;
 bool DrawEdge(HDC dc, RECT* rect, unsigned edge, unsigned flags);
+
+constexpr unsigned DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4;
+constexpr unsigned DFCS_SCROLLUP = 0x0, DFCS_SCROLLDOWN = 0x1, DFCS_SCROLLLEFT = 0x2,
+                   DFCS_SCROLLRIGHT = 0x3, DFCS_SCROLLCOMBOBOX = 0x5;
+constexpr unsigned DFCS_BUTTONCHECK = 0x0, DFCS_BUTTONRADIOIMAGE = 0x1, DFCS_BUTTONRADIOMASK = 0x2,
+                   DFCS_BUTTONRADIO = 0x4, DFCS_BUTTON3STATE = 0x8, DFCS_BUTTONPUSH = 0x10;
+constexpr unsigned DFCS_INACTIVE = 0x100, DFCS_PUSHED = 0x200, DFCS_CHECKED = 0x400,
+                   DFCS_TRANSPARENT = 0x800, DFCS_HOT = 0x1000, DFCS_ADJUSTRECT = 0x2000,
+                   DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000;
+// The classic (unthemed) frame controls: scroll arrows (DFC_SCROLL: a raised button with a
+// black arrow of (side - 1) / 4 rows, centred; pushed or flat: a flat frame and the arrow one
+// pixel down and right; inactive: the arrow embossed) and buttons (DFC_BUTTON: push buttons,
+// check boxes and radio buttons with their marks). False for the kinds not drawn here.
+bool DrawFrameControl(HDC dc, RECT* rect, unsigned type, unsigned state);
+
 // A dotted frame drawn with XOR, so that drawing it twice removes it.
 bool DrawFocusRect(HDC dc, const RECT* rect);
 

@@ -245,8 +245,8 @@ COLORREF GetPixel(HDC dc, int x, int y) {
     if (surface == nullptr) {
         return CLR_INVALID;
     }
-    const TPoint org = dc->State().windowOrg;
-    const QPoint devicePoint(x - org.X, y - org.Y);
+    const TPoint offset = dc->DeviceOffset();
+    const QPoint devicePoint(x + offset.X, y + offset.Y);
     const QPoint p = dc->Base().map(devicePoint);
     const auto clip = dc->EffectiveClip();
     if (!surface->rect().contains(p) || (clip && !clip->contains(devicePoint))) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/GdiObjects.h"
 
+#include <QtGui/QImage>
+
 #include <map>
 #include <mutex>
 
@@ -43,11 +45,23 @@ struct StockObjects {
     GdiPen whitePen{{psSolid, 1, clWhite}};
     GdiPen blackPen{{psSolid, 1, clBlack}};
     GdiPen nullPen{{psClear, 1, clBlack}};
+    GdiFont systemFont{[] {
+        LOGFONT f;
+        f.lfHeight = 16;
+        f.lfWeight = FW_BOLD;
+        f.lfFaceName = QStringLiteral("System");
+        return f;
+    }()};
     GdiFont guiFont{[] {
         LOGFONT f;
         f.lfHeight = -11;
         f.lfFaceName = QStringLiteral("Tahoma");
         return f;
+    }()};
+    GdiBitmap onePixelBitmap{[] {
+        auto image = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image->fill(Qt::black);
+        return image;
     }()};
 
     GdiObject* Get(int index) {
@@ -70,6 +84,8 @@ struct StockObjects {
                 return &blackPen;
             case NULL_PEN:
                 return &nullPen;
+            case SYSTEM_FONT:
+                return &systemFont;
             case DEFAULT_GUI_FONT:
                 return &guiFont;
             default:
@@ -77,6 +93,9 @@ struct StockObjects {
         }
     }
     bool Owns(HGDIOBJ object) {
+        if (object == &onePixelBitmap) {
+            return true;
+        }
         for (int i = WHITE_BRUSH; i <= DEFAULT_GUI_FONT; ++i) {
             if (Get(i) == object) {
                 return true;
@@ -141,6 +160,10 @@ HGDIOBJ GetStockObject(int index) {
     return Stock().Get(index);
 }
 
+HBITMAP StockBitmap() {
+    return &Stock().onePixelBitmap;
+}
+
 const GdiPen* AsPen(HGDIOBJ object) {
     return As<GdiPen>(object, GdiObjectKind::Pen);
 }
@@ -152,6 +175,9 @@ const GdiFont* AsFont(HGDIOBJ object) {
 }
 GdiRegion* AsRegion(HGDIOBJ object) {
     return As<GdiRegion>(object, GdiObjectKind::Region);
+}
+const GdiBitmap* AsBitmap(HGDIOBJ object) {
+    return As<GdiBitmap>(object, GdiObjectKind::Bitmap);
 }
 
 void GdiHandle::Reset(HGDIOBJ object) {

@@ -1,4 +1,4 @@
-// GDI's logical objects (pens, brushes, fonts, regions) and their handles. A handle comes
+// GDI's logical objects (pens, brushes, fonts, regions, bitmaps) and their handles. A handle comes
 // from a Create... call and lives until DeleteObject; stock objects are never freed.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <QtGui/QRegion>
 
 #include <memory>
+#include <utility>
 
 enum TPenStyle {
     psSolid,
@@ -74,7 +75,9 @@ struct LOGFONT {
     friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
 
-enum class GdiObjectKind { Pen, Brush, Font, Region };
+enum class GdiObjectKind { Pen, Brush, Font, Region, Bitmap };
+
+class QImage;
 
 struct GdiObject {
     explicit GdiObject(GdiObjectKind k) : kind(k) {}
@@ -103,11 +106,20 @@ struct GdiRegion final : GdiObject {
     QRegion region;
 };
 
+// The pixels of a bitmap for memory contexts (CreateCompatibleBitmap); shared, so that a
+// context it is selected into keeps drawing on it after the handle is deleted.
+struct GdiBitmap final : GdiObject {
+    explicit GdiBitmap(std::shared_ptr<QImage> i)
+        : GdiObject(GdiObjectKind::Bitmap), image(std::move(i)) {}
+    std::shared_ptr<QImage> image;
+};
+
 using HGDIOBJ = GdiObject*;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HRGN = HGDIOBJ;
+using HBITMAP = HGDIOBJ;
 
 HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
@@ -118,8 +130,12 @@ bool DeleteObject(HGDIOBJ object);
 
 constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4,
               NULL_BRUSH = 5, HOLLOW_BRUSH = NULL_BRUSH, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8,
-              DEFAULT_GUI_FONT = 17;
+              SYSTEM_FONT = 13, DEFAULT_GUI_FONT = 17;
+// SYSTEM_FONT is the bold "System" face of 16 pixels, DEFAULT_GUI_FONT Tahoma of 11 pixels,
+// as in the Windows 7 profile.
 HGDIOBJ GetStockObject(int index);
+// The one-pixel bitmap a memory context holds before another is selected.
+HBITMAP StockBitmap();
 
 // Takes a new object into the handle table (for the Create... functions of other files).
 HGDIOBJ RegisterGdiObject(std::unique_ptr<GdiObject> object);
@@ -129,6 +145,7 @@ const GdiPen* AsPen(HGDIOBJ object);
 const GdiBrush* AsBrush(HGDIOBJ object);
 const GdiFont* AsFont(HGDIOBJ object);
 GdiRegion* AsRegion(HGDIOBJ object);
+const GdiBitmap* AsBitmap(HGDIOBJ object);
 
 // Owns one handle and deletes it when replaced or destroyed.
 class GdiHandle {

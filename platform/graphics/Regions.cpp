@@ -30,8 +30,8 @@ QRegion RegionOfPath(const QPainterPath& path, Qt::FillRule rule) {
 }
 
 TRect DeviceRect(HDC dc, int left, int top, int right, int bottom) {
-    const TPoint org = dc->State().windowOrg;
-    return TRect(left - org.X, top - org.Y, right - org.X, bottom - org.Y);
+    const TPoint offset = dc->DeviceOffset();
+    return TRect(left + offset.X, top + offset.Y, right + offset.X, bottom + offset.Y);
 }
 
 }  // namespace
@@ -165,7 +165,19 @@ int GetClipBox(HDC dc, RECT* box) {
     const QRegion bounds = dc->DeviceBounds();
     const QRegion visible = dc->EffectiveClip().value_or(bounds).intersected(bounds);
     *box = TRect::FromQRect(visible.boundingRect());
-    const TPoint org = dc->State().windowOrg;
-    OffsetRect(box, org.X, org.Y);
+    const TPoint offset = dc->DeviceOffset();
+    OffsetRect(box, -offset.X, -offset.Y);
     return Complexity(visible);
+}
+
+bool RectVisible(HDC dc, const RECT* rect) {
+    if (dc == nullptr || rect == nullptr) {
+        return false;
+    }
+    const TRect r = DeviceRect(dc, rect->Left, rect->Top, rect->Right, rect->Bottom);
+    if (r.IsEmpty()) {
+        return false;
+    }
+    const QRegion bounds = dc->DeviceBounds();
+    return dc->EffectiveClip().value_or(bounds).intersected(bounds).intersects(r.ToQRect());
 }

@@ -54,6 +54,16 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
+void TApplication::SetHint(const String& Value) {
+    if (hint_ == Value) {
+        return;
+    }
+    hint_ = Value;
+    if (OnHint) {
+        Guard([this] { OnHint(this); });
+    }
+}
+
 String TApplication::ExeName() const {
     return QCoreApplication::instance() != nullptr ? QCoreApplication::applicationFilePath()
                                                    : String();

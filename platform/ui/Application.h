@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Classes.h"
+#include "platform/ui/ControlEvents.h"
 
 #include <exception>
 #include <functional>
@@ -12,6 +13,8 @@ class TCustomForm;
 class QEventLoop;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+// Asked before a hint shows: may change the text and the hint info, or refuse (CanShow).
+using TShowHintEvent = std::function<void(String& HintStr, bool& CanShow, THintInfo& HintInfo)>;
 
 // Shows an exception's message to the user (text, caption). Tests install one that records
 // the text instead of opening a modal box.
@@ -57,6 +60,13 @@ public:
         }
     }
 
+    // The long part of the hint of the control under the mouse (or of its nearest parent with
+    // a hint); a change raises OnHint.
+    const String& Hint() const { return hint_; }
+    void SetHint(const String& Value);
+    TNotifyEvent OnHint;
+    TShowHintEvent OnShowHint;
+
     // The caption of the application's message boxes; the executable's base name by default.
     String Title;
     bool MainFormOnTaskBar = false;
@@ -86,6 +96,7 @@ protected:
 
 private:
     bool terminated_ = false;
+    String hint_;
     TCustomForm* mainForm_ = nullptr;
     TComponent* mainFormComponent_ = nullptr;  // the same object, to recognise its removal
     QEventLoop* runningLoop_ = nullptr;        // the loop of Run while it runs

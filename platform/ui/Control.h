@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 
 #include <memory>
+#include <utility>
 
 class TFont;
 class TWinControl;
@@ -113,11 +114,16 @@ public:
     void SetControlState(TControlState Value) { controlState_ = Value; }
 
     // ---- painting ----
+    // Painting happens in the paint messages only; see TWinControl::PaintHandler. Drawing
+    // on a control's canvas outside its paint does nothing (a debug build warns, naming the
+    // control); invalidate the area instead.
     virtual void Invalidate();
     // Paints at once what is invalid.
     virtual void Update();
     virtual void Repaint();
     void Refresh() { Repaint(); }
+    // True while the control's own paint runs.
+    bool PaintingSelf() const { return paintingSelf_; }
 
     // ---- z-order ----
     void BringToFront() { SetZOrder(true); }
@@ -149,6 +155,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    // CM_MOUSEENTER/CM_MOUSELEAVE (and these events) reach disabled controls too, as on the
+    // original platform; their clicks and moves go to the parent instead.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnResize;
@@ -190,6 +198,20 @@ protected:
 
     // Default handling of a message that no class handled.
     virtual void DefaultHandler(TMessage& Message) {}
+
+    // Marks the control's own paint as running for one scope.
+    class SelfPaintScope {
+    public:
+        explicit SelfPaintScope(TControl* Control)
+            : control_(Control), outer_(std::exchange(Control->paintingSelf_, true)) {}
+        ~SelfPaintScope() { control_->paintingSelf_ = outer_; }
+        SelfPaintScope(const SelfPaintScope&) = delete;
+        SelfPaintScope& operator=(const SelfPaintScope&) = delete;
+
+    private:
+        TControl* control_;
+        bool outer_;
+    };
 
 private:
     friend class TWinControl;
@@ -233,6 +255,7 @@ private:
     TCursor dragCursor_ = crDrag;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TControlState controlState_ = 0;
+    bool paintingSelf_ = false;
 };
 
 // The form that holds the control (its topmost parent, when that is a form), or nullptr.

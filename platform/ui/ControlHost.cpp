@@ -6,6 +6,7 @@
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/WindowPaint.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QStyleHints>
 
 namespace {
@@ -110,8 +112,36 @@ TWinControl* WindowOf(TControl* Control) {
 
 }  // namespace
 
+ControlHost::ControlHost(TWinControl* Control) : control_(Control) {}
+
+ControlHost::~ControlHost() = default;
+
 ControlHost* ControlHost::FromWidget(QWidget* Widget) {
     return dynamic_cast<ControlHost*>(Widget);
+}
+
+WindowPaint* ControlHost::BeginWindowPaint() {
+    if (!paint_ && paintRegion_) {
+        // A native widget has painted itself by now; plain windows draw on an image first.
+        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative());
+    }
+    return paint_.get();
+}
+
+bool ControlHost::EndWindowPaint() {
+    if (!paint_) {
+        return false;
+    }
+    paint_.reset();
+    return true;
+}
+
+void ControlHost::DispatchPaint(const QRegion& Region) {
+    paintRegion_ = Region;
+    GuardedCall([this] { control_->Perform(WM_PAINT); }, control_);
+    // A handler that failed or forgot EndPaint still shows what it drew.
+    paint_.reset();
+    paintRegion_.reset();
 }
 
 void ControlHost::Setup() {
@@ -142,7 +172,7 @@ bool ControlHost::Dispatch(QEvent* Event) {
     bool handled = true;
     switch (Event->type()) {
         case QEvent::Paint:
-            GuardedCall([this] { control_->Perform(WM_PAINT); }, control_);
+            DispatchPaint(static_cast<QPaintEvent*>(Event)->region());
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -249,6 +279,7 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             target->Perform(msg, keys, MakeMousePos(client.X, client.Y));
             if (msg == WM_MOUSEMOVE && !alive.isNull()) {
                 MouseInput::SetMouseControl(MouseInput::FindControlAtScreen(screen, true));
+                HintManager::MouseMoved();
             }
         },
         control_);

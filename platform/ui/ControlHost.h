@@ -5,19 +5,23 @@
 // for what the control leaves alone (DefaultHandler).
 #pragma once
 
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class TWinControl;
+class WindowPaint;
 
 class ControlHost {
 public:
-    explicit ControlHost(TWinControl* Control) : control_(Control) {}
-    virtual ~ControlHost() = default;
+    explicit ControlHost(TWinControl* Control);
+    virtual ~ControlHost();
     ControlHost(const ControlHost&) = delete;
     ControlHost& operator=(const ControlHost&) = delete;
 
@@ -34,6 +38,12 @@ public:
     // The host whose widget this is, or nullptr.
     static ControlHost* FromWidget(QWidget* Widget);
 
+    // The paint of the paint event being dispatched now, begun on first use (BeginPaint);
+    // nullptr outside a paint event.
+    WindowPaint* BeginWindowPaint();
+    // Ends the paint begun (showing what it drew); false when none was begun.
+    bool EndWindowPaint();
+
 protected:
     // Translates the event; true when it was handled and Qt's own handling is to be skipped.
     bool Dispatch(QEvent* Event);
@@ -46,8 +56,13 @@ private:
     void DispatchKeyRelease(QKeyEvent* Event);
     bool DispatchTopLevel(QEvent* Event);
 
+    void DispatchPaint(const QRegion& Region);
+
     TWinControl* control_;
     QEvent* currentEvent_ = nullptr;
+    // The invalid region while a paint event is dispatched, and the paint begun for it.
+    std::optional<QRegion> paintRegion_;
+    std::unique_ptr<WindowPaint> paint_;
 };
 
 template <class Base>

@@ -12,12 +12,12 @@ public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
 
-    // Draws only while a paint is running (it is attached to the paint's painter).
+    // Draws only while a paint is running, into the paint's device context.
     TCanvas* Canvas() const { return canvas_.get(); }
 
 protected:
     virtual void Paint() {}
-    void PaintWindow(QPainter* Painter) override;
+    void PaintWindow(HDC DC) override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

@@ -1,11 +1,9 @@
 #include "platform/ui/GraphicControl.h"
 
-#include "platform/ui/CanvasAttachment.h"
-
-#include <QtGui/QPainter>
+#include "platform/ui/ControlCanvas.h"
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), canvas_(std::make_unique<TCanvas>()) {}
+    : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>(this)) {}
 
 TGraphicControl::~TGraphicControl() = default;
 
@@ -14,11 +12,12 @@ void TGraphicControl::WndProc(TMessage& Message) {
         TControl::WndProc(Message);
         return;
     }
-    auto* const painter = reinterpret_cast<QPainter*>(Message.WParam);
-    if (painter == nullptr) {
+    // Without a window of its own there is nothing to paint into but a given context.
+    const auto dc = HDC(Message.WParam);
+    if (dc == nullptr) {
         return;
     }
-    // Detached again whatever Paint does, so the canvas never outlives the painter.
-    const CanvasAttachment attachment(canvas_.get(), painter);
+    const SelfPaintScope painting(this);
+    const TControlCanvas::PaintScope scope(canvas_.get(), dc);
     Paint();
 }

@@ -1,6 +1,8 @@
 // TGraphicControl: a control without a window of its own. Its parent paints it (after the
-// parent's own paint, in z-order, with the origin moved to the control and clipped to its
-// bounds) and passes it the mouse messages over it.
+// parent's own paint, in z-order, with the window origin of the parent's device context moved
+// to the control and clipped to its bounds) and passes it the mouse messages over it. Its
+// WM_PAINT takes that context from WParam (0: nothing to paint into). Its Canvas reads back
+// what the parent and the controls below have painted so far (see DeviceContext.h).
 #pragma once
 
 #include "platform/ui/Control.h"
@@ -15,7 +17,7 @@ public:
     ~TGraphicControl() override;
 
     void WndProc(TMessage& Message) override;
-    // Draws only while a paint is running (it is attached to the parent's painter).
+    // Draws only while a paint is running, into the parent's device context.
     TCanvas* Canvas() const { return canvas_.get(); }
 
 protected:

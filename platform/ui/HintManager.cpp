@@ -1,5 +1,6 @@
 #include "platform/ui/HintManager.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/MouseInput.h"
@@ -18,9 +19,11 @@ constexpr int kCursorHeight = 20;  // the hint opens below the cursor
 struct HintState {
     int pause = 500;
     int hidePause = 2500;
+    int shortPause = 50;
     bool showHints = true;
     TControl* pending = nullptr;  // waiting for the pause to pass
     TControl* shown = nullptr;    // whose hint is showing
+    TRect cursorRect;             // where the shown hint stays (the shown control's client)
     std::unique_ptr<TTimer> showTimer;
     std::unique_ptr<TTimer> hideTimer;
     std::unique_ptr<THintWindow> window;
@@ -35,6 +38,16 @@ HintState& State() {
     }();
     (void)cleanupRegistered;
     return state;
+}
+
+// The first non-empty hint up the parent chain.
+String HintOf(const TControl* Control) {
+    for (; Control != nullptr; Control = Control->Parent()) {
+        if (!Control->Hint().isEmpty()) {
+            return Control->Hint();
+        }
+    }
+    return String();
 }
 
 // The first control up the parent chain that shows hints, as the hint's owner.
@@ -82,7 +95,14 @@ void ShowPending() {
     info.CursorRect = control->ClientRect();
     info.HintStr = GetShortHint(control->Hint());
     info.HideTimeout = state.hidePause;
-    if (control->Perform(CM_HINTSHOW, 0, LPARAM(&info)) != 0 || info.HintStr.isEmpty()) {
+    if (control->Perform(CM_HINTSHOW, 0, LPARAM(&info)) != 0) {
+        return;
+    }
+    bool canShow = true;
+    if (Application != nullptr && Application->OnShowHint) {
+        Application->OnShowHint(info.HintStr, canShow, info);
+    }
+    if (!canShow || info.HintStr.isEmpty()) {
         return;
     }
     if (!state.window) {
@@ -93,8 +113,14 @@ void ShowPending() {
     OffsetRect(&rect, info.HintPos.X, info.HintPos.Y);
     state.window->ActivateHint(rect, info.HintStr);
     state.shown = control;
+    state.cursorRect = info.CursorRect;
     StartTimer(state.hideTimer, info.HideTimeout > 0 ? info.HideTimeout : state.hidePause,
                &HideFired);
+    if (info.ReshowTimeout > 0) {
+        // Asked again while still shown; the show timer finds the control pending.
+        state.pending = control;
+        StartTimer(state.showTimer, info.ReshowTimeout, &ShowPending);
+    }
 }
 
 }  // namespace
@@ -102,17 +128,35 @@ void ShowPending() {
 namespace HintManager {
 
 void MouseControlChanged(TControl* Control) {
+    if (Application != nullptr) {
+        Application->SetHint(GetLongHint(HintOf(Control)));
+    }
     HintState& state = State();
     TControl* const hintControl = state.showHints ? HintControlOf(Control) : nullptr;
     if (hintControl != nullptr && hintControl == state.shown) {
         return;  // still over the control whose hint shows
     }
+    const bool wasShowing = state.shown != nullptr;
     CancelHint();
     if (hintControl == nullptr || GetShortHint(hintControl->Hint()).isEmpty()) {
         return;
     }
     state.pending = hintControl;
-    StartTimer(state.showTimer, state.pause, &ShowPending);
+    StartTimer(state.showTimer, wasShowing ? state.shortPause : state.pause, &ShowPending);
+}
+
+void MouseMoved() {
+    HintState& state = State();
+    TControl* const control = state.shown;
+    if (control == nullptr) {
+        return;
+    }
+    if (!PtInRect(state.cursorRect, control->ScreenToClient(MouseInput::CursorPos()))) {
+        // Another hint area of the same control: ask again once the cursor rests.
+        CancelHint();
+        state.pending = control;
+        StartTimer(state.showTimer, state.shortPause, &ShowPending);
+    }
 }
 
 void MouseActivity(UINT Msg) {
@@ -150,6 +194,14 @@ void SetHintPause(int Milliseconds) {
 
 int HintHidePause() {
     return State().hidePause;
+}
+
+int HintShortPause() {
+    return State().shortPause;
+}
+
+void SetHintShortPause(int Milliseconds) {
+    State().shortPause = Milliseconds;
 }
 
 void SetHintHidePause(int Milliseconds) {

@@ -1,7 +1,13 @@
 // Shows the hint of the control under the cursor: after HintPause of rest over a control with
 // ShowHint and a hint, the control is asked (CM_HINTSHOW with a THintInfo it may change or
-// refuse), then the hint window shows the text until HintHidePause passes, the cursor leaves
-// the control or a button or key is pressed. Timing runs on TTimer, so the fake clock drives it.
+// refuse), then Application->OnShowHint, then the hint window shows the text until the hide
+// timeout passes, the cursor leaves the control or a button or key is pressed.
+// A control with several hint areas (tabs, anchors) narrows the info's CursorRect to the area
+// under the cursor: leaving that rectangle asks again after HintShortPause, so the next area's
+// hint follows. A ReshowTimeout above 0 asks again after that many milliseconds while the hint
+// shows. Moving straight from one shown hint to another control's also takes the short pause.
+// The control under the mouse sets Application->Hint to its long hint. Timing runs on TTimer,
+// so the fake clock drives it.
 #pragma once
 
 #include "platform/ui/Messages.h"
@@ -15,6 +21,9 @@ namespace HintManager {
 void MouseControlChanged(TControl* Control);
 // A mouse or key message arrived; presses hide the hint.
 void MouseActivity(UINT Msg);
+// The cursor moved (to MouseInput::CursorPos); leaving the shown hint's CursorRect asks for
+// the hint again.
+void MouseMoved();
 void CancelHint();
 // The window showing the hint now, or nullptr.
 THintWindow* ActiveHintWindow();
@@ -23,6 +32,8 @@ int HintPause();
 void SetHintPause(int Milliseconds);
 int HintHidePause();
 void SetHintHidePause(int Milliseconds);
+int HintShortPause();
+void SetHintShortPause(int Milliseconds);
 // Hints on or off for the whole application.
 bool ShowHints();
 void SetShowHints(bool Value);

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/Screen.h"
 
 #include <QtGui/QFontMetrics>
 
@@ -16,6 +17,7 @@ constexpr unsigned kTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
     SetVisible(false);
     SetColor(clInfoBk);
+    Font()->Assign(Screen->HintFont());
     Font()->SetColor(clInfoText);
 }
 

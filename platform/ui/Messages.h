@@ -63,6 +63,9 @@ inline constexpr UINT WM_SETREDRAW = 0x000B;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+// WM_PAINT and WM_ERASEBKGND carry a device context (HDC) in WParam, never a Qt object:
+// the receiver paints into it, honouring its window and viewport origin and its clip.
+// WParam 0 asks a window to paint into its own paint context (BeginPaint).
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUIT = 0x0012;

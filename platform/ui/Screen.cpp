@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/graphics/Font.h"
 #include "platform/graphics/FontMapping.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
@@ -31,6 +32,19 @@ TMouse* const Mouse = &mouseInstance;
 TScreen::TScreen() : TComponent(nullptr) {}
 
 TScreen::~TScreen() = default;
+
+TFont* TScreen::HintFont() const {
+    if (!hintFont_) {
+        hintFont_ = std::make_unique<TFont>();
+        hintFont_->SetName(QStringLiteral("Segoe UI"));
+        hintFont_->SetSize(9);
+    }
+    return hintFont_.get();
+}
+
+void TScreen::SetHintFont(TFont* Value) {
+    HintFont()->Assign(Value);
+}
 
 TCustomForm* TScreen::Forms(int Index) const {
     if (Index < 0 || Index >= FormCount()) {

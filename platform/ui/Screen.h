@@ -7,9 +7,11 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/ui/ControlTypes.h"
 
+#include <memory>
 #include <vector>
 
 class TCustomForm;
+class TFont;
 class TStrings;
 class TWinControl;
 
@@ -40,6 +42,9 @@ public:
 
     // The installed font names, sorted without regard to case.
     TStrings* Fonts() const;
+    // The font hint windows take (the Windows 7 status font: Segoe UI, 9 points).
+    TFont* HintFont() const;
+    void SetHintFont(TFont* Value);
 
     // Kept by the forms themselves.
     void AddForm(TCustomForm* Form);
@@ -50,6 +55,8 @@ private:
     std::vector<TCustomForm*> forms_;
     TCustomForm* activeForm_ = nullptr;
     TCursor cursor_ = crDefault;
+    // Made on first use: the screen object outlives no font library, but exists before it.
+    mutable std::unique_ptr<TFont> hintFont_;
 };
 
 class TMouse {

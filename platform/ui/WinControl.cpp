@@ -3,14 +3,15 @@
 #include "platform/ui/WinControl.h"
 
 #include "platform/core/Exception.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/WindowPaint.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QPainter>
 
 #include <algorithm>
 
@@ -23,11 +24,6 @@ bool IsMouseMessage(UINT Msg) {
 template <class T>
 void EraseFrom(std::vector<T*>& list, const TControl* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-QColor QColorOf(TColor color) {
-    const COLORREF rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
 }  // namespace
@@ -475,53 +471,68 @@ void TWinControl::UpdateShowing() {
 // ---- painting ----
 
 void TWinControl::HandlePaint(TMessage& Message) {
-    if (auto* const given = reinterpret_cast<QPainter*>(Message.WParam)) {
+    if (const auto given = HDC(Message.WParam)) {
         PaintHandler(given);
         return;
     }
     if (host_ == nullptr) {
         return;
     }
-    if (host_->IsNative()) {
+    const bool native = host_->IsNative();
+    if (native) {
         // The native widget paints itself; the windowless children go on top.
         host_->CallDefault();
-        QPainter painter(host_->Widget());
-        PaintControls(&painter, nullptr);
-        return;
     }
-    QPainter painter(host_->Widget());
-    PaintHandler(&painter);
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(host_->Widget(), &paint);
+    if (native) {
+        PaintControls(dc, nullptr);
+    } else {
+        PaintHandler(dc);
+    }
+    EndPaint(host_->Widget(), &paint);
 }
 
-void TWinControl::PaintHandler(QPainter* Painter) {
-    TMessage erase{WM_ERASEBKGND, WPARAM(Painter), 0, 0};
-    WndProc(erase);
-    PaintWindow(Painter);
-    PaintControls(Painter, nullptr);
+void TWinControl::PaintHandler(HDC DC) {
+    if (DC == nullptr) {
+        return;
+    }
+    Perform(WM_ERASEBKGND, WPARAM(DC));
+    PaintWindow(DC);
+    PaintControls(DC, nullptr);
 }
 
 void TWinControl::HandleEraseBackground(TMessage& Message) {
-    if (auto* const painter = reinterpret_cast<QPainter*>(Message.WParam)) {
-        painter->fillRect(ClientRect().ToQRect(), QColorOf(Color()));
+    if (const auto dc = HDC(Message.WParam)) {
+        const GdiHandle brush(CreateSolidBrush(ColorToRGB(Color())));
+        const TRect client = ClientRect();
+        FillRect(dc, &client, brush.Get());
     }
     Message.Result = 1;
 }
 
-void TWinControl::PaintControls(QPainter* Painter, TControl* First) {
+void TWinControl::PaintControls(HDC DC, TControl* First) {
+    if (DC == nullptr) {
+        return;
+    }
     auto it =
         First != nullptr ? std::find(controls_.begin(), controls_.end(), First) : controls_.begin();
     // Index, not iterator: a paint handler may add or remove controls.
     for (auto index = std::size_t(it - controls_.begin()); index < controls_.size(); ++index) {
         TControl* const control = controls_[index];
-        if (!control->Visible() || control->Width() <= 0 || control->Height() <= 0) {
+        if (control->PaintingSelf()) {
+            break;
+        }
+        const TRect bounds = control->BoundsRect();
+        if (!control->Visible() || bounds.IsEmpty() || !RectVisible(DC, &bounds)) {
             continue;
         }
-        Painter->save();
-        Painter->translate(control->Left(), control->Top());
-        Painter->setClipRect(QRect(0, 0, control->Width(), control->Height()), Qt::IntersectClip);
+        const int saved = SaveDC(DC);
+        OffsetWindowOrgEx(DC, -control->Left(), -control->Top(), nullptr);
+        IntersectClipRect(DC, 0, 0, control->Width(), control->Height());
         // One control that fails to paint does not keep the others from painting.
-        GuardedCall([&] { control->Perform(WM_PAINT, WPARAM(Painter)); }, control);
-        Painter->restore();
+        GuardedCall([&] { control->Perform(WM_PAINT, WPARAM(DC)); }, control);
+        RestoreDC(DC, saved);
     }
 }
 

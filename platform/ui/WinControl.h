@@ -3,12 +3,12 @@
 // tab order, takes the keyboard focus and turns key messages into KeyDown/KeyPress/KeyUp.
 #pragma once
 
+#include "platform/graphics/DeviceContext.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <vector>
 
-class QPainter;
 class QWidget;
 class ControlHost;
 
@@ -107,10 +107,15 @@ protected:
     // The part of the client area the aligned children share.
     virtual void AdjustClientRect(TRect& Rect) {}
 
-    // Painting: erase, the control's own paint, then the windowless children.
-    void PaintHandler(QPainter* Painter);
-    virtual void PaintWindow(QPainter* Painter) {}
-    void PaintControls(QPainter* Painter, TControl* First);
+    // Painting into a device context (the window's own, or one a caller passed with
+    // WM_PAINT): erase, the control's own paint, then the windowless children.
+    void PaintHandler(HDC DC);
+    virtual void PaintWindow(HDC DC) {}
+    // Paints the visible windowless children from First (nullptr: all) upwards in z-order,
+    // each with the window origin moved to it and clipped to its bounds, skipping those
+    // outside the clip. It stops at a child whose own paint is running: that child is asking
+    // for what lies under it.
+    void PaintControls(HDC DC, TControl* First);
 
     virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
     virtual void KeyPress(Char& Key);

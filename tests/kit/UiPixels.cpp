@@ -1,5 +1,6 @@
 #include "tests/kit/UiPixels.h"
 
+#include "platform/graphics/Gdi.h"
 #include "platform/ui/WinControl.h"
 
 #include <QtGui/QPainter>
@@ -21,6 +22,18 @@ QImage Render(TControl* Control) {
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QImage PaintIntoMemory(TControl* Control) {
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(memory, Control->Width(), Control->Height());
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    Control->Perform(WM_PAINT, WPARAM(memory));
+    QImage image = AsBitmap(bitmap)->image->copy();
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     return image;
 }
 

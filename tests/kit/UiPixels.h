@@ -13,6 +13,9 @@ namespace UiPixels {
 
 // The control as it looks on the screen (a windowless control cut from its parent's image).
 QImage Render(TControl* Control);
+// The control painted into a memory context of its size (CreateCompatibleDC with a selected
+// bitmap, sent as WM_PAINT's device context), as the context's bitmap holds it afterwards.
+QImage PaintIntoMemory(TControl* Control);
 // The colour of a pixel as a TColor (0x00BBGGRR).
 TColor PixelAt(const QImage& Image, int X, int Y);
 // Whether two colours differ by at most Tolerance in each channel.

@@ -174,4 +174,122 @@ TEST(Collection, AddIndexMoveDeleteAndAssign) {
     EXPECT_EQ(list.FindItemID(1)->Index(), 1);
 }
 
+// Records each Update: the item's text, or "*" for the whole collection.
+class TRecordingCollection : public TCollection {
+public:
+    TRecordingCollection()
+        : TCollection([](TCollection* owner) { return new TNamedItem(owner); }) {}
+    ~TRecordingCollection() override { recording = false; }
+    TNamedItem* AddNamed(const char* text) {
+        auto* const item = static_cast<TNamedItem*>(Add());
+        item->text = text;
+        return item;
+    }
+    std::vector<std::string> updates;
+    bool recording = true;
+
+protected:
+    void Update(TCollectionItem* Item) override {
+        TCollection::Update(Item);
+        if (recording) {
+            updates.push_back(Item ? static_cast<TNamedItem*>(Item)->text : "*");
+        }
+    }
+};
+
+// Exposes the item's change notification.
+class TChangingItem : public TNamedItem {
+public:
+    using TCollectionItem::Changed;
+    using TNamedItem::TNamedItem;
+};
+
+std::vector<std::string> Texts(const TCollection& collection) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < collection.Count(); ++i) {
+        texts.push_back(static_cast<TNamedItem*>(collection.Items(i))->text);
+    }
+    return texts;
+}
+
+using TextList = std::vector<std::string>;
+
+TEST(Collection, ItemChangedTellsTheItemOrTheWholeCollection) {
+    TRecordingCollection list;
+    auto* const item = new TChangingItem(&list);
+    item->text = "x";
+    list.updates.clear();
+    item->Changed(false);
+    item->Changed(true);
+    EXPECT_EQ(list.updates, (TextList{"x", "*"}));
+}
+
+TEST(Collection, ChangesBetweenBeginAndEndUpdateAreToldOnceAtTheOutermostEnd) {
+    TRecordingCollection list;
+    int onChange = 0;
+    list.OnChange = [&](TObject*) { ++onChange; };
+    list.BeginUpdate();
+    list.BeginUpdate();
+    auto* const item = new TChangingItem(&list);
+    item->text = "a";
+    list.AddNamed("b")->SetIndex(0);
+    item->Changed(false);
+    list.Delete(1);
+    list.EndUpdate();
+    EXPECT_TRUE(list.updates.empty());
+    list.EndUpdate();
+    EXPECT_EQ(list.updates, (TextList{"*"}));
+    EXPECT_EQ(onChange, 1);
+    EXPECT_EQ(Texts(list), (TextList{"b"}));
+    list.EndUpdate();  // an unmatched end is ignored
+    EXPECT_EQ(list.UpdateCount(), 0);
+    EXPECT_EQ(list.updates.size(), 1u);
+}
+
+TEST(Collection, InsertAndSetIndexEachTellOneChange) {
+    TRecordingCollection list;
+    list.AddNamed("a");
+    list.AddNamed("b");
+    list.updates.clear();
+    static_cast<TNamedItem*>(list.Insert(1))->text = "c";
+    EXPECT_EQ(list.updates, (TextList{"*"}));
+    EXPECT_EQ(Texts(list), (TextList{"a", "c", "b"}));
+    list.updates.clear();
+    list.Items(0)->SetIndex(2);
+    EXPECT_EQ(Texts(list), (TextList{"c", "b", "a"}));
+    EXPECT_EQ(list.updates, (TextList{"*"}));
+    list.Items(0)->SetIndex(0);
+    EXPECT_EQ(list.updates.size(), 1u);  // no move, no change
+    EXPECT_EQ(MessageOf<EListError>([&] { list.Items(0)->SetIndex(3); }),
+              "List index out of bounds (3)");
+    EXPECT_EQ(MessageOf<EListError>([&] { list.Insert(4); }), "List index out of bounds (4)");
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.UpdateCount(), 0);
+}
+
+TEST(Collection, AnItemMovedToAnotherCollectionLeavesTheFirstAndGetsANewId) {
+    TRecordingCollection from;
+    TRecordingCollection to;
+    to.AddNamed("t");
+    from.AddNamed("a");
+    TNamedItem* const moving = from.AddNamed("b");
+    from.updates.clear();
+    to.updates.clear();
+    moving->SetCollection(&to);
+    EXPECT_EQ(Texts(from), (TextList{"a"}));
+    EXPECT_EQ(Texts(to), (TextList{"t", "b"}));
+    EXPECT_EQ(from.updates, (TextList{"*"}));
+    EXPECT_EQ(to.updates, (TextList{"*"}));
+    EXPECT_EQ(moving->Collection(), &to);
+    EXPECT_EQ(moving->ID(), 1);
+    EXPECT_EQ(to.FindItemID(1), moving);
+    EXPECT_EQ(from.FindItemID(1), nullptr);
+
+    // Detached, the item is the caller's to free.
+    moving->SetCollection(nullptr);
+    EXPECT_EQ(to.Count(), 1);
+    EXPECT_EQ(moving->Index(), -1);
+    delete moving;
+}
+
 }  // namespace

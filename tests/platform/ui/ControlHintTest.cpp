@@ -1,8 +1,10 @@
 #include "tests/platform/ui/ControlTestParts.h"
 
+#include "platform/graphics/Font.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/HintWindow.h"
+#include "platform/ui/Screen.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -27,6 +29,9 @@ public:
             if (replacement.has_value()) {
                 info->HintStr = *replacement;
             }
+            if (adjust) {
+                adjust(*info);
+            }
             message.Result = refuse ? 1 : 0;
             return;
         }
@@ -36,6 +41,7 @@ public:
     int asked = 0;
     bool refuse = false;
     std::optional<String> replacement;
+    std::function<void(THintInfo&)> adjust;
 };
 
 class ControlHintTest : public ::testing::Test {
@@ -131,6 +137,91 @@ TEST_F(ControlHintTest, FreeingTheHintedControlHidesItsHint) {
     delete hinted;
     EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
     clock.Advance(HintManager::HintHidePause());
+}
+
+TEST_F(ControlHintTest, LeavingAHintAreaShowsTheNextAreasHintAfterTheShortPause) {
+    // Two areas side by side, 20 pixels each, as tabs or anchors have.
+    hinted->adjust = [](THintInfo& info) {
+        const bool left = info.CursorPos.X < 20;
+        info.CursorRect = left ? TRect(0, 0, 20, 40) : TRect(20, 0, 40, 40);
+        info.HintStr = left ? "Left" : "Right";
+    };
+    UiInput::MouseMove(form.get(), 25, 30);
+    clock.Advance(HintManager::HintPause());
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Left");
+    EXPECT_EQ(hinted->seen.CursorRect, TRect(0, 0, 40, 40));  // the whole client by default
+
+    UiInput::MouseMove(form.get(), 35, 30);  // still in the left area
+    clock.Advance(HintManager::HintPause());
+    EXPECT_EQ(hinted->asked, 1);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Left");
+
+    UiInput::MouseMove(form.get(), 45, 30);  // across into the right one
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
+    clock.Advance(HintManager::HintShortPause() - 1);
+    EXPECT_EQ(hinted->asked, 1);
+    clock.Advance(1);
+    EXPECT_EQ(hinted->asked, 2);
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Right");
+}
+
+TEST_F(ControlHintTest, AReshowTimeoutAsksForTheHintAgainWhileItShows) {
+    hinted->adjust = [this](THintInfo& info) {
+        info.ReshowTimeout = 300;
+        info.HintStr = QStringLiteral("Reading %1").arg(hinted->asked);
+    };
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Reading 1");
+    clock.Advance(299);
+    EXPECT_EQ(hinted->asked, 1);
+    clock.Advance(1);
+    EXPECT_EQ(hinted->asked, 2);
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Reading 2");
+}
+
+TEST_F(ControlHintTest, OnShowHintMayRewriteOrRefuseEveryHint) {
+    bool allow = true;
+    app->OnShowHint = [&](String& text, bool& canShow, THintInfo& info) {
+        EXPECT_EQ(info.HintControl, hinted);
+        text += "!";
+        canShow = allow;
+    };
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Blue!");
+
+    allow = false;
+    UiInput::MouseMove(form.get(), 150, 150);
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
+}
+
+TEST_F(ControlHintTest, ApplicationHintFollowsTheLongHintUnderTheMouse) {
+    QStringList told;
+    app->OnHint = [&](TObject*) { told.append(app->Hint()); };
+    UiInput::MouseMove(form.get(), 30, 30);
+    UiInput::MouseMove(form.get(), 32, 32);
+    EXPECT_EQ(app->Hint(), "The blue one");
+    UiInput::MouseMove(form.get(), 150, 150);
+    EXPECT_EQ(app->Hint(), "");
+    EXPECT_EQ(told, QStringList({"The blue one", ""}));
+}
+
+TEST_F(ControlHintTest, HintWindowsUseTheScreensHintFont) {
+    EXPECT_EQ(Screen->HintFont()->Name(), "Segoe UI");
+    EXPECT_EQ(Screen->HintFont()->Size(), 9);
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Font()->Name(), "Segoe UI");
+    EXPECT_EQ(HintManager::ActiveHintWindow()->Font()->Color(), clInfoText);
 }
 
 }  // namespace

@@ -97,6 +97,14 @@ TEST_F(ControlMouseTest, EnterAndLeaveArriveOnceEach) {
     EXPECT_EQ(log.filter(QRegularExpression(":(enter|leave)$")), expected);
 }
 
+TEST_F(ControlMouseTest, ADisabledControlGetsEnterAndLeaveButNoClick) {
+    f.b->SetEnabled(false);
+    UiInput::MouseMove(f.panel, 60, 60);
+    UiInput::Click(f.panel, 61, 61);
+    UiInput::MouseMove(f.panel, 100, 90);
+    EXPECT_EQ(log, QStringList({"B:enter", "P:click", "B:leave", "P:enter"}));
+}
+
 TEST_F(ControlMouseTest, DoubleClickFollowsTheControlStyle) {
     struct Case {
         bool doubleClicks;

@@ -1,0 +1,61 @@
+#include "platform/ui/WindowPaint.h"
+
+#include "platform/ui/ControlHost.h"
+
+#include <QtWidgets/QWidget>
+
+WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered)
+    : widget_(Widget), region_(Region) {
+    const QRect bounds = region_.boundingRect();
+    if (Buffered) {
+        // Transparent where the paint draws nothing, so that the parent shows there.
+        buffer_ =
+            QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        buffer_.fill(Qt::transparent);
+        painter_.emplace(&buffer_);
+        painter_->translate(-bounds.topLeft());
+    } else {
+        painter_.emplace(widget_);
+    }
+    painter_->setClipRegion(region_);
+    dc_.Attach(&*painter_);
+}
+
+WindowPaint::~WindowPaint() {
+    dc_.Detach();
+    painter_.reset();
+    if (!buffer_.isNull()) {
+        QPainter window(widget_);
+        window.drawImage(region_.boundingRect().topLeft(), buffer_);
+    }
+}
+
+HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint) {
+    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
+    WindowPaint* const paint = host ? host->BeginWindowPaint() : nullptr;
+    if (Paint != nullptr) {
+        *Paint = PAINTSTRUCT();
+        if (paint != nullptr) {
+            Paint->hdc = paint->Dc();
+            Paint->rcPaint = TRect::FromQRect(paint->Region().boundingRect());
+        }
+    }
+    return paint ? paint->Dc() : nullptr;
+}
+
+bool EndPaint(HWND Window, const PAINTSTRUCT*) {
+    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
+    return host != nullptr && host->EndWindowPaint();
+}
+
+bool InvalidateRect(HWND Window, const RECT* Rect, bool) {
+    if (Window == nullptr) {
+        return false;
+    }
+    if (Rect == nullptr) {
+        Window->update();
+    } else if (!Rect->IsEmpty()) {
+        Window->update(Rect->ToQRect());
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+// The paint context of a window and the platform's paint calls on window handles. During a
+// window's paint event, BeginPaint gives a device context on an image of the invalid part of
+// the window: what the paint draws there can be read back (GetPixel, BitBlt) until EndPaint
+// shows the image on the window. A window over a native widget gets a context on the widget
+// itself, after the widget has painted; it cannot be read back.
+#pragma once
+
+#include "platform/graphics/DeviceContext.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
+
+#include <optional>
+
+class QWidget;
+
+using HWND = QWidget*;
+
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    bool fErase = true;
+    RECT rcPaint;  // the invalid part, in client coordinates
+};
+
+// The window's paint context while its paint event runs (the same one for a second call),
+// else nullptr: drawing outside a paint does nothing.
+HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint);
+// Shows what the paint drew; false when no paint of the window was begun.
+bool EndPaint(HWND Window, const PAINTSTRUCT* Paint);
+// Marks the rectangle (client coordinates; nullptr: the whole client area) for repainting.
+// Erase is accepted for the callers' sake: a window's paint always erases first here.
+bool InvalidateRect(HWND Window, const RECT* Rect, bool Erase);
+
+// One paint of a window: a device context whose space is the window's client coordinates,
+// clipped to the invalid region.
+class WindowPaint {
+public:
+    // Buffered: draws on an image shown on the window when finished; otherwise on the widget.
+    WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered);
+    // Shows the image on the window.
+    ~WindowPaint();
+    WindowPaint(const WindowPaint&) = delete;
+    WindowPaint& operator=(const WindowPaint&) = delete;
+
+    HDC Dc() { return &dc_; }
+    const QRegion& Region() const { return region_; }
+
+private:
+    QWidget* widget_;
+    QRegion region_;
+    QImage buffer_;
+    std::optional<QPainter> painter_;
+    TDeviceContext dc_;
+};
