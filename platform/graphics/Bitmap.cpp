@@ -56,8 +56,10 @@ void TBitmap::SetSize(int width, int height) {
         return;
     }
     ReleaseCanvas();
+    emptySize_ = TSize();
     if (width == 0 || height == 0) {
         image_ = QImage();
+        emptySize_ = TSize{width, height};
     } else {
         QImage resized(width, height, ImageFormat());
         resized.fill(Qt::white);
@@ -110,6 +112,7 @@ void TBitmap::SetTransparentColor(TColor value) {
 void TBitmap::SetImage(const QImage& image) {
     ReleaseCanvas();
     image_ = image.isNull() ? QImage() : image.convertToFormat(ImageFormat());
+    emptySize_ = TSize();
     Changed();
 }
 

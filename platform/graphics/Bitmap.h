@@ -35,8 +35,9 @@ public:
     TCanvas* Canvas();
 
     bool Empty() const override { return image_.isNull(); }
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    // A bitmap with one side 0 has no pixels but keeps the other side (set width, then height).
+    int Width() const override { return image_.isNull() ? emptySize_.cx : image_.width(); }
+    int Height() const override { return image_.isNull() ? emptySize_.cy : image_.height(); }
     void SetWidth(int value) override { SetSize(value, Height()); }
     void SetHeight(int value) override { SetSize(Width(), value); }
     // Keeps the pixels that still fit; new pixels are white.
@@ -80,6 +81,7 @@ private:
     const QImage& MaskedImage() const;
 
     QImage image_;
+    TSize emptySize_;  // the size set while image_ is null
     TPixelFormat pixelFormat_ = pfDevice;
     TTransparentMode transparentMode_ = tmAuto;
     TColor transparentColor_ = clDefault;

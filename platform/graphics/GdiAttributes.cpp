@@ -84,58 +84,61 @@ int SetPolyFillMode(HDC dc, int mode) {
     return std::exchange(dc->State().polyFillMode, mode);
 }
 
-bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
+namespace {
+
+using Origin = TPoint DcState::*;
+
+bool SetOrigin(HDC dc, Origin origin, int x, int y, POINT* previous) {
     if (dc == nullptr) {
         return false;
     }
-    const TPoint old = std::exchange(dc->State().windowOrg, TPoint(x, y));
+    const TPoint old = std::exchange(dc->State().*origin, TPoint(x, y));
     if (previous != nullptr) {
         *previous = old;
     }
     return true;
+}
+
+bool OffsetOrigin(HDC dc, Origin origin, int dx, int dy, POINT* previous) {
+    if (dc == nullptr) {
+        return false;
+    }
+    const TPoint old = dc->State().*origin;
+    return SetOrigin(dc, origin, old.X + dx, old.Y + dy, previous);
+}
+
+bool GetOrigin(HDC dc, Origin origin, POINT* value) {
+    if (dc == nullptr || value == nullptr) {
+        return false;
+    }
+    *value = dc->State().*origin;
+    return true;
+}
+
+}  // namespace
+
+bool SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
+    return SetOrigin(dc, &DcState::windowOrg, x, y, previous);
 }
 
 bool OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const TPoint old = dc->State().windowOrg;
-    return SetWindowOrgEx(dc, old.X + dx, old.Y + dy, previous);
+    return OffsetOrigin(dc, &DcState::windowOrg, dx, dy, previous);
 }
 
 bool GetWindowOrgEx(HDC dc, POINT* origin) {
-    if (dc == nullptr || origin == nullptr) {
-        return false;
-    }
-    *origin = dc->State().windowOrg;
-    return true;
+    return GetOrigin(dc, &DcState::windowOrg, origin);
 }
 
 bool SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const TPoint old = std::exchange(dc->State().viewportOrg, TPoint(x, y));
-    if (previous != nullptr) {
-        *previous = old;
-    }
-    return true;
+    return SetOrigin(dc, &DcState::viewportOrg, x, y, previous);
 }
 
 bool OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous) {
-    if (dc == nullptr) {
-        return false;
-    }
-    const TPoint old = dc->State().viewportOrg;
-    return SetViewportOrgEx(dc, old.X + dx, old.Y + dy, previous);
+    return OffsetOrigin(dc, &DcState::viewportOrg, dx, dy, previous);
 }
 
 bool GetViewportOrgEx(HDC dc, POINT* origin) {
-    if (dc == nullptr || origin == nullptr) {
-        return false;
-    }
-    *origin = dc->State().viewportOrg;
-    return true;
+    return GetOrigin(dc, &DcState::viewportOrg, origin);
 }
 
 int GetDeviceCaps(HDC dc, int index) {

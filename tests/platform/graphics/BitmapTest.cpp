@@ -32,6 +32,20 @@ TEST(Bitmap, CanvasDrawsOnTheBitmap) {
     EXPECT_EQ(bitmap.Canvas()->Pixels(7, 7), clRed);
 }
 
+TEST(Bitmap, WidthThenHeightOfAnEmptyBitmapGivesBoth) {
+    TBitmap bitmap;
+    bitmap.SetWidth(20);
+    EXPECT_EQ(bitmap.Width(), 20);
+    EXPECT_TRUE(bitmap.Empty());
+    bitmap.SetHeight(10);
+    EXPECT_EQ(bitmap.Width(), 20);
+    EXPECT_EQ(bitmap.Height(), 10);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(19, 9), clWhite);
+    bitmap.SetWidth(0);
+    EXPECT_EQ(bitmap.Height(), 10);
+    EXPECT_TRUE(bitmap.Empty());
+}
+
 TEST(Bitmap, ResizingKeepsThePixelsThatFit) {
     TBitmap bitmap(4, 4);
     bitmap.Canvas()->SetPixels(1, 1, clBlue);

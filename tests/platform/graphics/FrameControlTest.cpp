@@ -2,6 +2,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Frame3D.h"
 #include "platform/graphics/Gdi.h"
+#include "tests/platform/graphics/MemorySurface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,8 @@
 namespace {
 
 // A memory context of w x h, white at first.
-struct Surface {
-    Surface(int w, int h)
-        : dc(CreateCompatibleDC(nullptr)),
-          bitmap(CreateCompatibleBitmap(dc, w, h)),
-          previous(SelectObject(dc, bitmap)) {
-        PatBlt(dc, 0, 0, w, h, WHITENESS);
-    }
-    ~Surface() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
+struct Surface : MemorySurface {
+    Surface(int w, int h) : MemorySurface(w, h) { PatBlt(dc, 0, 0, w, h, WHITENESS); }
 };
 
 constexpr COLORREF kBlack = 0x000000, kFace = 0xF0F0F0;

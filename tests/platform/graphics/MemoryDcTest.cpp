@@ -1,26 +1,13 @@
 // Memory device contexts, viewport origins and what can be read back from a context.
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
+#include "tests/platform/graphics/MemorySurface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A memory context with a bitmap of the given size selected; freed in the platform's order.
-struct MemoryDc {
-    MemoryDc(int width, int height)
-        : dc(CreateCompatibleDC(nullptr)),
-          bitmap(CreateCompatibleBitmap(dc, width, height)),
-          previous(SelectObject(dc, bitmap)) {}
-    ~MemoryDc() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-};
+using MemoryDc = MemorySurface;
 
 void Fill(HDC dc, TRect r, COLORREF color) {
     const GdiHandle brush(CreateSolidBrush(color));

@@ -1,6 +1,7 @@
 // Controls that paint what lies under them: the parent is sent WM_ERASEBKGND and WM_PAINT with
 // the control's device context, its window origin moved by the control's position, directly or
 // through a memory context (double buffering).
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/WindowPaint.h"
 #include "tests/platform/ui/ControlTestParts.h"
@@ -200,6 +201,38 @@ TEST(ParentPaint, AWindowlessControlReadsThePixelsItsParentPaintedUnderIt) {
     UiInput::ShowForm(f.form.get());
     UiPixels::Render(f.control);
     EXPECT_EQ(f.control->topLeftBefore, GradientAt(50));
+}
+
+// Takes the current content of its area into a bitmap during its paint, before drawing.
+class Snapshot : public TGraphicControl {
+public:
+    Snapshot(TWinControl* parent, TRect bounds) : TGraphicControl(parent) {
+        SetParent(parent);
+        SetBoundsRect(bounds);
+        bitmap.SetWidth(bounds.Width());
+        bitmap.SetHeight(bounds.Height());
+    }
+    TBitmap bitmap;
+
+protected:
+    void Paint() override {
+        const TRect area = ClientRect();
+        bitmap.Canvas()->CopyRect(area, Canvas(), area);
+        Canvas()->Brush()->SetColor(clBlack);
+        Canvas()->FillRect(area);
+    }
+};
+
+TEST(ParentPaint, AControlCopiesTheCurrentContentOfItsAreaFromItsCanvas) {
+    UnderForm<Windowless> f;
+    auto* const snapshot = new Snapshot(f.panel, Bounds(60, 30, 20, 20));
+    UiInput::ShowForm(f.form.get());
+    UiPixels::Render(snapshot);
+    // The gradient and the lower swatch (blue from (55, 35)), and the windowless control
+    // below it, which painted the same parent pixels there.
+    EXPECT_EQ(snapshot->bitmap.Canvas()->Pixels(0, 0), GradientAt(60));
+    EXPECT_EQ(snapshot->bitmap.Canvas()->Pixels(5, 10), clBlue);
+    EXPECT_EQ(snapshot->bitmap.Canvas()->Pixels(19, 0), GradientAt(79));
 }
 
 }  // namespace
