@@ -105,17 +105,11 @@ void TAbLED::SetName(const String& NewName) {
 }
 
 void TAbLED::SetLED_Position(TLEDPos Value) {
-    if (Value != position_) {
-        position_ = Value;
-        ParamChange(this);
-    }
+    StoreAndParamChange(position_, Value);
 }
 
 void TAbLED::SetSpacing(int Value) {
-    if (Value != spacing_) {
-        spacing_ = Value;
-        ParamChange(this);
-    }
+    StoreAndParamChange(spacing_, Value);
 }
 
 TRect TAbLED::LampRect() const {
