@@ -2,7 +2,6 @@
 
 #include "instruments/_GClassBases.h"
 
-#include "instruments/AbFlashT.h"
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
@@ -93,7 +92,6 @@ TAbLED::TAbLED(TComponent* AOwner) : TAbBinGControl(AOwner), led_(std::make_uniq
 
 TAbLED::~TAbLED() {
     led_->OnChange = nullptr;
-    RemoveFlashClient(this);
 }
 
 void TAbLED::SetName(const String& NewName) {
