@@ -1,6 +1,5 @@
 #include "instruments/AbCBitBt.h"
 
-#include "instruments/AbFlashT.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
@@ -30,7 +29,6 @@ TAbColBitBtn::TAbColBitBtn(TComponent* AOwner)
 TAbColBitBtn::~TAbColBitBtn() {
     buttonBevel_->OnChange = nullptr;
     gradBtnFace_->OnChange = nullptr;
-    RemoveFlashClient(this);
 }
 
 void TAbColBitBtn::SetCheckedOptions(TCheckedOptions Value) {

@@ -113,13 +113,6 @@ protected:
     void Flash(bool Status) override;
 
 private:
-    template <typename T>
-    void StoreAndRedraw(T& Field, const T& Value) {
-        if (Field != Value) {
-            Field = Value;
-            StatusChanged();
-        }
-    }
     bool Pressed() const;
     void DrawButton(TCanvas* Canvas, const TDrawState& State);
     void DrawContent(TCanvas* Canvas, const TDrawState& State, TPoint Offset);

@@ -2,7 +2,6 @@
 
 #include "instruments/_GClassBases.h"
 
-#include "instruments/AbFlashT.h"
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
@@ -93,7 +92,6 @@ TAbLED::TAbLED(TComponent* AOwner) : TAbBinGControl(AOwner), led_(std::make_uniq
 
 TAbLED::~TAbLED() {
     led_->OnChange = nullptr;
-    RemoveFlashClient(this);
 }
 
 void TAbLED::SetName(const String& NewName) {
@@ -105,17 +103,11 @@ void TAbLED::SetName(const String& NewName) {
 }
 
 void TAbLED::SetLED_Position(TLEDPos Value) {
-    if (Value != position_) {
-        position_ = Value;
-        ParamChange(this);
-    }
+    StoreAndParamChange(position_, Value);
 }
 
 void TAbLED::SetSpacing(int Value) {
-    if (Value != spacing_) {
-        spacing_ = Value;
-        ParamChange(this);
-    }
+    StoreAndParamChange(spacing_, Value);
 }
 
 TRect TAbLED::LampRect() const {

@@ -50,14 +50,6 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    template <typename T>
-    void StoreAndRedraw(T& Field, const T& Value) {
-        if (Field != Value) {
-            Field = Value;
-            StatusChanged();
-        }
-    }
-
     TBtnOrientation orientation_ = boVertical;
     std::unique_ptr<TAbSBevel> bevelOuter_;
     bool swapGraphic_ = false;
@@ -75,23 +67,15 @@ public:
     const String& TextOff() const { return textOff_; }
     TColor ColorOn() const { return colorOn_; }
     TColor ColorOff() const { return colorOff_; }
-    void SetTextOn(const String& Value) { StoreAndChange(textOn_, Value); }
-    void SetTextOff(const String& Value) { StoreAndChange(textOff_, Value); }
-    void SetColorOn(TColor Value) { StoreAndChange(colorOn_, Value); }
-    void SetColorOff(TColor Value) { StoreAndChange(colorOff_, Value); }
+    void SetTextOn(const String& Value) { StoreAndParamChange(textOn_, Value); }
+    void SetTextOff(const String& Value) { StoreAndParamChange(textOff_, Value); }
+    void SetColorOn(TColor Value) { StoreAndParamChange(colorOn_, Value); }
+    void SetColorOff(TColor Value) { StoreAndParamChange(colorOff_, Value); }
 
 protected:
     void DrawSwitch(TCanvas* Canvas, const TRect& R, bool Vertical, bool KnobFirst) override;
 
 private:
-    template <typename T>
-    void StoreAndChange(T& Field, const T& Value) {
-        if (Field != Value) {
-            Field = Value;
-            ParamChange(this);
-        }
-    }
-
     String textOff_ = "0";
     String textOn_ = "1";
     TColor colorOn_ = clLime;

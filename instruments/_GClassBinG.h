@@ -66,6 +66,22 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
+    // The setters of the subclasses: store a changed value, then redraw the state or the look.
+    template <typename T>
+    void StoreAndRedraw(T& Field, const T& Value) {
+        if (Field != Value) {
+            Field = Value;
+            StatusChanged();
+        }
+    }
+    template <typename T>
+    void StoreAndParamChange(T& Field, const T& Value) {
+        if (Field != Value) {
+            Field = Value;
+            ParamChange(this);
+        }
+    }
+
     // The left button is held on the control; subclasses draw a pressed look from it.
     bool MouseIsDown = false;
 

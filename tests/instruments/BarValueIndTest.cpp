@@ -48,8 +48,9 @@ TEST_F(BarTest, SignalBarShowsValueLengthAndXorText) {
     const int lit = CountPixels(image, top, clLime) + CountPixels(image, top, clFuchsia);
     EXPECT_EQ(lit, int(Round(0.37 * area.Width())));
     // The text is XORed: white on the black background, the inverse of lime on the bar.
-    EXPECT_GT(CountPixels(image, area, clFuchsia), 5);
-    EXPECT_GT(CountPixels(image, area, clWhite), 5);
+    // (Text edges are smoothed, so the letters' cores are counted with a tolerance.)
+    EXPECT_GT(CountPixels(image, area, clFuchsia, 60), 5);
+    EXPECT_GT(CountPixels(image, area, clWhite, 60), 20);
 }
 
 TEST_F(BarTest, LedBarSegments) {
@@ -140,7 +141,7 @@ TEST_F(ValueIndTest, NewValueRedrawsTheValueBox) {
     const TRect box = ind->ValueRect();
     ASSERT_FALSE(box.IsEmpty());
     EXPECT_TRUE(PixelIs(before, box.Left, box.Top, clBlack));
-    EXPECT_GT(CountPixels(before, box, clLime), 5);
+    EXPECT_GT(CountPixels(before, box, clLime, 100), 5);
     ind->SetValue(88.8f);
     const QImage after = Render(ind);
     int changedOutside = 0;
@@ -152,7 +153,7 @@ TEST_F(ValueIndTest, NewValueRedrawsTheValueBox) {
         }
     }
     EXPECT_EQ(changedOutside, 0);
-    EXPECT_GT(CountPixels(after, box, clLime), CountPixels(before, box, clLime));
+    EXPECT_GT(CountPixels(after, box, clLime, 100), CountPixels(before, box, clLime, 100));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using UiPixels::PixelIs;
 
 namespace {
@@ -93,6 +95,33 @@ TEST_F(ColBitBtnTest, FaceCaptionAndGlyphRendered) {
     QImage disabled = Render(btn);
     EXPECT_TRUE(PixelIs(disabled, 6, 6, TColor(RGB(160, 160, 160))));
     EXPECT_EQ(UiPixels::CountPixels(disabled, inner, clGreen), 16) << "cell 1 when disabled";
+}
+
+TEST_F(ColBitBtnTest, CheckedFlashingButtonAlternatesFaceAndCaption) {
+    auto* btn = Place<TAbColBitBtn>(10, 10);
+    btn->GradBtnFace()->SetVisible(false);
+    btn->SetColorOn(clYellow);
+    btn->SetTextOn("On");
+    btn->SetTextOff("Off");
+    btn->SetMode(mSwitch);
+    btn->SetChecked(true);
+    btn->SetFrequency(ff2Hz);
+    btn->SetFlashing(true);
+    Show();
+    std::vector<TColor> faces;
+    std::vector<String> captions;
+    for (int phase = 0; phase < 4; ++phase) {
+        clock_.Advance(16 * 16);
+        faces.push_back(UiPixels::PixelAt(Render(btn), 6, 6));
+        captions.push_back(btn->ShownCaption());
+    }
+    for (std::size_t i = 1; i < faces.size(); ++i) {
+        EXPECT_NE(faces[i], faces[i - 1]) << i;
+        EXPECT_NE(captions[i], captions[i - 1]) << i;
+    }
+    btn->SetFlashing(false);
+    EXPECT_TRUE(PixelIs(Render(btn), 6, 6, clYellow));
+    EXPECT_EQ(btn->ShownCaption(), "On");
 }
 
 TEST_F(ColBitBtnTest, TransparentButtonShowsTheParentBeneath) {

@@ -74,7 +74,7 @@ TEST_F(LampTest, RenderedLampAndTwoLineCaption) {
     int below = 0;
     for (int y = 0; y < on.height(); ++y) {
         for (int x = r.Right + 5; x < on.width(); ++x) {
-            if (UiPixels::PixelAt(on, x, y) == clBlack) {
+            if (UiPixels::ColorsNear(UiPixels::PixelAt(on, x, y), clBlack, 90)) {
                 ++(y < c.Y ? above : below);
             }
         }

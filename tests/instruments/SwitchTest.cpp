@@ -60,8 +60,9 @@ TEST_F(SwitchTest, KnobAndTrackFollowTheState) {
     const TRect r = sw->SwitchRect();
     const QImage on = Render(sw);
     // Knob above (face colour), green track below, with the text "1" in it.
-    EXPECT_TRUE(PixelIs(on, r.Left + 2, r.Top + r.Height() / 4, clBtnFace, 0) ||
-                PixelIs(on, r.Left + 3, r.Top + r.Height() / 4, clBtnFace));
+    const TRect upper(r.Left, r.Top, r.Right, r.Top + r.Height() / 2);
+    EXPECT_GT(UiPixels::CountPixels(on, upper, clBtnFace), 20);
+    EXPECT_EQ(UiPixels::CountPixels(on, upper, clLime), 0);
     EXPECT_TRUE(PixelIs(on, r.Left + 1, r.Bottom - 2, clLime));
     EXPECT_GT(UiPixels::CountPixels(on, TRect(r.Left, r.Top + r.Height() / 2, r.Right, r.Bottom),
                                     clBlack),
