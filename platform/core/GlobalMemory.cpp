@@ -42,6 +42,18 @@ Block* Find(Blocks& state, HGLOBAL handle) {
     return it == state.live.end() ? nullptr : it->second.get();
 }
 
+// Sets a block's size; false (the block unchanged) when the memory cannot be had.
+bool Resize(Block& block, std::size_t bytes) {
+    try {
+        block.bytes.resize(bytes);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 HGLOBAL GlobalAlloc(unsigned, std::size_t bytes) {
@@ -51,11 +63,7 @@ HGLOBAL GlobalAlloc(unsigned, std::size_t bytes) {
         return nullptr;
     }
     auto block = std::make_unique<Block>();
-    try {
-        block->bytes.resize(bytes);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    } catch (const std::length_error&) {
+    if (!Resize(*block, bytes)) {
         return nullptr;
     }
     HGLOBAL handle = block.get();
@@ -70,11 +78,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, std::size_t bytes, unsigned) {
     if (block == nullptr || !AllocationAllowed(state)) {
         return nullptr;
     }
-    try {
-        block->bytes.resize(bytes);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    } catch (const std::length_error&) {
+    if (!Resize(*block, bytes)) {
         return nullptr;
     }
     return handle;

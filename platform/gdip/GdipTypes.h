@@ -11,7 +11,10 @@ using UINT = unsigned int;
 using INT = int;
 using BYTE = std::uint8_t;
 
-enum Status {
+// Every enumeration has an int underneath, so that any number a caller passes is a valid
+// value to check and refuse.
+
+enum Status : int {
     Ok = 0,
     GenericError = 1,
     InvalidParameter = 2,
@@ -36,9 +39,9 @@ enum Status {
 };
 using GpStatus = Status;
 
-enum GpFillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+enum GpFillMode : int { FillModeAlternate = 0, FillModeWinding = 1 };
 
-enum GpUnit {
+enum GpUnit : int {
     UnitWorld = 0,
     UnitDisplay = 1,
     UnitPixel = 2,
@@ -48,9 +51,9 @@ enum GpUnit {
     UnitMillimeter = 6,
 };
 
-enum GpMatrixOrder { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
+enum GpMatrixOrder : int { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
 
-enum CombineMode {
+enum CombineMode : int {
     CombineModeReplace = 0,
     CombineModeIntersect = 1,
     CombineModeUnion = 2,
@@ -59,7 +62,7 @@ enum CombineMode {
     CombineModeComplement = 5,
 };
 
-enum GpDashStyle {
+enum GpDashStyle : int {
     DashStyleSolid = 0,
     DashStyleDash = 1,
     DashStyleDot = 2,
@@ -68,7 +71,7 @@ enum GpDashStyle {
     DashStyleCustom = 5,
 };
 
-enum GpLineCap {
+enum GpLineCap : int {
     LineCapFlat = 0,
     LineCapSquare = 1,
     LineCapRound = 2,
@@ -81,7 +84,7 @@ enum GpLineCap {
     LineCapCustom = 0xFF,
 };
 
-enum GpWrapMode {
+enum GpWrapMode : int {
     WrapModeTile = 0,
     WrapModeTileFlipX = 1,
     WrapModeTileFlipY = 2,
@@ -89,14 +92,14 @@ enum GpWrapMode {
     WrapModeClamp = 4,
 };
 
-enum LinearGradientMode {
+enum LinearGradientMode : int {
     LinearGradientModeHorizontal = 0,
     LinearGradientModeVertical = 1,
     LinearGradientModeForwardDiagonal = 2,
     LinearGradientModeBackwardDiagonal = 3,
 };
 
-enum GpBrushType {
+enum GpBrushType : int {
     BrushTypeSolidColor = 0,
     BrushTypeHatchFill = 1,
     BrushTypeTextureFill = 2,
@@ -105,7 +108,7 @@ enum GpBrushType {
 };
 
 // The 53 patterns of the hatch brush; HatchStyleTotal is their count.
-enum GpHatchStyle {
+enum GpHatchStyle : int {
     HatchStyleHorizontal,
     HatchStyleVertical,
     HatchStyleForwardDiagonal,
@@ -176,7 +179,7 @@ enum PathPointType : BYTE {
     PathPointTypeCloseSubpath = 0x80,
 };
 
-enum FlushIntention { FlushIntentionFlush = 0, FlushIntentionSync = 1 };
+enum FlushIntention : int { FlushIntentionFlush = 0, FlushIntentionSync = 1 };
 
 // Smoothing mode, compositing quality and the pixel formats are plain integers.
 constexpr int SmoothingModeInvalid = -1, SmoothingModeDefault = 0, SmoothingModeHighSpeed = 1,

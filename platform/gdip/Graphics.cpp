@@ -9,11 +9,7 @@ namespace {
 
 Status Transformed(GpGraphics* graphics, const QTransform& step, GpMatrixOrder order) {
     GDIP_CHECK_GRAPHICS(graphics);
-    if (!ValidOrder(order)) {
-        return InvalidParameter;
-    }
-    Compose(graphics->world, step, order);
-    return Ok;
+    return Compose(graphics->world, step, order);
 }
 
 // Combines a world-space area into the clip, which is kept in device pixels.

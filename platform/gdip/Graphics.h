@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-enum TextRenderingHint {
+enum TextRenderingHint : int {
     TextRenderingHintSystemDefault = 0,
     TextRenderingHintSingleBitPerPixelGridFit = 1,
     TextRenderingHintSingleBitPerPixel = 2,

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-enum ColorAdjustType {
+enum ColorAdjustType : int {
     ColorAdjustTypeDefault = 0,
     ColorAdjustTypeBitmap = 1,
     ColorAdjustTypeBrush = 2,
@@ -19,12 +19,12 @@ enum ColorAdjustType {
     ColorAdjustTypeCount = 5,
     ColorAdjustTypeAny = 6,
 };
-enum ColorMatrixFlags {
+enum ColorMatrixFlags : int {
     ColorMatrixFlagsDefault = 0,
     ColorMatrixFlagsSkipGrays = 1,
     ColorMatrixFlagsAltGray = 2
 };
-enum ColorChannelFlags {
+enum ColorChannelFlags : int {
     ColorChannelFlagsC = 0,
     ColorChannelFlagsM = 1,
     ColorChannelFlagsY = 2,

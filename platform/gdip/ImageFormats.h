@@ -37,7 +37,7 @@ constexpr int PixelFormat1bppIndexed = 0x00030101, PixelFormat4bppIndexed = 0x00
               PixelFormat24bppRGB = 0x00021808, PixelFormat32bppRGB = 0x00022009,
               PixelFormat32bppARGB = 0x0026200A, PixelFormat32bppPARGB = 0x000E200B;
 
-enum RotateFlipType {
+enum RotateFlipType : int {
     RotateNoneFlipNone = 0,
     Rotate90FlipNone = 1,
     Rotate180FlipNone = 2,

@@ -15,11 +15,7 @@ Status NewMatrix(const QTransform& transform, GpMatrix** matrix) {
 
 Status ComposeWith(GpMatrix* matrix, const QTransform& step, GpMatrixOrder order) {
     GDIP_CHECK(matrix);
-    if (!ValidOrder(order)) {
-        return InvalidParameter;
-    }
-    Compose(matrix->transform, step, order);
-    return Ok;
+    return Compose(matrix->transform, step, order);
 }
 
 QTransform RectToParallelogram(const GpRectF& r, const GpPointF* p) {
@@ -58,12 +54,12 @@ Status MapPoints(GpMatrix* matrix, Point* pts, INT count, bool vectors) {
 
 }  // namespace
 
-bool ValidOrder(GpMatrixOrder order) {
-    return order == MatrixOrderPrepend || order == MatrixOrderAppend;
-}
-
-void Compose(QTransform& target, const QTransform& step, GpMatrixOrder order) {
+Status Compose(QTransform& target, const QTransform& step, GpMatrixOrder order) {
+    if (order != MatrixOrderPrepend && order != MatrixOrderAppend) {
+        return InvalidParameter;
+    }
     target = order == MatrixOrderAppend ? target * step : step * target;
+    return Ok;
 }
 
 Status GdipCreateMatrix(GpMatrix** matrix) {

@@ -10,9 +10,9 @@ struct GpMatrix {
     QTransform transform;
 };
 
-// Composes step with target: prepended (step first) or appended (step last).
-void Compose(QTransform& target, const QTransform& step, GpMatrixOrder order);
-bool ValidOrder(GpMatrixOrder order);
+// Composes step with target: prepended (step first) or appended (step last); InvalidParameter
+// (target unchanged) for another order.
+Status Compose(QTransform& target, const QTransform& step, GpMatrixOrder order);
 
 Status GdipCreateMatrix(GpMatrix** matrix);
 Status GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy,

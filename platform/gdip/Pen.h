@@ -6,7 +6,7 @@
 
 #include <memory>
 
-enum GpPenType {
+enum GpPenType : int {
     PenTypeSolidColor = BrushTypeSolidColor,
     PenTypeHatchFill = BrushTypeHatchFill,
     PenTypeTextureFill = BrushTypeTextureFill,

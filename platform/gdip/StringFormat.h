@@ -3,8 +3,12 @@
 
 #include "platform/gdip/Font.h"
 
-enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
-enum StringTrimming {
+enum StringAlignment : int {
+    StringAlignmentNear = 0,
+    StringAlignmentCenter = 1,
+    StringAlignmentFar = 2
+};
+enum StringTrimming : int {
     StringTrimmingNone = 0,
     StringTrimmingCharacter = 1,
     StringTrimmingWord = 2,
@@ -12,7 +16,7 @@ enum StringTrimming {
     StringTrimmingEllipsisWord = 4,
     StringTrimmingEllipsisPath = 5,
 };
-enum HotkeyPrefix { HotkeyPrefixNone = 0, HotkeyPrefixShow = 1, HotkeyPrefixHide = 2 };
+enum HotkeyPrefix : int { HotkeyPrefixNone = 0, HotkeyPrefixShow = 1, HotkeyPrefixHide = 2 };
 
 constexpr INT StringFormatFlagsDirectionRightToLeft = 0x0001,
               StringFormatFlagsDirectionVertical = 0x0002, StringFormatFlagsNoFitBlackBox = 0x0004,

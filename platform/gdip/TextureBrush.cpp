@@ -35,11 +35,7 @@ Status MakeTexture(GpImage* image, GpWrapMode wrapMode, const QRectF& part,
 
 Status Transformed(GpTexture* texture, const QTransform& step, GpMatrixOrder order) {
     GDIP_CHECK(texture);
-    if (!ValidOrder(order)) {
-        return InvalidParameter;
-    }
-    Compose(texture->transform, step, order);
-    return Ok;
+    return Compose(texture->transform, step, order);
 }
 
 }  // namespace

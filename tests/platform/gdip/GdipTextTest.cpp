@@ -89,6 +89,19 @@ TEST_F(GdipTextTest, HotkeyPrefixModes) {
     }
 }
 
+TEST_F(GdipTextTest, FormatSettersRefuseValuesOutsideTheirRange) {
+    FormatHandle format = Format();
+    EXPECT_EQ(GdipSetStringFormatHotkeyPrefix(format.get(), 3), InvalidParameter);
+    EXPECT_EQ(GdipSetStringFormatAlign(format.get(), StringAlignment(-1)), InvalidParameter);
+    EXPECT_EQ(GdipSetStringFormatTrimming(format.get(), StringTrimming(6)), InvalidParameter);
+    INT prefix = -1;
+    EXPECT_EQ(GdipGetStringFormatHotkeyPrefix(format.get(), &prefix), Ok);
+    EXPECT_EQ(prefix, HotkeyPrefixNone);
+    StringTrimming trimming = StringTrimmingNone;
+    EXPECT_EQ(GdipGetStringFormatTrimming(format.get(), &trimming), Ok);
+    EXPECT_EQ(trimming, StringTrimmingCharacter) << "the default";
+}
+
 TEST_F(GdipTextTest, ShownPrefixUnderlinesTheMarkedCharacterOnly) {
     BrushHandle black = SolidBrush(kBlack);
     auto underlineInk = [&](INT mode) {
