@@ -15,7 +15,7 @@ endif()
 # once per batch rather than once per file. File-local names must therefore be unique within
 # a target (see README, Development).
 option(QV_UNITY "Compile each target's sources in batches (unity build)" ON)
-set(QV_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set(QV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 set(CMAKE_UNITY_BUILD ${QV_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
 if(QV_UNITY)
