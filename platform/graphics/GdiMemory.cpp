@@ -38,7 +38,7 @@ private:
     std::map<HDC, std::unique_ptr<TDeviceContext>> contexts_;
 };
 
-MemoryDcTable& Table() {
+MemoryDcTable& MemoryDcs() {
     static MemoryDcTable table;
     return table;
 }
@@ -46,11 +46,11 @@ MemoryDcTable& Table() {
 }  // namespace
 
 HDC CreateCompatibleDC(HDC) {
-    return Table().Add();
+    return MemoryDcs().Add();
 }
 
 bool DeleteDC(HDC dc) {
-    return dc != nullptr && Table().Remove(dc);
+    return dc != nullptr && MemoryDcs().Remove(dc);
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
