@@ -1,7 +1,6 @@
 #include "instruments/AbLED.h"
 
 #include "instruments/_GClassBases.h"
-
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 #include "instruments/AbSwitch.h"
 
-#include "instruments/_GClassBases.h"
-
 #include "instruments/AbBtnBevel.h"
+#include "instruments/_GClassBases.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 

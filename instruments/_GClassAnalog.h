@@ -80,7 +80,7 @@ public:
     String ValueSizeStr = "##0.0";
 
 private:
-    void SetBound(float& Bound, float Value);
+    void SetBound(float& Bound, float Value, float Stored);
 
     int digitalFrom_ = 0;
     int digitalTo_ = 1000;

@@ -49,19 +49,19 @@ void TSignalSettings::SetValueUnit(const String& Value) {
 }
 
 void TSignalSettings::SetValueFrom(float Value) {
-    SetBound(valueFrom_, Value == 0 ? 1e-6f : Value);
+    SetBound(valueFrom_, Value, Value == 0 ? 1e-6f : Value);
 }
 
 void TSignalSettings::SetValueTo(float Value) {
-    SetBound(valueTo_, Value);
+    SetBound(valueTo_, Value, Value);
 }
 
 // A bound equal to either present bound would leave an empty range.
-void TSignalSettings::SetBound(float& Bound, float Value) {
+void TSignalSettings::SetBound(float& Bound, float Value, float Stored) {
     if (Value == valueFrom_ || Value == valueTo_) {
         return;
     }
-    Bound = LogScale ? float(DecadeOf(Value)) : Value;
+    Bound = LogScale ? float(DecadeOf(Stored)) : Stored;
     Change();
 }
 

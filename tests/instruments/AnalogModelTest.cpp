@@ -117,6 +117,9 @@ TEST_F(AnalogModelTest, ScaleSettingsAndTheirEdges) {
     EXPECT_FLOAT_EQ(s.ValueFrom(), 0);
     s.SetValueFormat("0.0;-0.00");
     EXPECT_EQ(s.ValueSizeStr, "-0.00");
+    s.SetValueFrom(0);  // equal to the present bound: ignored
+    EXPECT_FLOAT_EQ(s.ValueFrom(), 0);
+    s.SetValueFrom(10);
     s.SetValueFrom(0);
     EXPECT_FLOAT_EQ(s.ValueFrom(), 1e-6f) << "0 from a write is kept off the log origin";
 }

@@ -43,6 +43,35 @@ TEST_F(LampTest, LampSitsBesideAboveOrBelowItsCaption) {
     }
 }
 
+// The caption's dark pixels lie on the side of the lamp its position names.
+TEST_F(LampTest, CaptionIsDrawnOnTheFarSideOfTheLamp) {
+    auto* lamp = Place<TAbLED>(10, 10);
+    lamp->SetBounds(10, 10, 90, 60);
+    lamp->SetCaption("Mode");
+    Show();
+    for (const TLEDPos position : {lpLeft, lpRight, lpTop, lpBottom}) {
+        lamp->SetLED_Position(position);
+        const QImage image = Render(lamp);
+        const TRect r = lamp->LampRect();
+        const TRect side = position == lpLeft    ? TRect(r.Right, 0, 90, 60)
+                           : position == lpRight ? TRect(0, 0, r.Left, 60)
+                           : position == lpTop   ? TRect(0, r.Bottom, 90, 60)
+                                                 : TRect(0, 0, 90, r.Top);
+        int inside = 0;
+        int total = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                if (UiPixels::ColorsNear(UiPixels::PixelAt(image, x, y), clBlack, 90)) {
+                    ++total;
+                    inside += side.Contains(TPoint(x, y)) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(total, 10) << position;
+        EXPECT_EQ(inside, total) << position;
+    }
+}
+
 TEST_F(LampTest, SizesOutsideTheRangeAreIgnoredAndRoundLampsAreSquare) {
     TLED led;
     led.SetWidth(100);
