@@ -154,11 +154,14 @@ public:
                     i = constLast;
                     continue;
                 }
-                const double u = std::max(0.0, u0 + ui * i), v = std::max(0.0, v0 + vi * i);
-                const double s = std::min(1.0, u + v);
-                const ARGB edge = t.colorA == t.colorB || u + v <= 0
+                // The blend follows u + v, which holds past the triangle's sides too (the
+                // grown texels); only the edge colour's share needs the weights clamped.
+                const double u = u0 + ui * i, v = v0 + vi * i;
+                const double s = std::clamp(u + v, 0.0, 1.0);
+                const double a = std::max(0.0, u), b = std::max(0.0, v);
+                const ARGB edge = t.colorA == t.colorB || a + b <= 0
                                       ? t.colorA
-                                      : LerpColor(t.colorA, t.colorB, v / (u + v));
+                                      : LerpColor(t.colorA, t.colorB, b / (a + b));
                 row[i] = blend_.At(1.0 - s, edge);
             }
         }

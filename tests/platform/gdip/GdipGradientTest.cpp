@@ -117,6 +117,12 @@ TEST_F(GdipGradientTest, ShadowBlendOnARoundedRectangleRisesToItsAlphaTenPercent
     EXPECT_NEAR(qAlpha(At(4, 19)), 180, 4) << "a tenth of the way in from the left";
     EXPECT_LT(qAlpha(At(0, 19)), 40);
     EXPECT_EQ(qAlpha(At(0, 0)), 0) << "outside the rounded corner";
+    // No seams between the triangles of the corner arcs: the whole inner part is even.
+    int uneven = 0;
+    for (int y = 6; y <= 33; ++y)
+        for (int x = 7; x <= 52; ++x)
+            uneven += std::abs(qAlpha(At(x, y)) - 180) > 4;
+    EXPECT_EQ(uneven, 0);
 }
 
 TEST_F(GdipGradientTest, PathGradientKeepsItsPathAfterThePathIsDeleted) {
