@@ -123,9 +123,7 @@ void AppendPolygon(GpPath& path, const GpPointF* points, INT count) {
     for (INT i = 1; i < count; ++i) {
         Add(path, points[i], PathPointTypeLine);
     }
-    if (geometry.elementCount() > 0) {
-        CloseFigure(path);
-    }
+    CloseFigure(path);
 }
 
 void AppendLines(GpPath& path, const GpPointF* points, INT count) {
