@@ -40,13 +40,13 @@ TEST_F(StatusTest, NilWrapperArgumentsAnswerInvalidParameter) {
         {"Matrix.Multiply(nil)", [&] { return matrix.Multiply(nullptr); }},
         {"Region.Union(nil)", [&] { return region.Union(nullptr); }},
         {"Region.Exclude(nil)", [&] { return region.Exclude(nullptr); }},
-        {"Font(nil family)", [] { return TGPFont(static_cast<TGPFontFamily*>(nullptr), 8).Status(); }},
+        {"Font(nil family)",
+         [] { return TGPFont(static_cast<TGPFontFamily*>(nullptr), 8).Status(); }},
         {"StringFormat(nil format)",
          [] { return TGPStringFormat(static_cast<TGPStringFormat*>(nullptr)).LastError(); }},
         {"TextureBrush(nil image)", [] { return TGPTextureBrush(nullptr).LastResult(); }},
         {"PathGradientBrush(nil path)", [] { return TGPPathGradientBrush(nullptr).LastResult(); }},
-        {"Image.SaveAdd(nil)",
-         [] { return TGPBitmap(4, 4).SaveAdd(nullptr, nullptr); }},
+        {"Image.SaveAdd(nil)", [] { return TGPBitmap(4, 4).SaveAdd(nullptr, nullptr); }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.run(), InvalidParameter) << c.call;
@@ -68,8 +68,7 @@ TEST_F(StatusTest, OnlyFailuresAreRecordedAndGetLastStatusResets) {
         {"matrix", [&] { return singular.Invert(); }, [&] { return singular.Translate(1, 1); },
          [&] { return singular.GetLastStatus(); }},
         {"image attributes", [&] { return attributes.SetColorKey(0, 0, ColorAdjustTypeCount); },
-         [&] { return attributes.SetColorKey(0, 0); },
-         [&] { return attributes.GetLastStatus(); }},
+         [&] { return attributes.SetColorKey(0, 0); }, [&] { return attributes.GetLastStatus(); }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.lastStatus(), Ok) << c.wrapper << ": a fresh wrapper";

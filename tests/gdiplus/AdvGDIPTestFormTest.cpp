@@ -18,10 +18,9 @@ namespace {
 
 using UiPixels::PixelIs;
 
-constexpr TAdvGradientType kTypes[] = {gtSolid,           gtRadial,           gtVertical,
-                                       gtHorizontal,      gtForwardDiagonal,  gtBackwardDiagonal,
-                                       gtAngle,           gtHatch,            gtPath,
-                                       gtTexture,         gtNone};
+constexpr TAdvGradientType kTypes[] = {
+    gtSolid, gtRadial, gtVertical, gtHorizontal, gtForwardDiagonal, gtBackwardDiagonal, gtAngle,
+    gtHatch, gtPath,   gtTexture,  gtNone};
 constexpr int kCellWidth = 40, kCellHeight = 30, kPitchX = 44, kPitchY = 36, kMargin = 4;
 constexpr int kTextTop = kMargin + 2 * kPitchY;
 
@@ -96,8 +95,9 @@ TEST(TestFormTest, GridOfGradientCellsAndATextLine) {
             const TPoint c = centre(column, row);
             EXPECT_TRUE(PixelIs(image, c.X, c.Y, clWhite)) << column;
         }
-        // Vertical: the mirror line red (the outline over it), then from mostly red at the top to mostly blue at the
-        // bottom (the gamma-corrected blend leaves some of the other colour near the ends).
+        // Vertical: the mirror line red (the outline over it), then from mostly red at the top to
+        // mostly blue at the bottom (the gamma-corrected blend leaves some of the other colour near
+        // the ends).
         const TRect v = Cell(2, row);
         EXPECT_TRUE(PixelIs(image, v.Left + 20, v.Top, row == 0 ? clRed : clGreen));
         EXPECT_TRUE(MostlyRed(image.pixel(v.Left + 20, v.Top + 1)));

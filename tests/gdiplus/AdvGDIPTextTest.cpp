@@ -16,11 +16,11 @@ protected:
     TGPRectF Box(const String& text, INT length, const TRect& rect) {
         const std::unique_ptr<TGPFont> font = G().MakeFont(&font_);
         TGPRectF box;
-        G().MeasureString(text, length, font.get(),
-                          MakeGPRectF(REAL(rect.Left), REAL(rect.Top),
-                                      REAL(rect.Right - rect.Left + 1000),
-                                      REAL(rect.Bottom - rect.Top)),
-                          box);
+        G().MeasureString(
+            text, length, font.get(),
+            MakeGPRectF(REAL(rect.Left), REAL(rect.Top), REAL(rect.Right - rect.Left + 1000),
+                        REAL(rect.Bottom - rect.Top)),
+            box);
         return box;
     }
     // The right edge DrawText gives a text measured as `measured`.

@@ -68,8 +68,7 @@ TEST_F(ServicesTest, DrawImageRectScalesAndAColourKeyMakesItsRangeTransparent) {
 
     TGPImageAttributes attributes;
     EXPECT_EQ(attributes.SetColorKey(0xFF00FF00, 0xFF00FF00), Ok);
-    EXPECT_EQ(G().DrawImage(&image, MakeGPRectF(40, 40, 4, 4), 0, 0, 4, 4, UnitPixel,
-                            &attributes),
+    EXPECT_EQ(G().DrawImage(&image, MakeGPRectF(40, 40, 4, 4), 0, 0, 4, 4, UnitPixel, &attributes),
               Ok);
     EXPECT_EQ(At(41, 41), 0xFFFFFFFFu);
 }
