@@ -28,13 +28,18 @@ struct Surface {
     std::unique_ptr<TGPGraphics> graphics;
 };
 
+// The renderer's usual face.
+void UseRunFont(TFont& font) {
+    font.SetName(QStringLiteral("Tahoma"));
+    font.SetSize(9);
+}
+
 // One run: measured (calculate only), then drawn, each making its font from the TFont as the
 // renderer does.
 void BM_DrawText20Characters(benchmark::State& state) {
     Surface s(300, 40);
     TFont font;
-    font.SetName(QStringLiteral("Tahoma"));
-    font.SetSize(9);
+    UseRunFont(font);
     const String run = QStringLiteral("Configuration pages");
     static_assert(sizeof("Configuration pages ") - 1 == 20);
     const String text = run + QLatin1Char(' ');
@@ -50,8 +55,7 @@ BENCHMARK(BM_DrawText20Characters)->Unit(benchmark::kMicrosecond);
 void BM_DrawTextDrawOnly(benchmark::State& state) {
     Surface s(300, 40);
     TFont font;
-    font.SetName(QStringLiteral("Tahoma"));
-    font.SetSize(9);
+    UseRunFont(font);
     const String text = QStringLiteral("Download SD log now!");
     for (auto _ : state) {
         TRect rect(4, 4, 296, 36);
