@@ -1,6 +1,7 @@
 #include "platform/gdip/Recorder.h"
 
 #include "platform/gdip/Brush.h"
+#include "platform/gdip/LineBrush.h"
 #include "platform/gdip/Pen.h"
 
 namespace {
@@ -33,6 +34,9 @@ GdipRecord BrushRecord(const char* operation, const QPainterPath& geometry, cons
     record.geometry = geometry;
     record.brushType = brush.Type();
     record.colors = brush.Colors();
+    if (const auto* line = dynamic_cast<const GpLineGradient*>(&brush)) {
+        record.brushRect = line->rect;
+    }
     return record;
 }
 

@@ -15,6 +15,7 @@ struct GdipRecord {
     std::string operation;  // the flat function's name, e.g. "GdipFillPath"
     QPainterPath geometry;  // world coordinates
     int brushType = -1;     // GpBrushType of the brush or the pen's brush; -1 for none
+    GpRectF brushRect;      // a linear gradient's rectangle
     std::vector<ARGB> colors;
     REAL penWidth = 0;
     int dashStyle = 0;

@@ -11,6 +11,7 @@ std::set<ULONG_PTR>& LiveTokens() {
 }
 
 ULONG_PTR nextToken = 1;
+int allocFailures = 0;
 
 // Nothing runs in the background here, so there is nothing to hook.
 Status NotificationHook(ULONG_PTR* token) {
@@ -54,9 +55,17 @@ bool GdiplusStarted() {
 }
 
 void* GdipAlloc(std::size_t size) {
-    return std::malloc(size);
+    return allocFailures > 0 ? nullptr : std::malloc(size);
 }
 
 void GdipFree(void* pointer) {
     std::free(pointer);
+}
+
+ScopedGdipAllocFailure::ScopedGdipAllocFailure() {
+    ++allocFailures;
+}
+
+ScopedGdipAllocFailure::~ScopedGdipAllocFailure() {
+    --allocFailures;
 }

@@ -33,3 +33,12 @@ bool GdiplusStarted();
 // Usable whether or not the library has started.
 void* GdipAlloc(std::size_t size);
 void GdipFree(void* pointer);
+
+// While it lives, GdipAlloc answers null (for tests of the callers' out-of-memory path).
+class ScopedGdipAllocFailure {
+public:
+    ScopedGdipAllocFailure();
+    ~ScopedGdipAllocFailure();
+    ScopedGdipAllocFailure(const ScopedGdipAllocFailure&) = delete;
+    ScopedGdipAllocFailure& operator=(const ScopedGdipAllocFailure&) = delete;
+};
