@@ -41,6 +41,13 @@ String ParentOf(const String& path) {
     return separator < 0 ? String() : path.left(separator);
 }
 
+// True when the watch hears a change of this kind in the key changedKey (a value of it
+// written, or a subkey of it added or deleted).
+bool Covers(const Watch& watch, HKEY root, std::uint32_t kind, const String& changedKey) {
+    return watch.root == root && (watch.filter & kind) != 0 &&
+           (watch.subtree ? AtOrBelow(changedKey, watch.path) : changedKey == watch.path);
+}
+
 // Takes the watches that the predicate picks out of the list (they are spent) and sets their
 // events once the lock is released.
 template <class Predicate>
@@ -81,33 +88,21 @@ namespace RegistryWatch {
 
 void ValueChanged(HKEY Root, const String& KeyPath) {
     const String path = Folded(KeyPath);
-    Fire([&](const Watch& watch) {
-        return watch.root == Root && (watch.filter & REG_NOTIFY_CHANGE_LAST_SET) != 0 &&
-               (watch.subtree ? AtOrBelow(path, watch.path) : path == watch.path);
-    });
+    Fire([&](const Watch& watch) { return Covers(watch, Root, REG_NOTIFY_CHANGE_LAST_SET, path); });
 }
 
 void KeyCreated(HKEY Root, const String& KeyPath) {
-    const String path = Folded(KeyPath);
-    const String parent = ParentOf(path);
-    Fire([&](const Watch& watch) {
-        return watch.root == Root && (watch.filter & REG_NOTIFY_CHANGE_NAME) != 0 &&
-               (watch.subtree ? AtOrBelow(parent, watch.path) : parent == watch.path);
-    });
+    const String parent = ParentOf(Folded(KeyPath));
+    Fire([&](const Watch& watch) { return Covers(watch, Root, REG_NOTIFY_CHANGE_NAME, parent); });
 }
 
 void KeyDeleted(HKEY Root, const String& KeyPath) {
     const String path = Folded(KeyPath);
     const String parent = ParentOf(path);
     Fire([&](const Watch& watch) {
-        if (watch.root != Root) {
-            return false;
-        }
-        if (AtOrBelow(watch.path, path) && !watch.path.isEmpty()) {
-            return true;  // the watched key itself is gone
-        }
-        return (watch.filter & REG_NOTIFY_CHANGE_NAME) != 0 &&
-               (watch.subtree ? AtOrBelow(parent, watch.path) : parent == watch.path);
+        const bool watchedKeyGone =
+            watch.root == Root && !watch.path.isEmpty() && AtOrBelow(watch.path, path);
+        return watchedKeyGone || Covers(watch, Root, REG_NOTIFY_CHANGE_NAME, parent);
     });
 }
 

@@ -75,6 +75,20 @@ protected:
         ASSERT_TRUE(thread.Watching());
     }
 
+    // Writes one change under the watched key and gives who heard of it, in order.
+    QStringList ReceiversOfOneChange(TRegMonitorThread& thread, int theme, std::size_t expected) {
+        log_.clear();
+        AwaitArmed(thread);
+        WriteOfficeInteger("14.0", "Theme", theme);
+        ServeUntil(expected);
+        app_->ProcessMessages();  // a further, unexpected delivery would show up now
+        QStringList receivers;
+        for (const Delivery& delivery : log_) {
+            receivers.append(delivery.receiver);
+        }
+        return receivers;
+    }
+
     TemporaryRegistry store_;
     std::vector<Delivery> log_;
 };
@@ -108,14 +122,9 @@ TEST_F(ThemeNotifierTest, AChangeReachesEveryWindowOnceInOrderOnTheMainThread) {
     notifier->UnRegisterWindow(reinterpret_cast<TMessageTarget*>(0x1234));  // absent: nothing
     EXPECT_EQ(thread.WinList().Count(), 2);
 
-    AwaitArmed(thread);
-    WriteOfficeInteger("14.0", "Theme", 3);
-    ServeUntil(3);
+    EXPECT_EQ(ReceiversOfOneChange(thread, 3, 3), QStringList({"notifier", "first", "second"}));
     ASSERT_EQ(log_.size(), 3u);
-    EXPECT_EQ(log_[0].receiver, "notifier");
     EXPECT_EQ(log_[0].keyPath, "sender ok");
-    EXPECT_EQ(log_[1].receiver, "first");
-    EXPECT_EQ(log_[2].receiver, "second");
     for (const Delivery& delivery : log_) {
         EXPECT_TRUE(delivery.onMainThread) << delivery.receiver.toStdString();
     }
@@ -124,12 +133,7 @@ TEST_F(ThemeNotifierTest, AChangeReachesEveryWindowOnceInOrderOnTheMainThread) {
 
     // Once per change: after an unregistration only the rest hear the next one.
     notifier->UnRegisterWindow(&first);
-    AwaitArmed(thread);
-    WriteOfficeInteger("14.0", "Theme", 1);
-    ServeUntil(5);
-    ASSERT_EQ(log_.size(), 5u);
-    EXPECT_EQ(log_[3].receiver, "notifier");
-    EXPECT_EQ(log_[4].receiver, "second");
+    EXPECT_EQ(ReceiversOfOneChange(thread, 1, 2), QStringList({"notifier", "second"}));
 }
 
 TEST_F(ThemeNotifierTest, DestroyedWhileIdle) {
