@@ -1,11 +1,28 @@
 #include "app/ProgramModules.h"
 
+#include "gdiplus/AdvGDIPStartup.h"
+#include "gdiplus/StartupUnits.h"
 #include "platform/ui/HintManager.h"
+
+#include <optional>
+
+namespace {
+
+// GDI+ lives from its module's start to its end, so every form is built and freed inside it.
+std::optional<TGdiplusStartup>& GdiplusSession() {
+    static std::optional<TGdiplusStartup> session;
+    return session;
+}
+
+}  // namespace
 
 const ProgramModuleList& ProgramModules() {
     // One line per library, in the order the libraries depend on each other.
     static const ProgramModuleList modules{
         {QStringLiteral("platform/ui"), nullptr, &HintManager::Shutdown},
+        {QStringLiteral("gdiplus"), [] { GdiplusSession().emplace(); },
+         [] { GdiplusSession().reset(); }},
+        {QStringLiteral("component units"), &StartComponentUnits, &EndComponentUnits},
     };
     return modules;
 }

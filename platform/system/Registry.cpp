@@ -4,6 +4,7 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/Strings.h"
 #include "platform/system/ConfigPaths.h"
+#include "platform/system/RegistryWatch.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -80,6 +81,10 @@ String RegistryFileName() {
 
 TRegistry::TRegistry(REGSAM Access) : access_(Access) {}
 
+TRegistry::~TRegistry() {
+    RegistryWatch::Cancel(this);
+}
+
 void TRegistry::SetRootKey(HKEY Value) {
     CloseKey();
     rootKey_ = Value;
@@ -115,7 +120,9 @@ bool TRegistry::OpenKey(const String& Key, bool CanCreate) {
         store.SetValue(section, QStringLiteral("created"), kStringTag);
         store.DeleteKey(section, QStringLiteral("created"));
         SaveStore(store);
+        RegistryWatch::KeyCreated(rootKey_, path);
     }
+    RegistryWatch::Cancel(this);
     currentPath_ = path;
     keyOpen_ = true;
     keyWritable_ = (access_ & KEY_SET_VALUE) != 0;
@@ -131,6 +138,7 @@ bool TRegistry::OpenKeyReadOnly(const String& Key) {
 }
 
 void TRegistry::CloseKey() {
+    RegistryWatch::Cancel(this);
     keyOpen_ = false;
     keyWritable_ = false;
     currentPath_.clear();
@@ -167,6 +175,7 @@ bool TRegistry::DeleteKey(const String& Key) {
         }
     }
     SaveStore(store);
+    RegistryWatch::KeyDeleted(rootKey_, path);
     return true;
 }
 
@@ -177,6 +186,7 @@ bool TRegistry::DeleteValue(const String& Name) {
     IniDocument store = LoadStore();
     store.DeleteKey(CurrentSection(), Name);
     SaveStore(store);
+    RegistryWatch::ValueChanged(rootKey_, currentPath_);
     return true;
 }
 
@@ -244,6 +254,7 @@ void TRegistry::WriteValue(const String& Name, const String& Value) {
     } catch (const EStreamError&) {
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
     }
+    RegistryWatch::ValueChanged(rootKey_, currentPath_);
 }
 
 void TRegistry::WriteString(const String& Name, const String& Value) {

@@ -34,6 +34,8 @@ QV_DECLARE_EXCEPTION(ERegistryException, Exception)
 class TRegistry : public TObject {
 public:
     explicit TRegistry(REGSAM Access = KEY_ALL_ACCESS);
+    // Drops the change watches armed on its key.
+    ~TRegistry() override;
 
     HKEY RootKey() const { return rootKey_; }
     // Closes the open key, as changing the root does on the platform.
@@ -45,7 +47,9 @@ public:
     // the key does not exist and may not be created.
     bool OpenKey(const String& Key, bool CanCreate);
     bool OpenKeyReadOnly(const String& Key);
+    // Opening another key or closing this one drops the change watches armed on it.
     void CloseKey();
+    bool KeyOpen() const { return keyOpen_; }
     // The open key's path without the root ("Software\X"), empty when none is open.
     const String& CurrentPath() const { return currentPath_; }
 

@@ -2,24 +2,19 @@
 
 #include "platform/core/StringList.h"
 
-#include <gtest/gtest.h>
-#include <QtCore/QTemporaryDir>
+#include "tests/platform/system/TemporaryRegistry.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
 // Points the per-user configuration folder at a temporary one for the test's life.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ::setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
+    void SetUp() override { ASSERT_TRUE(registry_.Valid()); }
 
 private:
-    QTemporaryDir dir_;
+    TemporaryRegistry registry_;
 };
 
 TEST_F(RegistryTest, StartsEmptySoLookupsFindNothing) {
