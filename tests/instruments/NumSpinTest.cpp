@@ -1,0 +1,114 @@
+#include "instruments/AbFlashT.h"
+#include "tests/instruments/NumEditFixture.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class NumSpinTest : public NumEditFixture {
+protected:
+    void SetUp() override {
+        NumEditFixture::SetUp();
+        field_ = AddField("Field", ebInt);
+        UiInput::ShowForm(form_.get());
+        field_->OnChange = [this](TObject*) { steps_.push_back(GetTickCount()); };
+    }
+    // Inside the arrow's frame, in the field's client coordinates.
+    TRect ArrowFace(TControl* arrow) const {
+        const TRect button = field_->Button()->BoundsRect();
+        const TRect r = arrow->BoundsRect();
+        return TRect(button.Left + r.Left + 2, button.Top + r.Top + 2, button.Left + r.Right - 2,
+                     button.Top + r.Bottom - 2);
+    }
+
+    TAbNumSpin* field_ = nullptr;
+    std::vector<std::uint64_t> steps_;
+};
+
+TEST_F(NumSpinTest, HeldArrowRepeatsAfterTheStartDelayAtItsInterval) {
+    TAbTimerSpeedBtn* up = field_->Button()->UpButton();
+    const std::uint64_t pressed = GetTickCount();
+    UiInput::MousePress(up, mbLeft, 5, 3);
+    clock_.Advance(1000);
+    const auto repeats = steps_.size();
+    UiInput::MouseRelease(up, mbLeft, 5, 3);
+    ASSERT_GE(repeats, 5u);
+    ASSERT_LE(repeats, 6u);
+    EXPECT_GE(steps_[0] - pressed, 500u) << "nothing before the start delay";
+    EXPECT_LT(steps_[0] - pressed, 500u + 16u) << "the first tick after it";
+    for (std::size_t i = 1; i < repeats; ++i) {
+        EXPECT_NEAR(double(steps_[i] - steps_[i - 1]), 100.0, 16.0) << i;
+    }
+    EXPECT_EQ(steps_.size(), repeats + 1) << "one more step at the release";
+    EXPECT_EQ(field_->ValueAsInt(), int(repeats + 1));
+    clock_.Advance(500);
+    EXPECT_EQ(steps_.size(), repeats + 1) << "released: no more repeats";
+    EXPECT_EQ(FlashClientCount(), 0);
+}
+
+TEST_F(NumSpinTest, ShortClickStepsOnce) {
+    UiInput::Click(field_->Button()->DownButton(), 5, 3);
+    EXPECT_EQ(field_->ValueAsInt(), -1);
+    EXPECT_EQ(steps_.size(), 1u);
+    EXPECT_TRUE(field_->Focused()) << "the press takes the focus to the field";
+}
+
+TEST_F(NumSpinTest, ArrowGlyphsAndTheirDisabledLook) {
+    const TRect upRect = ArrowFace(field_->Button()->UpButton());
+    const TRect downRect = ArrowFace(field_->Button()->DownButton());
+    QImage image = UiPixels::Render(field_);
+    // The arrows sit at the right edge, up above down, each with a 16-pixel triangle.
+    EXPECT_GE(upRect.Left, field_->Width() - 21);
+    EXPECT_EQ(upRect.Bottom + 4, downRect.Top);
+    EXPECT_EQ(UiPixels::CountPixels(image, upRect, clBlack), 16);
+    EXPECT_EQ(UiPixels::CountPixels(image, downRect, clBlack), 16);
+    // The up arrow's triangle points up: its widest row is its lowest.
+    int widestRow = -1, widest = 0;
+    for (int y = upRect.Top; y < upRect.Bottom; ++y) {
+        const int n =
+            UiPixels::CountPixels(image, TRect(upRect.Left, y, upRect.Right, y + 1), clBlack);
+        if (n > widest) {
+            widest = n;
+            widestRow = y;
+        }
+    }
+    EXPECT_EQ(widest, 7);
+    EXPECT_EQ(UiPixels::CountPixels(
+                  image, TRect(upRect.Left, widestRow + 1, upRect.Right, upRect.Bottom), clBlack),
+              0);
+
+    field_->SetMaxValue(0);
+    field_->SetOptions(eoLimitMax);
+    image = UiPixels::Render(field_);
+    EXPECT_FALSE(field_->Button()->UpButton()->Enabled());
+    EXPECT_EQ(UiPixels::CountPixels(image, upRect, clBlack), 0) << "greyed at the limit";
+    EXPECT_EQ(UiPixels::CountPixels(image, downRect, clBlack), 16);
+}
+
+TEST_F(NumSpinTest, TypedTextStaysClearOfTheArrows) {
+    TRect r;
+    field_->Perform(EM_GETRECT, 0, LPARAM(&r));
+    EXPECT_LE(r.Right, field_->Button()->Left());
+    EXPECT_GE(field_->Height(), field_->MinHeight());
+    field_->SetHeight(5);
+    EXPECT_EQ(field_->Height(), field_->MinHeight());
+}
+
+TEST_F(NumSpinTest, EditingDisablesTheArrows) {
+    field_->SetFocus();
+    field_->SetText("12");
+    EXPECT_EQ(field_->State(), esEditing);
+    EXPECT_FALSE(field_->Button()->UpButton()->Enabled());
+    EXPECT_FALSE(field_->Button()->DownButton()->Enabled());
+    field_->CheckText(true);
+    EXPECT_TRUE(field_->Button()->UpButton()->Enabled());
+    field_->SetEnabled(false);
+    EXPECT_FALSE(field_->Button()->Enabled());
+    EXPECT_FALSE(field_->Button()->UpButton()->Enabled());
+}
+
+}  // namespace
