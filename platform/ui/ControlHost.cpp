@@ -289,33 +289,38 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
 void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
     const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
     SetCurrentShiftState(shift);
+    NoteModifierKey(Event);
     HintManager::MouseActivity(WM_KEYDOWN);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
     const bool alt = (shift & ssAlt) != 0;
-    const LPARAM keyData =
-        (alt ? kAltKeyData : 0) | (Event->isAutoRepeat() ? kPreviousDownKeyData : 0);
+    const LPARAM keyData = (alt ? kAltKeyData : 0) |
+                           (Event->isAutoRepeat() ? kPreviousDownKeyData : 0) |
+                           ScanCodeKeyData(key, Event->modifiers().testFlag(Qt::KeypadModifier));
     QPointer<QWidget> alive(Widget());
     const auto gone = [&] { return alive.isNull() || control_ == nullptr; };
     bool consumed = false;
-    String text = Event->text();
+    const String typed = CharCodesOfKey(key, shift, Event->text());
+    String chars = typed;
     GuardedCall(
         [&] {
             if (key != 0) {
                 consumed = control_->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
             }
             // The characters of the key follow unless the key was consumed.
-            for (qsizetype i = 0; !consumed && !gone() && i < text.size(); ++i) {
-                TMessage message{alt ? WM_SYSCHAR : WM_CHAR, text[i].unicode(), keyData, 0};
+            for (qsizetype i = 0; !consumed && !gone() && i < chars.size(); ++i) {
+                TMessage message{alt ? WM_SYSCHAR : WM_CHAR, chars[i].unicode(), keyData, 0};
                 control_->WndProc(message);
                 consumed = message.Result != 0;
-                text[i] = QChar(char16_t(message.WParam));
+                chars[i] = QChar(char16_t(message.WParam));
             }
         },
         control_);
-    if (!consumed && !gone() && IsNative()) {
-        // The native widget gets the key with the characters the handlers left.
-        QKeyEvent passed(Event->type(), Event->key(), Event->modifiers(), text,
-                         Event->isAutoRepeat(), ushort(Event->count()));
+    if (!consumed && !gone() && IsNative() && !HandlesKeysInMessages()) {
+        // The native widget gets the key, with the characters the handlers left when they
+        // changed any.
+        QKeyEvent passed(Event->type(), Event->key(), Event->modifiers(),
+                         chars == typed ? Event->text() : chars, Event->isAutoRepeat(),
+                         ushort(Event->count()));
         BaseEvent(&passed);
     }
     Event->accept();
@@ -324,9 +329,11 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
 void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
     const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
     SetCurrentShiftState(shift);
+    NoteModifierKey(Event);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
     const bool alt = (shift & ssAlt) != 0;
-    const LPARAM keyData = (alt ? kAltKeyData : 0) | kPreviousDownKeyData | kReleasedKeyData;
+    const LPARAM keyData = (alt ? kAltKeyData : 0) | kPreviousDownKeyData | kReleasedKeyData |
+                           ScanCodeKeyData(key, Event->modifiers().testFlag(Qt::KeypadModifier));
     QPointer<QWidget> alive(Widget());
     bool consumed = false;
     if (key != 0) {
@@ -334,7 +341,8 @@ void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
             [&] { consumed = control_->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0; },
             control_);
     }
-    if (!consumed && !alive.isNull() && control_ != nullptr && IsNative()) {
+    if (!consumed && !alive.isNull() && control_ != nullptr && IsNative() &&
+        !HandlesKeysInMessages()) {
         BaseEvent(Event);
     }
     Event->accept();

@@ -28,6 +28,9 @@ public:
     virtual QWidget* Widget() = 0;
     // A host over a native widget lets the widget handle what the control does not consume.
     virtual bool IsNative() const = 0;
+    // A native widget whose control runs the widget's key handling inside its own key messages
+    // (the edit): the key is then not handed to the widget again afterwards.
+    virtual bool HandlesKeysInMessages() const { return false; }
     TWinControl* Control() const { return control_; }
     // Cuts the link before the control goes: later events are left to Qt alone.
     void Detach() { control_ = nullptr; }

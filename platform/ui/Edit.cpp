@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/QtColor.h"
 #include "platform/ui/EditHost.h"
+#include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -167,6 +168,73 @@ void TCustomEdit::InsertTyped(const String& Value) {
     selLength_ = 0;
     modified_ = true;
     SyncText(text);
+}
+
+// ---- keys ----
+
+void TCustomEdit::DefaultKeyDown(const TMessage& Message) {
+    if (auto* const editor = static_cast<EditHost*>(Editor())) {
+        editor->KeyDownAction(std::uint16_t(Message.WParam), CurrentShiftState() & ~ssAlt);
+    }
+}
+
+void TCustomEdit::DefaultChar(const TMessage& Message) {
+    constexpr char16_t kCtrlA = 1, kCtrlC = 3, kBackspace = 8, kCtrlV = 22, kCtrlX = 24,
+                       kCtrlZ = 26;
+    const Char c(char16_t(Message.WParam));
+    switch (c.unicode()) {
+        case kCtrlA:
+            SelectAll();
+            return;
+        case kCtrlC:
+            Perform(WM_COPY);
+            return;
+        case kCtrlV:
+            Perform(WM_PASTE);
+            return;
+        case kCtrlX:
+            Perform(WM_CUT);
+            return;
+        case kCtrlZ:
+            Perform(WM_UNDO);
+            return;
+        case kBackspace:
+            DeleteBackward();
+            return;
+        default:
+            break;
+    }
+    if (c.isHighSurrogate()) {
+        pendingHighSurrogate_ = c;
+        return;
+    }
+    const bool pair = c.isLowSurrogate() && !pendingHighSurrogate_.isNull();
+    const String typed = pair ? String(pendingHighSurrogate_) + c : String(c);
+    pendingHighSurrogate_ = Char();
+    const char32_t code = pair ? QChar::surrogateToUcs4(typed[0], typed[1]) : c.unicode();
+    if (!QChar::isPrint(code) || readOnly_) {
+        return;  // Return, Escape, Tab and the other control characters type nothing here
+    }
+    const String accepted = FilterTyped(typed);
+    if (accepted.isEmpty() || accepted.size() != typed.size()) {  // never half a pair
+        QApplication::beep();
+        return;
+    }
+    InsertTyped(accepted);
+}
+
+void TCustomEdit::DeleteBackward() {
+    QLineEdit* const editor = Editor();
+    if (editor == nullptr || readOnly_) {
+        return;
+    }
+    RunNative([editor] {
+        const String before = editor->text();
+        editor->backspace();
+        if (editor->text() != before) {
+            editor->setModified(true);
+        }
+    });
 }
 
 // ---- properties ----
@@ -404,6 +472,7 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 }
 
 ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
+    multiLine_ = (Params.Style & ES_MULTILINE) != 0;
     auto* const host = new EditHost(this, Params.WndParent);
     host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style)));
     host->setMaxLength(kUnlimited);
@@ -521,7 +590,20 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
 void TCustomEdit::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_GETDLGCODE:
-            Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+            Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
+                             (multiLine_ ? DLGC_WANTALLKEYS : 0);
+            return;
+        case WM_KEYDOWN:
+            TWinControl::WndProc(Message);
+            if (Message.Result == 0) {
+                DefaultKeyDown(Message);
+            }
+            return;
+        case WM_CHAR:
+            TWinControl::WndProc(Message);
+            if (Message.Result == 0) {
+                DefaultChar(Message);
+            }
             return;
         case WM_GETTEXTLENGTH:
             Message.Result = GetText().size();

@@ -3,7 +3,11 @@
 // pasting only; a text written with a NUL keeps what precedes it; OnChange fires once for
 // every real change of the text, set or typed. The native widget never touches the clipboard
 // by itself: its keys, the middle button and the context menu send WM_CUT, WM_COPY, WM_PASTE
-// and WM_CLEAR, whose handlers a derived control can replace.
+// and WM_CLEAR, whose handlers a derived control can replace. As the platform's edit, the field
+// acts on a key inside its own WM_KEYDOWN (moves, Delete) and WM_CHAR (typing, Backspace, the
+// Ctrl characters of the clipboard) handling, so a derived handler that passes a key on sees
+// its result when the inherited handling returns. An ES_MULTILINE field wants every key
+// (Return and Escape reach it; Tab still moves on).
 #pragma once
 
 #include "platform/ui/WinControl.h"
@@ -120,6 +124,11 @@ private:
     String ApplyCharCase(const String& Value) const;
     // Replaces the selection with Value as if typed (undoable, marks Modified).
     void InsertTyped(const String& Value);
+    // The native field's own handling of a key-down (moves, Delete, the clipboard keys) and of
+    // a typed character.
+    void DefaultKeyDown(const TMessage& Message);
+    void DefaultChar(const TMessage& Message);
+    void DeleteBackward();
     // Runs a call into the native widget that may change its text. The widget reports its
     // changes while it is still busy; the change notification waits until it is done, so that
     // a handler may write the text again.
@@ -151,6 +160,9 @@ private:
     int leftMargin_ = 0;
     int rightMargin_ = 0;
     int nativeDepth_ = 0;
+    bool multiLine_ = false;
+    // The first half of a character typed as two UTF-16 units.
+    Char pendingHighSurrogate_;
 };
 
 class TEdit : public TCustomEdit {

@@ -1,11 +1,11 @@
 #include "platform/ui/EditHost.h"
 
 #include "platform/ui/Edit.h"
+#include "platform/ui/KeyMapping.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 
 EditHost::EditHost(TCustomEdit* Edit, QWidget* Parent) : QLineEdit(Parent), ControlHost(Edit) {
     Setup();
@@ -50,6 +50,28 @@ UINT EditHost::ClipboardMessageOf(const QKeyEvent* Event) {
     return 0;
 }
 
+void EditHost::KeyDownAction(std::uint16_t Key, TShiftState Shift) {
+    switch (Key) {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_DELETE:
+        case VK_INSERT: {
+            QKeyEvent event(QEvent::KeyPress, QtKeyFromVirtualKey(Key),
+                            QtModifiersFromShiftState(Shift));
+            keyPressEvent(&event);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
 void EditHost::keyPressEvent(QKeyEvent* Event) {
     TCustomEdit* const edit = Edit();
     if (edit == nullptr) {
@@ -61,22 +83,7 @@ void EditHost::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
-    const String text = Event->text();
-    const bool typing = !text.isEmpty() && text[0].isPrint() &&
-                        (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-    if (!typing || isReadOnly()) {
-        edit->RunNative([&] { QLineEdit::keyPressEvent(Event); });
-        return;
-    }
-    const String typed = edit->FilterTyped(text);
-    if (typed.isEmpty()) {
-        QApplication::beep();
-        Event->accept();
-        return;
-    }
-    QKeyEvent passed(Event->type(), Event->key(), Event->modifiers(), typed, Event->isAutoRepeat(),
-                     ushort(Event->count()));
-    edit->RunNative([&] { QLineEdit::keyPressEvent(&passed); });
+    edit->RunNative([&] { QLineEdit::keyPressEvent(Event); });
 }
 
 void EditHost::inputMethodEvent(QInputMethodEvent* Event) {

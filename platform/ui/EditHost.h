@@ -1,9 +1,10 @@
 // The window of a TCustomEdit: a QLineEdit whose own clipboard keys are turned into the
 // control's clipboard messages and whose typing keeps to the control's rules (MaxLength,
-// NumbersOnly, CharCase).
+// NumbersOnly, CharCase). Keys reach it only through the control's key messages.
 #pragma once
 
 #include "platform/ui/ControlHost.h"
+#include "platform/ui/ControlTypes.h"
 #include "platform/ui/Messages.h"
 
 #include <QtWidgets/QLineEdit>
@@ -16,6 +17,11 @@ public:
 
     QWidget* Widget() override { return this; }
     bool IsNative() const override { return true; }
+    bool HandlesKeysInMessages() const override { return true; }
+
+    // The widget's own handling of a key-down that types nothing: moves, Delete, Insert and the
+    // clipboard keys. Keys that type characters act through their characters instead.
+    void KeyDownAction(std::uint16_t Key, TShiftState Shift);
 
     // Where character Index is drawn (the left of its cell, client coordinates).
     QPoint CharPosition(int Index) const;

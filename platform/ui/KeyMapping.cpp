@@ -1,10 +1,105 @@
 #include "platform/ui/KeyMapping.h"
 
+#include <QtGui/QKeyEvent>
+
 #include <utility>
 
 namespace {
 
 TShiftState currentShift = 0;
+
+// Which Ctrl keys are known to be held (by their native key); none known while Ctrl is held
+// means the window system did not say which.
+constexpr unsigned kLeftCtrl = 1;
+constexpr unsigned kRightCtrl = 2;
+unsigned ctrlSides = 0;
+// The X11 key symbols of the two Ctrl keys.
+constexpr std::uint32_t kXkControlL = 0xFFE3;
+constexpr std::uint32_t kXkControlR = 0xFFE4;
+
+// The keypad keys that have no digit.
+constexpr std::pair<int, std::uint16_t> kKeypadKeys[] = {
+    {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_ADD},     {Qt::Key_Minus, VK_SUBTRACT},
+    {Qt::Key_Period, VK_DECIMAL},    {Qt::Key_Slash, VK_DIVIDE},
+};
+
+// The scan codes of a PC keyboard (set 1) for the keys that are not letters, digits or F keys.
+constexpr std::pair<std::uint16_t, std::uint8_t> kScanCodes[] = {
+    {VK_ESCAPE, 0x01},  {0xBD, 0x0C},        {0xBB, 0x0D},        {VK_BACK, 0x0E},
+    {VK_TAB, 0x0F},     {0xDB, 0x1A},        {0xDD, 0x1B},        {VK_RETURN, 0x1C},
+    {VK_CONTROL, 0x1D}, {VK_LCONTROL, 0x1D}, {VK_RCONTROL, 0x1D}, {0xBA, 0x27},
+    {0xDE, 0x28},       {0xC0, 0x29},        {VK_SHIFT, 0x2A},    {VK_LSHIFT, 0x2A},
+    {0xDC, 0x2B},       {0xBC, 0x33},        {0xBE, 0x34},        {0xBF, 0x35},
+    {VK_DIVIDE, 0x35},  {VK_RSHIFT, 0x36},   {VK_MULTIPLY, 0x37}, {VK_MENU, 0x38},
+    {VK_SPACE, 0x39},   {VK_CAPITAL, 0x3A},  {VK_NUMLOCK, 0x45},  {VK_SCROLL, 0x46},
+    {VK_HOME, 0x47},    {VK_NUMPAD7, 0x47},  {VK_UP, 0x48},       {VK_NUMPAD8, 0x48},
+    {VK_PRIOR, 0x49},   {VK_NUMPAD9, 0x49},  {VK_SUBTRACT, 0x4A}, {VK_LEFT, 0x4B},
+    {VK_NUMPAD4, 0x4B}, {VK_CLEAR, 0x4C},    {VK_NUMPAD5, 0x4C},  {VK_RIGHT, 0x4D},
+    {VK_NUMPAD6, 0x4D}, {VK_ADD, 0x4E},      {VK_END, 0x4F},      {VK_NUMPAD1, 0x4F},
+    {VK_DOWN, 0x50},    {VK_NUMPAD2, 0x50},  {VK_NEXT, 0x51},     {VK_NUMPAD3, 0x51},
+    {VK_INSERT, 0x52},  {VK_NUMPAD0, 0x52},  {VK_DELETE, 0x53},   {VK_DECIMAL, 0x53},
+    {VK_F11, 0x57},     {VK_F12, 0x58},      {VK_LWIN, 0x5B},     {VK_RWIN, 0x5C},
+    {VK_APPS, 0x5D},
+};
+
+// Keys whose scan code carries the extended bit wherever they are; the movement keys carry it
+// when they are not the keypad's.
+bool IsExtendedKey(std::uint16_t Key, bool Keypad) {
+    switch (Key) {
+        case VK_RCONTROL:
+        case VK_DIVIDE:
+        case VK_NUMLOCK:
+        case VK_LWIN:
+        case VK_RWIN:
+        case VK_APPS:
+            return true;
+        case VK_RETURN:
+            return Keypad;
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_INSERT:
+        case VK_DELETE:
+            return !Keypad;
+        default:
+            return false;
+    }
+}
+
+std::uint8_t ScanCodeOf(std::uint16_t Key) {
+    // The letter rows of the keyboard, each with the scan code of its first key.
+    static constexpr std::pair<const char*, std::uint8_t> kLetterRows[] = {
+        {"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
+    if (Key >= '1' && Key <= '9') {
+        return std::uint8_t(0x02 + (Key - '1'));
+    }
+    if (Key == '0') {
+        return 0x0B;
+    }
+    if (Key >= 'A' && Key <= 'Z') {
+        for (const auto& [row, first] : kLetterRows) {
+            for (int i = 0; row[i] != 0; ++i) {
+                if (row[i] == Key) {
+                    return std::uint8_t(first + i);
+                }
+            }
+        }
+    }
+    if (Key >= VK_F1 && Key <= VK_F10) {
+        return std::uint8_t(0x3B + (Key - VK_F1));
+    }
+    for (const auto& [vk, scan] : kScanCodes) {
+        if (vk == Key) {
+            return scan;
+        }
+    }
+    return 0;
+}
 
 // Keys whose virtual key does not follow from a range.
 constexpr std::pair<int, std::uint16_t> kNamedKeys[] = {
@@ -51,19 +146,8 @@ std::uint16_t VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers) {
         if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9) {
             return std::uint16_t(VK_NUMPAD0 + (QtKey - Qt::Key_0));
         }
-        switch (QtKey) {
-            case Qt::Key_Asterisk:
-                return VK_MULTIPLY;
-            case Qt::Key_Plus:
-                return VK_ADD;
-            case Qt::Key_Minus:
-                return VK_SUBTRACT;
-            case Qt::Key_Period:
-                return VK_DECIMAL;
-            case Qt::Key_Slash:
-                return VK_DIVIDE;
-            default:
-                break;
+        if (const std::uint16_t vk = LookUpVirtualKey(kKeypadKeys, QtKey)) {
+            return vk;
         }
     }
     if ((QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9) || (QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z)) {
@@ -84,6 +168,9 @@ int QtKeyFromVirtualKey(std::uint16_t Key) {
     }
     if (Key >= VK_F1 && Key <= VK_F12) {
         return Qt::Key_F1 + (Key - VK_F1);
+    }
+    if (Key >= VK_MULTIPLY && Key <= VK_DIVIDE) {
+        return LookUpQtKey(kKeypadKeys, Key);
     }
     return LookUpQtKey(kNamedKeys, Key);
 }
@@ -174,6 +261,9 @@ TShiftState CurrentShiftState() {
 
 void SetCurrentShiftState(TShiftState Shift) {
     currentShift = Shift & (ssShift | ssCtrl | ssAlt);
+    if ((currentShift & ssCtrl) == 0) {
+        ctrlSides = 0;
+    }
 }
 
 bool IsShiftKeyDown(std::uint16_t Key) {
@@ -187,4 +277,70 @@ bool IsShiftKeyDown(std::uint16_t Key) {
         default:
             return false;
     }
+}
+
+void NoteModifierKey(const QKeyEvent* Event) {
+    if (Event->key() != Qt::Key_Control) {
+        return;
+    }
+    const std::uint32_t native = Event->nativeVirtualKey();
+    const unsigned side = native == kXkControlL   ? kLeftCtrl
+                          : native == kXkControlR ? kRightCtrl
+                                                  : 0;
+    if (Event->type() == QEvent::KeyPress) {
+        currentShift |= ssCtrl;
+        ctrlSides |= side;
+        return;
+    }
+    ctrlSides &= ~side;
+    if (side == 0 || ctrlSides == 0) {
+        currentShift &= ~ssCtrl;
+        ctrlSides = 0;
+    }
+}
+
+std::int16_t GetKeyState(int VirtKey) {
+    constexpr std::int16_t kDown = std::int16_t(0x8000);
+    const auto sideDown = [](unsigned side) {
+        return (currentShift & ssCtrl) != 0 && (ctrlSides == 0 || (ctrlSides & side) != 0);
+    };
+    switch (VirtKey) {
+        case VK_LCONTROL:
+            return sideDown(kLeftCtrl) ? kDown : 0;
+        case VK_RCONTROL:
+            return sideDown(kRightCtrl) ? kDown : 0;
+        default:
+            return IsShiftKeyDown(std::uint16_t(VirtKey)) ? kDown : 0;
+    }
+}
+
+String CharCodesOfKey(std::uint16_t Key, TShiftState Shift, const String& QtText) {
+    const bool ctrlOnly = (Shift & (ssCtrl | ssAlt)) == ssCtrl;
+    switch (Key) {
+        case VK_RETURN:
+            return String(QChar(ctrlOnly ? u'\n' : u'\r'));
+        case VK_BACK:
+            return String(QChar(ctrlOnly ? char16_t(0x7F) : u'\b'));
+        case VK_TAB:
+            return String(QChar(u'\t'));
+        case VK_ESCAPE:
+            return String(QChar(char16_t(0x1B)));
+        default:
+            break;
+    }
+    if (ctrlOnly) {
+        return Key >= 'A' && Key <= 'Z' ? String(QChar(char16_t(Key - 'A' + 1))) : String();
+    }
+    String typed;
+    for (const QChar c : QtText) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) {
+            typed += c;
+        }
+    }
+    return typed;
+}
+
+LPARAM ScanCodeKeyData(std::uint16_t Key, bool Keypad) {
+    constexpr LPARAM kExtendedKeyData = LPARAM(1) << 24;
+    return (LPARAM(ScanCodeOf(Key)) << 16) | (IsExtendedKey(Key, Keypad) ? kExtendedKeyData : 0);
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QKeyEvent;
+
 // The virtual key of a Qt key (0 for keys the platform has no code for).
 std::uint16_t VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers);
 // The Qt key that produces a virtual key (Qt::Key_unknown when none does).
@@ -28,3 +30,18 @@ TShiftState CurrentShiftState();
 void SetCurrentShiftState(TShiftState Shift);
 // True while the key (VK_SHIFT, VK_CONTROL or VK_MENU) is held.
 bool IsShiftKeyDown(std::uint16_t Key);
+// Tells the keyboard state of a Ctrl key's own press or release. Left and right are told apart
+// by the native key where the window system reports it; otherwise either reads as held while
+// a Ctrl key is.
+void NoteModifierKey(const QKeyEvent* Event);
+// The platform's GetKeyState for the shift keys: the high bit (a negative value) while the key
+// is held. Knows VK_SHIFT, VK_CONTROL, VK_MENU, VK_LCONTROL and VK_RCONTROL; 0 for others.
+std::int16_t GetKeyState(int VirtKey);
+
+// The characters (WM_CHAR codes) a key types, from the virtual key and the shift state as the
+// platform's keyboard makes them: Return 13 (10 with Ctrl), Backspace 8, Tab 9, Escape 27,
+// Ctrl+A..Z 1..26. Other keys type Qt's text without control characters; with Ctrl alone they
+// type nothing.
+String CharCodesOfKey(std::uint16_t Key, TShiftState Shift, const String& QtText);
+// Bits 16-24 of a key message's key data: the key's scan code and the extended-key bit.
+LPARAM ScanCodeKeyData(std::uint16_t Key, bool Keypad);

@@ -1,0 +1,221 @@
+// TAdvEdit: the enhanced single-line text field. It adds a typed value to the platform edit:
+// an edit type that decides which keys are typed and how the text is normalised, a fixed
+// prefix and suffix around the value, decimals, money formatting, typed accessors, a range
+// check and its own modified and error flags. The platform window is multi-line (except for
+// passwords) so that every key, Return and Escape too, reaches the field's own key handling,
+// which keeps the field single-line.
+//
+// Unit AdvEdit is split by concern: the value model (AdvEditValue.cpp), the character filter
+// (AdvEditChars.cpp), the other keys, the mouse and the selection commands (AdvEditKeys.cpp).
+#pragma once
+
+#include "edits/AdvEditTypes.h"
+#include "edits/RangeList.h"
+#include "platform/ui/Edit.h"
+
+#include <cstdint>
+
+class TCustomForm;
+
+class TAdvEdit : public TCustomEdit {
+public:
+    explicit TAdvEdit(TComponent* AOwner);
+
+    void WndProc(TMessage& Message) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // ---- value model ----
+    TAdvEditType EditType() const { return editType_; }
+    void SetEditType(TAdvEditType Value);
+    // The value: the control text without the prefix (when the text begins with it, a-z folded)
+    // and without as many trailing characters as the suffix has.
+    String Text();
+    // Normalises the value by the edit type, stores Prefix + value + Suffix and clears Modified.
+    void SetText(const String& Value);
+    String Prefix() const { return prefix_; }
+    void SetPrefix(const String& Value);
+    String Suffix() const { return suffix_; }
+    void SetSuffix(const String& Value);
+    std::int16_t Precision() const { return precision_; }
+    // Kept only for etString, etFloat and etMoney; re-formats the value.
+    void SetPrecision(std::int16_t Value);
+    TPrecisionDisplay PrecisionDisplay() const { return precisionDisplay_; }
+    void SetPrecisionDisplay(TPrecisionDisplay Value);
+    bool Signed() const { return signed_; }
+    void SetSigned(bool Value) { signed_ = Value; }
+    bool AllowNumericNullValue() const { return allowNumericNullValue_; }
+    void SetAllowNumericNullValue(bool Value) { allowNumericNullValue_ = Value; }
+    bool AutoThousandSeparator() const { return autoThousandSeparator_; }
+    void SetAutoThousandSeparator(bool Value);
+    String ValidChars() const { return validChars_; }
+    void SetValidChars(const String& Value) { validChars_ = Value; }
+    String InvalidChars() const { return invalidChars_; }
+    void SetInvalidChars(const String& Value) { invalidChars_ = Value; }
+    int MinValue() const { return minValue_; }
+    void SetMinValue(int Value) { minValue_ = Value; }
+    int MaxValue() const { return maxValue_; }
+    void SetMaxValue(int Value) { maxValue_ = Value; }
+    double MinFloatValue() const { return minFloatValue_; }
+    void SetMinFloatValue(double Value) { minFloatValue_ = Value; }
+    double MaxFloatValue() const { return maxFloatValue_; }
+    void SetMaxFloatValue(double Value) { maxFloatValue_ = Value; }
+
+    // Typed views of Text; writing them leaves Modified set.
+    int IntValue();
+    void SetIntValue(int Value);
+    double FloatValue();
+    void SetFloatValue(double Value);
+
+    // The field's own modified flag; writes are ignored while loading or read-only.
+    bool Modified() const { return isModified_; }
+    void SetModified(bool Value);
+    bool IsError() const { return error_; }
+    // Ignored at design time, while loading and when unchanged.
+    void SetIsError(bool Value);
+    bool ShowModified() const { return showModified_; }
+    void SetShowModified(bool Value) { showModified_ = Value; }
+    bool ShowError() const { return showError_; }
+    void SetShowError(bool Value) { showError_ = Value; }
+    bool ShowURL() const { return showURL_; }
+    void SetShowURL(bool Value) { showURL_ = Value; }
+    // The value when the field last received the focus; Escape restores it.
+    String OrigText() const { return origText_; }
+    void SetOrigText(const String& Value) { origText_ = Value; }
+    std::int16_t ReturnAsTabKey() const { return returnAsTabKey_; }
+    void SetReturnAsTabKey(std::int16_t Value) { returnAsTabKey_ = Value; }
+
+    String Version() const;
+    void SetVersion(const String&) {}
+    // The release packed one byte per part, first part in the high byte.
+    virtual std::uint32_t GetVersionNr() const;
+
+    // OrigText := Value, then Text := Value.
+    void SetEditText(const String& Value);
+    void Clear() { SetText(String()); }
+    // Reads Text as a range list; false when a part does not read.
+    bool RangeStrToList(TRangeList* List);
+    // Writes the list's range text into the control text (no prefix or suffix).
+    void ListToRangeStr(TRangeList* List);
+
+    // True when Value lies in the field's range; OnValueValidate has the last word.
+    virtual bool ValidateValue(const String& Value);
+
+    // ---- keys ----
+    bool EditorEnabled() const { return editorEnabled_; }
+    void SetEditorEnabled(bool Value) { editorEnabled_ = Value; }
+    bool ReturnIsTab() const { return returnIsTab_; }
+    void SetReturnIsTab(bool Value) { returnIsTab_ = Value; }
+    // True: Return and Escape are not re-posted to the parent window by the key handling.
+    bool DefaultHandling() const { return defaultHandling_; }
+    void SetDefaultHandling(bool Value) { defaultHandling_ = Value; }
+    // Escape restores OrigText (never for etPassword).
+    bool CanUndo() const { return canUndo_ && editType_ != etPassword; }
+    void SetCanUndo(bool Value) { canUndo_ = Value; }
+    std::int16_t LengthLimit() const { return lengthLimit_; }
+    void SetLengthLimit(std::int16_t Value) { lengthLimit_ = Value; }
+    bool TabOnFullLength() const { return tabOnFullLength_; }
+    void SetTabOnFullLength(bool Value) { tabOnFullLength_ = Value; }
+    bool ExcelStyleDecimalSeparator() const { return excelStyleDecimalSeparator_; }
+    void SetExcelStyleDecimalSeparator(bool Value) { excelStyleDecimalSeparator_ = Value; }
+
+    // Selects the value (not the prefix or suffix; after "://" or "mailto:" with ShowURL).
+    void SelectAll();
+    // The caret just before (after) the first decimal separator of the value, or at its start.
+    void SelectBeforeDecimal();
+    void SelectAfterDecimal();
+
+    TValueValidateEvent OnValueValidate;
+
+protected:
+    void Change() override;
+    void Loaded() override;
+    void CreateParams(TCreateParams& Params) override;
+    void DoEnter() override;
+
+    virtual void DoValueValidate(const String& Value, bool& IsValid);
+    // Re-formats an etMoney value with its thousand separators, keeping the caret's distance
+    // from the end.
+    void ApplyMoneyFormat();
+
+    // ---- hooks for the appearance, label, link, lookup and persistence steps ----
+    virtual void Init() {}
+    virtual bool IsURLText(const String& Value) { return false; }
+    virtual void LoadPersist() {}
+    virtual void SavePersist() {}
+
+private:
+    // ---- value model ----
+    String ControlText() const { return TCustomEdit::Text(); }
+    void SetControlText(const String& Value) { TCustomEdit::SetText(Value); }
+    // The value a control text holds (the rules of reading Text).
+    String ValueOf(const String& ControlText) const;
+    bool IsNumericType() const;
+
+    // ---- character filter ----
+    void HandleChar(TMessage& Message);
+    // Passes the key on to the platform edit, which types it.
+    void PassChar(TMessage& Message, Char Key);
+    // The per-type filter; false when it stopped (no tail).
+    bool FilterByType(TMessage& Message, Char& Key);
+    bool FilterNumeric(TMessage& Message, Char Key);
+    bool FilterFloat(TMessage& Message, Char Key);
+    bool FilterMoney(TMessage& Message, Char Key);
+    bool FilterRange(TMessage& Message, Char Key);
+    // The decimal steps etFloat and etMoney share; true when one of them took the key.
+    bool DecimalsFullStep(TMessage& Message, Char Key);
+    bool LeadingZeroStep(Char Key);
+    // Toggles the minus sign in front of the value, the caret moving with the text.
+    void ToggleSign();
+    void Tail();
+    bool IsSignKey(Char Key) const;
+    int IntegerPartLength(const String& Value) const;
+    int DecimalSeparatorPosition();
+    bool DecimalsFull(const String& Value, int Caret) const;
+    bool SeparatorTooClose(const String& Value, int Caret) const;
+
+    // ---- other keys, mouse ----
+    void HandleKeyDown(TMessage& Message);
+    void HandleKeyUp(TMessage& Message);
+    void HandleWantSpecialKey(TMessage& Message);
+    void HandleMouseUp(TMessage& Message);
+    // Raises OnKeyDown for a key the field then swallows.
+    void RaiseKeyDown(const TMessage& Message);
+    TCustomForm* ParentFormOf() const;
+    bool ParentFormPreviewsKeys() const;
+    void PostKeyToParent(std::uint16_t Key, bool Down, bool Up);
+    void FocusNextControl();
+    // The end of the value in the control text.
+    int ValueEnd();
+
+    TAdvEditType editType_ = etString;
+    String prefix_;
+    String suffix_;
+    std::int16_t precision_ = 0;
+    TPrecisionDisplay precisionDisplay_ = pdNormal;
+    bool signed_ = false;
+    bool allowNumericNullValue_ = false;
+    bool autoThousandSeparator_ = true;
+    String validChars_;
+    String invalidChars_;
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    double minFloatValue_ = 0;
+    double maxFloatValue_ = 0;
+    bool isModified_ = false;
+    bool error_ = false;
+    bool isValidating_ = false;
+    bool showModified_ = false;
+    bool showError_ = false;
+    bool showURL_ = false;
+    String origText_;
+    std::int16_t returnAsTabKey_ = 9;
+    bool editorEnabled_ = true;
+    bool returnIsTab_ = false;
+    bool defaultHandling_ = true;
+    bool canUndo_ = true;
+    std::int16_t lengthLimit_ = 0;
+    bool tabOnFullLength_ = false;
+    bool excelStyleDecimalSeparator_ = false;
+    // The height given while loading, applied again once loaded.
+    int loadedHeight_ = -1;
+};
