@@ -96,7 +96,8 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 break;
             case PageFieldKind::PhoneSlot:
                 // The length byte is not read: the edit keeps what precedes the first NUL.
-                Form.Control<TAdvEdit>(field.control)->SetText(reader.Text(at + 1, 15));
+                Form.Control<TAdvEdit>(field.control)
+                    ->SetText(reader.Text(at + 1, kPhoneBookTextWidth));
                 break;
             case PageFieldKind::Status:
                 Form.Control<TAbLED>(field.control)->SetStatusInt(reader.Byte(at));

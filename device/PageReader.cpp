@@ -4,10 +4,9 @@
 
 void PageReader::Check(int Offset, int Width) const {
     if (Offset < 0 || Width < 0 || Offset + Width > kPageSize) {
-        throw Exception(
-            QStringLiteral("Page field of %1 bytes at offset %2 lies outside the page")
-                .arg(Width)
-                .arg(Offset));
+        throw Exception(QStringLiteral("Page field of %1 bytes at offset %2 lies outside the page")
+                            .arg(Width)
+                            .arg(Offset));
     }
 }
 

@@ -14,6 +14,7 @@ constexpr PageFamily LayoutFamily() {
         [](TQV61umM& Form, int Channel, const ConfigPage& Page) {
             DecodeLayout(Form, Layout(Channel), Page);
         },
+        Layout,
     };
 }
 
@@ -110,6 +111,10 @@ void PageEntry::Decode(TQV61umM& Form, const ConfigPage& Page) const {
         NoCodec(*this);
     }
     family->decode(Form, channel, Page);
+}
+
+PageLayout PageEntry::Layout() const {
+    return family != nullptr && family->layout != nullptr ? family->layout(channel) : PageLayout();
 }
 
 const std::array<PageEntry, kPageCount>& PageTable() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "device/ConfigPage.h"
+#include "device/PageLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,8 @@ class TQV61umM;
 struct PageFamily {
     ConfigPage (*encode)(TQV61umM& Form, int Channel);
     void (*decode)(TQV61umM& Form, int Channel, const ConfigPage& Page);
+    // The layout the codec walks, for families that are a layout as data; else nullptr.
+    PageLayout (*layout)(int Channel) = nullptr;
 };
 
 struct PageEntry {
@@ -27,6 +30,8 @@ struct PageEntry {
     String EncoderName() const { return QStringLiteral("Encode") + stem; }
     String DecoderName() const { return QStringLiteral("Decode") + stem; }
     bool HasCodec() const { return family != nullptr; }
+    // The page's fields when its family is a layout as data; empty otherwise.
+    PageLayout Layout() const;
 
     // Raise EInvalidOperation for a page whose family has no codec yet.
     ConfigPage Encode(TQV61umM& Form) const;

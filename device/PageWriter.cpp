@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kPhoneBookTextWidth = 15;
-
-}  // namespace
-
 std::uint32_t LowBitsOfRounded(double Value, int FractionBits, int Bits) {
     if (!std::isfinite(Value)) {
         return 0;

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// The text width of a phone-book slot, after its length byte.
+inline constexpr int kPhoneBookTextWidth = 15;
+
 class PageWriter {
 public:
     // The offset the next field starts at.

@@ -32,10 +32,10 @@ TEST_F(ChannelPagesTest, PhoneBookSlots) {
 }
 
 TEST_F(ChannelPagesTest, PhoneBookDecodeReadsTheTextNotTheLengthByte) {
-    std::vector<std::uint8_t> slots = Bytes("05");
+    std::vector<std::uint8_t> first = Bytes("05");
     const std::vector<std::uint8_t> seven = TextBytes("Charlie");
-    slots.insert(slots.end(), seven.begin(), seven.end());
-    ConfigPage page = PageWith(16 * 0, slots);
+    first.insert(first.end(), seven.begin(), seven.end());
+    ConfigPage page = PageWith(0, first);
     page[16] = 9;  // slot 1: all NULs whatever its length byte says
     const std::vector<std::uint8_t> inner = Bytes("41 42 00 43 44");
     std::copy(inner.begin(), inner.end(), page.begin() + 33);

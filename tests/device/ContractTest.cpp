@@ -1,7 +1,6 @@
 // What the codecs rely on of the window: each control they name exists with its class, and
 // the edit services hold (a NUL ends a written text, a write is not cut to the maximum
 // length, and every real change is notified, so decoding runs the change handlers).
-#include "device/ChannelPages.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
@@ -37,22 +36,9 @@ String ClassOf(PageFieldKind Kind) {
 }
 
 TEST_F(ContractTest, EveryNamedControlHasItsClass) {
-    std::vector<PageLayout> layouts;
-    for (int n = 1; n <= 10; ++n) {
-        layouts.push_back(AnalogPage1Layout(n));
-        layouts.push_back(AnalogPage2Layout(n));
-        if (n <= 8) {
-            layouts.push_back(InputOnLayout(n));
-            layouts.push_back(InputOffLayout(n));
-        }
-        if (n <= 4) {
-            layouts.push_back(CellNumbersLayout(n));
-            layouts.push_back(NamesLayout(n));
-        }
-    }
     int named = 0;
-    for (const PageLayout& layout : layouts) {
-        for (const PageField& field : layout) {
+    for (const PageEntry& entry : PageTable()) {
+        for (const PageField& field : entry.Layout()) {
             if (field.kind == PageFieldKind::Zero) {
                 continue;
             }

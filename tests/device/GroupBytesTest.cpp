@@ -49,7 +49,8 @@ TEST_F(GroupBytesTest, ThreeLampGroupOnEveryTab) {
         EXPECT_EQ(lamp->Checked(), lamp->StatusBit() != 1)
             << lamp->Parent()->Name().toStdString() << " bit " << lamp->StatusBit();
     }
-    EXPECT_EQ(tabs, (std::set<String>{QStringLiteral("Input3_Tab"), QStringLiteral("MonitorMode_Tab")}));
+    EXPECT_EQ(tabs,
+              (std::set<String>{QStringLiteral("Input3_Tab"), QStringLiteral("MonitorMode_Tab")}));
     EXPECT_EQ(Named<TAbLED>("I2_On_Enable")->StatusInt(), 255);
     EXPECT_EQ(Named<TAbLED>("I4_On_Enable")->StatusInt(), 255);
 }

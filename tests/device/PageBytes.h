@@ -23,11 +23,8 @@ inline std::vector<std::uint8_t> At(const ConfigPage& Page, int Offset, int Coun
     return {Page.begin() + Offset, Page.begin() + Offset + Count};
 }
 
-#define EXPECT_PAGE_BYTES(page, offset, pairs)                                         \
-    do {                                                                               \
-        const std::vector<std::uint8_t> expected = Bytes(pairs);                       \
-        EXPECT_EQ(At(page, offset, int(expected.size())), expected) << "at " << offset; \
-    } while (false)
+#define EXPECT_PAGE_BYTES(page, offset, pairs) \
+    EXPECT_EQ(At(page, offset, int(Bytes(pairs).size())), Bytes(pairs)) << "at " << (offset)
 
 // The Latin-1 bytes of Text.
 inline std::vector<std::uint8_t> TextBytes(const char* Text) {

@@ -110,19 +110,24 @@ TEST(PageWriterTest, FixedPointAndSixteenBitValues) {
         const char* fixed;
         const char* word;
     } cases[] = {
-        {1.0, "00 01 00 00", "00 01"},     {0.0625, "00 00 10 00", "00 00"},
-        {-1.5, "FF FE 80 00", "FF FE"},    {2.5, "00 02 80 00", "00 02"},
-        {3.5, "00 03 80 00", "00 04"},     {-32, "FF E0 00 00", "FF E0"},
-        {-2.5, "FF FD 80 00", "FF FE"},    {60000, "EA 60 00 00", "EA 60"},
-        {1e12, "10 00 00 00", "10 00"},    {-1e12, "F0 00 00 00", "F0 00"},
-        {1e300, "00 00 00 00", "00 00"},   {32767.5, "7F FF 80 00", "80 00"},
+        {1.0, "00 01 00 00", "00 01"},
+        {0.0625, "00 00 10 00", "00 00"},
+        {-1.5, "FF FE 80 00", "FF FE"},
+        {2.5, "00 02 80 00", "00 02"},
+        {3.5, "00 03 80 00", "00 04"},
+        {-32, "FF E0 00 00", "FF E0"},
+        {-2.5, "FF FD 80 00", "FF FE"},
+        {60000, "EA 60 00 00", "EA 60"},
+        {1e12, "10 00 00 00", "10 00"},
+        {-1e12, "F0 00 00 00", "F0 00"},
+        {1e300, "00 00 00 00", "00 00"},
+        {32767.5, "7F FF 80 00", "80 00"},
         {std::numeric_limits<double>::max(), "00 00 00 00", "00 00"},
     };
     for (const auto& c : cases) {
         EXPECT_PAGE_BYTES(Written([&](PageWriter& w) { w.Fixed16_16(c.value); }), 0, c.fixed)
             << c.value;
-        EXPECT_PAGE_BYTES(Written([&](PageWriter& w) { w.Word16(c.value); }), 0, c.word)
-            << c.value;
+        EXPECT_PAGE_BYTES(Written([&](PageWriter& w) { w.Word16(c.value); }), 0, c.word) << c.value;
     }
     EXPECT_PAGE_BYTES(Written([](PageWriter& w) { w.Word16(std::nan("")); }), 0, "00 00");
 }
@@ -136,9 +141,8 @@ TEST(PageWriterTest, TextsTakeExactlyTheirWidth) {
         w.Text(QStringLiteral("X"), 1);
     });
     EXPECT_PAGE_BYTES(cut, 0, "61 62 3F 64 E9 66 58");
-    const ConfigPage slot = Written([](PageWriter& w) {
-        w.PhoneBookSlot(17, QStringLiteral("+27821234567890123"));
-    });
+    const ConfigPage slot =
+        Written([](PageWriter& w) { w.PhoneBookSlot(17, QStringLiteral("+27821234567890123")); });
     EXPECT_PAGE_BYTES(slot, 0, "0F 2B 32 37 38 32 31 32 33 34 35 36 37 38 39 30 00");
 }
 

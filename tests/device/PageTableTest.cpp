@@ -25,15 +25,24 @@ TEST(PageTableTest, NamesAndAddressesFindEachOther) {
         const char* name;
         int address;
     } cases[] = {
-        {"EncodeCellNumbers1To4Page", 0x0000}, {"DecodeCellNumbers13To16Page", 0x00C0},
-        {"EncodeInput1OnPage", 0x0100},        {"EncodeInput3OnPage", 0x0300},
-        {"DecodeInput8OffPage", 0x0840},       {"EncodeAnalog1Page1", 0x0180},
-        {"DecodeAnalog8Page2", 0x08C0},        {"EncodeNames5To8Page", 0x0940},
-        {"EncodeOutputs7And8Page", 0x0AC0},    {"DecodeOutModePage", 0x0B40},
-        {"EncodePowerPage2", 0x0BC0},          {"EncodeSchedulerPage4", 0x0CC0},
-        {"EncodeGprsPage1", 0x0D00},           {"EncodeSystemPage", 0x0E00},
-        {"DecodeStatusPage3", 0x0EC0},         {"EncodeAnalog9Page1", 0x0F00},
-        {"DecodeAnalog10Page2", 0x0FC0},       {"EncodeReservedPage3", 0x1080},
+        {"EncodeCellNumbers1To4Page", 0x0000},
+        {"DecodeCellNumbers13To16Page", 0x00C0},
+        {"EncodeInput1OnPage", 0x0100},
+        {"EncodeInput3OnPage", 0x0300},
+        {"DecodeInput8OffPage", 0x0840},
+        {"EncodeAnalog1Page1", 0x0180},
+        {"DecodeAnalog8Page2", 0x08C0},
+        {"EncodeNames5To8Page", 0x0940},
+        {"EncodeOutputs7And8Page", 0x0AC0},
+        {"DecodeOutModePage", 0x0B40},
+        {"EncodePowerPage2", 0x0BC0},
+        {"EncodeSchedulerPage4", 0x0CC0},
+        {"EncodeGprsPage1", 0x0D00},
+        {"EncodeSystemPage", 0x0E00},
+        {"DecodeStatusPage3", 0x0EC0},
+        {"EncodeAnalog9Page1", 0x0F00},
+        {"DecodeAnalog10Page2", 0x0FC0},
+        {"EncodeReservedPage3", 0x1080},
         {"EncodeDialPage", 0x10C0},
     };
     for (const auto& c : cases) {
@@ -57,20 +66,20 @@ TEST(PageTableTest, ChannelsOfTheFamilies) {
 }
 
 TEST(PageTableTest, LayoutsFillTheirPagesAndNameTheirChannel) {
-    // Build raises for a layout that does not make 64 bytes; the offsets follow each other.
-    for (int n = 1; n <= 10; ++n) {
-        for (const PageLayout& layout :
-             {AnalogPage1Layout(n), AnalogPage2Layout(n), n <= 8 ? InputOnLayout(n) : PageLayout{},
-              n <= 8 ? InputOffLayout(n) : PageLayout{}, n <= 4 ? CellNumbersLayout(n) : PageLayout{}}) {
-            int end = 0;
-            for (const PageField& field : layout) {
-                EXPECT_EQ(field.offset, end);
-                end += field.width;
-            }
+    // A layout that does not make 64 bytes raises when built; the offsets follow each other.
+    for (const PageEntry& entry : PageTable()) {
+        const PageLayout layout = entry.Layout();
+        EXPECT_EQ(layout.empty(), !entry.HasCodec()) << entry.stem.toStdString();
+        int end = 0;
+        for (const PageField& field : layout) {
+            EXPECT_EQ(field.offset, end) << entry.stem.toStdString();
+            end += field.width;
         }
     }
-    EXPECT_EQ(InputOnLayout(3)[0].control, QStringLiteral("SMSOnTextI3"));
+    EXPECT_EQ(FindPageByAddress(0x0300)->Layout()[0].control, QStringLiteral("SMSOnTextI3"));
     EXPECT_EQ(NamesLayout(4)[3].control, QStringLiteral("Cellname16"));
+    EXPECT_EQ(CellNumbersLayout(2)[0].control, QStringLiteral("CellNumber5"));
+    EXPECT_EQ(FindPageByAddress(0x0FC0)->Layout()[0].control, QStringLiteral("A10HLText"));
     EXPECT_EQ(AnalogPage1Layout(10).back().offset, 63);
 }
 

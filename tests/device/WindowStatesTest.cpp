@@ -1,6 +1,5 @@
 // Random window states (fixed seed) against every page codec built so far: any state gives
 // 128 upper-case digits; a valid state survives encode, decode into a fresh form, encode.
-#include "device/ChannelPages.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
@@ -14,16 +13,6 @@
 #include <random>
 
 namespace {
-
-PageLayout LayoutOf(const PageEntry& Entry) {
-    const String stem = Entry.stem;
-    const int n = Entry.channel;
-    if (stem.startsWith(u"CellNumbers")) return CellNumbersLayout(n);
-    if (stem.startsWith(u"Names")) return NamesLayout(n);
-    if (stem.endsWith(u"OnPage")) return InputOnLayout(n);
-    if (stem.endsWith(u"OffPage")) return InputOffLayout(n);
-    return stem.endsWith(u"Page1") ? AnalogPage1Layout(n) : AnalogPage2Layout(n);
-}
 
 class WindowStatesTest : public DeviceFormFixture {
 protected:
@@ -45,7 +34,7 @@ protected:
             if (!entry.HasCodec()) {
                 continue;
             }
-            for (const PageField& field : LayoutOf(entry)) {
+            for (const PageField& field : entry.Layout()) {
                 SetRandom(field, Valid);
             }
         }
@@ -79,8 +68,9 @@ protected:
             case PageFieldKind::Count16:
             case PageFieldKind::Count8:
                 Named<TAdvEdit>(Field.control)
-                    ->SetIntValue(Pick(0, Field.kind == PageFieldKind::Count8 || !Valid ? 255 : 65535) *
-                                  (Valid ? 1 : 1000));
+                    ->SetIntValue(
+                        Pick(0, Field.kind == PageFieldKind::Count8 || !Valid ? 255 : 65535) *
+                        (Valid ? 1 : 1000));
                 break;
             case PageFieldKind::Zero:
                 break;
@@ -129,7 +119,8 @@ TEST_F(WindowStatesTest, ValidStatesSurviveARoundTrip) {
         i = 0;
         for (const PageEntry& entry : PageTable()) {
             if (entry.HasCodec()) {
-                EXPECT_EQ(PageHexText(second[i]), PageHexText(first[i])) << entry.stem.toStdString();
+                EXPECT_EQ(PageHexText(second[i]), PageHexText(first[i]))
+                    << entry.stem.toStdString();
                 ++i;
             }
         }

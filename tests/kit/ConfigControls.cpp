@@ -83,7 +83,7 @@ public:
                const std::vector<String>& Names = {}) {
         int place = 0;
         for (const Lamp& lamp : Lamps) {
-            const String name = place == 0 ? Head
+            const String name = place == 0                  ? Head
                                 : place < int(Names.size()) ? Names[place]
                                                             : String();
             AddLamp(Parent, name, Number, lamp, Mode);
@@ -164,7 +164,8 @@ void AddInput(Builder& b, TWinControl* Monitor, int n) {
     b.Adv(tab, N("SMSOffTextI%1", n), 40, N("Input %1 Off", n));
     b.Whole(tab, N("On_Timer_DI_%1", n), 1, 0, 60000);
     b.Whole(tab, N("Off_Timer_DI_%1", n), 1, 0, 60000);
-    b.Group(tab, N("I%1_On_Enable", n), group, n == 1 || n == 5 ? 7 : 255, {kModeN, kModeA, kModeB});
+    b.Group(tab, N("I%1_On_Enable", n), group, n == 1 || n == 5 ? 7 : 255,
+            {kModeN, kModeA, kModeB});
     b.Mirror(Monitor, group, {kModeN, kModeA, kModeB});
     b.Group(tab, N("I%1_Off_Enable", n), group + 10, 7, {kModeN, kModeA, kModeB});
     b.Mirror(Monitor, group + 10, {kModeN, kModeA, kModeB});
