@@ -24,6 +24,22 @@ PageLayout PhoneBookLayout(const char16_t* Pattern, int Page) {
     return layout.Build();
 }
 
+// The fields the On and Off pages of input n share, offsets 0 to 46: the event's SMS text, its
+// mode and option bytes, its delay and its recipients. Event is "On" or "Off".
+PageLayoutBuilder InputEventFields(int n, const char16_t* Event) {
+    const auto named = [n, Event](const char16_t* Pattern) {
+        return QString::fromUtf16(Pattern).arg(n).arg(QString::fromUtf16(Event));
+    };
+    PageLayoutBuilder layout;
+    layout.Add(K::AdvText, named(u"SMS%2TextI%1"), kSmsTextWidth)
+        .Add(K::Status, named(u"I%1_%2_Enable"))
+        .Add(K::Status, named(u"I%1_%2_Config"))
+        .Add(K::Unsigned16, named(u"%2_Timer_DI_%1"))
+        .Add(K::Status, named(u"%2SMSMatrix1_I%1"))
+        .Add(K::Status, named(u"%2SMSMatrix2_I%1"));
+    return layout;
+}
+
 }  // namespace
 
 PageLayout CellNumbersLayout(int Page) {
@@ -35,13 +51,7 @@ PageLayout NamesLayout(int Page) {
 }
 
 PageLayout InputOnLayout(int n) {
-    return PageLayoutBuilder()
-        .Add(K::AdvText, Named(u"SMSOnTextI%1", n), kSmsTextWidth)
-        .Add(K::Status, Named(u"I%1_On_Enable", n))
-        .Add(K::Status, Named(u"I%1_On_Config", n))
-        .Add(K::Unsigned16, Named(u"On_Timer_DI_%1", n))
-        .Add(K::Status, Named(u"OnSMSMatrix1_I%1", n))
-        .Add(K::Status, Named(u"OnSMSMatrix2_I%1", n))
+    return InputEventFields(n, u"On")
         .Add(K::Status, Named(u"EnableCounter%1", n))
         .Add(K::Status, Named(u"Counter%1Type", n))
         .Add(K::Fixed16_16, Named(u"Counter%1Multiplier", n))
@@ -53,13 +63,7 @@ PageLayout InputOnLayout(int n) {
 }
 
 PageLayout InputOffLayout(int n) {
-    return PageLayoutBuilder()
-        .Add(K::AdvText, Named(u"SMSOffTextI%1", n), kSmsTextWidth)
-        .Add(K::Status, Named(u"I%1_Off_Enable", n))
-        .Add(K::Status, Named(u"I%1_Off_Config", n))
-        .Add(K::Unsigned16, Named(u"Off_Timer_DI_%1", n))
-        .Add(K::Status, Named(u"OffSMSMatrix1_I%1", n))
-        .Add(K::Status, Named(u"OffSMSMatrix2_I%1", n))
+    return InputEventFields(n, u"Off")
         .Add(K::Status, Named(u"RM%1Enable", n))
         .Zero(1)
         .Add(K::Fixed16_16, Named(u"HM%1Multiplier", n))

@@ -7,7 +7,6 @@
 #include "platform/ui/Edit.h"
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -79,7 +78,7 @@ public:
 
     // A lamp group: the head (bit 0) named, the other lamps named by Names when given.
     void Group(TWinControl* Parent, const String& Head, int Number, std::int32_t Word,
-               std::initializer_list<Lamp> Lamps, TMode Mode = mSwitch,
+               const std::vector<Lamp>& Lamps, TMode Mode = mSwitch,
                const std::vector<String>& Names = {}) {
         int place = 0;
         for (const Lamp& lamp : Lamps) {
@@ -93,7 +92,7 @@ public:
     }
 
     // Unnamed lamps of a group on another tab.
-    void Mirror(TWinControl* Parent, int Number, std::initializer_list<Lamp> Lamps) {
+    void Mirror(TWinControl* Parent, int Number, const std::vector<Lamp>& Lamps) {
         for (const Lamp& lamp : Lamps) {
             AddLamp(Parent, String(), Number, lamp, mSwitch);
         }
@@ -132,17 +131,19 @@ const Lamp kModeN{0, "Enable Mode N (On)"};
 const Lamp kModeA{1, "Enable Mode A (Off)"};
 const Lamp kModeB{2, "Enable Mode B (Sleep)"};
 
-// A row of recipient lamps for phone-book numbers First to First + 7.
-void AddNumberLamps(Builder& b, TWinControl* Tab, const String& Head, int Number, int First) {
-    b.Group(Tab, Head, Number, 255,
-            {{0, QString::number(First)},
-             {1, QString::number(First + 1)},
-             {2, QString::number(First + 2)},
-             {3, QString::number(First + 3)},
-             {4, QString::number(First + 4)},
-             {5, QString::number(First + 5)},
-             {6, QString::number(First + 6)},
-             {7, QString::number(First + 7)}});
+// The two recipient rows of a mask, phone-book numbers 1 to 8 and 9 to 16, in groups Group
+// and Group + 1; every number chosen by default.
+void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const String& Second,
+                      int Group) {
+    const auto row = [&](const String& Head, int Number, int FirstEntry) {
+        std::vector<Lamp> lamps;
+        for (int bit = 0; bit < 8; ++bit) {
+            lamps.push_back({bit, QString::number(FirstEntry + bit)});
+        }
+        b.Group(Tab, Head, Number, 255, lamps);
+    };
+    row(First, Group, 1);
+    row(Second, Group + 1, 9);
 }
 
 void AddPhoneBook(Builder& b) {
@@ -157,36 +158,31 @@ void AddPhoneBook(Builder& b) {
     }
 }
 
+// The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
+void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, const char* Event,
+                   int Group, std::int32_t Enabled, std::int32_t Options) {
+    const auto named = [n, Event](const char* Pattern) {
+        return QString::fromUtf8(Pattern).arg(n).arg(QString::fromUtf8(Event));
+    };
+    b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
+    b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
+    b.Group(Tab, named("I%1_%2_Enable"), Group, Enabled, {kModeN, kModeA, kModeB});
+    b.Mirror(Monitor, Group, {kModeN, kModeA, kModeB});
+    AddRecipientRows(b, Tab, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), Group + 1);
+    b.Group(Tab, named("I%1_%2_Config"), Group + 3, Options,
+            {{0, "Add Message Status Info", true},
+             {1, "Add Site Name"},
+             {2, named("Log change to %2 Event")},
+             {3, named("Log Alarm %2 Event (Delay)")},
+             {6, "Trigger Voice Call"},
+             {7, "GPRS Only"}});
+}
+
 void AddInput(Builder& b, TWinControl* Monitor, int n) {
     TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
     const int group = 100 * n;
-    b.Adv(tab, N("SMSOnTextI%1", n), 40, N("Input %1 On", n));
-    b.Adv(tab, N("SMSOffTextI%1", n), 40, N("Input %1 Off", n));
-    b.Whole(tab, N("On_Timer_DI_%1", n), 1, 0, 60000);
-    b.Whole(tab, N("Off_Timer_DI_%1", n), 1, 0, 60000);
-    b.Group(tab, N("I%1_On_Enable", n), group, n == 1 || n == 5 ? 7 : 255,
-            {kModeN, kModeA, kModeB});
-    b.Mirror(Monitor, group, {kModeN, kModeA, kModeB});
-    b.Group(tab, N("I%1_Off_Enable", n), group + 10, 7, {kModeN, kModeA, kModeB});
-    b.Mirror(Monitor, group + 10, {kModeN, kModeA, kModeB});
-    AddNumberLamps(b, tab, N("OnSMSMatrix1_I%1", n), group + 1, 1);
-    AddNumberLamps(b, tab, N("OnSMSMatrix2_I%1", n), group + 2, 9);
-    AddNumberLamps(b, tab, N("OffSMSMatrix1_I%1", n), group + 11, 1);
-    AddNumberLamps(b, tab, N("OffSMSMatrix2_I%1", n), group + 12, 9);
-    b.Group(tab, N("I%1_On_Config", n), group + 3, 16,
-            {{0, "Add Message Status Info", true},
-             {1, "Add Site Name"},
-             {2, "Log change to On Event"},
-             {3, "Log Alarm On Event (Delay)"},
-             {6, "Trigger Voice Call"},
-             {7, "GPRS Only"}});
-    b.Group(tab, N("I%1_Off_Config", n), group + 13, 0,
-            {{0, "Add Message Status Info", true},
-             {1, "Add Site Name"},
-             {2, "Log change to Off Event"},
-             {3, "Log Alarm Off Event (Delay)"},
-             {6, "Trigger Voice Call"},
-             {7, "GPRS Only"}});
+    AddInputEvent(b, tab, Monitor, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
+    AddInputEvent(b, tab, Monitor, n, "Off", group + 10, 7, 0);
     b.Group(tab, N("EnableCounter%1", n), group + 20, 0,
             {{0, N("Enable Input %1 Counter", n)}, {1, "SMS every", true}, {2, "Log every", true}});
     b.Group(tab, N("Counter%1Type", n), group + 21, 1,
@@ -217,13 +213,13 @@ std::array<double, 4> AnalogLimits(int n) {
 }
 
 void AddOutputRow(Builder& b, TWinControl* Tab, const String& Head, int Number) {
-    std::vector<String> names{Head};
-    for (int k = 2; k <= 8; ++k) {
-        names.push_back(Head + QStringLiteral("_%1").arg(k));
+    std::vector<String> names;
+    std::vector<Lamp> lamps;
+    for (int bit = 0; bit < 8; ++bit) {
+        names.push_back(bit == 0 ? Head : Head + QStringLiteral("_%1").arg(bit + 1));
+        lamps.push_back({bit, String()});
     }
-    b.Group(Tab, Head, Number, 0,
-            {{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}}, mSwitch,
-            names);
+    b.Group(Tab, Head, Number, 0, lamps, mSwitch, names);
 }
 
 void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
@@ -261,12 +257,10 @@ void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
     b.Group(tab, N("A%1OutputType", n), group + 57, 1,
             {{0, "Switch Outputs On trigger"}, {1, "Switch Outputs AfterTrigger Time"}},
             mRadioButton);
-    AddNumberLamps(b, tab, N("A%1_SMS_HA_Matrix1", n), group + 58, 1);
-    AddNumberLamps(b, tab, N("A%1_SMS_HA_Matrix2", n), group + 59, 9);
-    AddNumberLamps(b, tab, N("A%1_SMS_Normal_Matrix1", n), group + 60, 1);
-    AddNumberLamps(b, tab, N("A%1_SMS_Normal_Matrix2", n), group + 61, 9);
-    AddNumberLamps(b, tab, N("A%1_SMS_HW_Matrix1", n), group + 62, 1);
-    AddNumberLamps(b, tab, N("A%1_SMS_HW_Matrix2", n), group + 63, 9);
+    AddRecipientRows(b, tab, N("A%1_SMS_HA_Matrix1", n), N("A%1_SMS_HA_Matrix2", n), group + 58);
+    AddRecipientRows(b, tab, N("A%1_SMS_Normal_Matrix1", n), N("A%1_SMS_Normal_Matrix2", n),
+                     group + 60);
+    AddRecipientRows(b, tab, N("A%1_SMS_HW_Matrix1", n), N("A%1_SMS_HW_Matrix2", n), group + 62);
     b.Group(tab, N("A%1ConfigData", n), group + 64, 0,
             {{0, "Add Message Status Info", true},
              {1, "Add Site Name"},
