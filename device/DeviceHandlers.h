@@ -1,0 +1,8 @@
+// The configuration image's one registration function: binds the main form's handlers that
+// device/ serves into the form's handler table. The program's entry calls it before the form
+// is built.
+#pragma once
+
+#include "app/HandlerTable.h"
+
+void RegisterDeviceHandlers(HandlerTable& Table);

@@ -1,0 +1,124 @@
+#include "device/PageLayout.h"
+
+#include "app/QV61umM.h"
+#include "device/PageReader.h"
+#include "device/PageWriter.h"
+#include "edits/AdvEdit.h"
+#include "instruments/AbLED.h"
+#include "instruments/AbNumSpin.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/Edit.h"
+
+int FixedWidth(PageFieldKind Kind) {
+    switch (Kind) {
+        case PageFieldKind::PhoneSlot:
+            return 16;
+        case PageFieldKind::Status:
+        case PageFieldKind::Count8:
+            return 1;
+        case PageFieldKind::Unsigned16:
+        case PageFieldKind::Signed16:
+        case PageFieldKind::Count16:
+            return 2;
+        case PageFieldKind::Fixed16_16:
+            return 4;
+        case PageFieldKind::AdvText:
+        case PageFieldKind::EditText:
+        case PageFieldKind::Zero:
+            return 0;
+    }
+    return 0;
+}
+
+PageLayoutBuilder& PageLayoutBuilder::Add(PageFieldKind Kind, const String& Control, int Width) {
+    const int width = FixedWidth(Kind) != 0 ? FixedWidth(Kind) : Width;
+    fields_.push_back({end_, width, Kind, Control});
+    end_ += width;
+    return *this;
+}
+
+PageLayout PageLayoutBuilder::Build() const {
+    if (end_ != kPageSize) {
+        throw Exception(QStringLiteral("Page layout fills %1 of 64 bytes").arg(end_));
+    }
+    return fields_;
+}
+
+ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
+    PageWriter writer;
+    for (const PageField& field : Layout) {
+        switch (field.kind) {
+            case PageFieldKind::AdvText:
+                writer.Text(Form.Control<TAdvEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::EditText:
+                writer.Text(Form.Control<TEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::PhoneSlot: {
+                TAdvEdit* const edit = Form.Control<TAdvEdit>(field.control);
+                writer.PhoneBookSlot(edit->GetTextLen(), edit->Text());
+                break;
+            }
+            case PageFieldKind::Status:
+                writer.StatusByte(Form.Control<TAbLED>(field.control)->StatusInt());
+                break;
+            case PageFieldKind::Unsigned16:
+            case PageFieldKind::Signed16:
+                writer.Word16(Form.Control<TAbNumSpin>(field.control)->Value());
+                break;
+            case PageFieldKind::Fixed16_16:
+                writer.Fixed16_16(Form.Control<TAbNumSpin>(field.control)->Value());
+                break;
+            case PageFieldKind::Count16:
+                writer.Count16(Form.Control<TAdvEdit>(field.control)->IntValue());
+                break;
+            case PageFieldKind::Count8:
+                writer.Count8(Form.Control<TAdvEdit>(field.control)->IntValue());
+                break;
+            case PageFieldKind::Zero:
+                writer.Zero(field.width);
+                break;
+        }
+    }
+    return writer.Finish();
+}
+
+void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Page) {
+    const PageReader reader(Page);
+    for (const PageField& field : Layout) {
+        const int at = field.offset;
+        switch (field.kind) {
+            case PageFieldKind::AdvText:
+                Form.Control<TAdvEdit>(field.control)->SetText(reader.Text(at, field.width));
+                break;
+            case PageFieldKind::EditText:
+                Form.Control<TEdit>(field.control)->SetText(reader.Text(at, field.width));
+                break;
+            case PageFieldKind::PhoneSlot:
+                // The length byte is not read: the edit keeps what precedes the first NUL.
+                Form.Control<TAdvEdit>(field.control)
+                    ->SetText(reader.Text(at + 1, kPhoneBookTextWidth));
+                break;
+            case PageFieldKind::Status:
+                Form.Control<TAbLED>(field.control)->SetStatusInt(reader.Byte(at));
+                break;
+            case PageFieldKind::Unsigned16:
+                Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Unsigned16(at));
+                break;
+            case PageFieldKind::Signed16:
+                Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Signed16(at));
+                break;
+            case PageFieldKind::Fixed16_16:
+                Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Fixed16_16(at));
+                break;
+            case PageFieldKind::Count16:
+                Form.Control<TAdvEdit>(field.control)->SetIntValue(reader.Unsigned16(at));
+                break;
+            case PageFieldKind::Count8:
+                Form.Control<TAdvEdit>(field.control)->SetIntValue(reader.Byte(at));
+                break;
+            case PageFieldKind::Zero:
+                break;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+// A page layout as data: its fields in offset order, each a field kind and the name of the
+// main-form control that holds it. One encoder and one decoder serve every layout, so a page
+// family is a function from its channel to its layout.
+#pragma once
+
+#include "device/ConfigPage.h"
+
+#include <vector>
+
+class TQV61umM;
+
+enum class PageFieldKind {
+    AdvText,     // text of the field's width in a TAdvEdit
+    EditText,    // text of the field's width in a plain TEdit
+    PhoneSlot,   // length byte and 15 characters of a TAdvEdit
+    Status,      // status word of the lamp group the named TAbLED belongs to
+    Unsigned16,  // TAbNumSpin Value
+    Signed16,    // TAbNumSpin Value
+    Fixed16_16,  // TAbNumSpin Value
+    Count16,     // IntValue of a numeric TAdvEdit, two bytes
+    Count8,      // IntValue of a numeric TAdvEdit, one byte
+    Zero,        // bytes no control feeds
+};
+
+struct PageField {
+    int offset;
+    int width;
+    PageFieldKind kind;
+    String control;  // empty for Zero
+};
+
+using PageLayout = std::vector<PageField>;
+
+// Appends fields, each at the offset where the previous one ended.
+class PageLayoutBuilder {
+public:
+    PageLayoutBuilder& Add(PageFieldKind Kind, const String& Control, int Width = 0);
+    PageLayoutBuilder& Zero(int Width) { return Add(PageFieldKind::Zero, String(), Width); }
+    // Raises unless the fields fill exactly 64 bytes.
+    PageLayout Build() const;
+
+private:
+    PageLayout fields_;
+    int end_ = 0;
+};
+
+// The width a kind always has; 0 for the kinds whose width the layout gives (texts, zeros).
+int FixedWidth(PageFieldKind Kind);
+
+// Reads the layout's controls into a page.
+ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout);
+// Writes the page into the layout's controls, field by field in offset order, with ordinary
+// property writes: the controls' change notifications fire as for a user's edit.
+void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Page);

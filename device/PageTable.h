@@ -1,0 +1,46 @@
+// The 68 pages of the configuration image: address, line of the configuration file, the
+// names of its encoder and decoder, and its codec. A page family is one codec parameterised
+// by its channel; families not built yet leave their pages without a codec.
+#pragma once
+
+#include "device/ConfigPage.h"
+#include "device/PageLayout.h"
+
+#include <array>
+#include <cstdint>
+
+class TQV61umM;
+
+struct PageFamily {
+    ConfigPage (*encode)(TQV61umM& Form, int Channel);
+    void (*decode)(TQV61umM& Form, int Channel, const ConfigPage& Page);
+    // The layout the codec walks, for families that are a layout as data; else nullptr.
+    PageLayout (*layout)(int Channel) = nullptr;
+};
+
+struct PageEntry {
+    std::uint16_t address = 0;
+    String stem;  // the procedure names without "Encode"/"Decode", e.g. "Input3OnPage"
+    const PageFamily* family = nullptr;
+    int channel = 0;
+
+    int Index() const { return address / kPageSize; }
+    // The page's line in the configuration file (the header is line 1).
+    int FileLine() const { return Index() + 2; }
+    String EncoderName() const { return QStringLiteral("Encode") + stem; }
+    String DecoderName() const { return QStringLiteral("Decode") + stem; }
+    bool HasCodec() const { return family != nullptr; }
+    // The page's fields when its family is a layout as data; empty otherwise.
+    PageLayout Layout() const;
+
+    // Raise EInvalidOperation for a page whose family has no codec yet.
+    ConfigPage Encode(TQV61umM& Form) const;
+    void Decode(TQV61umM& Form, const ConfigPage& Page) const;
+};
+
+// In address order, 0x0000 to 0x10C0.
+const std::array<PageEntry, kPageCount>& PageTable();
+// nullptr for an address that is not a page's.
+const PageEntry* FindPageByAddress(int Address);
+// By encoder or decoder name; nullptr when no page has it.
+const PageEntry* FindPageByName(const String& Name);

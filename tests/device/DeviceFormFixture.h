@@ -1,0 +1,27 @@
+// The main form's frame with the settings controls of the channel pages, and the page codecs
+// by address.
+#pragma once
+
+#include "device/PageTable.h"
+#include "tests/kit/ConfigControls.h"
+#include "tests/kit/MainFormFixture.h"
+
+class DeviceFormFixture : public MainFormFixture {
+protected:
+    void SetUp() override {
+        MainFormFixture::SetUp();
+        Rebuild();
+    }
+    // A fresh form with the defaults.
+    void Rebuild() { AddConfigControls(BuildForm()); }
+
+    TQV61umM& Form() { return *form_; }
+    template <class T>
+    T* Named(const String& Name) {
+        return form_->Control<T>(Name);
+    }
+    ConfigPage Encode(int Address) { return FindPageByAddress(Address)->Encode(*form_); }
+    void Decode(int Address, const ConfigPage& Page) {
+        FindPageByAddress(Address)->Decode(*form_, Page);
+    }
+};

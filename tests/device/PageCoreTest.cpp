@@ -1,0 +1,182 @@
+// The page core: hexadecimal forms, the hex and tagged-field routines, the writer's field
+// kinds and the reader's, checked against the byte conventions' own examples.
+#include "device/ConfigPage.h"
+#include "device/HexStrToInt.h"
+#include "device/PageReader.h"
+#include "device/PageWriter.h"
+#include "device/TaggedField.h"
+#include "platform/core/Exception.h"
+#include "tests/device/PageBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+TEST(HexStrToIntTest, DigitsOfEitherCase) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"FF", 255}, {"0a", 10}, {"", 0}, {"7fffffff", 0x7FFFFFFF}, {"100000000", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(HexStrToInt(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
+TEST(HexStrToIntTest, OtherCharactersRaise) {
+    for (const char* text : {"G1", "1 ", "-1", "0x1"}) {
+        try {
+            HexStrToInt(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("No Hex-Number"));
+        }
+    }
+    EXPECT_THROW(HexStrToInt(QStringLiteral("\u00C4")), EConvertError);
+}
+
+ConfigPage CountingPage() {
+    ConfigPage page{};
+    for (int i = 0; i < kPageSize; ++i) {
+        page[i] = std::uint8_t(i * 4 + 3);
+    }
+    return page;
+}
+
+TEST(PageTextTest, HexTextRoundTripsAndIgnoresCase) {
+    const ConfigPage page = CountingPage();
+    const String hex = PageHexText(page);
+    ASSERT_EQ(hex.size(), 128);
+    EXPECT_EQ(hex, hex.toUpper());
+    EXPECT_TRUE(hex.startsWith(QStringLiteral("03070B0F")));
+    EXPECT_EQ(PageFromHexText(hex), page);
+    EXPECT_EQ(PageString(PageFromHexText(hex.toLower())), PageString(PageFromHexText(hex)));
+    // The receive paths pass the rest of the line: what follows the 128 digits is not read.
+    EXPECT_EQ(PageFromHexText(hex + QStringLiteral("\r")), page);
+}
+
+TEST(PageTextTest, PageStringCarriesEveryByteAsItsCode) {
+    const String text = PageString(CountingPage());
+    ASSERT_EQ(text.size(), 64);
+    EXPECT_EQ(text[63].unicode(), 255);
+    EXPECT_EQ(text[0].unicode(), 3);
+}
+
+TEST(PageTextTest, ShortOrBadTextGivesNoPage) {
+    const String hex = PageHexText(CountingPage());
+    for (const String& bad : {hex.left(127), String(), hex.left(126) + QStringLiteral("G0")}) {
+        EXPECT_THROW(PageFromHexText(bad), EConvertError) << bad.size();
+    }
+}
+
+TEST(TaggedFieldTest, TextAfterTagUpToTerminator) {
+    const struct {
+        const char* tag;
+        const char* line;
+        char terminator;
+        const char* field;
+    } cases[] = {
+        {"SN:", "SN:1234;Ver:2;", ';', "1234"},
+        {"SN:", "Ver:2;", ';', ""},
+        {"SN:", "SN:;Ver:2;", ';', ";Ver:2"},  // the first character is always taken
+        {"SN:", "Ver:2;SN:", ';', ""},         // tag ends the line
+        {"SN:", "SN:1234", ';', "1234"},       // no terminator: the rest of the line
+        {"SN:", "SN:;", ';', ";"},
+        {"+CMT: \"", "+CMT: \"+2782\",,\"x\"", '"', "+2782"},
+        {"C1:", "C1:17#C2:3#", '#', "17"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtractTaggedField(QString::fromUtf8(c.tag), QString::fromUtf8(c.line),
+                                     QChar(c.terminator)),
+                  QString::fromUtf8(c.field))
+            << c.line;
+    }
+}
+
+// A page of one field of the given kind, the rest zero.
+ConfigPage Written(const std::function<void(PageWriter&)>& Field) {
+    PageWriter writer;
+    Field(writer);
+    writer.Zero(kPageSize - writer.Position());
+    return writer.Finish();
+}
+
+TEST(PageWriterTest, FixedPointAndSixteenBitValues) {
+    const struct {
+        double value;
+        const char* fixed;
+        const char* word;
+    } cases[] = {
+        {1.0, "00 01 00 00", "00 01"},
+        {0.0625, "00 00 10 00", "00 00"},
+        {-1.5, "FF FE 80 00", "FF FE"},
+        {2.5, "00 02 80 00", "00 02"},
+        {3.5, "00 03 80 00", "00 04"},
+        {-32, "FF E0 00 00", "FF E0"},
+        {-2.5, "FF FD 80 00", "FF FE"},
+        {60000, "EA 60 00 00", "EA 60"},
+        {1e12, "10 00 00 00", "10 00"},
+        {-1e12, "F0 00 00 00", "F0 00"},
+        {1e300, "00 00 00 00", "00 00"},
+        {32767.5, "7F FF 80 00", "80 00"},
+        {std::numeric_limits<double>::max(), "00 00 00 00", "00 00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_PAGE_BYTES(Written([&](PageWriter& w) { w.Fixed16_16(c.value); }), 0, c.fixed)
+            << c.value;
+        EXPECT_PAGE_BYTES(Written([&](PageWriter& w) { w.Word16(c.value); }), 0, c.word) << c.value;
+    }
+    EXPECT_PAGE_BYTES(Written([](PageWriter& w) { w.Word16(std::nan("")); }), 0, "00 00");
+}
+
+TEST(PageWriterTest, TextsTakeExactlyTheirWidth) {
+    EXPECT_PAGE_BYTES(Written([](PageWriter& w) { w.Text(QStringLiteral("Normal"), 10); }), 0,
+                      "4E 6F 72 6D 61 6C 00 00 00 00 00");
+    // Longer than the width: cut; above U+00FF: "?"; U+00FF and below: the code itself.
+    const ConfigPage cut = Written([](PageWriter& w) {
+        w.Text(QStringLiteral("ab\u20ACd\u00E9fgh"), 6);
+        w.Text(QStringLiteral("X"), 1);
+    });
+    EXPECT_PAGE_BYTES(cut, 0, "61 62 3F 64 E9 66 58");
+    const ConfigPage slot =
+        Written([](PageWriter& w) { w.PhoneBookSlot(17, QStringLiteral("+27821234567890123")); });
+    EXPECT_PAGE_BYTES(slot, 0, "0F 2B 32 37 38 32 31 32 33 34 35 36 37 38 39 30 00");
+}
+
+TEST(PageWriterTest, OtherKindsAndPageSize) {
+    const ConfigPage page = Written([](PageWriter& w) {
+        w.StatusByte(0x1A5);
+        w.Count16(70000);
+        w.Count8(300);
+        w.Unsigned32(-2);
+        w.Byte(258);
+        w.PackedDecimal(QStringLiteral("123"), 2);
+        w.Raw(QStringLiteral("AN"), 2);
+    });
+    EXPECT_PAGE_BYTES(page, 0, "A5 11 70 2C FF FF FF FE 02 12 30 41 4E 00");
+    PageWriter full;
+    full.Zero(63);
+    EXPECT_THROW(full.Finish(), Exception);
+    EXPECT_THROW(full.Word16(1), Exception);
+    full.StatusByte(1);
+    EXPECT_EQ(full.Finish()[63], 1);
+}
+
+TEST(PageReaderTest, ValuesByOffset) {
+    ConfigPage page{};
+    const std::vector<std::uint8_t> bytes = Bytes("FF E0 80 00 00 00 FF FE 80 00 41 00 42");
+    std::copy(bytes.begin(), bytes.end(), page.begin());
+    const PageReader reader(page);
+    EXPECT_EQ(reader.Signed16(0), -32);
+    EXPECT_EQ(reader.Unsigned16(0), 65504);
+    EXPECT_EQ(reader.Fixed16_16(2), -32768.0);
+    EXPECT_EQ(reader.Fixed16_16(6), -1.5);
+    EXPECT_EQ(reader.Text(10, 3), QString::fromUtf16(u"A\0B", 3));
+    EXPECT_THROW(reader.Unsigned16(63), Exception);
+    EXPECT_THROW(reader.Text(60, 5), Exception);
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include "tests/kit/ConfigControls.h"
+
+#include "app/QV61umM.h"
+#include "edits/AdvEdit.h"
+#include "instruments/AbLED.h"
+#include "instruments/AbNumSpin.h"
+#include "platform/ui/Edit.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+const String kPhoneChars = QStringLiteral("+,1,2,3,4,5,6,7,8,9,0");
+
+// One lamp of a group: its bit and caption; hidden lamps are not shown on the window.
+struct Lamp {
+    int bit;
+    String caption;
+    bool hidden = false;
+};
+
+class Builder {
+public:
+    explicit Builder(TQV61umM& Form) : form_(Form) {}
+
+    TWinControl* Tab(const String& Name) {
+        auto* tab = new TWinControl(&form_);
+        tab->SetName(Name);
+        tab->SetParent(&form_);
+        tab->SetBounds(0, 0, 642, 591);
+        tab->SetVisible(false);
+        return tab;
+    }
+
+    TAdvEdit* Adv(TWinControl* Parent, const String& Name, int MaxLength, const String& Text) {
+        auto* edit = new TAdvEdit(&form_);
+        edit->SetName(Name);
+        edit->SetParent(Parent);
+        edit->SetMaxLength(MaxLength);
+        edit->SetText(Text);
+        return edit;
+    }
+
+    void Plain(TWinControl* Parent, const String& Name, int MaxLength, const String& Text) {
+        auto* edit = new TEdit(&form_);
+        edit->SetName(Name);
+        edit->SetParent(Parent);
+        edit->SetMaxLength(MaxLength);
+        edit->SetText(Text);
+    }
+
+    // A hidden numeric count edit.
+    void Count(TWinControl* Parent, const String& Name, int MaxLength) {
+        TAdvEdit* const edit = Adv(Parent, Name, MaxLength, String());
+        edit->SetEditType(etNumeric);
+        edit->SetText(QStringLiteral("100"));
+        edit->SetVisible(false);
+    }
+
+    // A whole-number field from Min to Max.
+    void Whole(TWinControl* Parent, const String& Name, double Value, double Min, double Max) {
+        TAbNumSpin* const spin = Spin(Parent, Name);
+        spin->SetEditBase(ebInt);
+        spin->SetFormatStr(QStringLiteral("#0"));
+        spin->SetMinValue(Min);
+        spin->SetMaxValue(Max);
+        spin->SetOptions(eoLimitMax | eoLimitMin);
+        spin->SetValue(Value);
+    }
+
+    // A scale field shown with up to 7 decimals, without limits.
+    void Scale(TWinControl* Parent, const String& Name, double Value) {
+        TAbNumSpin* const spin = Spin(Parent, Name);
+        spin->SetFormatStr(QStringLiteral("#0.000000#"));
+        spin->SetValue(Value);
+    }
+
+    // A lamp group: the head (bit 0) named, the other lamps named by Names when given.
+    void Group(TWinControl* Parent, const String& Head, int Number, std::int32_t Word,
+               const std::vector<Lamp>& Lamps, TMode Mode = mSwitch,
+               const std::vector<String>& Names = {}) {
+        int place = 0;
+        for (const Lamp& lamp : Lamps) {
+            const String name = place == 0                  ? Head
+                                : place < int(Names.size()) ? Names[place]
+                                                            : String();
+            AddLamp(Parent, name, Number, lamp, Mode);
+            ++place;
+        }
+        form_.Control<TAbLED>(Head)->SetStatusInt(Word);
+    }
+
+    // Unnamed lamps of a group on another tab.
+    void Mirror(TWinControl* Parent, int Number, const std::vector<Lamp>& Lamps) {
+        for (const Lamp& lamp : Lamps) {
+            AddLamp(Parent, String(), Number, lamp, mSwitch);
+        }
+    }
+
+private:
+    TAbNumSpin* Spin(TWinControl* Parent, const String& Name) {
+        auto* spin = new TAbNumSpin(&form_);
+        spin->SetName(Name);
+        spin->SetParent(Parent);
+        return spin;
+    }
+
+    void AddLamp(TWinControl* Parent, const String& Name, int Number, const Lamp& lamp,
+                 TMode Mode) {
+        auto* led = new TAbLED(&form_);
+        if (!Name.isEmpty()) {
+            led->SetName(Name);
+        }
+        led->SetParent(Parent);
+        led->SetCaption(lamp.caption);
+        led->SetVisible(!lamp.hidden);
+        led->SetMode(Mode);
+        led->SetStatusBit(lamp.bit);
+        led->SetGroupIndex(Number);
+    }
+
+    TQV61umM& form_;
+};
+
+String N(const char* Pattern, int n) {
+    return QString::fromUtf8(Pattern).arg(n);
+}
+
+const Lamp kModeN{0, "Enable Mode N (On)"};
+const Lamp kModeA{1, "Enable Mode A (Off)"};
+const Lamp kModeB{2, "Enable Mode B (Sleep)"};
+
+// The two recipient rows of a mask, phone-book numbers 1 to 8 and 9 to 16, in groups Group
+// and Group + 1; every number chosen by default.
+void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const String& Second,
+                      int Group) {
+    const auto row = [&](const String& Head, int Number, int FirstEntry) {
+        std::vector<Lamp> lamps;
+        for (int bit = 0; bit < 8; ++bit) {
+            lamps.push_back({bit, QString::number(FirstEntry + bit)});
+        }
+        b.Group(Tab, Head, Number, 255, lamps);
+    };
+    row(First, Group, 1);
+    row(Second, Group + 1, 9);
+}
+
+void AddPhoneBook(Builder& b) {
+    TWinControl* const column = b.Tab(QStringLiteral("PhoneBook_Column"));
+    for (int n = 1; n <= 16; ++n) {
+        TAdvEdit* const number = b.Adv(column, N("CellNumber%1", n), 15, String());
+        number->SetValidChars(kPhoneChars);
+        if (n <= 2) {
+            number->SetEditType(etValidChars);
+        }
+        b.Adv(column, N("Cellname%1", n), 15, String());
+    }
+}
+
+// The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
+void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, const char* Event,
+                   int Group, std::int32_t Enabled, std::int32_t Options) {
+    const auto named = [n, Event](const char* Pattern) {
+        return QString::fromUtf8(Pattern).arg(n).arg(QString::fromUtf8(Event));
+    };
+    b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
+    b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
+    b.Group(Tab, named("I%1_%2_Enable"), Group, Enabled, {kModeN, kModeA, kModeB});
+    b.Mirror(Monitor, Group, {kModeN, kModeA, kModeB});
+    AddRecipientRows(b, Tab, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), Group + 1);
+    b.Group(Tab, named("I%1_%2_Config"), Group + 3, Options,
+            {{0, "Add Message Status Info", true},
+             {1, "Add Site Name"},
+             {2, named("Log change to %2 Event")},
+             {3, named("Log Alarm %2 Event (Delay)")},
+             {6, "Trigger Voice Call"},
+             {7, "GPRS Only"}});
+}
+
+void AddInput(Builder& b, TWinControl* Monitor, int n) {
+    TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
+    const int group = 100 * n;
+    AddInputEvent(b, tab, Monitor, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
+    AddInputEvent(b, tab, Monitor, n, "Off", group + 10, 7, 0);
+    b.Group(tab, N("EnableCounter%1", n), group + 20, 0,
+            {{0, N("Enable Input %1 Counter", n)}, {1, "SMS every", true}, {2, "Log every", true}});
+    b.Group(tab, N("Counter%1Type", n), group + 21, 1,
+            {{0, "Count on Close"}, {1, "Count on Delayed Close"}}, mRadioButton);
+    b.Group(tab, N("RM%1Enable", n), group + 30, 0,
+            {{0, N("Enable Input %1 Hour Meter ", n)},
+             {1, N("Enable Service SMS HM%1", n)},
+             {2, "Log every", true}});
+    b.Scale(tab, N("Counter%1Multiplier", n), 1.0);
+    b.Scale(tab, N("HM%1Multiplier", n), 1.0);
+    b.Plain(tab, N("Counter%1Unit", n), 6, QStringLiteral("Counts"));
+    b.Plain(tab, N("HM%1Unit", n), 6, QStringLiteral("Hours"));
+    b.Count(tab, N("Counter%1SMSCount", n), 5);
+    b.Count(tab, N("Counter%1LogCount", n), 5);
+    b.Count(tab, N("HM%1SMSCount", n), 3);
+    b.Count(tab, N("HM%1LogCount", n), 5);
+}
+
+// The defaults of the limits (high alarm, high warning, low warning, low alarm).
+std::array<double, 4> AnalogLimits(int n) {
+    if (n == 1 || n >= 9) {
+        return {884, 786, 491, 296};
+    }
+    if (n <= 4) {
+        return {480, 448, 150, 100};
+    }
+    return {480, 448, 16, -32};
+}
+
+void AddOutputRow(Builder& b, TWinControl* Tab, const String& Head, int Number) {
+    std::vector<String> names;
+    std::vector<Lamp> lamps;
+    for (int bit = 0; bit < 8; ++bit) {
+        names.push_back(bit == 0 ? Head : Head + QStringLiteral("_%1").arg(bit + 1));
+        lamps.push_back({bit, String()});
+    }
+    b.Group(Tab, Head, Number, 0, lamps, mSwitch, names);
+}
+
+void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
+    TWinControl* const tab = b.Tab(n <= 8 ? N("AN%1_Tab", n) : N("AdvSmoothTabPage%1", n - 6));
+    const int group = n == 10 ? 10000 : 100 * n;
+    const bool milliamps = n <= 4 || n >= 9;
+    b.Scale(tab, N("Analog%1Multiplier", n), n <= 4 ? 0.0203649 : 0.0625);
+    b.Scale(tab, N("Analog%1Offset", n), 0);
+    b.Whole(tab, N("Analog%1Hysterese", n), 16, 0, 30000);
+    const std::array<double, 4> limits = AnalogLimits(n);
+    const char* const limitNames[] = {"A%1HALimit", "A%1HWLimit", "A%1LWLimit", "A%1LALimit"};
+    for (int i = 0; i < 4; ++i) {
+        b.Whole(tab, N(limitNames[i], n), limits[i], -32768, 30000);
+    }
+    b.Whole(tab, N("A%1HATimer", n), 10, 0, 30000);
+    b.Whole(tab, N("A%1HWTimer", n), 5, 0, 30000);
+    b.Whole(tab, N("A%1LWTimer", n), 5, 0, 30000);
+    b.Whole(tab, N("A%1LATimer", n), 10, 0, 30000);
+    b.Whole(tab, N("A%1_Change_Value", n), 16, 0, 30000);
+    b.Whole(tab, N("A%1NormalTimer", n), 1, 0, 30000);
+    b.Adv(tab, N("A%1_Unit", n), 4, milliamps ? QStringLiteral("mA") : QStringLiteral("DegC"));
+    b.Adv(tab, N("A%1_Description", n), 25, N("Analog%1:", n));
+    b.Adv(tab, N("A%1HLText", n), 10, QStringLiteral("High Alarm"));
+    b.Adv(tab, N("A%1HWText", n), 10, QStringLiteral("High Warn"));
+    b.Adv(tab, N("A%1LWText", n), 10, QStringLiteral("Low Warn"));
+    b.Adv(tab, N("A%1LAText", n), 10, QStringLiteral("Low Alarm"));
+    b.Adv(tab, N("A%1NOMText", n), 10, QStringLiteral("Normal"));
+    b.Group(tab, N("Analog%1Enable", n), group + 50, 0, {kModeN, kModeA, kModeB});
+    b.Mirror(Monitor, group + 50, {kModeN, kModeA, kModeB});
+    AddOutputRow(b, tab, N("A%1HAOutputs", n), group + 51);
+    AddOutputRow(b, tab, N("A%1HWOutputs", n), group + 52);
+    AddOutputRow(b, tab, N("A%1NormalOutputs", n), group + 53);
+    AddOutputRow(b, tab, N("A%1LWOutputs", n), group + 54);
+    AddOutputRow(b, tab, N("A%1LAOutputs", n), group + 56);
+    b.Group(tab, N("A%1OutputType", n), group + 57, 1,
+            {{0, "Switch Outputs On trigger"}, {1, "Switch Outputs AfterTrigger Time"}},
+            mRadioButton);
+    AddRecipientRows(b, tab, N("A%1_SMS_HA_Matrix1", n), N("A%1_SMS_HA_Matrix2", n), group + 58);
+    AddRecipientRows(b, tab, N("A%1_SMS_Normal_Matrix1", n), N("A%1_SMS_Normal_Matrix2", n),
+                     group + 60);
+    AddRecipientRows(b, tab, N("A%1_SMS_HW_Matrix1", n), N("A%1_SMS_HW_Matrix2", n), group + 62);
+    b.Group(tab, N("A%1ConfigData", n), group + 64, 0,
+            {{0, "Add Message Status Info", true},
+             {1, "Add Site Name"},
+             {4, "Add Analog Value"},
+             {6, "Trigger Voice Call"}});
+    b.Group(tab, N("A%1_Log_Config", n), group + 65, 0,
+            {{0, "Log on Status Change"}, {1, "Log Value Change"}});
+}
+
+}  // namespace
+
+void AddConfigControls(TQV61umM& Form) {
+    Form.BeginLoading();
+    Builder b(Form);
+    TWinControl* const monitor = b.Tab(QStringLiteral("MonitorMode_Tab"));
+    AddPhoneBook(b);
+    for (int n = 1; n <= 8; ++n) {
+        AddInput(b, monitor, n);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        AddAnalog(b, monitor, n);
+    }
+    Form.EndLoading();
+}
+
+std::vector<TAbLED*> GroupLamps(TQV61umM& Form, const String& Head) {
+    const TAbLED* const head = Form.Control<TAbLED>(Head);
+    std::vector<TAbLED*> lamps;
+    for (int i = 0; i < Form.ComponentCount(); ++i) {
+        auto* const lamp = dynamic_cast<TAbLED*>(Form.Components(i));
+        if (lamp != nullptr && lamp->GroupIndex() == head->GroupIndex()) {
+            lamps.push_back(lamp);
+        }
+    }
+    return lamps;
+}
