@@ -30,7 +30,7 @@ private:
     std::map<HGDIOBJ, std::unique_ptr<GdiObject>> objects_;
 };
 
-HandleTable& Table() {
+HandleTable& ObjectTable() {
     static HandleTable table;
     return table;
 }
@@ -111,7 +111,7 @@ StockObjects& Stock() {
 }
 
 bool IsLive(HGDIOBJ object) {
-    return object != nullptr && (Stock().Owns(object) || Table().Contains(object));
+    return object != nullptr && (Stock().Owns(object) || ObjectTable().Contains(object));
 }
 
 template <typename T>
@@ -149,11 +149,11 @@ HFONT CreateFontIndirect(const LOGFONT* logFont) {
 }
 
 bool DeleteObject(HGDIOBJ object) {
-    return object != nullptr && Table().Remove(object);
+    return object != nullptr && ObjectTable().Remove(object);
 }
 
 HGDIOBJ RegisterGdiObject(std::unique_ptr<GdiObject> object) {
-    return Table().Add(std::move(object));
+    return ObjectTable().Add(std::move(object));
 }
 
 HGDIOBJ GetStockObject(int index) {
