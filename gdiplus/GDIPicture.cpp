@@ -1,0 +1,106 @@
+#include "gdiplus/GDIPicture.h"
+
+#include "gdiplus/AdvGDIPGraphics.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageGraphic.h"
+#include "platform/graphics/Picture.h"
+
+#include <cstring>
+
+namespace {
+
+bool StartsWith(const unsigned char* bytes, std::initializer_list<unsigned char> prefix,
+                std::size_t offset = 0) {
+    return std::equal(prefix.begin(), prefix.end(), bytes + offset);
+}
+
+}  // namespace
+
+TPictureFormat DetectPictureFormat(const void* Buffer, std::int64_t Size) {
+    if (Buffer == nullptr || Size < 44) {
+        return pfNone;
+    }
+    const auto* b = static_cast<const unsigned char*>(Buffer);
+    if (StartsWith(b, {'I', 'I'})) {
+        return StartsWith(b, {0x2A, 0x00}, 2) ? pfTiff : pfNone;
+    }
+    if (StartsWith(b, {'B', 'M'})) {
+        return pfBMP;
+    }
+    if (StartsWith(b, {'M', 'M'})) {
+        return StartsWith(b, {0x00, 0x2A}, 2) ? pfTiff : pfNone;
+    }
+    if (StartsWith(b, {0xFF, 0xD8})) {
+        return pfJPG;
+    }
+    if (StartsWith(b, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A})) {
+        return pfPNG;
+    }
+    if (StartsWith(b, {0xD7, 0xCD, 0xC6, 0x9A}) ||
+        (StartsWith(b, {0x01, 0x00, 0x00, 0x00}) && StartsWith(b, {0x20, 0x45, 0x4D, 0x46}, 40))) {
+        return pfMetaFile;
+    }
+    if (StartsWith(b, {'G', 'I', 'F'})) {
+        return pfGIF;
+    }
+    if (StartsWith(b, {0x01, 0x00}, 2)) {
+        return pfICO;
+    }
+    return pfNone;
+}
+
+void TGDIPPicture::Assign(TPersistent* Source) {
+    isEmpty_ = true;
+    if (Source == nullptr) {
+        ClearBytes();
+        Changed();
+        RaiseClear();
+        return;
+    }
+    if (auto* picture = dynamic_cast<TGDIPPicture*>(Source)) {
+        TakeBytes(picture->SaveToBytes());
+        isEmpty_ = data_.MemorySize() == 0;
+        Changed();
+    } else if (auto* holder = dynamic_cast<TPicture*>(Source)) {
+        // A picture without a graphic leaves this one empty.
+        if (holder->Graphic() != nullptr) {
+            TakeBytes(holder->Graphic()->SaveToBytes());
+            isEmpty_ = false;
+        } else {
+            ClearBytes();
+        }
+        Changed();
+    } else if (auto* graphic = dynamic_cast<TGraphic*>(Source)) {
+        // Bitmaps, icons, PNG images and any other graphic save themselves as their file.
+        TakeBytes(graphic->SaveToBytes());
+        isEmpty_ = false;
+        Changed();
+    } else {
+        // Nothing of this picture is kept from an unknown source.
+        ClearBytes();
+    }
+    GetImageSizes();
+}
+
+void TGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
+    DrawOnCanvas(ACanvas, Rect, TransparentBitmap, true);
+}
+
+void TGDIPPicture::ReadData(TStream* Stream) {
+    if (Stream != nullptr) {
+        TakeBytes(*Stream);
+        isEmpty_ = false;
+    }
+}
+
+void TGDIPPicture::DrawImage(TGPGraphics* Graphics, int X, int Y) {
+    if (std::optional<TDecodedPicture> decoded = Decode()) {
+        Graphics->DrawImage(decoded->Image.get(), X, Y);
+    }
+}
+
+void TGDIPPicture::DrawImageRect(TGPGraphics* Graphics, int X, int Y, int W, int H) {
+    if (std::optional<TDecodedPicture> decoded = Decode()) {
+        Graphics->DrawImageRect(decoded->Image.get(), X, Y, W, H);
+    }
+}
