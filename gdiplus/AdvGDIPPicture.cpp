@@ -4,39 +4,6 @@
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPImageAttributes.h"
 #include "gdiplus/AdvGDIPImageSize.h"
-#include "platform/core/FileNames.h"
-#include "platform/graphics/Picture.h"
-
-void TAdvGDIPPicture::Assign(TPersistent* Source) {
-    isEmpty_ = true;
-    if (Source == nullptr) {
-        ClearBytes();
-        Changed();
-        RaiseClear();
-        return;
-    }
-    if (auto* picture = dynamic_cast<TAdvGDIPPicture*>(Source)) {
-        TakeBytes(picture->SaveToBytes());
-        isEmpty_ = data_.MemorySize() == 0;
-        Changed();
-    } else if (auto* graphic = dynamic_cast<TGraphic*>(Source)) {
-        TakeBytes(graphic->SaveToBytes());
-        isEmpty_ = false;
-        Changed();
-    } else if (auto* holder = dynamic_cast<TPicture*>(Source)) {
-        if (holder->Graphic() != nullptr) {
-            TakeBytes(holder->Graphic()->SaveToBytes());
-            isEmpty_ = false;
-        } else {
-            ClearBytes();
-        }
-        Changed();
-    } else {
-        // An empty picture keeps no bytes that a later save would still write.
-        ClearBytes();
-    }
-    GetImageSizes();
-}
 
 void TAdvGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
     DrawOnCanvas(ACanvas, Rect, true, false);

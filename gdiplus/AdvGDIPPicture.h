@@ -14,7 +14,6 @@ class TAdvGDIPPicture : public TGDIPPictureBase {
 public:
     TAdvGDIPPicture() = default;
 
-    void Assign(TPersistent* Source) override;
     // Bitmaps through the platform bitmap at their own size, anything else scaled into Rect.
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     std::unique_ptr<TGraphic> CreateEmpty() const override {
@@ -41,6 +40,9 @@ public:
     int PixelFormat() const { return pixelFormat_; }
 
 protected:
+    bool IsSameKind(TPersistent* Source) const override {
+        return dynamic_cast<TAdvGDIPPicture*>(Source) != nullptr;
+    }
     void RefreshSizesFromFile(const String& fileName) override {
         GetImageSizesFromFileName(fileName);
     }

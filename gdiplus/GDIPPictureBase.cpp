@@ -4,6 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Picture.h"
 #include "platform/graphics/Resources.h"
 
 #include <QtCore/QFile>
@@ -44,6 +45,30 @@ QByteArray TGDIPPictureBase::SaveToBytes() const {
 
 QImage TGDIPPictureBase::ToImage() const {
     return isEmpty_ ? QImage() : QImage::fromData(SaveToBytes());
+}
+
+void TGDIPPictureBase::Assign(TPersistent* Source) {
+    isEmpty_ = true;
+    if (Source == nullptr) {
+        ClearBytes();
+        Changed();
+        RaiseClear();
+        return;
+    }
+    auto* holder = dynamic_cast<TPicture*>(Source);
+    TGraphic* graphic = holder != nullptr ? holder->Graphic() : dynamic_cast<TGraphic*>(Source);
+    if (graphic != nullptr) {
+        TakeBytes(graphic->SaveToBytes());
+        isEmpty_ = IsSameKind(Source) && data_.MemorySize() == 0;
+        Changed();
+    } else {
+        // Nothing of an earlier picture is kept (and saved) once the picture is empty.
+        ClearBytes();
+        if (holder != nullptr) {
+            Changed();
+        }
+    }
+    GetImageSizes();
 }
 
 void TGDIPPictureBase::TakeBytes(TStream& stream) {

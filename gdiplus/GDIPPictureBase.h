@@ -30,6 +30,10 @@ public:
     void SetWidth(int) override {}
     void SetHeight(int) override {}
 
+    // Nil empties the picture (OnChange, then OnClear); a picture of the same kind, another
+    // graphic or a TPicture's graphic gives its file bytes; any other source leaves the
+    // picture empty, without bytes.
+    void Assign(TPersistent* Source) override;
     // As LoadFromStream of the bytes.
     void LoadFromBytes(const QByteArray& data) override;
     QByteArray SaveToBytes() const override;
@@ -69,6 +73,8 @@ protected:
     // platform bitmap with automatic transparency, anything else through GDI+ into rect.
     void DrawOnCanvas(TCanvas* canvas, const TRect& rect, bool allowBitmapPath, bool stretchBitmap);
 
+    // Whether Source is a picture of this kind (its bytes are taken as they are).
+    virtual bool IsSameKind(TPersistent* Source) const = 0;
     // LoadFromFile's hooks: the file name, then the size refresh.
     virtual void NoteFileName(const String&) {}
     virtual void RefreshSizesFromFile(const String& fileName) = 0;

@@ -1,11 +1,9 @@
 #include "gdiplus/GDIPicture.h"
 
 #include "gdiplus/AdvGDIPGraphics.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/ImageGraphic.h"
-#include "platform/graphics/Picture.h"
 
-#include <cstring>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -47,39 +45,6 @@ TPictureFormat DetectPictureFormat(const void* Buffer, std::int64_t Size) {
         return pfICO;
     }
     return pfNone;
-}
-
-void TGDIPPicture::Assign(TPersistent* Source) {
-    isEmpty_ = true;
-    if (Source == nullptr) {
-        ClearBytes();
-        Changed();
-        RaiseClear();
-        return;
-    }
-    if (auto* picture = dynamic_cast<TGDIPPicture*>(Source)) {
-        TakeBytes(picture->SaveToBytes());
-        isEmpty_ = data_.MemorySize() == 0;
-        Changed();
-    } else if (auto* holder = dynamic_cast<TPicture*>(Source)) {
-        // A picture without a graphic leaves this one empty.
-        if (holder->Graphic() != nullptr) {
-            TakeBytes(holder->Graphic()->SaveToBytes());
-            isEmpty_ = false;
-        } else {
-            ClearBytes();
-        }
-        Changed();
-    } else if (auto* graphic = dynamic_cast<TGraphic*>(Source)) {
-        // Bitmaps, icons, PNG images and any other graphic save themselves as their file.
-        TakeBytes(graphic->SaveToBytes());
-        isEmpty_ = false;
-        Changed();
-    } else {
-        // Nothing of this picture is kept from an unknown source.
-        ClearBytes();
-    }
-    GetImageSizes();
 }
 
 void TGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {

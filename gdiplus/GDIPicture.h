@@ -25,7 +25,6 @@ class TGDIPPicture : public TGDIPPictureBase {
 public:
     TGDIPPicture() = default;
 
-    void Assign(TPersistent* Source) override;
     // Bitmaps (with TransparentBitmap) are stretched through the platform bitmap.
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     std::unique_ptr<TGraphic> CreateEmpty() const override {
@@ -45,6 +44,9 @@ public:
     bool TransparentBitmap = true;
 
 protected:
+    bool IsSameKind(TPersistent* Source) const override {
+        return dynamic_cast<TGDIPPicture*>(Source) != nullptr;
+    }
     void NoteFileName(const String& fileName) override { fileName_ = fileName; }
     void RefreshSizesFromFile(const String&) override { GetImageSizes(); }
     bool LoadsEmptyStream() const override { return true; }
