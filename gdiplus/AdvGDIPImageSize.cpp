@@ -1,5 +1,6 @@
 #include "gdiplus/AdvGDIPImageSize.h"
 
+#include "platform/core/Exception.h"
 #include "platform/core/FileNames.h"
 #include "platform/core/FileStream.h"
 
@@ -9,18 +10,6 @@
 #include <optional>
 
 namespace {
-
-TFileStream OpenHeaderFile(const String& FileName) {
-    return TFileStream(FileName, fmOpenRead | fmShareDenyWrite);
-}
-
-std::unique_ptr<TFileStream> TryOpenHeaderFile(const String& FileName) {
-    try {
-        return std::make_unique<TFileStream>(FileName, fmOpenRead | fmShareDenyWrite);
-    } catch (...) {
-        return nullptr;
-    }
-}
 
 std::optional<std::uint8_t> ReadHeaderByte(TStream& s) {
     std::uint8_t b = 0;
@@ -167,6 +156,27 @@ void ReadGIF(TStream& s, Word& Width, Word& Height) {
     }
 }
 
+using HeaderReader = void (*)(TStream&, Word&, Word&);
+
+// The platform's file error goes through when the file cannot be opened.
+void ReadHeaderOf(const String& FileName, HeaderReader reader, Word& Width, Word& Height) {
+    Width = Height = 0;
+    TFileStream stream(FileName, fmOpenRead | fmShareDenyWrite);
+    reader(stream, Width, Height);
+}
+
+// A file that cannot be opened gives 0 x 0.
+void ReadHeaderIfOpens(const String& FileName, HeaderReader reader, Word& Width, Word& Height) {
+    Width = Height = 0;
+    std::unique_ptr<TFileStream> stream;
+    try {
+        stream = std::make_unique<TFileStream>(FileName, fmOpenRead | fmShareDenyWrite);
+    } catch (const Exception&) {
+        return;
+    }
+    reader(*stream, Width, Height);
+}
+
 }  // namespace
 
 Word ReadBigEndianWord(TStream& Stream) {
@@ -176,38 +186,27 @@ Word ReadBigEndianWord(TStream& Stream) {
 }
 
 void ReadJPEGImageSize(const String& FileName, Word& Width, Word& Height) {
-    Width = Height = 0;
-    TFileStream s = OpenHeaderFile(FileName);
-    ReadJPEG(s, Width, Height);
+    ReadHeaderOf(FileName, ReadJPEG, Width, Height);
 }
 
 void ReadPNGImageSize(const String& FileName, Word& Width, Word& Height) {
-    Width = Height = 0;
-    TFileStream s = OpenHeaderFile(FileName);
-    ReadPNG(s, Width, Height);
+    ReadHeaderOf(FileName, ReadPNG, Width, Height);
 }
 
 void ReadTIFFImageSize(const String& FileName, Word& Width, Word& Height) {
-    Width = Height = 0;
-    TFileStream s = OpenHeaderFile(FileName);
-    ReadTIFF(s, Width, Height);
+    ReadHeaderOf(FileName, ReadTIFF, Width, Height);
 }
 
 void ReadBMPImageSize(const String& FileName, Word& Width, Word& Height) {
-    Width = Height = 0;
-    if (const std::unique_ptr<TFileStream> s = TryOpenHeaderFile(FileName)) {
-        ReadBMP(*s, Width, Height);
-    }
+    ReadHeaderIfOpens(FileName, ReadBMP, Width, Height);
 }
 
 void ReadGIFImageSize(const String& FileName, Word& Width, Word& Height) {
-    Width = Height = 0;
     if (FileName.isEmpty()) {
+        Width = Height = 0;
         return;
     }
-    if (const std::unique_ptr<TFileStream> s = TryOpenHeaderFile(FileName)) {
-        ReadGIF(*s, Width, Height);
-    }
+    ReadHeaderIfOpens(FileName, ReadGIF, Width, Height);
 }
 
 TImageSize ReadImageSizeByExtension(const String& FileName) {
