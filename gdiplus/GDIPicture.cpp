@@ -7,7 +7,7 @@
 
 namespace {
 
-bool StartsWith(const unsigned char* bytes, std::initializer_list<unsigned char> prefix,
+bool HasBytesAt(const unsigned char* bytes, std::initializer_list<unsigned char> prefix,
                 std::size_t offset = 0) {
     return std::equal(prefix.begin(), prefix.end(), bytes + offset);
 }
@@ -19,29 +19,29 @@ TPictureFormat DetectPictureFormat(const void* Buffer, std::int64_t Size) {
         return pfNone;
     }
     const auto* b = static_cast<const unsigned char*>(Buffer);
-    if (StartsWith(b, {'I', 'I'})) {
-        return StartsWith(b, {0x2A, 0x00}, 2) ? pfTiff : pfNone;
+    if (HasBytesAt(b, {'I', 'I'})) {
+        return HasBytesAt(b, {0x2A, 0x00}, 2) ? pfTiff : pfNone;
     }
-    if (StartsWith(b, {'B', 'M'})) {
+    if (HasBytesAt(b, {'B', 'M'})) {
         return pfBMP;
     }
-    if (StartsWith(b, {'M', 'M'})) {
-        return StartsWith(b, {0x00, 0x2A}, 2) ? pfTiff : pfNone;
+    if (HasBytesAt(b, {'M', 'M'})) {
+        return HasBytesAt(b, {0x00, 0x2A}, 2) ? pfTiff : pfNone;
     }
-    if (StartsWith(b, {0xFF, 0xD8})) {
+    if (HasBytesAt(b, {0xFF, 0xD8})) {
         return pfJPG;
     }
-    if (StartsWith(b, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A})) {
+    if (HasBytesAt(b, {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A})) {
         return pfPNG;
     }
-    if (StartsWith(b, {0xD7, 0xCD, 0xC6, 0x9A}) ||
-        (StartsWith(b, {0x01, 0x00, 0x00, 0x00}) && StartsWith(b, {0x20, 0x45, 0x4D, 0x46}, 40))) {
+    if (HasBytesAt(b, {0xD7, 0xCD, 0xC6, 0x9A}) ||
+        (HasBytesAt(b, {0x01, 0x00, 0x00, 0x00}) && HasBytesAt(b, {0x20, 0x45, 0x4D, 0x46}, 40))) {
         return pfMetaFile;
     }
-    if (StartsWith(b, {'G', 'I', 'F'})) {
+    if (HasBytesAt(b, {'G', 'I', 'F'})) {
         return pfGIF;
     }
-    if (StartsWith(b, {0x01, 0x00}, 2)) {
+    if (HasBytesAt(b, {0x01, 0x00}, 2)) {
         return pfICO;
     }
     return pfNone;

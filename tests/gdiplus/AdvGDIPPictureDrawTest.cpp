@@ -34,10 +34,6 @@ void Load(P& picture, const QByteArray& bytes) {
     picture.LoadFromStream(&stream);
 }
 
-TColor At(const QImage& image, int x, int y) {
-    return UiPixels::PixelAt(image, x, y);
-}
-
 class PictureDrawTest : public GdipCanvasTest {};
 
 TEST_F(PictureDrawTest, TransparentBitmapKeysOutTheChosenColour) {
