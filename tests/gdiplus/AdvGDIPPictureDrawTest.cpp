@@ -69,6 +69,17 @@ TEST_F(PictureDrawTest, OpaqueBitmapIsDrawnWhole) {
     EXPECT_TRUE(PixelIs(image_, 8, 8, clLime));
 }
 
+TEST_F(PictureDrawTest, HintPictureDrawsAtItsOwnSizeOrScaled) {
+    TGDIPPicture picture;
+    Load(picture, Encode(Filled(10, 10, qRgb(0, 0, 255)), "PNG"));
+    picture.DrawImage(&G(), 5, 5);
+    EXPECT_TRUE(PixelIs(image_, 14, 14, clBlue));
+    EXPECT_TRUE(PixelIs(image_, 15, 15, clWhite));
+    picture.DrawImageRect(&G(), 50, 5, 30, 20);
+    EXPECT_TRUE(PixelIs(image_, 79, 24, clBlue));
+    EXPECT_TRUE(PixelIs(image_, 80, 25, clWhite));
+}
+
 // A 4 x 4 tile, red at its top-left pixel, blue elsewhere.
 QByteArray RedDotTile() {
     QImage image = Filled(4, 4, qRgb(0, 0, 255));
