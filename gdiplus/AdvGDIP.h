@@ -13,6 +13,7 @@
 #include "gdiplus/AdvGDIPPath.h"
 #include "gdiplus/AdvGDIPPathGradient.h"
 #include "gdiplus/AdvGDIPPen.h"
+#include "gdiplus/AdvGDIPPicture.h"
 #include "gdiplus/AdvGDIPStartup.h"
 #include "gdiplus/AdvGDIPStreams.h"
 #include "gdiplus/AdvGDIPStringFormat.h"

@@ -3,6 +3,7 @@
 #include "gdiplus/AdvGDIPBrushes.h"
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPPen.h"
+#include "gdiplus/AdvGDIPPicture.h"
 
 #include <memory>
 #include <optional>
@@ -63,6 +64,12 @@ void FillGradientRect(const TGradientFillParams& Params) {
         if (Params.Mirror && LinearMode(Params.GradientType)) {
             const TGPSolidBrush top(c1);
             graphics->FillRectangle(&top, Params.R.X, Params.R.Y, Params.R.Width, 1);
+        }
+    } else if (Params.GradientType == gtTexture && Params.Picture != nullptr) {
+        if (Params.UsePath) {
+            Params.Picture->FillPath(graphics, Params.Path);
+        } else {
+            Params.Picture->FillRect(graphics, Params.R);
         }
     }
     if (Params.BorderColor != clNone) {

@@ -27,7 +27,7 @@ public:
     // read and leaves the graphic unchanged then.
     virtual void LoadFromBytes(const QByteArray& data) = 0;
     virtual QByteArray SaveToBytes() const = 0;
-    void LoadFromFile(const String& fileName);
+    virtual void LoadFromFile(const String& fileName);
     // Reads from the stream's position to its end; nullptr does nothing.
     virtual void LoadFromStream(TStream* stream);
     // Writes at the stream's position; nullptr does nothing.
