@@ -92,6 +92,11 @@ enum GpWrapMode : int {
     WrapModeClamp = 4,
 };
 
+// Callers may pass any integer as a wrap mode; only the five named ones are valid.
+inline bool ValidWrap(GpWrapMode mode) {
+    return mode >= WrapModeTile && mode <= WrapModeClamp;
+}
+
 enum LinearGradientMode : int {
     LinearGradientModeHorizontal = 0,
     LinearGradientModeVertical = 1,

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool ValidWrap(GpWrapMode mode) {
-    return mode >= WrapModeTile && mode <= WrapModeClamp;
-}
-
 // The unit gradient along a direction over a box: colour 1 at the corner that lies first
 // along the direction, colour 2 at the one that lies last.
 QTransform AlongDirection(double x, double y, double w, double h, double angleDegrees) {

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool ValidWrap(GpWrapMode mode) {
-    return mode >= WrapModeTile && mode <= WrapModeClamp;
-}
-
 Status MakeTexture(GpImage* image, GpWrapMode wrapMode, const QRectF& part,
                    const GpImageAttributes* attributes, GpTexture** texture) {
     GDIP_CHECK(image, texture);
