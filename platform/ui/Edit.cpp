@@ -41,9 +41,11 @@ String FirstLine(const String& Value) {
     return end < 0 ? Value : Value.left(end);
 }
 
-Qt::Alignment QtAlignment(TAlignment Value) {
+// A multi-line edit starts its text at the top of the formatting rectangle; a single-line one
+// centres it vertically.
+Qt::Alignment QtAlignment(TAlignment Value, bool MultiLine) {
     static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    return kAlign[Value] | Qt::AlignVCenter;
+    return kAlign[Value] | (MultiLine ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 TAlignment AlignmentOfStyle(std::uint32_t Style) {
@@ -267,7 +269,7 @@ void TCustomEdit::SetCharCase(TEditCharCase Value) {
 void TCustomEdit::SetAlignment(TAlignment Value) {
     alignment_ = Value;
     if (QLineEdit* const editor = Editor()) {
-        editor->setAlignment(QtAlignment(Value));
+        editor->setAlignment(QtAlignment(Value, multiLine_));
     }
 }
 
@@ -441,10 +443,12 @@ void TCustomEdit::HandleRect(TMessage& Message) {
 }
 
 void TCustomEdit::HandlePosFromChar(TMessage& Message) {
-    // As the platform's single-line edit: -1 for an index past the last character.
+    // As the platform's single-line edit: -1 for an index past the last character. A multi-line
+    // edit also answers the index just past the end (where the next character would go).
     const auto* const editor = static_cast<const EditHost*>(Editor());
     const auto index = qsizetype(Message.WParam);
-    if (editor == nullptr || index < 0 || index >= editor->text().size()) {
+    const qsizetype last = editor == nullptr ? -1 : editor->text().size() - (multiLine_ ? 0 : 1);
+    if (editor == nullptr || index < 0 || index > last) {
         Message.Result = -1;
         return;
     }
@@ -474,7 +478,7 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     multiLine_ = (Params.Style & ES_MULTILINE) != 0;
     auto* const host = new EditHost(this, Params.WndParent);
-    host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style)));
+    host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style), multiLine_));
     host->setMaxLength(kUnlimited);
     host->setText(text_);
     host->setModified(modified_);
