@@ -8,7 +8,13 @@ constexpr std::uint32_t kVersionNr = (3u << 24) | (3u << 16) | (5u << 8) | 0u;
 
 }  // namespace
 
-TAdvEdit::TAdvEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+TAdvEdit::TAdvEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {}
+
+TAdvEdit::~TAdvEdit() {
+    // The label stands on another control's list: it goes while the field is still whole.
+    delete label_;
+}
 
 std::uint32_t TAdvEdit::GetVersionNr() const {
     return kVersionNr;
@@ -32,7 +38,16 @@ void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (HasState(csLoading)) {
         loadedHeight_ = AHeight;
     }
-    TCustomEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+    TRect bounds(ALeft, ATop, ALeft + AWidth, ATop + AHeight);
+    if (label_ != nullptr && Align() != alNone) {
+        bounds =
+            EditBoundsBesideLabel(labelPosition_, Align(), bounds, LabelMetrics(), labelMargin_);
+    }
+    TCustomEdit::SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    // A focused field with a bold label keeps the label where focus put it.
+    if (label_ != nullptr && !(focusLabel_ && Focused())) {
+        UpdateLabel();
+    }
 }
 
 void TAdvEdit::Loaded() {
@@ -42,8 +57,12 @@ void TAdvEdit::Loaded() {
         SetBounds(Left(), Top(), Width(), loadedHeight_);
     }
     LoadPersist();
-    // The attached label and the lookup font are brought up to date here, after the persisted
-    // text, once the field has them.
+    if (label_ != nullptr) {
+        if (!labelAlwaysEnabled_) {
+            label_->SetEnabled(Enabled());
+        }
+        UpdateLabel();
+    }
 }
 
 void TAdvEdit::DoEnter() {

@@ -10,19 +10,50 @@
 #pragma once
 
 #include "edits/AdvEditTypes.h"
+#include "edits/EditLabel.h"
 #include "edits/RangeList.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdint>
+#include <memory>
 
 class TCustomForm;
 
 class TAdvEdit : public TCustomEdit {
 public:
     explicit TAdvEdit(TComponent* AOwner);
+    ~TAdvEdit() override;
 
     void WndProc(TMessage& Message) override;
+    // An aligned field leaves room for its label; the label follows the field.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // The label goes with the field: parent, visibility and (unless LabelAlwaysEnabled) enabled
+    // state.
+    void SetParent(TWinControl* AParent) override;
+    void SetVisible(bool Value) override;
+    void SetEnabled(bool Value) override;
+
+    // ---- attached label ----
+    // The label, once a caption was written; owned by the field, standing on its parent.
+    TEditLabel* EditLabel() const { return label_; }
+    String LabelCaption() const;
+    // Creates the label when needed.
+    void SetLabelCaption(const String& Value);
+    TLabelPosition LabelPosition() const { return labelPosition_; }
+    void SetLabelPosition(TLabelPosition Value);
+    int LabelMargin() const { return labelMargin_; }
+    void SetLabelMargin(int Value);
+    TFont* LabelFont() const { return labelFont_.get(); }
+    // Copied unless the field follows its parent's font.
+    void SetLabelFont(TFont* Value);
+    bool LabelTransparent() const { return labelTransparent_; }
+    void SetLabelTransparent(bool Value);
+    bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+    void SetLabelAlwaysEnabled(bool Value);
+    bool FocusLabel() const { return focusLabel_; }
+    void SetFocusLabel(bool Value) { focusLabel_ = Value; }
+    TNotifyEvent OnLabelClick;
+    TNotifyEvent OnLabelDblClick;
 
     // ---- value model ----
     TAdvEditType EditType() const { return editType_; }
@@ -131,6 +162,7 @@ protected:
     void Loaded() override;
     void CreateParams(TCreateParams& Params) override;
     void DoEnter() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void DoValueValidate(const String& Value, bool& IsValid);
     // Re-formats an etMoney value with its thousand separators, keeping the caret's distance
@@ -144,6 +176,12 @@ protected:
     virtual void SavePersist() {}
 
 private:
+    // ---- attached label ----
+    // Font, transparency, then the place beside the field (once the parent has a window).
+    void UpdateLabel();
+    void PositionLabel();
+    TEditLabelMetrics LabelMetrics() const;
+
     // ---- value model ----
     String ControlText() const { return TCustomEdit::Text(); }
     void SetControlText(const String& Value) { TCustomEdit::SetText(Value); }
@@ -218,4 +256,11 @@ private:
     bool excelStyleDecimalSeparator_ = false;
     // The height given while loading, applied again once loaded.
     int loadedHeight_ = -1;
+    TEditLabel* label_ = nullptr;
+    TLabelPosition labelPosition_ = lpLeftTop;
+    int labelMargin_ = 4;
+    std::unique_ptr<TFont> labelFont_;
+    bool labelTransparent_ = false;
+    bool labelAlwaysEnabled_ = false;
+    bool focusLabel_ = false;
 };
