@@ -65,11 +65,6 @@ void TAdvEdit::Loaded() {
     }
 }
 
-void TAdvEdit::DoEnter() {
-    TCustomEdit::DoEnter();
-    origText_ = Text();
-}
-
 void TAdvEdit::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CHAR:
@@ -86,6 +81,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case WM_LBUTTONUP:
             HandleMouseUp(Message);
+            return;
+        case CM_COLORCHANGED:
+            HandleColorChanged(Message);
             return;
         default:
             TCustomEdit::WndProc(Message);

@@ -55,6 +55,32 @@ public:
     TNotifyEvent OnLabelClick;
     TNotifyEvent OnLabelDblClick;
 
+    // ---- colours (a colour of clNone is "not set") ----
+    TColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(TColor Value) { focusColor_ = Value; }
+    TColor FocusFontColor() const { return focusFontColor_; }
+    void SetFocusFontColor(TColor Value) { focusFontColor_ = Value; }
+    TColor DisabledColor() const { return disabledColor_; }
+    void SetDisabledColor(TColor Value);
+    TColor ModifiedColor() const { return modifiedColor_; }
+    void SetModifiedColor(TColor Value) { modifiedColor_ = Value; }
+    TColor ErrorColor() const { return errorColor_; }
+    void SetErrorColor(TColor Value) { errorColor_ = Value; }
+    TColor ErrorFontColor() const { return errorFontColor_; }
+    void SetErrorFontColor(TColor Value) { errorFontColor_ = Value; }
+    // The background the field returns to after focus, error and disabled colours; every
+    // Color write sets it.
+    TColor NormalColor() const { return normalColor_; }
+    // No border; with FlatParentColor the field takes its parent's colour, also while focused.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool Value);
+    bool FlatParentColor() const { return flatParentColor_; }
+    void SetFlatParentColor(bool Value) { flatParentColor_ = Value; }
+
+    // ---- focus ----
+    int FocusWidthInc() const { return focusWidthInc_; }
+    void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
+
     // ---- value model ----
     TAdvEditType EditType() const { return editType_; }
     void SetEditType(TAdvEditType Value);
@@ -106,7 +132,7 @@ public:
     bool ShowModified() const { return showModified_; }
     void SetShowModified(bool Value) { showModified_ = Value; }
     bool ShowError() const { return showError_; }
-    void SetShowError(bool Value) { showError_ = Value; }
+    void SetShowError(bool Value);
     bool ShowURL() const { return showURL_; }
     void SetShowURL(bool Value) { showURL_ = Value; }
     // The value when the field last received the focus; Escape restores it.
@@ -162,6 +188,7 @@ protected:
     void Loaded() override;
     void CreateParams(TCreateParams& Params) override;
     void DoEnter() override;
+    void DoExit() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void DoValueValidate(const String& Value, bool& IsValid);
@@ -170,12 +197,28 @@ protected:
     void ApplyMoneyFormat();
 
     // ---- hooks for the appearance, label, link, lookup and persistence steps ----
-    virtual void Init() {}
+    // Remembers the colours and border the field was built with; run once loaded.
+    virtual void Init();
     virtual bool IsURLText(const String& Value) { return false; }
     virtual void LoadPersist() {}
     virtual void SavePersist() {}
 
 private:
+    // ---- colours ----
+    // Shows a background without taking it as the normal colour.
+    void ShowColor(TColor Value);
+    void ShowFontColor(TColor Value);
+    // The error, focus or normal colours, as the field's state asks.
+    void ApplyErrorColors();
+    // Nudges the width by -1 and +1 so that the frame is drawn again.
+    void NudgeWidth();
+    void HandleColorChanged(TMessage& Message);
+    // ---- focus ----
+    void LeaveFormatting();
+    void ClampToRange();
+    // Bold (or not) label, placed again.
+    void EmboldenLabel(bool Bold);
+
     // ---- attached label ----
     // Font, transparency, then the place beside the field (once the parent has a window).
     void UpdateLabel();
@@ -263,4 +306,17 @@ private:
     bool labelTransparent_ = false;
     bool labelAlwaysEnabled_ = false;
     bool focusLabel_ = false;
+    TColor focusColor_ = clNone;
+    TColor focusFontColor_ = clWindowText;
+    TColor disabledColor_ = clSilver;
+    TColor modifiedColor_ = clHighlight;
+    TColor errorColor_ = clRed;
+    TColor errorFontColor_ = clWhite;
+    TColor normalColor_ = clWindow;
+    TColor fontColor_ = clWindowText;
+    TBorderStyle oldBorder_ = bsSingle;
+    bool flat_ = false;
+    bool flatParentColor_ = true;
+    bool showingColor_ = false;
+    int focusWidthInc_ = 0;
 };

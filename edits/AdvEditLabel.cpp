@@ -107,13 +107,6 @@ void TAdvEdit::SetVisible(bool Value) {
     }
 }
 
-void TAdvEdit::SetEnabled(bool Value) {
-    TCustomEdit::SetEnabled(Value);
-    if (label_ != nullptr && !labelAlwaysEnabled_) {
-        label_->SetEnabled(Enabled());
-    }
-}
-
 void TAdvEdit::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomEdit::Notification(AComponent, Operation);
     if (Operation == TOperation::opRemove && AComponent == label_) {
