@@ -82,6 +82,15 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_LBUTTONUP:
             HandleMouseUp(Message);
             return;
+        case WM_PASTE:
+            HandlePaste();
+            return;
+        case WM_COPY:
+            HandleCopy(Message);
+            return;
+        case WM_CUT:
+            HandleCut(Message);
+            return;
         case CM_COLORCHANGED:
             HandleColorChanged(Message);
             return;

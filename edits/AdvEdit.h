@@ -77,6 +77,13 @@ public:
     bool FlatParentColor() const { return flatParentColor_; }
     void SetFlatParentColor(bool Value) { flatParentColor_ = Value; }
 
+    // ---- clipboard (raised before the operation; allow := false refuses it) ----
+    TClipboardEvent OnClipboardCopy;
+    TClipboardEvent OnClipboardCut;
+    TClipboardEvent OnClipboardPaste;
+    // May rewrite the text about to be pasted, or refuse it.
+    TClipboardAllowEvent OnClipboardCanPaste;
+
     // ---- focus ----
     int FocusWidthInc() const { return focusWidthInc_; }
     void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
@@ -213,6 +220,15 @@ private:
     // Nudges the width by -1 and +1 so that the frame is drawn again.
     void NudgeWidth();
     void HandleColorChanged(TMessage& Message);
+    // ---- clipboard ----
+    void HandlePaste();
+    void HandleCopy(TMessage& Message);
+    void HandleCut(TMessage& Message);
+    // Writes a pasted value by the edit type's rules; false when the type refuses it.
+    bool TakePasted(const String& Value, const String& Clipboard);
+    // The selected part of the value.
+    String SelectedValue();
+
     // ---- focus ----
     void LeaveFormatting();
     void ClampToRange();
@@ -319,4 +335,6 @@ private:
     bool flatParentColor_ = true;
     bool showingColor_ = false;
     int focusWidthInc_ = 0;
+    // Set while a cut runs, so that its copy raises no copy event.
+    bool blockCopy_ = false;
 };
