@@ -140,8 +140,16 @@ public:
     void SetShowModified(bool Value) { showModified_ = Value; }
     bool ShowError() const { return showError_; }
     void SetShowError(bool Value);
+    // The link look (underlined, URLColor, hand cursor) for texts that are links, and the
+    // shell opening them on a click.
     bool ShowURL() const { return showURL_; }
     void SetShowURL(bool Value) { showURL_ = Value; }
+    TColor URLColor() const { return urlColor_; }
+    void SetURLColor(TColor Value) { urlColor_ = Value; }
+    // True while the link look is on.
+    bool IsURL() const { return isUrl_; }
+    // A text with "://", an at sign after its first character, or beginning with "www.".
+    static bool IsLinkText(const String& Value);
     // The value when the field last received the focus; Escape restores it.
     String OrigText() const { return origText_; }
     void SetOrigText(const String& Value) { origText_ = Value; }
@@ -189,6 +197,8 @@ public:
     void SelectAfterDecimal();
 
     TValueValidateEvent OnValueValidate;
+    // Show := false keeps the shell from opening the link.
+    TURLClickEvent OnURLClick;
 
 protected:
     void Change() override;
@@ -206,7 +216,7 @@ protected:
     // ---- hooks for the appearance, label, link, lookup and persistence steps ----
     // Remembers the colours and border the field was built with; run once loaded.
     virtual void Init();
-    virtual bool IsURLText(const String& Value) { return false; }
+    virtual bool IsURLText(const String& Value) { return IsLinkText(Value); }
     virtual void LoadPersist() {}
     virtual void SavePersist() {}
 
@@ -220,6 +230,12 @@ private:
     // Nudges the width by -1 and +1 so that the frame is drawn again.
     void NudgeWidth();
     void HandleColorChanged(TMessage& Message);
+    // ---- link look ----
+    // Switches the look on or off as the text is (not) a link.
+    void UpdateLinkLook();
+    // True when the click opened (or offered) the link.
+    bool ClickLink();
+
     // ---- clipboard ----
     void HandlePaste();
     void HandleCopy(TMessage& Message);
@@ -337,4 +353,6 @@ private:
     int focusWidthInc_ = 0;
     // Set while a cut runs, so that its copy raises no copy event.
     bool blockCopy_ = false;
+    TColor urlColor_ = clBlue;
+    bool isUrl_ = false;
 };

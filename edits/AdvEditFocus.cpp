@@ -17,9 +17,12 @@ void TAdvEdit::DoEnter() {
         NudgeWidth();
     }
     if (!(error_ && showError_) && !showModified_) {
-        fontColor_ = Font()->Color();
-        if (!(showURL_ && IsURLText(Text())) && focusFontColor_ != clNone) {
-            ShowFontColor(focusFontColor_);
+        // A link's colour is not the normal font colour to come back to.
+        if (!(showURL_ && IsURLText(Text()))) {
+            fontColor_ = Font()->Color();
+            if (focusFontColor_ != clNone) {
+                ShowFontColor(focusFontColor_);
+            }
         }
     }
     if (AutoSelect()) {

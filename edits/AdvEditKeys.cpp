@@ -207,7 +207,7 @@ void TAdvEdit::HandleWantSpecialKey(TMessage& Message) {
 
 void TAdvEdit::HandleMouseUp(TMessage& Message) {
     TCustomEdit::WndProc(Message);
-    if (!HandleAllocated()) {
+    if (!HandleAllocated() || ClickLink()) {
         return;
     }
     const auto prefixLength = int(prefix_.size());

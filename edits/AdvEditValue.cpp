@@ -308,6 +308,7 @@ void TAdvEdit::SetShowError(bool Value) {
 }
 
 void TAdvEdit::Change() {
+    UpdateLinkLook();
     TCustomEdit::Change();
     if (!HasState(csLoading) && showError_) {
         SetIsError(!ValidateValue(Text()));
