@@ -91,6 +91,15 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_CUT:
             HandleCut(Message);
             return;
+        case CM_MOUSEENTER:
+            HandleMouseEnter(Message);
+            return;
+        case CM_MOUSELEAVE:
+            HandleMouseLeave(Message);
+            return;
+        case CM_HINTSHOW:
+            HandleHintShow(Message);
+            return;
         case CM_COLORCHANGED:
             HandleColorChanged(Message);
             return;

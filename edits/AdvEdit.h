@@ -84,6 +84,16 @@ public:
     // May rewrite the text about to be pasted, or refuse it.
     TClipboardAllowEvent OnClipboardCanPaste;
 
+    // ---- mouse and hint ----
+    // Takes the focus when the mouse enters, while its form is the active one.
+    bool AutoFocus() const { return autoFocus_; }
+    void SetAutoFocus(bool Value) { autoFocus_ = Value; }
+    // A text wider than the field shows whole in the hint, over the field.
+    bool HintShowLargeText() const { return hintShowLargeText_; }
+    void SetHintShowLargeText(bool Value) { hintShowLargeText_ = Value; }
+    // True while the mouse is over the (enabled) field.
+    bool MouseInControl() const { return mouseInControl_; }
+
     // ---- focus ----
     int FocusWidthInc() const { return focusWidthInc_; }
     void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
@@ -236,6 +246,11 @@ private:
     // True when the click opened (or offered) the link.
     bool ClickLink();
 
+    // ---- mouse and hint ----
+    void HandleMouseEnter(TMessage& Message);
+    void HandleMouseLeave(TMessage& Message);
+    void HandleHintShow(TMessage& Message);
+
     // ---- clipboard ----
     void HandlePaste();
     void HandleCopy(TMessage& Message);
@@ -355,4 +370,7 @@ private:
     bool blockCopy_ = false;
     TColor urlColor_ = clBlue;
     bool isUrl_ = false;
+    bool autoFocus_ = false;
+    bool hintShowLargeText_ = false;
+    bool mouseInControl_ = false;
 };
