@@ -6,17 +6,14 @@
 
 namespace {
 
-constexpr TColor kYellow = 0x00FFFF;
-constexpr TColor kNavy = 0x800000;
-
 TEST(AdvEditColorTest, DisablingShowsTheDisabledColourAndEnablingRestoresTheOneBefore) {
     AdvEditForm f;
     f.other->SetFocus();
-    f.edit->SetColor(kYellow);
+    f.edit->SetColor(kFocusYellow);
     f.edit->SetEnabled(false);
     EXPECT_EQ(f.edit->Color(), clSilver);
     f.edit->SetEnabled(true);
-    EXPECT_EQ(f.edit->Color(), kYellow);
+    EXPECT_EQ(f.edit->Color(), kFocusYellow);
     EXPECT_EQ(f.edit->Width(), 200) << "the width nudge comes back";
 }
 
@@ -24,7 +21,7 @@ TEST(AdvEditColorTest, FlatWithParentColourKeepsItsColourOnFocus) {
     AdvEditForm f;
     f.other->SetFocus();
     f.form->SetColor(clBtnFace);
-    f.edit->SetFocusColor(kYellow);
+    f.edit->SetFocusColor(kFocusYellow);
     f.edit->SetFlat(true);
     EXPECT_EQ(f.edit->Color(), clBtnFace);
     EXPECT_EQ(f.edit->BorderStyle(), bsNone);
@@ -61,7 +58,7 @@ TEST(AdvEditColorTest, FocusColourOnlyWhileTheValueValidates) {
         TColor focused;
     };
     const Case cases[] = {
-        {"in range", "5", kYellow},
+        {"in range", "5", kFocusYellow},
         {"out of range", "50", clWindow},
     };
     for (const Case& c : cases) {
@@ -71,12 +68,12 @@ TEST(AdvEditColorTest, FocusColourOnlyWhileTheValueValidates) {
         f.edit->SetMinValue(1);
         f.edit->SetMaxValue(10);
         f.edit->SetText(QString::fromUtf8(c.text));
-        f.edit->SetFocusColor(kYellow);
-        f.edit->SetFocusFontColor(kNavy);
+        f.edit->SetFocusColor(kFocusYellow);
+        f.edit->SetFocusFontColor(kFocusNavy);
         f.edit->SetFocus();
         UiInput::ProcessEvents();
         EXPECT_EQ(f.edit->Color(), c.focused) << c.name;
-        EXPECT_EQ(f.edit->Font()->Color(), kNavy) << c.name;
+        EXPECT_EQ(f.edit->Font()->Color(), kFocusNavy) << c.name;
         f.other->SetFocus();
         UiInput::ProcessEvents();
         EXPECT_EQ(f.edit->Color(), clWindow) << c.name;
