@@ -32,6 +32,34 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
     if (editType_ != etPassword) {
         Params.Style |= ES_MULTILINE;
     }
+    if (editAlign_ == eaRight) {
+        Params.Style = (Params.Style | ES_RIGHT) & ~ES_CENTER;
+    } else if (editAlign_ == eaCenter) {
+        Params.Style = (Params.Style | ES_CENTER) & ~ES_RIGHT;
+    }
+}
+
+void TAdvEdit::RecreateField() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    RecreateWnd();
+    SetBounds(Left(), Top(), Width() + 1, Height());
+    SetBounds(Left(), Top(), Width() - 1, Height());
+}
+
+void TAdvEdit::SetEditAlign(TEditAlign Value) {
+    if (editAlign_ != Value) {
+        editAlign_ = Value;
+        RecreateField();
+    }
+}
+
+void TAdvEdit::SetCanUndo(bool Value) {
+    if (canUndo_ != Value) {
+        canUndo_ = Value;
+        RecreateField();
+    }
 }
 
 void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

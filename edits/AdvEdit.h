@@ -192,7 +192,14 @@ public:
     void SetDefaultHandling(bool Value) { defaultHandling_ = Value; }
     // Escape restores OrigText (never for etPassword).
     bool CanUndo() const { return canUndo_ && editType_ != etPassword; }
-    void SetCanUndo(bool Value) { canUndo_ = Value; }
+    // Re-creates the window, as EditAlign does.
+    void SetCanUndo(bool Value);
+    // The text alignment; eaDefault leaves the platform edit's own.
+    TEditAlign EditAlign() const { return editAlign_; }
+    void SetEditAlign(TEditAlign Value);
+    // The alignment while focused; eaDefault: unchanged.
+    TEditAlign FocusAlign() const { return focusAlign_; }
+    void SetFocusAlign(TEditAlign Value) { focusAlign_ = Value; }
     std::int16_t LengthLimit() const { return lengthLimit_; }
     void SetLengthLimit(std::int16_t Value) { lengthLimit_ = Value; }
     bool TabOnFullLength() const { return tabOnFullLength_; }
@@ -239,6 +246,8 @@ private:
     void ApplyErrorColors();
     // Nudges the width by -1 and +1 so that the frame is drawn again.
     void NudgeWidth();
+    // A new window with the current styles, its layout computed again.
+    void RecreateField();
     void HandleColorChanged(TMessage& Message);
     // ---- link look ----
     // Switches the look on or off as the text is (not) a link.
@@ -373,4 +382,10 @@ private:
     bool autoFocus_ = false;
     bool hintShowLargeText_ = false;
     bool mouseInControl_ = false;
+    TEditAlign editAlign_ = eaLeft;
+    TEditAlign focusAlign_ = eaDefault;
+    TEditAlign oldEditAlign_ = eaLeft;
+    // Set while EditAlign switches to FocusAlign: focus handling then leaves width and
+    // alignment alone.
+    bool alignChanging_ = false;
 };

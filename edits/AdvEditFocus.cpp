@@ -29,8 +29,18 @@ void TAdvEdit::DoEnter() {
         SelectAll();
     }
     EmboldenLabel(true);
+    if (alignChanging_) {
+        return;
+    }
     if (focusWidthInc_ > 0) {
         SetBounds(Left(), Top(), Width() + focusWidthInc_, Height());
+    }
+    oldEditAlign_ = editAlign_;
+    if (focusAlign_ != eaDefault && focusAlign_ != editAlign_) {
+        // Re-creating the window runs the focus handling again; the guard keeps it out.
+        alignChanging_ = true;
+        SetEditAlign(focusAlign_);
+        alignChanging_ = false;
     }
     Invalidate();
 }
@@ -52,8 +62,16 @@ void TAdvEdit::DoExit() {
     // Raised on every exit (OnValueValidate); the result itself changes nothing here.
     ValidateValue(Text());
     TCustomEdit::DoExit();
+    if (alignChanging_) {
+        return;
+    }
     if (focusWidthInc_ > 0) {
         SetBounds(Left(), Top(), Width() - focusWidthInc_, Height());
+    }
+    if (focusAlign_ != eaDefault && oldEditAlign_ != editAlign_) {
+        alignChanging_ = true;
+        SetEditAlign(oldEditAlign_);
+        alignChanging_ = false;
     }
     Invalidate();
 }

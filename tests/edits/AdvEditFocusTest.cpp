@@ -81,4 +81,28 @@ TEST(AdvEditFocusTest, ExitReformatsAFloatKeepingModifiedAndAlwaysValidates) {
     EXPECT_GE(validations, 1) << "also on an exit without a change";
 }
 
+TEST(AdvEditFocusTest, EditAlignPlacesTheTextAndFocusAlignHoldsOnlyWhileFocused) {
+    AdvEditForm f;
+    f.other->SetFocus();
+    f.edit->SetText(QStringLiteral("W"));
+    const auto textX = [&f] { return std::int16_t(f.edit->Perform(EM_POSFROMCHAR, 0) & 0xFFFF); };
+    const int left = textX();
+    f.edit->SetEditAlign(eaRight);
+    UiInput::ProcessEvents();
+    EXPECT_GT(textX(), f.edit->Width() / 2) << "right aligned";
+    EXPECT_EQ(f.edit->Width(), 200);
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("W")) << "the new window keeps the text";
+
+    f.edit->SetEditAlign(eaLeft);
+    f.edit->SetFocusAlign(eaCenter);
+    f.edit->SetFocus();
+    UiInput::ProcessEvents();
+    EXPECT_EQ(f.edit->EditAlign(), eaCenter);
+    EXPECT_GT(textX(), left);
+    f.other->SetFocus();
+    UiInput::ProcessEvents();
+    EXPECT_EQ(f.edit->EditAlign(), eaLeft);
+    EXPECT_EQ(textX(), left);
+}
+
 }  // namespace
