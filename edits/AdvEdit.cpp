@@ -119,6 +119,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_CUT:
             HandleCut(Message);
             return;
+        case WM_PAINT:
+            HandlePaint(Message);
+            return;
         case CM_MOUSEENTER:
             HandleMouseEnter(Message);
             return;

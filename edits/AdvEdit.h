@@ -12,11 +12,13 @@
 #include "edits/AdvEditTypes.h"
 #include "edits/EditLabel.h"
 #include "edits/RangeList.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdint>
 #include <memory>
 
+class TCanvas;
 class TCustomForm;
 
 class TAdvEdit : public TCustomEdit {
@@ -83,6 +85,15 @@ public:
     TClipboardEvent OnClipboardPaste;
     // May rewrite the text about to be pasted, or refuse it.
     TClipboardAllowEvent OnClipboardCanPaste;
+
+    // ---- placeholder ----
+    // Grey text shown while the value is empty and (unless EmptyTextFocused) unfocused.
+    String EmptyText() const { return emptyText_; }
+    void SetEmptyText(const String& Value);
+    bool EmptyTextFocused() const { return emptyTextFocused_; }
+    void SetEmptyTextFocused(bool Value);
+    TFontStyles EmptyTextStyle() const { return emptyTextStyle_; }
+    void SetEmptyTextStyle(TFontStyles Value);
 
     // ---- mouse and hint ----
     // Takes the focus when the mouse enters, while its form is the active one.
@@ -255,6 +266,11 @@ private:
     // True when the click opened (or offered) the link.
     bool ClickLink();
 
+    // ---- painting over the native field ----
+    void HandlePaint(TMessage& Message);
+    bool ShowsEmptyText();
+    void PaintEmptyText(TCanvas* Canvas);
+
     // ---- mouse and hint ----
     void HandleMouseEnter(TMessage& Message);
     void HandleMouseLeave(TMessage& Message);
@@ -382,6 +398,9 @@ private:
     bool autoFocus_ = false;
     bool hintShowLargeText_ = false;
     bool mouseInControl_ = false;
+    String emptyText_;
+    bool emptyTextFocused_ = false;
+    TFontStyles emptyTextStyle_;
     TEditAlign editAlign_ = eaLeft;
     TEditAlign focusAlign_ = eaDefault;
     TEditAlign oldEditAlign_ = eaLeft;
