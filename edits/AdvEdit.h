@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TCanvas;
 class TCustomForm;
@@ -94,6 +95,17 @@ public:
     void SetEmptyTextFocused(bool Value);
     TFontStyles EmptyTextStyle() const { return emptyTextStyle_; }
     void SetEmptyTextStyle(TFontStyles Value);
+
+    // ---- error marker ----
+    // A red zigzag under ErrorMarkerLen characters from ErrorMarkerPos (control text
+    // positions), drawn while the field is unfocused; length 0: none.
+    int ErrorMarkerPos() const { return errorMarkerPos_; }
+    void SetErrorMarkerPos(int Value);
+    int ErrorMarkerLen() const { return errorMarkerLen_; }
+    void SetErrorMarkerLen(int Value);
+    // The corners of the zigzag, first the start point (client coordinates); empty when none
+    // is drawn.
+    std::vector<TPoint> ErrorMarkerPoints();
 
     // ---- mouse and hint ----
     // Takes the focus when the mouse enters, while its form is the active one.
@@ -270,6 +282,9 @@ private:
     void HandlePaint(TMessage& Message);
     bool ShowsEmptyText();
     void PaintEmptyText(TCanvas* Canvas);
+    void PaintErrorMarker(TCanvas* Canvas);
+    // Where the platform edit draws character Index (EM_POSFROMCHAR).
+    TPoint CharPos(int Index);
 
     // ---- mouse and hint ----
     void HandleMouseEnter(TMessage& Message);
@@ -399,6 +414,8 @@ private:
     bool hintShowLargeText_ = false;
     bool mouseInControl_ = false;
     String emptyText_;
+    int errorMarkerPos_ = 0;
+    int errorMarkerLen_ = 0;
     bool emptyTextFocused_ = false;
     TFontStyles emptyTextStyle_;
     TEditAlign editAlign_ = eaLeft;

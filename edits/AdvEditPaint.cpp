@@ -1,9 +1,11 @@
-// What TAdvEdit draws over the native field once it has painted: the grey placeholder.
+// What TAdvEdit draws over the native field once it has painted: the grey placeholder and the
+// error marker.
 #include "edits/AdvEdit.h"
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
 #include "platform/ui/WindowPaint.h"
 
 namespace {
@@ -12,6 +14,12 @@ namespace {
 constexpr TColor kEmptyTextGrey = 0x808080;
 constexpr int kEmptyTextX = 3;
 constexpr int kEmptyTextY = 2;
+// The marker: red, two pixels wide, three pixels per step, three pixels deep.
+constexpr TColor kErrorMarkerRed = 0x0000FF;
+constexpr int kErrorMarkerStep = 3;
+constexpr int kErrorMarkerDepth = 3;
+// A marker past the text starts (or ends) this far beyond the last position.
+constexpr int kErrorMarkerBeyond = 4;
 
 }  // namespace
 
@@ -34,9 +42,73 @@ bool TAdvEdit::ShowsEmptyText() {
     return !emptyText_.isEmpty() && Text().isEmpty() && (emptyTextFocused_ || !Focused());
 }
 
+void TAdvEdit::SetErrorMarkerPos(int Value) {
+    errorMarkerPos_ = Value;
+    Invalidate();
+}
+
+void TAdvEdit::SetErrorMarkerLen(int Value) {
+    errorMarkerLen_ = Value;
+    Invalidate();
+}
+
+TPoint TAdvEdit::CharPos(int Index) {
+    const auto at = LRESULT(Perform(EM_POSFROMCHAR, WPARAM(Index)));
+    return TPoint(std::int16_t(at & 0xFFFF), std::int16_t((at >> 16) & 0xFFFF));
+}
+
+std::vector<TPoint> TAdvEdit::ErrorMarkerPoints() {
+    if (errorMarkerLen_ <= 0 || !HandleAllocated() || Focused()) {
+        return {};
+    }
+    TCanvas measure;
+    measure.Font()->Assign(Font());
+    const int h = measure.TextHeight(QStringLiteral("gh"));
+    const int length = GetTextLen();
+    TPoint start;
+    if (errorMarkerPos_ < length) {
+        start = CharPos(errorMarkerPos_);
+    } else {
+        start = CharPos(length);
+        start.X += kErrorMarkerBeyond;
+    }
+    const int last = errorMarkerPos_ + errorMarkerLen_ - 1;
+    TPoint end;
+    if (last < length) {
+        end = CharPos(last);
+    } else {
+        end = length > 0 ? CharPos(length - 1) : start;
+        end.X += kErrorMarkerBeyond;
+        end.Y = start.Y;
+    }
+    std::vector<TPoint> points{TPoint(start.X, start.Y + h + 2)};
+    int depth = 0;
+    int x = start.X;
+    for (; x <= end.X; x += kErrorMarkerStep) {
+        points.emplace_back(x + kErrorMarkerStep, end.Y + h - 1 + depth);
+        depth = kErrorMarkerDepth - depth;
+    }
+    points.emplace_back(x + kErrorMarkerStep, end.Y + h - 1 + depth);
+    return points;
+}
+
+void TAdvEdit::PaintErrorMarker(TCanvas* Canvas) {
+    const std::vector<TPoint> points = ErrorMarkerPoints();
+    if (points.empty()) {
+        return;
+    }
+    Canvas->Pen()->SetColor(kErrorMarkerRed);
+    Canvas->Pen()->SetWidth(2);
+    Canvas->MoveTo(points.front().X, points.front().Y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        Canvas->LineTo(points[i].X, points[i].Y);
+    }
+}
+
 void TAdvEdit::HandlePaint(TMessage& Message) {
     TCustomEdit::WndProc(Message);
-    if (!HandleAllocated() || !ShowsEmptyText()) {
+    const bool marker = errorMarkerLen_ > 0 && !Focused();
+    if (!HandleAllocated() || !(ShowsEmptyText() || marker)) {
         return;
     }
     PAINTSTRUCT paint;
@@ -46,7 +118,10 @@ void TAdvEdit::HandlePaint(TMessage& Message) {
     }
     TCanvas canvas;
     canvas.SetHandle(dc);
-    PaintEmptyText(&canvas);
+    if (ShowsEmptyText()) {
+        PaintEmptyText(&canvas);
+    }
+    PaintErrorMarker(&canvas);
     canvas.SetHandle(nullptr);
     EndPaint(Handle(), &paint);
 }

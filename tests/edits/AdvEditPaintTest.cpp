@@ -59,4 +59,66 @@ TEST(AdvEditPaintTest, PlaceholderShowsGreyOnlyWhileEmptyAndUnfocused) {
     }
 }
 
+// True when a red pixel lies within a pixel of (X, Y).
+bool RedNear(const QImage& Image, int X, int Y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (UiPixels::ColorsNear(UiPixels::PixelAt(Image, X + dx, Y + dy), clRed, 40)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(AdvEditPaintTest, ErrorMarkerZigzagsRedUnderTheMarkedCharacters) {
+    struct Case {
+        const char* name;
+        int pos;
+        int len;
+        int startIndex;  // the character whose position starts the marker
+        int startShift;
+        std::size_t minPoints;  // a marker past the end is one segment
+    };
+    const Case cases[] = {
+        {"inside the text", 1, 3, 1, 0, 4},
+        {"past the end", 6, 2, 6, 4, 2},
+    };
+    for (const Case& c : cases) {
+        AdvEditForm f;
+        f.edit->SetBounds(10, 10, 200, 40);
+        f.edit->SetText(QStringLiteral("abcdef"));
+        f.other->SetFocus();
+        f.edit->SetErrorMarkerPos(c.pos);
+        f.edit->SetErrorMarkerLen(c.len);
+        UiInput::ProcessEvents();
+        const std::vector<TPoint> points = f.edit->ErrorMarkerPoints();
+        ASSERT_GE(points.size(), c.minPoints) << c.name;
+        const LRESULT start = f.edit->Perform(EM_POSFROMCHAR, c.startIndex);
+        ASSERT_NE(start, -1) << c.name;
+        EXPECT_EQ(points[0].X, std::int16_t(start & 0xFFFF) + c.startShift) << c.name;
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            EXPECT_EQ(points[i + 1].X - points[i].X, 3) << c.name;
+            EXPECT_EQ(std::abs(points[i + 1].Y - points[i].Y), 3) << c.name;
+        }
+        const QImage image = UiPixels::Render(f.edit);
+        for (const TPoint& p : points) {
+            EXPECT_TRUE(RedNear(image, p.X, p.Y)) << c.name << " at " << p.X << "," << p.Y;
+        }
+    }
+}
+
+TEST(AdvEditPaintTest, ErrorMarkerHidesWhileFocusedOrEmpty) {
+    AdvEditForm f;
+    f.edit->SetText(QStringLiteral("abcdef"));
+    f.edit->SetErrorMarkerLen(2);
+    EXPECT_TRUE(f.edit->ErrorMarkerPoints().empty()) << "focused";
+    f.other->SetFocus();
+    EXPECT_FALSE(f.edit->ErrorMarkerPoints().empty());
+    f.edit->SetErrorMarkerLen(0);
+    EXPECT_TRUE(f.edit->ErrorMarkerPoints().empty());
+    UiInput::ProcessEvents();
+    EXPECT_EQ(UiPixels::CountPixels(UiPixels::Render(f.edit), f.edit->ClientRect(), clRed, 40), 0);
+}
+
 }  // namespace
