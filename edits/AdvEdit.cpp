@@ -122,6 +122,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_PAINT:
             HandlePaint(Message);
             return;
+        case WM_ERASEBKGND:
+            HandleEraseBackground(Message);
+            return;
         case CM_MOUSEENTER:
             HandleMouseEnter(Message);
             return;

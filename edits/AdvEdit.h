@@ -87,6 +87,11 @@ public:
     // May rewrite the text about to be pasted, or refuse it.
     TClipboardAllowEvent OnClipboardCanPaste;
 
+    // ---- transparency ----
+    // The parent, and its graphic controls, show through the text background.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+
     // ---- placeholder ----
     // Grey text shown while the value is empty and (unless EmptyTextFocused) unfocused.
     String EmptyText() const { return emptyText_; }
@@ -244,6 +249,7 @@ protected:
     void Change() override;
     void Loaded() override;
     void CreateParams(TCreateParams& Params) override;
+    bool ErasesUnderNativePaint() const override { return transparent_; }
     void DoEnter() override;
     void DoExit() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -280,6 +286,8 @@ private:
 
     // ---- painting over the native field ----
     void HandlePaint(TMessage& Message);
+    // A transparent field has its parent paint what lies under it.
+    void HandleEraseBackground(TMessage& Message);
     bool ShowsEmptyText();
     void PaintEmptyText(TCanvas* Canvas);
     void PaintErrorMarker(TCanvas* Canvas);
@@ -413,6 +421,7 @@ private:
     bool autoFocus_ = false;
     bool hintShowLargeText_ = false;
     bool mouseInControl_ = false;
+    bool transparent_ = false;
     String emptyText_;
     int errorMarkerPos_ = 0;
     int errorMarkerLen_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/Pen.h"
 #include "platform/ui/WindowPaint.h"
 
@@ -22,6 +23,26 @@ constexpr int kErrorMarkerDepth = 3;
 constexpr int kErrorMarkerBeyond = 4;
 
 }  // namespace
+
+void TAdvEdit::SetTransparent(bool Value) {
+    transparent_ = Value;
+    SetTransparentText(Value);
+}
+
+void TAdvEdit::HandleEraseBackground(TMessage& Message) {
+    const auto dc = HDC(Message.WParam);
+    if (!transparent_ || Parent() == nullptr || dc == nullptr) {
+        TCustomEdit::WndProc(Message);
+        return;
+    }
+    const int saved = SaveDC(dc);
+    OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
+    Parent()->Perform(WM_ERASEBKGND, WPARAM(dc));
+    // The parent's paint brings its graphic controls along.
+    Parent()->Perform(WM_PAINT, WPARAM(dc));
+    RestoreDC(dc, saved);
+    Message.Result = 1;
+}
 
 void TAdvEdit::SetEmptyText(const String& Value) {
     emptyText_ = Value;

@@ -309,6 +309,9 @@ void TAdvEdit::SetShowError(bool Value) {
 
 void TAdvEdit::Change() {
     UpdateLinkLook();
+    if (transparent_) {
+        Invalidate();
+    }
     TCustomEdit::Change();
     if (!HasState(csLoading) && showError_) {
         SetIsError(!ValidateValue(Text()));

@@ -518,10 +518,17 @@ void TCustomEdit::ApplyAppearance() {
         return;
     }
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Base,
+                     transparentText_ ? QColor(Qt::transparent) : ToQColor(Color()));
     palette.setColor(QPalette::Text, ToQColor(Font()->Color()));
     editor->setPalette(palette);
     editor->setFont(Font()->ToQFont());
+}
+
+void TCustomEdit::SetTransparentText(bool Value) {
+    transparentText_ = Value;
+    ApplyAppearance();
+    Invalidate();
 }
 
 void TCustomEdit::DoEnter() {

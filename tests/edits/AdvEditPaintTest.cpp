@@ -1,6 +1,9 @@
 #include "tests/edits/AdvEditTestForm.h"
 
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/GraphicControl.h"
 
 #include "tests/kit/UiPixels.h"
 
@@ -119,6 +122,51 @@ TEST(AdvEditPaintTest, ErrorMarkerHidesWhileFocusedOrEmpty) {
     EXPECT_TRUE(f.edit->ErrorMarkerPoints().empty());
     UiInput::ProcessEvents();
     EXPECT_EQ(UiPixels::CountPixels(UiPixels::Render(f.edit), f.edit->ClientRect(), clRed, 40), 0);
+}
+
+// A windowless control filling its bounds with one colour.
+class ColourBlock : public TGraphicControl {
+public:
+    ColourBlock(TWinControl* Parent, TRect Bounds, TColor Fill) : TGraphicControl(Parent) {
+        SetParent(Parent);
+        SetBoundsRect(Bounds);
+        SetColor(Fill);
+    }
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(Color());
+        Canvas()->FillRect(ClientRect());
+    }
+};
+
+TEST(AdvEditPaintTest, TransparentFieldShowsItsParentAndTheParentsGraphicControls) {
+    constexpr TColor kFormColour = 0x20C020;
+    constexpr TColor kBlockColour = 0xC02020;
+    struct Case {
+        const char* name;
+        bool transparent;
+        TColor plain;  // away from the block and the text
+        TColor overBlock;
+    };
+    const Case cases[] = {
+        {"transparent", true, kFormColour, kBlockColour},
+        {"opaque", false, clWindow, clWindow},
+    };
+    for (const Case& c : cases) {
+        AdvEditForm f;
+        f.form->SetColor(kFormColour);
+        // Under the field's right part: field (10, 10, 200 x 24), block from x 150.
+        new ColourBlock(f.form.get(), TRect(150, 0, 260, 60), kBlockColour);
+        f.other->SetFocus();
+        f.edit->SetTransparent(c.transparent);
+        f.edit->SetText(QStringLiteral("ab"));
+        UiInput::ProcessEvents();
+        const QImage image = UiPixels::Render(f.edit);
+        EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 100, 12), c.plain, 8)) << c.name;
+        EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 170, 12), c.overBlock, 8))
+            << c.name;
+    }
 }
 
 }  // namespace
