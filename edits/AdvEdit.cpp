@@ -39,6 +39,21 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
     }
 }
 
+void TAdvEdit::CreateWnd() {
+    TCustomEdit::CreateWnd();
+    SetTextRect();
+}
+
+void TAdvEdit::SetTextRect() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    TRect rect = flat_ ? TRect(4, 3, w - 4, h - 4) : TRect(0, 0, w, h);
+    Perform(EM_SETRECTNP, 0, LPARAM(&rect));
+}
+
 void TAdvEdit::RecreateField() {
     if (!HandleAllocated()) {
         return;
@@ -72,6 +87,7 @@ void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
             EditBoundsBesideLabel(labelPosition_, Align(), bounds, LabelMetrics(), labelMargin_);
     }
     TCustomEdit::SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    SetTextRect();
     // A focused field with a bold label keeps the label where focus put it.
     if (label_ != nullptr && !(focusLabel_ && Focused())) {
         UpdateLabel();

@@ -79,6 +79,11 @@ public:
     void SetFlat(bool Value);
     bool FlatParentColor() const { return flatParentColor_; }
     void SetFlatParentColor(bool Value) { flatParentColor_ = Value; }
+    // The flat look's line under the text (clNone: none); with SoftBorder a rectangle.
+    TColor FlatLineColor() const { return flatLineColor_; }
+    void SetFlatLineColor(TColor Value);
+    bool SoftBorder() const { return softBorder_; }
+    void SetSoftBorder(bool Value);
 
     // ---- clipboard (raised before the operation; allow := false refuses it) ----
     TClipboardEvent OnClipboardCopy;
@@ -249,6 +254,7 @@ protected:
     void Change() override;
     void Loaded() override;
     void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     bool ErasesUnderNativePaint() const override { return transparent_; }
     void DoEnter() override;
     void DoExit() override;
@@ -277,6 +283,9 @@ private:
     void NudgeWidth();
     // A new window with the current styles, its layout computed again.
     void RecreateField();
+    // The formatting rectangle of the normal or the flat look.
+    void SetTextRect();
+    void PaintFlatLine(TCanvas* Canvas);
     void HandleColorChanged(TMessage& Message);
     // ---- link look ----
     // Switches the look on or off as the text is (not) a link.
@@ -412,6 +421,8 @@ private:
     TBorderStyle oldBorder_ = bsSingle;
     bool flat_ = false;
     bool flatParentColor_ = true;
+    TColor flatLineColor_ = clBlack;
+    bool softBorder_ = false;
     bool showingColor_ = false;
     int focusWidthInc_ = 0;
     // Set while a cut runs, so that its copy raises no copy event.

@@ -113,5 +113,6 @@ void TAdvEdit::SetFlat(bool Value) {
         ShowColor(normalColor_);
         SetBorderStyle(oldBorder_);
     }
+    SetTextRect();
     Invalidate();
 }

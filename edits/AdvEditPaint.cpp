@@ -15,6 +15,7 @@ namespace {
 constexpr TColor kEmptyTextGrey = 0x808080;
 constexpr int kEmptyTextX = 3;
 constexpr int kEmptyTextY = 2;
+constexpr TColor kFlatLineDisabledGrey = 0x808080;
 // The marker: red, two pixels wide, three pixels per step, three pixels deep.
 constexpr TColor kErrorMarkerRed = 0x0000FF;
 constexpr int kErrorMarkerStep = 3;
@@ -42,6 +43,30 @@ void TAdvEdit::HandleEraseBackground(TMessage& Message) {
     Parent()->Perform(WM_PAINT, WPARAM(dc));
     RestoreDC(dc, saved);
     Message.Result = 1;
+}
+
+void TAdvEdit::SetFlatLineColor(TColor Value) {
+    flatLineColor_ = Value;
+    Invalidate();
+}
+
+void TAdvEdit::SetSoftBorder(bool Value) {
+    softBorder_ = Value;
+    Invalidate();
+}
+
+void TAdvEdit::PaintFlatLine(TCanvas* Canvas) {
+    TRect text;
+    Perform(EM_GETRECT, 0, LPARAM(&text));
+    Canvas->Pen()->SetColor(Enabled() ? flatLineColor_ : kFlatLineDisabledGrey);
+    Canvas->Pen()->SetWidth(1);
+    if (softBorder_) {
+        Canvas->Brush()->SetStyle(bsClear);
+        Canvas->Rectangle(TRect(text.Left - 4, text.Top - 3, Width() - 1, Height() - 1));
+    } else {
+        Canvas->MoveTo(text.Left - 2, Height() - 1);
+        Canvas->LineTo(Width(), Height() - 1);
+    }
 }
 
 void TAdvEdit::SetEmptyText(const String& Value) {
@@ -129,7 +154,8 @@ void TAdvEdit::PaintErrorMarker(TCanvas* Canvas) {
 void TAdvEdit::HandlePaint(TMessage& Message) {
     TCustomEdit::WndProc(Message);
     const bool marker = errorMarkerLen_ > 0 && !Focused();
-    if (!HandleAllocated() || !(ShowsEmptyText() || marker)) {
+    const bool flatLine = flat_ && flatLineColor_ != clNone;
+    if (!HandleAllocated() || !(ShowsEmptyText() || marker || flatLine)) {
         return;
     }
     PAINTSTRUCT paint;
@@ -139,6 +165,9 @@ void TAdvEdit::HandlePaint(TMessage& Message) {
     }
     TCanvas canvas;
     canvas.SetHandle(dc);
+    if (flatLine) {
+        PaintFlatLine(&canvas);
+    }
     if (ShowsEmptyText()) {
         PaintEmptyText(&canvas);
     }

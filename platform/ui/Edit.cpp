@@ -418,7 +418,7 @@ void TCustomEdit::HandleMargins(TMessage& Message) {
         rightMargin_ = int((Message.LParam >> 16) & 0xFFFF);
     }
     if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, 0, rightMargin_, 0);
+        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     }
 }
 
@@ -429,16 +429,17 @@ void TCustomEdit::HandleRect(TMessage& Message) {
     }
     const TRect client = ClientRect();
     if (Message.Msg == EM_GETRECT) {
-        *rect = TRect(client.Left + leftMargin_, client.Top, client.Right - rightMargin_,
-                      client.Bottom);
+        *rect = TRect(client.Left + leftMargin_, client.Top + topMargin_,
+                      client.Right - rightMargin_, client.Bottom - bottomMargin_);
         return;
     }
     // The rectangle becomes margins on each side of the client area.
     leftMargin_ = std::max(rect->Left - client.Left, 0);
+    topMargin_ = std::max(rect->Top - client.Top, 0);
     rightMargin_ = std::max(client.Right - rect->Right, 0);
+    bottomMargin_ = std::max(client.Bottom - rect->Bottom, 0);
     if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, std::max(rect->Top - client.Top, 0), rightMargin_,
-                               std::max(client.Bottom - rect->Bottom, 0));
+        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     }
 }
 
@@ -486,7 +487,7 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     host->setReadOnly(readOnly_);
     host->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
     host->setFrame(borderStyle_ != bsNone);
-    host->setTextMargins(leftMargin_, 0, rightMargin_, 0);
+    host->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     // Changes the widget makes outside RunNative (undo by its own keys, say) are reported at
     // once.
     QObject::connect(host, &QLineEdit::textChanged, host, [this](const QString& text) {

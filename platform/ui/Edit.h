@@ -162,6 +162,9 @@ private:
     int selLength_ = 0;
     int leftMargin_ = 0;
     int rightMargin_ = 0;
+    // Set through the formatting rectangle only.
+    int topMargin_ = 0;
+    int bottomMargin_ = 0;
     int nativeDepth_ = 0;
     bool multiLine_ = false;
     bool transparentText_ = false;

@@ -169,4 +169,51 @@ TEST(AdvEditPaintTest, TransparentFieldShowsItsParentAndTheParentsGraphicControl
     }
 }
 
+TEST(AdvEditPaintTest, TextRectangleOfTheNormalAndTheFlatLook) {
+    AdvEditForm f;
+    TRect normal;
+    f.edit->Perform(EM_GETRECT, 0, LPARAM(&normal));
+    EXPECT_EQ(normal.Left, 0);
+    EXPECT_EQ(normal.Top, 0);
+    EXPECT_EQ(normal.Right, f.edit->ClientWidth());
+    EXPECT_EQ(normal.Bottom, f.edit->ClientHeight());
+    f.edit->SetFlat(true);
+    TRect flat;
+    f.edit->Perform(EM_GETRECT, 0, LPARAM(&flat));
+    EXPECT_EQ(flat.Left, 4);
+    EXPECT_EQ(flat.Top, 3);
+    EXPECT_EQ(flat.Right, f.edit->ClientWidth() - 4);
+    EXPECT_EQ(flat.Bottom, f.edit->ClientHeight() - 4);
+}
+
+TEST(AdvEditPaintTest, FlatLineUnderTheTextOrSoftBorderAround) {
+    struct Case {
+        const char* name;
+        bool soft;
+        bool enabled;
+        TColor line;
+    };
+    const Case cases[] = {
+        {"line", false, true, clBlack},
+        {"soft border", true, true, clBlack},
+        {"disabled line", false, false, TColor(0x808080)},
+    };
+    for (const Case& c : cases) {
+        AdvEditForm f;
+        f.other->SetFocus();
+        f.form->SetColor(clWhite);
+        f.edit->SetFlat(true);
+        f.edit->SetSoftBorder(c.soft);
+        f.edit->SetEnabled(c.enabled);
+        UiInput::ProcessEvents();
+        const QImage image = UiPixels::Render(f.edit);
+        const int w = f.edit->Width();
+        const int h = f.edit->Height();
+        const int bottom = c.soft ? h - 2 : h - 1;
+        EXPECT_EQ(UiPixels::PixelAt(image, w / 2, bottom), c.line) << c.name;
+        EXPECT_EQ(UiPixels::PixelAt(image, c.soft ? 0 : 2, bottom), c.line) << c.name;
+        EXPECT_EQ(UiPixels::PixelAt(image, w / 2, 0) == c.line, c.soft) << c.name << " top";
+    }
+}
+
 }  // namespace
