@@ -5,6 +5,8 @@
 #include "platform/graphics/Font.h"
 #include "platform/system/Clipboard.h"
 
+#include "tests/kit/UiPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +27,8 @@ struct PhoneBookForm {
             field->SetFocusColor(kFocusYellow);
             field->SetFocusFontColor(kFocusNavy);
             field->SetFocusLabel(true);
+            field->SetEmptyText(QStringLiteral("Cellphone %1").arg(i + 1));
+            field->Font()->SetQuality(fqNonAntialiased);
             field->SetTabStop(true);
             // A national number pasted becomes international, as the page's handler does.
             field->OnClipboardCanPaste = [](TObject*, String& Value, bool&) {
@@ -47,6 +51,10 @@ struct PhoneBookForm {
             EXPECT_EQ(cells[i]->Color(), focused ? kFocusYellow : clWindow) << i;
             EXPECT_EQ(cells[i]->Font()->Color(), focused ? kFocusNavy : clWindowText) << i;
             EXPECT_EQ(cells[i]->EditLabel()->Font()->Style().Contains(fsBold), focused) << i;
+            // Grey placeholders on the empty fields without the focus.
+            const QImage image = UiPixels::Render(cells[i]);
+            const int grey = UiPixels::CountPixels(image, cells[i]->ClientRect(), TColor(0x808080));
+            EXPECT_EQ(grey > 0, !focused && cells[i]->Text().isEmpty()) << i;
         }
     }
 
