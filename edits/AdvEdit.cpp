@@ -8,7 +8,13 @@ constexpr std::uint32_t kVersionNr = (3u << 24) | (3u << 16) | (5u << 8) | 0u;
 
 }  // namespace
 
-TAdvEdit::TAdvEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+TAdvEdit::TAdvEdit(TComponent* AOwner)
+    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {}
+
+TAdvEdit::~TAdvEdit() {
+    // The label stands on another control's list: it goes while the field is still whole.
+    delete label_;
+}
 
 std::uint32_t TAdvEdit::GetVersionNr() const {
     return kVersionNr;
@@ -26,13 +32,66 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
     if (editType_ != etPassword) {
         Params.Style |= ES_MULTILINE;
     }
+    if (editAlign_ == eaRight) {
+        Params.Style = (Params.Style | ES_RIGHT) & ~ES_CENTER;
+    } else if (editAlign_ == eaCenter) {
+        Params.Style = (Params.Style | ES_CENTER) & ~ES_RIGHT;
+    }
+}
+
+void TAdvEdit::CreateWnd() {
+    TCustomEdit::CreateWnd();
+    SetTextRect();
+}
+
+void TAdvEdit::SetTextRect() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    TRect rect = flat_ ? TRect(4, 3, w - 4, h - 4) : TRect(0, 0, w, h);
+    Perform(EM_SETRECTNP, 0, LPARAM(&rect));
+}
+
+void TAdvEdit::RecreateField() {
+    if (!HandleAllocated()) {
+        return;
+    }
+    RecreateWnd();
+    SetBounds(Left(), Top(), Width() + 1, Height());
+    SetBounds(Left(), Top(), Width() - 1, Height());
+}
+
+void TAdvEdit::SetEditAlign(TEditAlign Value) {
+    if (editAlign_ != Value) {
+        editAlign_ = Value;
+        RecreateField();
+    }
+}
+
+void TAdvEdit::SetCanUndo(bool Value) {
+    if (canUndo_ != Value) {
+        canUndo_ = Value;
+        RecreateField();
+    }
 }
 
 void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (HasState(csLoading)) {
         loadedHeight_ = AHeight;
     }
-    TCustomEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+    TRect bounds(ALeft, ATop, ALeft + AWidth, ATop + AHeight);
+    if (label_ != nullptr && Align() != alNone) {
+        bounds =
+            EditBoundsBesideLabel(labelPosition_, Align(), bounds, LabelMetrics(), labelMargin_);
+    }
+    TCustomEdit::SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    SetTextRect();
+    // A focused field with a bold label keeps the label where focus put it.
+    if (label_ != nullptr && !(focusLabel_ && Focused())) {
+        UpdateLabel();
+    }
 }
 
 void TAdvEdit::Loaded() {
@@ -42,13 +101,12 @@ void TAdvEdit::Loaded() {
         SetBounds(Left(), Top(), Width(), loadedHeight_);
     }
     LoadPersist();
-    // The attached label and the lookup font are brought up to date here, after the persisted
-    // text, once the field has them.
-}
-
-void TAdvEdit::DoEnter() {
-    TCustomEdit::DoEnter();
-    origText_ = Text();
+    if (label_ != nullptr) {
+        if (!labelAlwaysEnabled_) {
+            label_->SetEnabled(Enabled());
+        }
+        UpdateLabel();
+    }
 }
 
 void TAdvEdit::WndProc(TMessage& Message) {
@@ -67,6 +125,33 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case WM_LBUTTONUP:
             HandleMouseUp(Message);
+            return;
+        case WM_PASTE:
+            HandlePaste();
+            return;
+        case WM_COPY:
+            HandleCopy(Message);
+            return;
+        case WM_CUT:
+            HandleCut(Message);
+            return;
+        case WM_PAINT:
+            HandlePaint(Message);
+            return;
+        case WM_ERASEBKGND:
+            HandleEraseBackground(Message);
+            return;
+        case CM_MOUSEENTER:
+            HandleMouseEnter(Message);
+            return;
+        case CM_MOUSELEAVE:
+            HandleMouseLeave(Message);
+            return;
+        case CM_HINTSHOW:
+            HandleHintShow(Message);
+            return;
+        case CM_COLORCHANGED:
+            HandleColorChanged(Message);
             return;
         default:
             TCustomEdit::WndProc(Message);

@@ -10,19 +10,126 @@
 #pragma once
 
 #include "edits/AdvEditTypes.h"
+#include "edits/EditLabel.h"
 #include "edits/RangeList.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class TCanvas;
 class TCustomForm;
 
 class TAdvEdit : public TCustomEdit {
 public:
     explicit TAdvEdit(TComponent* AOwner);
+    ~TAdvEdit() override;
 
     void WndProc(TMessage& Message) override;
+    // An aligned field leaves room for its label; the label follows the field.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // The label goes with the field: parent, visibility and (unless LabelAlwaysEnabled) enabled
+    // state.
+    void SetParent(TWinControl* AParent) override;
+    void SetVisible(bool Value) override;
+    void SetEnabled(bool Value) override;
+
+    // ---- attached label ----
+    // The label, once a caption was written; owned by the field, standing on its parent.
+    TEditLabel* EditLabel() const { return label_; }
+    String LabelCaption() const;
+    // Creates the label when needed.
+    void SetLabelCaption(const String& Value);
+    TLabelPosition LabelPosition() const { return labelPosition_; }
+    void SetLabelPosition(TLabelPosition Value);
+    int LabelMargin() const { return labelMargin_; }
+    void SetLabelMargin(int Value);
+    TFont* LabelFont() const { return labelFont_.get(); }
+    // Copied unless the field follows its parent's font.
+    void SetLabelFont(TFont* Value);
+    bool LabelTransparent() const { return labelTransparent_; }
+    void SetLabelTransparent(bool Value);
+    bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+    void SetLabelAlwaysEnabled(bool Value);
+    bool FocusLabel() const { return focusLabel_; }
+    void SetFocusLabel(bool Value) { focusLabel_ = Value; }
+    TNotifyEvent OnLabelClick;
+    TNotifyEvent OnLabelDblClick;
+
+    // ---- colours (a colour of clNone is "not set") ----
+    TColor FocusColor() const { return focusColor_; }
+    void SetFocusColor(TColor Value) { focusColor_ = Value; }
+    TColor FocusFontColor() const { return focusFontColor_; }
+    void SetFocusFontColor(TColor Value) { focusFontColor_ = Value; }
+    TColor DisabledColor() const { return disabledColor_; }
+    void SetDisabledColor(TColor Value);
+    TColor ModifiedColor() const { return modifiedColor_; }
+    void SetModifiedColor(TColor Value) { modifiedColor_ = Value; }
+    TColor ErrorColor() const { return errorColor_; }
+    void SetErrorColor(TColor Value) { errorColor_ = Value; }
+    TColor ErrorFontColor() const { return errorFontColor_; }
+    void SetErrorFontColor(TColor Value) { errorFontColor_ = Value; }
+    // The background the field returns to after focus, error and disabled colours; every
+    // Color write sets it.
+    TColor NormalColor() const { return normalColor_; }
+    // No border; with FlatParentColor the field takes its parent's colour, also while focused.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool Value);
+    bool FlatParentColor() const { return flatParentColor_; }
+    void SetFlatParentColor(bool Value) { flatParentColor_ = Value; }
+    // The flat look's line under the text (clNone: none); with SoftBorder a rectangle.
+    TColor FlatLineColor() const { return flatLineColor_; }
+    void SetFlatLineColor(TColor Value);
+    bool SoftBorder() const { return softBorder_; }
+    void SetSoftBorder(bool Value);
+
+    // ---- clipboard (raised before the operation; allow := false refuses it) ----
+    TClipboardEvent OnClipboardCopy;
+    TClipboardEvent OnClipboardCut;
+    TClipboardEvent OnClipboardPaste;
+    // May rewrite the text about to be pasted, or refuse it.
+    TClipboardAllowEvent OnClipboardCanPaste;
+
+    // ---- transparency ----
+    // The parent, and its graphic controls, show through the text background.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+
+    // ---- placeholder ----
+    // Grey text shown while the value is empty and (unless EmptyTextFocused) unfocused.
+    String EmptyText() const { return emptyText_; }
+    void SetEmptyText(const String& Value);
+    bool EmptyTextFocused() const { return emptyTextFocused_; }
+    void SetEmptyTextFocused(bool Value);
+    TFontStyles EmptyTextStyle() const { return emptyTextStyle_; }
+    void SetEmptyTextStyle(TFontStyles Value);
+
+    // ---- error marker ----
+    // A red zigzag under ErrorMarkerLen characters from ErrorMarkerPos (control text
+    // positions), drawn while the field is unfocused; length 0: none.
+    int ErrorMarkerPos() const { return errorMarkerPos_; }
+    void SetErrorMarkerPos(int Value);
+    int ErrorMarkerLen() const { return errorMarkerLen_; }
+    void SetErrorMarkerLen(int Value);
+    // The corners of the zigzag, first the start point (client coordinates); empty when none
+    // is drawn.
+    std::vector<TPoint> ErrorMarkerPoints();
+
+    // ---- mouse and hint ----
+    // Takes the focus when the mouse enters, while its form is the active one.
+    bool AutoFocus() const { return autoFocus_; }
+    void SetAutoFocus(bool Value) { autoFocus_ = Value; }
+    // A text wider than the field shows whole in the hint, over the field.
+    bool HintShowLargeText() const { return hintShowLargeText_; }
+    void SetHintShowLargeText(bool Value) { hintShowLargeText_ = Value; }
+    // True while the mouse is over the (enabled) field.
+    bool MouseInControl() const { return mouseInControl_; }
+
+    // ---- focus ----
+    int FocusWidthInc() const { return focusWidthInc_; }
+    void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
 
     // ---- value model ----
     TAdvEditType EditType() const { return editType_; }
@@ -75,9 +182,17 @@ public:
     bool ShowModified() const { return showModified_; }
     void SetShowModified(bool Value) { showModified_ = Value; }
     bool ShowError() const { return showError_; }
-    void SetShowError(bool Value) { showError_ = Value; }
+    void SetShowError(bool Value);
+    // The link look (underlined, URLColor, hand cursor) for texts that are links, and the
+    // shell opening them on a click.
     bool ShowURL() const { return showURL_; }
     void SetShowURL(bool Value) { showURL_ = Value; }
+    TColor URLColor() const { return urlColor_; }
+    void SetURLColor(TColor Value) { urlColor_ = Value; }
+    // True while the link look is on.
+    bool IsURL() const { return isUrl_; }
+    // A text with "://", an at sign after its first character, or beginning with "www.".
+    static bool IsLinkText(const String& Value);
     // The value when the field last received the focus; Escape restores it.
     String OrigText() const { return origText_; }
     void SetOrigText(const String& Value) { origText_ = Value; }
@@ -110,7 +225,14 @@ public:
     void SetDefaultHandling(bool Value) { defaultHandling_ = Value; }
     // Escape restores OrigText (never for etPassword).
     bool CanUndo() const { return canUndo_ && editType_ != etPassword; }
-    void SetCanUndo(bool Value) { canUndo_ = Value; }
+    // Re-creates the window, as EditAlign does.
+    void SetCanUndo(bool Value);
+    // The text alignment; eaDefault leaves the platform edit's own.
+    TEditAlign EditAlign() const { return editAlign_; }
+    void SetEditAlign(TEditAlign Value);
+    // The alignment while focused; eaDefault: unchanged.
+    TEditAlign FocusAlign() const { return focusAlign_; }
+    void SetFocusAlign(TEditAlign Value) { focusAlign_ = Value; }
     std::int16_t LengthLimit() const { return lengthLimit_; }
     void SetLengthLimit(std::int16_t Value) { lengthLimit_ = Value; }
     bool TabOnFullLength() const { return tabOnFullLength_; }
@@ -125,12 +247,18 @@ public:
     void SelectAfterDecimal();
 
     TValueValidateEvent OnValueValidate;
+    // Show := false keeps the shell from opening the link.
+    TURLClickEvent OnURLClick;
 
 protected:
     void Change() override;
     void Loaded() override;
     void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    bool ErasesUnderNativePaint() const override { return transparent_; }
     void DoEnter() override;
+    void DoExit() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void DoValueValidate(const String& Value, bool& IsValid);
     // Re-formats an etMoney value with its thousand separators, keeping the caret's distance
@@ -138,12 +266,69 @@ protected:
     void ApplyMoneyFormat();
 
     // ---- hooks for the appearance, label, link, lookup and persistence steps ----
-    virtual void Init() {}
-    virtual bool IsURLText(const String& Value) { return false; }
+    // Remembers the colours and border the field was built with; run once loaded.
+    virtual void Init();
+    virtual bool IsURLText(const String& Value) { return IsLinkText(Value); }
     virtual void LoadPersist() {}
     virtual void SavePersist() {}
 
 private:
+    // ---- colours ----
+    // Shows a background without taking it as the normal colour.
+    void ShowColor(TColor Value);
+    void ShowFontColor(TColor Value);
+    // The error, focus or normal colours, as the field's state asks.
+    void ApplyErrorColors();
+    // Nudges the width by -1 and +1 so that the frame is drawn again.
+    void NudgeWidth();
+    // A new window with the current styles, its layout computed again.
+    void RecreateField();
+    // The formatting rectangle of the normal or the flat look.
+    void SetTextRect();
+    void PaintFlatLine(TCanvas* Canvas);
+    void HandleColorChanged(TMessage& Message);
+    // ---- link look ----
+    // Switches the look on or off as the text is (not) a link.
+    void UpdateLinkLook();
+    // True when the click opened (or offered) the link.
+    bool ClickLink();
+
+    // ---- painting over the native field ----
+    void HandlePaint(TMessage& Message);
+    // A transparent field has its parent paint what lies under it.
+    void HandleEraseBackground(TMessage& Message);
+    bool ShowsEmptyText();
+    void PaintEmptyText(TCanvas* Canvas);
+    void PaintErrorMarker(TCanvas* Canvas);
+    // Where the platform edit draws character Index (EM_POSFROMCHAR).
+    TPoint CharPos(int Index);
+
+    // ---- mouse and hint ----
+    void HandleMouseEnter(TMessage& Message);
+    void HandleMouseLeave(TMessage& Message);
+    void HandleHintShow(TMessage& Message);
+
+    // ---- clipboard ----
+    void HandlePaste();
+    void HandleCopy(TMessage& Message);
+    void HandleCut(TMessage& Message);
+    // Writes a pasted value by the edit type's rules; false when the type refuses it.
+    bool TakePasted(const String& Value, const String& Clipboard);
+    // The selected part of the value.
+    String SelectedValue();
+
+    // ---- focus ----
+    void LeaveFormatting();
+    void ClampToRange();
+    // Bold (or not) label, placed again.
+    void EmboldenLabel(bool Bold);
+
+    // ---- attached label ----
+    // Font, transparency, then the place beside the field (once the parent has a window).
+    void UpdateLabel();
+    void PositionLabel();
+    TEditLabelMetrics LabelMetrics() const;
+
     // ---- value model ----
     String ControlText() const { return TCustomEdit::Text(); }
     void SetControlText(const String& Value) { TCustomEdit::SetText(Value); }
@@ -218,4 +403,45 @@ private:
     bool excelStyleDecimalSeparator_ = false;
     // The height given while loading, applied again once loaded.
     int loadedHeight_ = -1;
+    TEditLabel* label_ = nullptr;
+    TLabelPosition labelPosition_ = lpLeftTop;
+    int labelMargin_ = 4;
+    std::unique_ptr<TFont> labelFont_;
+    bool labelTransparent_ = false;
+    bool labelAlwaysEnabled_ = false;
+    bool focusLabel_ = false;
+    TColor focusColor_ = clNone;
+    TColor focusFontColor_ = clWindowText;
+    TColor disabledColor_ = clSilver;
+    TColor modifiedColor_ = clHighlight;
+    TColor errorColor_ = clRed;
+    TColor errorFontColor_ = clWhite;
+    TColor normalColor_ = clWindow;
+    TColor fontColor_ = clWindowText;
+    TBorderStyle oldBorder_ = bsSingle;
+    bool flat_ = false;
+    bool flatParentColor_ = true;
+    TColor flatLineColor_ = clBlack;
+    bool softBorder_ = false;
+    bool showingColor_ = false;
+    int focusWidthInc_ = 0;
+    // Set while a cut runs, so that its copy raises no copy event.
+    bool blockCopy_ = false;
+    TColor urlColor_ = clBlue;
+    bool isUrl_ = false;
+    bool autoFocus_ = false;
+    bool hintShowLargeText_ = false;
+    bool mouseInControl_ = false;
+    bool transparent_ = false;
+    String emptyText_;
+    int errorMarkerPos_ = 0;
+    int errorMarkerLen_ = 0;
+    bool emptyTextFocused_ = false;
+    TFontStyles emptyTextStyle_;
+    TEditAlign editAlign_ = eaLeft;
+    TEditAlign focusAlign_ = eaDefault;
+    TEditAlign oldEditAlign_ = eaLeft;
+    // Set while EditAlign switches to FocusAlign: focus handling then leaves width and
+    // alignment alone.
+    bool alignChanging_ = false;
 };

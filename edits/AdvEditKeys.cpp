@@ -3,8 +3,12 @@
 #include "edits/AdvEdit.h"
 
 #include "platform/core/FormatSettings.h"
+#include "platform/graphics/Font.h"
+#include "platform/ui/ControlEvents.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyMapping.h"
+
+#include <QtGui/QFontMetrics>
 
 #include <algorithm>
 
@@ -207,7 +211,7 @@ void TAdvEdit::HandleWantSpecialKey(TMessage& Message) {
 
 void TAdvEdit::HandleMouseUp(TMessage& Message) {
     TCustomEdit::WndProc(Message);
-    if (!HandleAllocated()) {
+    if (!HandleAllocated() || ClickLink()) {
         return;
     }
     const auto prefixLength = int(prefix_.size());
@@ -220,5 +224,34 @@ void TAdvEdit::HandleMouseUp(TMessage& Message) {
         SetSelStart(valueEnd);
     } else if (!suffix_.isEmpty() && end > valueEnd) {
         Perform(EM_SETSEL, WPARAM(start), LPARAM(valueEnd));
+    }
+}
+
+void TAdvEdit::HandleMouseEnter(TMessage& Message) {
+    mouseInControl_ = Enabled();
+    if (autoFocus_ && !HasState(csDesigning)) {
+        const TCustomForm* const form = ParentFormOf();
+        if ((form == nullptr || form->Active()) && CanFocus()) {
+            SetFocus();
+        }
+    }
+    TCustomEdit::WndProc(Message);
+}
+
+void TAdvEdit::HandleMouseLeave(TMessage& Message) {
+    mouseInControl_ = false;
+    TCustomEdit::WndProc(Message);
+}
+
+void TAdvEdit::HandleHintShow(TMessage& Message) {
+    TCustomEdit::WndProc(Message);
+    auto* const info = reinterpret_cast<THintInfo*>(Message.LParam);
+    if (info == nullptr || !hintShowLargeText_) {
+        return;
+    }
+    const String text = Text();
+    if (QFontMetrics(Font()->ToQFont()).horizontalAdvance(text) > Width()) {
+        info->HintStr = text;
+        info->HintPos = ClientToScreen(TPoint(0, 0));
     }
 }

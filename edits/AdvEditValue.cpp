@@ -285,7 +285,9 @@ void TAdvEdit::SetModified(bool Value) {
     if (HasState(csLoading) || ReadOnly()) {
         return;
     }
-    // The modified colour (ShowModified) comes with the appearance.
+    if (showModified_) {
+        ShowFontColor(Value ? modifiedColor_ : fontColor_);
+    }
     TCustomEdit::SetModified(Value);
     isModified_ = Value;
 }
@@ -294,11 +296,22 @@ void TAdvEdit::SetIsError(bool Value) {
     if (HasState(csDesigning) || HasState(csLoading) || Value == error_) {
         return;
     }
-    // The error colours (ShowError) come with the appearance.
     error_ = Value;
+    ApplyErrorColors();
+}
+
+void TAdvEdit::SetShowError(bool Value) {
+    if (showError_ != Value) {
+        showError_ = Value;
+        ApplyErrorColors();
+    }
 }
 
 void TAdvEdit::Change() {
+    UpdateLinkLook();
+    if (transparent_) {
+        Invalidate();
+    }
     TCustomEdit::Change();
     if (!HasState(csLoading) && showError_) {
         SetIsError(!ValidateValue(Text()));

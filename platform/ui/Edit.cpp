@@ -41,9 +41,11 @@ String FirstLine(const String& Value) {
     return end < 0 ? Value : Value.left(end);
 }
 
-Qt::Alignment QtAlignment(TAlignment Value) {
+// A multi-line edit starts its text at the top of the formatting rectangle; a single-line one
+// centres it vertically.
+Qt::Alignment QtAlignment(TAlignment Value, bool MultiLine) {
     static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    return kAlign[Value] | Qt::AlignVCenter;
+    return kAlign[Value] | (MultiLine ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 TAlignment AlignmentOfStyle(std::uint32_t Style) {
@@ -267,7 +269,7 @@ void TCustomEdit::SetCharCase(TEditCharCase Value) {
 void TCustomEdit::SetAlignment(TAlignment Value) {
     alignment_ = Value;
     if (QLineEdit* const editor = Editor()) {
-        editor->setAlignment(QtAlignment(Value));
+        editor->setAlignment(QtAlignment(Value, multiLine_));
     }
 }
 
@@ -416,7 +418,7 @@ void TCustomEdit::HandleMargins(TMessage& Message) {
         rightMargin_ = int((Message.LParam >> 16) & 0xFFFF);
     }
     if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, 0, rightMargin_, 0);
+        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     }
 }
 
@@ -427,24 +429,27 @@ void TCustomEdit::HandleRect(TMessage& Message) {
     }
     const TRect client = ClientRect();
     if (Message.Msg == EM_GETRECT) {
-        *rect = TRect(client.Left + leftMargin_, client.Top, client.Right - rightMargin_,
-                      client.Bottom);
+        *rect = TRect(client.Left + leftMargin_, client.Top + topMargin_,
+                      client.Right - rightMargin_, client.Bottom - bottomMargin_);
         return;
     }
     // The rectangle becomes margins on each side of the client area.
     leftMargin_ = std::max(rect->Left - client.Left, 0);
+    topMargin_ = std::max(rect->Top - client.Top, 0);
     rightMargin_ = std::max(client.Right - rect->Right, 0);
+    bottomMargin_ = std::max(client.Bottom - rect->Bottom, 0);
     if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, std::max(rect->Top - client.Top, 0), rightMargin_,
-                               std::max(client.Bottom - rect->Bottom, 0));
+        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     }
 }
 
 void TCustomEdit::HandlePosFromChar(TMessage& Message) {
-    // As the platform's single-line edit: -1 for an index past the last character.
+    // As the platform's single-line edit: -1 for an index past the last character. A multi-line
+    // edit also answers the index just past the end (where the next character would go).
     const auto* const editor = static_cast<const EditHost*>(Editor());
     const auto index = qsizetype(Message.WParam);
-    if (editor == nullptr || index < 0 || index >= editor->text().size()) {
+    const qsizetype last = editor == nullptr ? -1 : editor->text().size() - (multiLine_ ? 0 : 1);
+    if (editor == nullptr || index < 0 || index > last) {
         Message.Result = -1;
         return;
     }
@@ -474,7 +479,7 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     multiLine_ = (Params.Style & ES_MULTILINE) != 0;
     auto* const host = new EditHost(this, Params.WndParent);
-    host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style)));
+    host->setAlignment(QtAlignment(AlignmentOfStyle(Params.Style), multiLine_));
     host->setMaxLength(kUnlimited);
     host->setText(text_);
     host->setModified(modified_);
@@ -482,7 +487,7 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     host->setReadOnly(readOnly_);
     host->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
     host->setFrame(borderStyle_ != bsNone);
-    host->setTextMargins(leftMargin_, 0, rightMargin_, 0);
+    host->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
     // Changes the widget makes outside RunNative (undo by its own keys, say) are reported at
     // once.
     QObject::connect(host, &QLineEdit::textChanged, host, [this](const QString& text) {
@@ -514,10 +519,17 @@ void TCustomEdit::ApplyAppearance() {
         return;
     }
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Base,
+                     transparentText_ ? QColor(Qt::transparent) : ToQColor(Color()));
     palette.setColor(QPalette::Text, ToQColor(Font()->Color()));
     editor->setPalette(palette);
     editor->setFont(Font()->ToQFont());
+}
+
+void TCustomEdit::SetTransparentText(bool Value) {
+    transparentText_ = Value;
+    ApplyAppearance();
+    Invalidate();
 }
 
 void TCustomEdit::DoEnter() {

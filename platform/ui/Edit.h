@@ -106,6 +106,9 @@ protected:
 
     // The native widget, or nullptr before the window exists.
     QLineEdit* Editor() const;
+    // The native widget draws its text without a background of its own, so that what was
+    // erased under it shows.
+    void SetTransparentText(bool Value);
 
 private:
     friend class EditHost;
@@ -159,8 +162,12 @@ private:
     int selLength_ = 0;
     int leftMargin_ = 0;
     int rightMargin_ = 0;
+    // Set through the formatting rectangle only.
+    int topMargin_ = 0;
+    int bottomMargin_ = 0;
     int nativeDepth_ = 0;
     bool multiLine_ = false;
+    bool transparentText_ = false;
     // The first half of a character typed as two UTF-16 units.
     Char pendingHighSurrogate_;
 };

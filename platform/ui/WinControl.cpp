@@ -480,6 +480,13 @@ void TWinControl::HandlePaint(TMessage& Message) {
     }
     const bool native = host_->IsNative();
     if (native) {
+        if (ErasesUnderNativePaint()) {
+            PAINTSTRUCT under;
+            if (const HDC dc = BeginPaint(host_->Widget(), &under)) {
+                Perform(WM_ERASEBKGND, WPARAM(dc));
+            }
+            EndPaint(host_->Widget(), &under);
+        }
         // The native widget paints itself; the windowless children go on top.
         host_->CallDefault();
     }

@@ -111,6 +111,9 @@ protected:
     // WM_PAINT): erase, the control's own paint, then the windowless children.
     void PaintHandler(HDC DC);
     virtual void PaintWindow(HDC DC) {}
+    // A native window whose own paint lets what lies under it show (a transparent edit): it is
+    // sent WM_ERASEBKGND with a context on the window before the native paint.
+    virtual bool ErasesUnderNativePaint() const { return false; }
     // Paints the visible windowless children from First (nullptr: all) upwards in z-order,
     // each with the window origin moved to it and clipped to its bounds, skipping those
     // outside the clip. It stops at a child whose own paint is running: that child is asking

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+// The focus colours the main window's fields use.
+inline constexpr TColor kFocusYellow = 0x00FFFF;
+inline constexpr TColor kFocusNavy = 0x800000;
+
 inline TFormatSettings SeparatorSettings(char16_t Decimal, char16_t Thousand) {
     TFormatSettings settings;
     settings.DecimalSeparator = Decimal;

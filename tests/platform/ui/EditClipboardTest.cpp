@@ -169,15 +169,20 @@ TEST(EditClipboardTest, LengthAndTextMessagesReadTheControlText) {
 
 TEST(EditClipboardTest, FormattingRectangleBecomesTextMargins) {
     EditTestForm<> f;
-    TRect rect(6, 0, f.edit->ClientWidth() - 8, f.edit->ClientHeight());
+    TRect rect(6, 3, f.edit->ClientWidth() - 8, f.edit->ClientHeight() - 4);
     f.edit->Perform(EM_SETRECT, 0, LPARAM(&rect));
     TRect read;
     f.edit->Perform(EM_GETRECT, 0, LPARAM(&read));
     EXPECT_EQ(read.Left, 6);
+    EXPECT_EQ(read.Top, 3);
     EXPECT_EQ(read.Right, f.edit->ClientWidth() - 8);
+    EXPECT_EQ(read.Bottom, f.edit->ClientHeight() - 4);
     const LRESULT margins = f.edit->Perform(EM_GETMARGINS);
     EXPECT_EQ(margins & 0xFFFF, 6);
     EXPECT_EQ((margins >> 16) & 0xFFFF, 8);
+    f.edit->Perform(EM_SETMARGINS, EC_LEFTMARGIN, 2);
+    f.edit->Perform(EM_GETRECT, 0, LPARAM(&read));
+    EXPECT_EQ(read.Top, 3) << "margins leave the top and bottom alone";
 }
 
 }  // namespace

@@ -124,4 +124,52 @@ TEST(EditPositionTest, MaskedTextIsMeasuredAsShown) {
     EXPECT_GT(masked, first);
 }
 
+// The topmost row with text ink (dark on the field's white) inside the frame.
+int FirstInkRow(const QImage& Image) {
+    for (int y = 2; y < Image.height() - 2; ++y) {
+        for (int x = 2; x < Image.width() - 2; ++x) {
+            if (qGray(Image.pixel(x, y)) < 96) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(EditPositionTest, MultiLineTextStartsAtTheTopAndAnswersThePointPastTheEnd) {
+    struct Case {
+        const char* name;
+        std::uint32_t added;
+        bool topAligned;
+        bool answersEnd;
+    };
+    const Case cases[] = {
+        {"single line", 0, false, false},
+        {"multi-line", ES_MULTILINE, true, true},
+    };
+    for (const Case& c : cases) {
+        auto form = std::make_unique<TForm>(nullptr);
+        auto* const edit = new StyledEdit(form.get());
+        edit->added = c.added;
+        edit->SetText(QStringLiteral("WW"));
+        edit->SetBounds(0, 0, 150, 60);
+        edit->SetParent(form.get());
+        UiInput::ShowForm(form.get());
+        const QImage image = UiPixels::Render(edit);
+        const int top = FirstInkRow(image);
+        ASSERT_GE(top, 0) << c.name;
+        EXPECT_EQ(top < image.height() / 4, c.topAligned) << c.name << " ink row " << top;
+        const LRESULT end = edit->Perform(EM_POSFROMCHAR, 2);
+        if (!c.answersEnd) {
+            EXPECT_EQ(end, -1) << c.name;
+            continue;
+        }
+        ASSERT_NE(end, -1) << c.name;
+        const int second = XOf(edit->Perform(EM_POSFROMCHAR, 1));
+        const int first = XOf(edit->Perform(EM_POSFROMCHAR, 0));
+        EXPECT_EQ(XOf(end) - second, second - first) << "just past the last 'W'";
+        EXPECT_EQ(edit->Perform(EM_POSFROMCHAR, 3), -1) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,115 @@
+// The attached label of TAdvEdit: creation, font, place and the states it shares with the field.
+#include "edits/AdvEdit.h"
+
+#include "platform/graphics/Font.h"
+
+#include <QtGui/QFontMetrics>
+
+String TAdvEdit::LabelCaption() const {
+    return label_ != nullptr ? label_->Caption() : String();
+}
+
+void TAdvEdit::SetLabelCaption(const String& Value) {
+    if (label_ == nullptr) {
+        label_ = new TEditLabel(this);
+        label_->FreeNotification(this);
+        label_->SetParent(Parent());
+        label_->SetFocusControl(this);
+        label_->Font()->Assign(labelFont_.get());
+        label_->SetParentFont(ParentFont());
+        label_->OnClick = [this](TObject*) {
+            if (OnLabelClick) {
+                OnLabelClick(this);
+            }
+        };
+        label_->OnDblClick = [this](TObject*) {
+            if (OnLabelDblClick) {
+                OnLabelDblClick(this);
+            }
+        };
+    }
+    label_->SetCaption(Value);
+    UpdateLabel();
+}
+
+void TAdvEdit::SetLabelPosition(TLabelPosition Value) {
+    labelPosition_ = Value;
+    UpdateLabel();
+}
+
+void TAdvEdit::SetLabelMargin(int Value) {
+    labelMargin_ = Value;
+    UpdateLabel();
+}
+
+void TAdvEdit::SetLabelFont(TFont* Value) {
+    if (!ParentFont()) {
+        labelFont_->Assign(Value);
+    }
+    UpdateLabel();
+}
+
+void TAdvEdit::SetLabelTransparent(bool Value) {
+    labelTransparent_ = Value;
+    UpdateLabel();
+}
+
+void TAdvEdit::SetLabelAlwaysEnabled(bool Value) {
+    labelAlwaysEnabled_ = Value;
+    if (label_ != nullptr) {
+        if (Value) {
+            label_->SetEnabled(true);
+        }
+        label_->SetAlwaysEnable(Value);
+    }
+}
+
+void TAdvEdit::UpdateLabel() {
+    if (label_ == nullptr || label_->Parent() == nullptr) {
+        return;
+    }
+    label_->SetTransparent(labelTransparent_);
+    const bool followsField = ParentFont() && !ShowError();
+    label_->Font()->Assign(followsField ? Font() : labelFont_.get());
+    if (Parent()->HandleAllocated()) {
+        PositionLabel();
+    }
+}
+
+TEditLabelMetrics TAdvEdit::LabelMetrics() const {
+    if (label_ == nullptr) {
+        return {};
+    }
+    // One line, measured as drawn: '&' is no prefix here.
+    const QFontMetrics metrics(label_->Font()->ToQFont());
+    return {metrics.horizontalAdvance(label_->Caption()), label_->Width(), label_->Height()};
+}
+
+void TAdvEdit::PositionLabel() {
+    const TPoint origin = EditLabelOrigin(labelPosition_, BoundsRect(), LabelMetrics(),
+                                          labelMargin_, BorderStyle() == bsSingle);
+    label_->SetBounds(origin.X, origin.Y, label_->Width(), label_->Height());
+    label_->SetVisible(Visible());
+}
+
+void TAdvEdit::SetParent(TWinControl* AParent) {
+    TCustomEdit::SetParent(AParent);
+    if (label_ != nullptr) {
+        label_->SetParent(AParent);
+        UpdateLabel();
+    }
+}
+
+void TAdvEdit::SetVisible(bool Value) {
+    TCustomEdit::SetVisible(Value);
+    if (label_ != nullptr) {
+        label_->SetVisible(Visible());
+    }
+}
+
+void TAdvEdit::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomEdit::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == label_) {
+        label_ = nullptr;
+    }
+}
