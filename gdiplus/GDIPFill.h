@@ -8,11 +8,15 @@
 #include "gdiplus/AdvGDIPTypes.h"
 #include "platform/core/Classes.h"
 
+#include <QtCore/QByteArray>
+
 #include <cstdint>
 #include <memory>
 
 class TGPGraphics;
 class TGPGraphicsPath;
+class TIniFile;
+class TStream;
 
 enum TFillRoundingType : std::uint8_t { rtNone, rtTop, rtBottom, rtBoth, rtLeft, rtRight };
 enum TShadowType : std::uint8_t { stRightBottom, stBottom, stSurround };
@@ -59,6 +63,18 @@ public:
     void DrawGradientBackGround(TGPGraphics* Graphics, const TGPRectF& R, bool Mirror, BYTE oc,
                                 BYTE octo, BYTE ocmr, BYTE ocmrto);
     void DrawGlow(TGPGraphics* Graphics, const TGPRectF& R);
+
+    // The INI theme section; loading keeps ShadowType, Focus, FocusColor, the aspect settings
+    // and the property PictureSize, and notifies once. A bad hexadecimal pair raises
+    // EConvertError "No Hex-Number", keeping what was read before it.
+    void SaveToFile(const String& FileName, const String& Section);
+    void SaveToFile(TIniFile& ini, const String& Section);
+    void LoadFromFile(const String& FileName, const String& Section);
+    void LoadFromFile(const TIniFile& ini, const String& Section);
+    // The "GDI+ Fill" block: every published property as key=value text, pictures in
+    // hexadecimal. Loading assigns through the setters and skips keys it does not know.
+    QByteArray SaveToBlock();
+    void LoadFromBlock(const QByteArray& Block);
 
     TColor Color() const { return color_; }
     void SetColor(TColor v) { Set(color_, v); }
@@ -234,3 +250,10 @@ void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode Aspec
 // The size of a picture fitted into a box keeping its aspect ratio; 0 x 0 for any size <= 0.
 void AspectFitSize(double& W, double& H, TPictureMode Mode, double PictureWidth,
                    double PictureHeight, double BoxWidth, double BoxHeight);
+
+// Every byte of the stream, from its start, as two upper-case hexadecimal digits.
+String StreamToHexText(TStream& Stream);
+// Clears the stream and writes the text's pairs; a last single digit is ignored.
+void HexTextToStream(const String& Text, TStream& Stream);
+// Raises EConvertError "No Hex-Number" for a character outside 0-9, A-F, a-f.
+BYTE HexPairToByte(const String& Pair);
