@@ -75,6 +75,9 @@ public:
     // hexadecimal. Loading assigns through the setters and skips keys it does not know.
     QByteArray SaveToBlock();
     void LoadFromBlock(const QByteArray& Block);
+    // The clipboard under "GDI+ Fill"; loading without such a block changes nothing.
+    void SaveToClipBoard();
+    void LoadFromClipBoard();
 
     TColor Color() const { return color_; }
     void SetColor(TColor v) { Set(color_, v); }
@@ -257,3 +260,15 @@ String StreamToHexText(TStream& Stream);
 void HexTextToStream(const String& Text, TStream& Stream);
 // Raises EConvertError "No Hex-Number" for a character outside 0-9, A-F, a-f.
 BYTE HexPairToByte(const String& Pair);
+
+// The carrier of a fill on the clipboard.
+class TSaver : public TComponent {
+public:
+    explicit TSaver(TComponent* AOwner) : TComponent(AOwner) {}
+    TPersistent* SaveObject = nullptr;
+};
+// The number of the "GDI+ Fill" clipboard format; registered at start-up.
+unsigned FillClipboardFormat();
+// Raise EAssertionFailed (source GDIPFill) for no object.
+void SaveObjectToStream(TStream* Stream, TPersistent* Object);
+void LoadObjectFromStream(TStream* Stream, TPersistent* Object);

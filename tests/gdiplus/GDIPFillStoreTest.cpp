@@ -1,5 +1,6 @@
 // TGDIPFill's INI section, hexadecimal picture text and "GDI+ Fill" block: round trips,
 // bad ordinals, bad hexadecimal digits and lengths that do not match the stored text.
+#include "gdiplus/AdvSmoothXPVS.h"
 #include "gdiplus/GDIPFill.h"
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
@@ -200,6 +201,50 @@ TEST_F(FillStoreTest, BlockWithABadOrdinalKeepsThatProperty) {
     EXPECT_EQ(fill.RoundingType(), rtBoth);
     EXPECT_EQ(fill.ShadowType(), stRightBottom);
     EXPECT_EQ(fill.Rounding(), 4);
+}
+
+}  // namespace
+
+#include "platform/system/Clipboard.h"
+
+namespace {
+
+TEST_F(FillStoreTest, ClipboardRoundTripWithinTheProcess) {
+    const ScopedTestClipboard store;
+    TGDIPFill copied;
+    Configure(copied);
+    copied.SetShadowType(stSurround);
+    copied.SaveToClipBoard();
+    EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormat(QStringLiteral("GDI+ Fill"))));
+    TGDIPFill pasted;
+    pasted.LoadFromClipBoard();
+    ExpectWrittenKeysEqual(copied, pasted);
+    EXPECT_EQ(pasted.ShadowType(), stSurround);
+}
+
+TEST_F(FillStoreTest, ClipboardWithoutAFillChangesNothing) {
+    const ScopedTestClipboard store;
+    Clipboard()->SetAsText(QStringLiteral("Rounding=5"));
+    TGDIPFill fill;
+    int changes = 0;
+    fill.OnChange = [&changes](TObject*) { ++changes; };
+    fill.LoadFromClipBoard();
+    EXPECT_EQ(changes, 0);
+    SetClipboardBlock(FillClipboardFormat(), "RoundingType=9\nRounding=5");
+    fill.LoadFromClipBoard();
+    EXPECT_EQ(fill.RoundingType(), rtBoth);
+    EXPECT_EQ(fill.Rounding(), 5);
+}
+
+TEST(FillObjectStream, NoObjectIsAnAssertionFailure) {
+    TMemoryStream stream;
+    EXPECT_THROW(SaveObjectToStream(&stream, nullptr), EAssertionFailed);
+    try {
+        LoadObjectFromStream(&stream, nullptr);
+        ADD_FAILURE();
+    } catch (const EAssertionFailed& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("GDIPFill"))) << e.Message().toStdString();
+    }
 }
 
 }  // namespace
