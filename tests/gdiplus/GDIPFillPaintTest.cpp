@@ -259,3 +259,62 @@ TEST_F(FillPaintTest, RadialGlowCentreAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FillPaintTest, MirrorHalvesRoundOnlyTheirOuterCorners) {
+    struct Case {
+        TFillRoundingType type;
+        bool upperTopLeft, upperBottomLeft, lowerTopLeft, lowerBottomLeft;  // rounded?
+    };
+    const Case cases[] = {
+        {rtNone, false, false, false, false},  {rtTop, true, false, false, false},
+        {rtBottom, false, false, false, true}, {rtBoth, true, false, false, true},
+        {rtLeft, true, true, true, true},      {rtRight, false, false, false, false},
+    };
+    fill.SetColorMirror(clBlue);
+    fill.SetRounding(10);
+    for (const Case& c : cases) {
+        fill.SetRoundingType(c.type);
+        const auto fills = Fills(Paint(MakeGPRectF(10, 10, 100, 60)));
+        ASSERT_EQ(fills.size(), 2u) << int(c.type);
+        const QPainterPath& upper = fills[0].geometry;
+        const QPainterPath& lower = fills[1].geometry;
+        // A rounded corner leaves its very corner outside the shape.
+        EXPECT_EQ(!upper.contains(QPointF(10.5, 10.5)), c.upperTopLeft) << int(c.type);
+        EXPECT_EQ(!upper.contains(QPointF(10.5, 40.5)), c.upperBottomLeft) << int(c.type);
+        EXPECT_EQ(!lower.contains(QPointF(10.5, 39.5)), c.lowerTopLeft) << int(c.type);
+        EXPECT_EQ(!lower.contains(QPointF(10.5, 69.5)), c.lowerBottomLeft) << int(c.type);
+    }
+}
+
+TEST_F(FillPaintTest, NoSecondColourPaintsTheFirstSolid) {
+    fill.SetColor(clRed);
+    fill.SetColorTo(clNone);
+    const auto fills = Fills(Paint(MakeGPRectF(10, 10, 100, 50)));
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].brushType, 0);  // solid
+}
+
+TEST_F(FillPaintTest, FocusOutlineWithABorderWiderThanTheRoundingKeepsItsSides) {
+    fill.SetBorderColor(clBlack);
+    fill.SetBorderWidth(4);
+    fill.SetRounding(2);
+    fill.Focus = true;
+    fill.FocusColor = clRed;
+    const auto records = Paint(MakeGPRectF(10, 10, 100, 50));
+    ASSERT_FALSE(records.empty());
+    const GdipRecord& focus = records.back();
+    EXPECT_EQ(focus.operation, "GdipDrawPath");
+    EXPECT_EQ(focus.dashStyle, int(DashStyleDot));
+    EXPECT_FLOAT_EQ(fill.FocusRect().X, 14);
+    EXPECT_FLOAT_EQ(fill.FocusRect().Width, 92);
+    // Radius 2 - 4 = -2: no arcs, and the table's lines reach 2 pixels past each corner.
+    const QRectF outline = focus.geometry.boundingRect();
+    EXPECT_FLOAT_EQ(outline.left(), 12);
+    EXPECT_FLOAT_EQ(outline.right(), 108);
+    EXPECT_FLOAT_EQ(outline.top(), 12);
+    EXPECT_FLOAT_EQ(outline.bottom(), 58);
+}
+
+}  // namespace
