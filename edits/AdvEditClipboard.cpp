@@ -40,7 +40,7 @@ void TAdvEdit::HandlePaste() {
     if (ReadOnly()) {
         return;
     }
-    const String clipboard = ClipboardText();
+    const String clipboard = Clipboard()->AsText();
     if (!clipboard.isEmpty()) {
         const String line = PasteLineOf(clipboard);
         const int prefixLength = int(prefix_.size());

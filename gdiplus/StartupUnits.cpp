@@ -1,6 +1,7 @@
 #include "gdiplus/StartupUnits.h"
 
 #include "gdiplus/AdvSmoothXPVS.h"
+#include "gdiplus/GDIPFill.h"
 #include "platform/system/Ole.h"
 
 namespace {
@@ -31,6 +32,7 @@ void StartComponentUnits() {
         throw;
     }
     clearHintControl = std::uint16_t(RegisterWindowMessage(QStringLiteral("ClearHintControl")));
+    FillClipboardFormat();
 }
 
 void EndComponentUnits() {

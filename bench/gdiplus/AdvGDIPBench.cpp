@@ -1,32 +1,11 @@
 // Cost of the text helper the mini-HTML renderer calls for every run of text it draws.
-#include "gdiplus/AdvGDIP.h"
+#include "bench/gdiplus/BenchSurface.h"
 
 #include <benchmark/benchmark.h>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 namespace {
-
-// A TGPGraphics over a device context on an image, with GDI+ started.
-struct Surface {
-    Surface(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        dc.Attach(&painter);
-        graphics = std::make_unique<TGPGraphics>(&dc);
-        graphics->SetTextRenderingHint(TextRenderingHintAntiAlias);
-    }
-    ~Surface() {
-        graphics.reset();
-        dc.Detach();
-        painter.end();
-    }
-    TGdiplusStartup gdiplus;
-    QImage image;
-    QPainter painter;
-    TDeviceContext dc;
-    std::unique_ptr<TGPGraphics> graphics;
-};
 
 // The renderer's usual face.
 void UseRunFont(TFont& font) {

@@ -43,7 +43,7 @@ TEST(AdvEditClipboardTest, PasteTakesWhatTheEditTypeAllowsAndRefusesTheRestWhole
         f.edit->SetSigned(c.isSigned);
         f.edit->SetMaxLength(c.maxLength);
         f.Place(QStringLiteral("9"), c.caret);
-        SetClipboardText(QString::fromUtf8(c.clipboard));
+        Clipboard()->SetAsText(QString::fromUtf8(c.clipboard));
         f.edit->PasteFromClipboard();
         EXPECT_EQ(f.edit->Text(), QString::fromUtf8(c.after)) << c.name;
     }
@@ -52,7 +52,7 @@ TEST(AdvEditClipboardTest, PasteTakesWhatTheEditTypeAllowsAndRefusesTheRestWhole
 TEST(AdvEditClipboardTest, PasteReplacesTheSelectionAndPlacesTheCaret) {
     AdvEditForm f;
     f.Place(QStringLiteral("abcdef"), 3);
-    SetClipboardText(QStringLiteral("XY"));
+    Clipboard()->SetAsText(QStringLiteral("XY"));
     f.edit->PasteFromClipboard();
     EXPECT_EQ(f.edit->Text(), QStringLiteral("abcXYdef"));
     EXPECT_EQ(f.edit->SelStart(), 5);
@@ -77,7 +77,7 @@ TEST(AdvEditClipboardTest, PasteEventsMayRewriteOrRefuse) {
         }
     };
     f.Place(String(), 0);
-    SetClipboardText(QStringLiteral("0821234567"));
+    Clipboard()->SetAsText(QStringLiteral("0821234567"));
     f.edit->PasteFromClipboard();
     EXPECT_EQ(f.edit->Text(), QStringLiteral("+27821234567"));
 
@@ -108,10 +108,10 @@ TEST(AdvEditClipboardTest, CopyAndCutRaiseTheirEventsWithTheSelectedValue) {
         ++copies;
         allow = false;
     };
-    SetClipboardText(QStringLiteral("old"));
+    Clipboard()->SetAsText(QStringLiteral("old"));
     f.edit->CopyToClipboard();
     EXPECT_EQ(copied, QStringLiteral("23"));
-    EXPECT_EQ(ClipboardText(), QStringLiteral("old")) << "refused";
+    EXPECT_EQ(Clipboard()->AsText(), QStringLiteral("old")) << "refused";
 
     int changes = 0;
     f.edit->OnChange = [&](TObject*) { ++changes; };
@@ -128,7 +128,7 @@ TEST(AdvEditClipboardTest, CopyAndCutRaiseTheirEventsWithTheSelectedValue) {
     copies = 0;
     f.edit->CutToClipboard();
     EXPECT_EQ(f.edit->Text(), QStringLiteral("145"));
-    EXPECT_EQ(ClipboardText(), QStringLiteral("23"));
+    EXPECT_EQ(Clipboard()->AsText(), QStringLiteral("23"));
     EXPECT_EQ(copies, 0) << "a cut raises no copy event";
 }
 

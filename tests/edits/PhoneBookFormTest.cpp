@@ -72,7 +72,7 @@ TEST(PhoneBookFormTest, TabbingMovesTheFocusLookAndPastingANationalNumberMakesIt
     UiInput::ProcessEvents();
     f.ExpectFocusOn(2);
 
-    SetClipboardText(QStringLiteral("0821234567"));
+    Clipboard()->SetAsText(QStringLiteral("0821234567"));
     UiInput::PressKey(f.cells[2], 'V', ssCtrl);
     EXPECT_EQ(f.cells[2]->Text(), QStringLiteral("+27821234567"));
     EXPECT_TRUE(f.cells[2]->Modified());
