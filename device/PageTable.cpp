@@ -93,23 +93,21 @@ std::array<PageEntry, kPageCount> BuildTable() {
     return table;
 }
 
-[[noreturn]] void NoCodec(const PageEntry& Entry) {
-    throw EInvalidOperation(QStringLiteral("Page %1 has no codec").arg(Entry.stem));
-}
-
 }  // namespace
 
-ConfigPage PageEntry::Encode(TQV61umM& Form) const {
+void PageEntry::CheckCodec() const {
     if (!HasCodec()) {
-        NoCodec(*this);
+        throw EInvalidOperation(QStringLiteral("Page %1 has no codec").arg(stem));
     }
+}
+
+ConfigPage PageEntry::Encode(TQV61umM& Form) const {
+    CheckCodec();
     return family->encode(Form, channel);
 }
 
 void PageEntry::Decode(TQV61umM& Form, const ConfigPage& Page) const {
-    if (!HasCodec()) {
-        NoCodec(*this);
-    }
+    CheckCodec();
     family->decode(Form, channel, Page);
 }
 

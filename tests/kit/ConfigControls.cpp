@@ -276,6 +276,8 @@ void AddConfigControls(TQV61umM& Form) {
     Form.BeginLoading();
     Builder b(Form);
     TWinControl* const monitor = b.Tab(QStringLiteral("MonitorMode_Tab"));
+    b.Adv(b.Tab(QStringLiteral("GPRS_Tab")), QStringLiteral("Sitename"), 32,
+          QStringLiteral("SN:SiteName;"));
     AddPhoneBook(b);
     for (int n = 1; n <= 8; ++n) {
         AddInput(b, monitor, n);
