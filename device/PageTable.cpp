@@ -1,6 +1,7 @@
 #include "device/PageTable.h"
 
 #include "device/ChannelPages.h"
+#include "device/OutputPages.h"
 #include "platform/core/Exception.h"
 
 #include <vector>
@@ -24,6 +25,9 @@ constexpr PageFamily kInputOn = LayoutFamily<InputOnLayout>();
 constexpr PageFamily kInputOff = LayoutFamily<InputOffLayout>();
 constexpr PageFamily kAnalogPage1 = LayoutFamily<AnalogPage1Layout>();
 constexpr PageFamily kAnalogPage2 = LayoutFamily<AnalogPage2Layout>();
+constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
+constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
+constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -50,12 +54,12 @@ const std::vector<PageRow>& Rows() {
         {0x0940, 1, 0, u"Names5To8Page", &kNames, 2},
         {0x0980, 1, 0, u"Names9To12Page", &kNames, 3},
         {0x09C0, 1, 0, u"Names13To16Page", &kNames, 4},
-        {0x0A00, 1, 0, u"Outputs1And2Page", nullptr},
-        {0x0A40, 1, 0, u"Outputs3And4Page", nullptr},
-        {0x0A80, 1, 0, u"Outputs5And6Page", nullptr},
-        {0x0AC0, 1, 0, u"Outputs7And8Page", nullptr},
-        {0x0B00, 1, 0, u"OutFollowPage", nullptr},
-        {0x0B40, 1, 0, u"OutModePage", nullptr},
+        {0x0A00, 1, 0, u"Outputs1And2Page", &kOutputPair, 1},
+        {0x0A40, 1, 0, u"Outputs3And4Page", &kOutputPair, 2},
+        {0x0A80, 1, 0, u"Outputs5And6Page", &kOutputPair, 3},
+        {0x0AC0, 1, 0, u"Outputs7And8Page", &kOutputPair, 4},
+        {0x0B00, 1, 0, u"OutFollowPage", &kOutputFunction},
+        {0x0B40, 1, 0, u"OutModePage", &kOutputMode},
         {0x0B80, 2, 0x40, u"PowerPage%1", nullptr},
         {0x0C00, 4, 0x40, u"SchedulerPage%1", nullptr},
         {0x0D00, 4, 0x40, u"GprsPage%1", nullptr},

@@ -17,7 +17,7 @@ TEST(PageTableTest, SixtyEightPagesInAddressOrder) {
         EXPECT_FALSE(table[k].stem.isEmpty()) << k;
         withCodec += table[k].HasCodec() ? 1 : 0;
     }
-    EXPECT_EQ(withCodec, 44);  // 8 phone-book, 16 input and 20 analog pages
+    EXPECT_EQ(withCodec, 50);  // 8 phone-book, 16 input, 20 analog and 6 output pages
 }
 
 TEST(PageTableTest, NamesAndAddressesFindEachOther) {

@@ -58,14 +58,15 @@ public:
         edit->SetVisible(false);
     }
 
-    // A whole-number field from Min to Max.
-    void Whole(TWinControl* Parent, const String& Name, double Value, double Min, double Max) {
+    // A whole-number field from Min to Max, held there unless Limited is false.
+    void Whole(TWinControl* Parent, const String& Name, double Value, double Min, double Max,
+               bool Limited = true) {
         TAbNumSpin* const spin = Spin(Parent, Name);
         spin->SetEditBase(ebInt);
         spin->SetFormatStr(QStringLiteral("#0"));
         spin->SetMinValue(Min);
         spin->SetMaxValue(Max);
-        spin->SetOptions(eoLimitMax | eoLimitMin);
+        spin->SetOptions(Limited ? eoLimitMax | eoLimitMin : TNumEditOptions(0));
         spin->SetValue(Value);
     }
 
@@ -161,8 +162,11 @@ void AddPhoneBook(Builder& b) {
 // The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
 void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, const char* Event,
                    int Group, std::int32_t Enabled, std::int32_t Options) {
+    // Patterns may hold only "%2" (the event), so each placeholder is replaced by its own.
     const auto named = [n, Event](const char* Pattern) {
-        return QString::fromUtf8(Pattern).arg(n).arg(QString::fromUtf8(Event));
+        return QString::fromUtf8(Pattern)
+            .replace(QStringLiteral("%1"), QString::number(n))
+            .replace(QStringLiteral("%2"), QString::fromUtf8(Event));
     };
     b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
     b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
@@ -270,6 +274,60 @@ void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
             {{0, "Log on Status Change"}, {1, "Log Value Change"}});
 }
 
+// Lamps of the bits First to Last, with captions where given (the others have none).
+std::vector<Lamp> BitLamps(int First, int Last, const std::vector<const char*>& Captions = {}) {
+    std::vector<Lamp> lamps;
+    for (int bit = First; bit <= Last; ++bit) {
+        const int place = bit - First;
+        lamps.push_back({bit, place < int(Captions.size()) ? String(Captions[place]) : String()});
+    }
+    return lamps;
+}
+
+void AddOutput(Builder& b, TWinControl* Modes, int k) {
+    TWinControl* const tab = b.Tab(N("Output%1_Tab", k));
+    const int group = 20000 + 100 * k;
+    b.Whole(tab, N("Timer_O%1", k), k == 8 ? 40 : 1, 0, 60000, false);
+    b.Adv(tab, N("OnMessage_O%1", k), 9, N("Out%1On", k));
+    b.Adv(tab, N("OffMessage_O%1", k), 9, N("Out%1Off", k));
+    b.Adv(tab, N("PulseMessage_O%1", k), 9, N("Out%1Pulse", k));
+    b.Group(tab, N("SelectFunction_O%1", k), group, 1,
+            BitLamps(0, 3, {"Enable", "Enable", "Enable", "Enable"}), mRadioButton);
+    b.Group(tab, N("EnableSMSControl_O%1", k), group + 1, 5,
+            {{0, "Enable SMS Text Control"},
+             {1, "Enable Missed call"},
+             {2, "Enable Scheduler"},
+             {5, "Reply with Status SMS", true},
+             {6, "Reply with Status SMS"},
+             {7, "Answer Call"}});
+    b.Group(tab, N("CallType_O%1", k), group + 2, 1,
+            {{0, String()}, {1, String(), true}, {2, String(), true}});
+    b.Group(tab, N("CallFunction_O%1", k), group + 3, 1, BitLamps(0, 1), mRadioButton);
+    b.Group(tab, N("SecuritySelection_O%1", k), group + 4, 1, BitLamps(0, 1));
+    AddRecipientRows(b, tab, N("ControlMatrix_1_O%1", k), N("ControlMatrix_2_O%1", k), group + 5);
+    b.Group(tab, N("StatusControlSelection_O%1", k), group + 7, 1,
+            BitLamps(0, 6,
+                     {"On when Mode N (On) selected", "On when Mode A (Off) selected",
+                      "On when Mode B (Sleep) selected", "Display Charger Status",
+                      "Display Battery Status", "Display Signal Status", "Hybrid Remote Start"}),
+            mRadioButton);
+    b.Group(tab, N("FollowType_O%1", k), group + 8, 1, BitLamps(0, 5), mRadioButton);
+    b.Group(Modes, N("ModeNIOFollow_O%1", k), group + 9, 0, BitLamps(0, 7));
+    b.Group(Modes, N("ModeAIOFollow_O%1", k), group + 10, 0, BitLamps(0, 7));
+    b.Group(Modes, N("ModeBIOFollow_O%1", k), group + 11, 0, BitLamps(0, 7));
+}
+
+void AddOutputs(Builder& b, TWinControl* Monitor) {
+    for (int k = 1; k <= 8; ++k) {
+        AddOutput(b, Monitor, k);
+    }
+    b.Adv(Monitor, QStringLiteral("MonitorModeNText"), 10, QStringLiteral("MonOn"));
+    b.Adv(Monitor, QStringLiteral("MonitorModeAText"), 10, QStringLiteral("MonOff"));
+    b.Adv(Monitor, QStringLiteral("MonitorModeBText"), 10, QStringLiteral("MonSleep"));
+    b.Group(Monitor, QStringLiteral("ModeSelection"), 29000, 1, {kModeN, kModeA, kModeB},
+            mRadioButton);
+}
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -285,6 +343,7 @@ void AddConfigControls(TQV61umM& Form) {
     for (int n = 1; n <= 10; ++n) {
         AddAnalog(b, monitor, n);
     }
+    AddOutputs(b, monitor);
     Form.EndLoading();
 }
 
