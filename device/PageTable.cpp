@@ -2,6 +2,7 @@
 
 #include "device/ChannelPages.h"
 #include "device/OutputPages.h"
+#include "device/PowerPages.h"
 #include "platform/core/Exception.h"
 
 #include <vector>
@@ -28,6 +29,7 @@ constexpr PageFamily kAnalogPage2 = LayoutFamily<AnalogPage2Layout>();
 constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
 constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
 constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
+constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -60,7 +62,7 @@ const std::vector<PageRow>& Rows() {
         {0x0AC0, 1, 0, u"Outputs7And8Page", &kOutputPair, 4},
         {0x0B00, 1, 0, u"OutFollowPage", &kOutputFunction},
         {0x0B40, 1, 0, u"OutModePage", &kOutputMode},
-        {0x0B80, 2, 0x40, u"PowerPage%1", nullptr},
+        {0x0B80, 2, 0x40, u"PowerPage%1", &kPower},
         {0x0C00, 4, 0x40, u"SchedulerPage%1", nullptr},
         {0x0D00, 4, 0x40, u"GprsPage%1", nullptr},
         {0x0E00, 1, 0, u"SystemPage", nullptr},

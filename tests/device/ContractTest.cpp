@@ -48,7 +48,7 @@ TEST_F(ContractTest, EveryNamedControlHasItsClass) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36);
+    EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19);
 }
 
 TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
@@ -76,7 +76,7 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x0B80), EInvalidOperation);
+    EXPECT_THROW(Encode(0x0C00), EInvalidOperation);
     EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
 }
 

@@ -17,7 +17,7 @@ TEST(PageTableTest, SixtyEightPagesInAddressOrder) {
         EXPECT_FALSE(table[k].stem.isEmpty()) << k;
         withCodec += table[k].HasCodec() ? 1 : 0;
     }
-    EXPECT_EQ(withCodec, 50);  // 8 phone-book, 16 input, 20 analog and 6 output pages
+    EXPECT_EQ(withCodec, 52);  // 8 phone-book, 16 input, 20 analog, 6 output, 2 power pages
 }
 
 TEST(PageTableTest, NamesAndAddressesFindEachOther) {

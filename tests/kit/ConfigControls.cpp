@@ -328,6 +328,47 @@ void AddOutputs(Builder& b, TWinControl* Monitor) {
             mRadioButton);
 }
 
+// The option lamps of a power event; bit 3's lamp is hidden for the battery.
+std::vector<Lamp> PowerOptionLamps(const char* Event, bool Battery) {
+    const auto named = [Event](const char* Pattern) {
+        return QString::fromUtf8(Pattern).arg(Event);
+    };
+    return {{0, "Add Message Status Info", true},
+            {1, "Add Site Name"},
+            {2, named("Log change to %1 Event")},
+            {3, named("Log Alarm %1 Event (Delay)"), Battery},
+            {6, "Trigger Voice Call"},
+            {7, "GPRS Only"}};
+}
+
+void AddPower(Builder& b, TWinControl* Monitor) {
+    TWinControl* const tab = b.Tab(QStringLiteral("Power_Tab"));
+    b.Adv(tab, QStringLiteral("ACOnMessage"), 32, QStringLiteral("Mains Power On"));
+    b.Adv(tab, QStringLiteral("ACOffMessage"), 32, QStringLiteral("Mains Power Off"));
+    b.Adv(tab, QStringLiteral("BatteryFaultyMessage"), 32, QStringLiteral("Battery Low/Faulty"));
+    const int group = 30000;
+    b.Group(tab, QStringLiteral("Enable_AC_ON"), group, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("Enable_AC_Off"), group + 1, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("Enable_Battery_Faulty"), group + 2, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("AC_On_Config"), group + 3, 16, PowerOptionLamps("On", false));
+    b.Group(tab, QStringLiteral("AC_Off_Config"), group + 4, 0, PowerOptionLamps("Off", false));
+    b.Group(tab, QStringLiteral("BattFaultConfig"), group + 5, 16, PowerOptionLamps("On", true));
+    b.Whole(tab, QStringLiteral("AC_On_Timer"), 1, 0, 60000, false);
+    b.Whole(tab, QStringLiteral("AC_Off_Timer"), 1, 0, 60000, false);
+    b.Whole(tab, QStringLiteral("BattFaultLevel"), 278, 0, 30000, false);
+    AddRecipientRows(b, tab, QStringLiteral("AC_On_SMS_Matrix_1"),
+                     QStringLiteral("AC_On_SMS_Matrix_2"), group + 6);
+    AddRecipientRows(b, tab, QStringLiteral("AC_Off_SMS_Matrix_1"),
+                     QStringLiteral("AC_Off_SMS_Matrix_2"), group + 8);
+    AddRecipientRows(b, tab, QStringLiteral("BattFaulty_SMS_Matrix_1"),
+                     QStringLiteral("BattFaulty_SMS_Matrix_2"), group + 10);
+    b.Group(Monitor, QStringLiteral("MonitorModeSecurity"), group + 12, 1,
+            {{0, "Allow selected numbers to Monitor Mode Changes"},
+             {1, "SMS containing Control Password allowed to control Monitor Mode"}});
+    AddRecipientRows(b, Monitor, QStringLiteral("MonitormodeMatrix1"),
+                     QStringLiteral("MonitormodeMatrix2"), group + 13);
+}
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -344,6 +385,7 @@ void AddConfigControls(TQV61umM& Form) {
         AddAnalog(b, monitor, n);
     }
     AddOutputs(b, monitor);
+    AddPower(b, monitor);
     Form.EndLoading();
 }
 
