@@ -15,15 +15,19 @@ int FixedWidth(PageFieldKind Kind) {
             return 16;
         case PageFieldKind::Status:
         case PageFieldKind::Count8:
+        case PageFieldKind::SpinInt8:
             return 1;
         case PageFieldKind::Unsigned16:
         case PageFieldKind::Signed16:
         case PageFieldKind::Count16:
             return 2;
         case PageFieldKind::Fixed16_16:
+        case PageFieldKind::SpinInt32:
             return 4;
         case PageFieldKind::AdvText:
         case PageFieldKind::EditText:
+        case PageFieldKind::Packed:
+        case PageFieldKind::RawText:
         case PageFieldKind::Zero:
             return 0;
     }
@@ -75,6 +79,18 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
             case PageFieldKind::Count8:
                 writer.Count8(Form.Control<TAdvEdit>(field.control)->IntValue());
                 break;
+            case PageFieldKind::Packed:
+                writer.PackedDecimal(Form.Control<TEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::RawText:
+                writer.Raw(Form.Control<TEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::SpinInt32:
+                writer.Unsigned32(Form.Control<TAbNumSpin>(field.control)->ValueAsInt());
+                break;
+            case PageFieldKind::SpinInt8:
+                writer.Count8(Form.Control<TAbNumSpin>(field.control)->ValueAsInt());
+                break;
             case PageFieldKind::Zero:
                 writer.Zero(field.width);
                 break;
@@ -116,6 +132,18 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 break;
             case PageFieldKind::Count8:
                 Form.Control<TAdvEdit>(field.control)->SetIntValue(reader.Byte(at));
+                break;
+            case PageFieldKind::Packed:
+                Form.Control<TEdit>(field.control)->SetText(reader.PackedDigits(at, field.width));
+                break;
+            case PageFieldKind::RawText:
+                Form.Control<TEdit>(field.control)->SetText(reader.Text(at, field.width));
+                break;
+            case PageFieldKind::SpinInt32:
+                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Signed32(at));
+                break;
+            case PageFieldKind::SpinInt8:
+                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Byte(at));
                 break;
             case PageFieldKind::Zero:
                 break;

@@ -19,6 +19,10 @@ enum class PageFieldKind {
     Fixed16_16,  // TAbNumSpin Value
     Count16,     // IntValue of a numeric TAdvEdit, two bytes
     Count8,      // IntValue of a numeric TAdvEdit, one byte
+    Packed,      // decimal digits of a plain TEdit, two a byte
+    RawText,     // characters of a plain TEdit, one a byte, no padding rule of its own
+    SpinInt32,   // TAbNumSpin ValueAsInt, four bytes
+    SpinInt8,    // TAbNumSpin ValueAsInt, its low byte
     Zero,        // bytes no control feeds
 };
 

@@ -3,6 +3,7 @@
 #include "device/ChannelPages.h"
 #include "device/OutputPages.h"
 #include "device/PowerPages.h"
+#include "device/SchedulerPages.h"
 #include "platform/core/Exception.h"
 
 #include <vector>
@@ -30,6 +31,15 @@ constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
 constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
 constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
 constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
+constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
+// The program pages reset malformed fields in the window before they encode.
+constexpr PageFamily kPrograms = {
+    EncodeProgramsPage,
+    [](TQV61umM& Form, int Page, const ConfigPage& Bytes) {
+        DecodeLayout(Form, ProgramsLayout(Page), Bytes);
+    },
+    ProgramsLayout,
+};
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -63,7 +73,8 @@ const std::vector<PageRow>& Rows() {
         {0x0B00, 1, 0, u"OutFollowPage", &kOutputFunction},
         {0x0B40, 1, 0, u"OutModePage", &kOutputMode},
         {0x0B80, 2, 0x40, u"PowerPage%1", &kPower},
-        {0x0C00, 4, 0x40, u"SchedulerPage%1", nullptr},
+        {0x0C00, 3, 0x40, u"SchedulerPage%1", &kPrograms},
+        {0x0CC0, 1, 0, u"SchedulerPage4", &kSchedulerSettings, 4},
         {0x0D00, 4, 0x40, u"GprsPage%1", nullptr},
         {0x0E00, 1, 0, u"SystemPage", nullptr},
         {0x0E40, 3, 0x40, u"StatusPage%1", nullptr},

@@ -17,7 +17,8 @@ TEST(PageTableTest, SixtyEightPagesInAddressOrder) {
         EXPECT_FALSE(table[k].stem.isEmpty()) << k;
         withCodec += table[k].HasCodec() ? 1 : 0;
     }
-    EXPECT_EQ(withCodec, 52);  // 8 phone-book, 16 input, 20 analog, 6 output, 2 power pages
+    // 8 phone-book, 16 input, 20 analog, 6 output, 2 power and 4 scheduler pages
+    EXPECT_EQ(withCodec, 56);
 }
 
 TEST(PageTableTest, NamesAndAddressesFindEachOther) {

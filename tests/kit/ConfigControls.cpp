@@ -369,6 +369,39 @@ void AddPower(Builder& b, TWinControl* Monitor) {
                      QStringLiteral("MonitormodeMatrix2"), group + 13);
 }
 
+void AddSchedulerPrograms(Builder& b, TWinControl* Tab) {
+    for (int nn = 1; nn <= 24; ++nn) {
+        const String number = QStringLiteral("%1").arg(nn, 2, 10, QChar(u'0'));
+        b.Plain(Tab, QStringLiteral("DateProg") + number, 6, QStringLiteral("777777"));
+        std::vector<Lamp> days = BitLamps(0, 6, {"M", "T", "W", "T", "F", "S", "S"});
+        days.push_back({7, number});
+        b.Group(Tab, QStringLiteral("Enable_Days_Prog") + number, 6000 + nn, 127, days);
+        b.Plain(Tab, QStringLiteral("TimeProg") + number, 4, QStringLiteral("0800"));
+        b.Plain(Tab, QStringLiteral("CommandProg") + number, 2, QStringLiteral("AN"));
+    }
+}
+
+void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
+    const int group = 31000;
+    b.Group(Tab, QStringLiteral("SDEnable"), group, 1, {{0, "Enable SD Card Logging"}});
+    b.Whole(Tab, QStringLiteral("SDLogInterval"), 600, 0, 60000, false);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedularStatusMatrix1"),
+                     QStringLiteral("SchedularStatusMatrix2"), group + 1);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedulaHMMatrix1"),
+                     QStringLiteral("SchedulaHMMatrix2"), group + 3);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedulaCNTMatrix1"),
+                     QStringLiteral("SchedulaCNTMatrix2"), group + 5);
+    for (int n = 1; n <= 8; ++n) {
+        b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0, 1000000,
+                false);
+    }
+    b.Group(Tab, QStringLiteral("SDOutput8Trigger"), group + 7, 0,
+            {{0, "Activate Pulse Command on Output 8"}});
+    b.Whole(Tab, QStringLiteral("SDPretriggerTime"), 10, 0, 60, false);
+    b.Group(Tab, QStringLiteral("StartupModemEnabled"), group + 8, 1,
+            {{0, "Modem Enabled on Startup"}});
+}
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -386,6 +419,8 @@ void AddConfigControls(TQV61umM& Form) {
     }
     AddOutputs(b, monitor);
     AddPower(b, monitor);
+    AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
+    AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
     Form.EndLoading();
 }
 
