@@ -7,6 +7,7 @@
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumberParse.h"
 #include "platform/ui/Edit.h"
 
 int FixedWidth(PageFieldKind Kind) {
@@ -16,6 +17,7 @@ int FixedWidth(PageFieldKind Kind) {
         case PageFieldKind::Status:
         case PageFieldKind::Count8:
         case PageFieldKind::SpinInt8:
+        case PageFieldKind::Octet:
             return 1;
         case PageFieldKind::Unsigned16:
         case PageFieldKind::Signed16:
@@ -41,12 +43,32 @@ PageLayoutBuilder& PageLayoutBuilder::Add(PageFieldKind Kind, const String& Cont
     return *this;
 }
 
+PageLayoutBuilder& PageLayoutBuilder::Address(const String& Stem) {
+    for (int octet = 1; octet <= 4; ++octet) {
+        Add(PageFieldKind::Octet, Stem + QString::number(octet));
+    }
+    return *this;
+}
+
 PageLayout PageLayoutBuilder::Build() const {
     if (end_ != kPageSize) {
         throw Exception(QStringLiteral("Page layout fills %1 of 64 bytes").arg(end_));
     }
     return fields_;
 }
+
+namespace {
+
+// An octet above 255 or below 0 has no byte: refused as a non-number is.
+int AddressOctet(const String& Text) {
+    const int value = StrToInt(Text);
+    if (value < 0 || value > 255) {
+        throw EConvertError(QStringLiteral("'%1' is not a valid address octet").arg(Text));
+    }
+    return value;
+}
+
+}  // namespace
 
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
     PageWriter writer;
@@ -90,6 +112,9 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
                 break;
             case PageFieldKind::SpinInt8:
                 writer.Count8(Form.Control<TAbNumSpin>(field.control)->ValueAsInt());
+                break;
+            case PageFieldKind::Octet:
+                writer.Byte(AddressOctet(Form.Control<TEdit>(field.control)->Text()));
                 break;
             case PageFieldKind::Zero:
                 writer.Zero(field.width);
@@ -144,6 +169,9 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 break;
             case PageFieldKind::SpinInt8:
                 Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Byte(at));
+                break;
+            case PageFieldKind::Octet:
+                Form.Control<TEdit>(field.control)->SetText(QString::number(reader.Byte(at)));
                 break;
             case PageFieldKind::Zero:
                 break;

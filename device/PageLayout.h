@@ -23,6 +23,7 @@ enum class PageFieldKind {
     RawText,     // characters of a plain TEdit, one a byte, no padding rule of its own
     SpinInt32,   // TAbNumSpin ValueAsInt, four bytes
     SpinInt8,    // TAbNumSpin ValueAsInt, its low byte
+    Octet,       // decimal 0 to 255 in a plain TEdit, one byte
     Zero,        // bytes no control feeds
 };
 
@@ -40,6 +41,8 @@ class PageLayoutBuilder {
 public:
     PageLayoutBuilder& Add(PageFieldKind Kind, const String& Control, int Width = 0);
     PageLayoutBuilder& Zero(int Width) { return Add(PageFieldKind::Zero, String(), Width); }
+    // The four octet edits Stem1 to Stem4 of an IPv4 address, the first octet first.
+    PageLayoutBuilder& Address(const String& Stem);
     // Raises unless the fields fill exactly 64 bytes.
     PageLayout Build() const;
 
@@ -51,7 +54,8 @@ private:
 // The width a kind always has; 0 for the kinds whose width the layout gives (texts, zeros).
 int FixedWidth(PageFieldKind Kind);
 
-// Reads the layout's controls into a page.
+// Reads the layout's controls into a page. An octet edit that is not a decimal number from 0 to
+// 255 raises EConvertError, and no page is made.
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout);
 // Writes the page into the layout's controls, field by field in offset order, with ordinary
 // property writes: the controls' change notifications fire as for a user's edit.

@@ -1,6 +1,7 @@
 #include "device/PageTable.h"
 
 #include "device/ChannelPages.h"
+#include "device/GprsPages.h"
 #include "device/OutputPages.h"
 #include "device/PowerPages.h"
 #include "device/SchedulerPages.h"
@@ -31,6 +32,7 @@ constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
 constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
 constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
 constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
+constexpr PageFamily kGprs = LayoutFamily<GprsLayout>();
 constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
 // The program pages reset malformed fields in the window before they encode.
 constexpr PageFamily kPrograms = {
@@ -75,7 +77,7 @@ const std::vector<PageRow>& Rows() {
         {0x0B80, 2, 0x40, u"PowerPage%1", &kPower},
         {0x0C00, 3, 0x40, u"SchedulerPage%1", &kPrograms},
         {0x0CC0, 1, 0, u"SchedulerPage4", &kSchedulerSettings, 4},
-        {0x0D00, 4, 0x40, u"GprsPage%1", nullptr},
+        {0x0D00, 4, 0x40, u"GprsPage%1", &kGprs},
         {0x0E00, 1, 0, u"SystemPage", nullptr},
         {0x0E40, 3, 0x40, u"StatusPage%1", nullptr},
         {0x0F00, 1, 0, u"Analog9Page1", &kAnalogPage1, 9},

@@ -24,6 +24,7 @@ String ClassOf(PageFieldKind Kind) {
         case PageFieldKind::EditText:
         case PageFieldKind::Packed:
         case PageFieldKind::RawText:
+        case PageFieldKind::Octet:
             return QStringLiteral("TEdit");
         case PageFieldKind::Status:
             return QStringLiteral("TAbLED");
@@ -52,8 +53,8 @@ TEST_F(ContractTest, EveryNamedControlHasItsClass) {
             ++named;
         }
     }
-    EXPECT_EQ(named,
-              8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19 + 24 * 4 + 19);
+    EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19 + 24 * 4 +
+                         19 + 18 + 2 + 1 + 17);
 }
 
 TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
@@ -81,7 +82,7 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x0D00), EInvalidOperation);
+    EXPECT_THROW(Encode(0x0E00), EInvalidOperation);
     EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
 }
 
