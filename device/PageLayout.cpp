@@ -8,6 +8,7 @@
 #include "instruments/AbNumSpin.h"
 #include "platform/core/Exception.h"
 #include "platform/core/NumberParse.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 int FixedWidth(PageFieldKind Kind) {
@@ -18,6 +19,7 @@ int FixedWidth(PageFieldKind Kind) {
         case PageFieldKind::Count8:
         case PageFieldKind::SpinInt8:
         case PageFieldKind::Octet:
+        case PageFieldKind::ListIndex:
             return 1;
         case PageFieldKind::Unsigned16:
         case PageFieldKind::Signed16:
@@ -40,6 +42,13 @@ PageLayoutBuilder& PageLayoutBuilder::Add(PageFieldKind Kind, const String& Cont
     const int width = FixedWidth(Kind) != 0 ? FixedWidth(Kind) : Width;
     fields_.push_back({end_, width, Kind, Control});
     end_ += width;
+    return *this;
+}
+
+PageLayoutBuilder& PageLayoutBuilder::List(const String& Control, int DefaultItem, int ItemCount) {
+    Add(PageFieldKind::ListIndex, Control);
+    fields_.back().defaultItem = DefaultItem;
+    fields_.back().itemCount = ItemCount;
     return *this;
 }
 
@@ -116,6 +125,12 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
             case PageFieldKind::Octet:
                 writer.Byte(AddressOctet(Form.Control<TEdit>(field.control)->Text()));
                 break;
+            case PageFieldKind::ListIndex: {
+                // A list without a selection has no byte: its line's default stands in.
+                const int index = Form.Control<TComboBox>(field.control)->ItemIndex();
+                writer.Byte(index < 0 ? field.defaultItem : index);
+                break;
+            }
             case PageFieldKind::Zero:
                 writer.Zero(field.width);
                 break;
@@ -172,6 +187,12 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 break;
             case PageFieldKind::Octet:
                 Form.Control<TEdit>(field.control)->SetText(QString::number(reader.Byte(at)));
+                break;
+            case PageFieldKind::ListIndex:
+                // An index past the items would clear the selection: the list keeps its own.
+                if (reader.Byte(at) < field.itemCount) {
+                    Form.Control<TComboBox>(field.control)->SetItemIndex(reader.Byte(at));
+                }
                 break;
             case PageFieldKind::Zero:
                 break;

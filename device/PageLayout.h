@@ -24,6 +24,7 @@ enum class PageFieldKind {
     SpinInt32,   // TAbNumSpin ValueAsInt, four bytes
     SpinInt8,    // TAbNumSpin ValueAsInt, its low byte
     Octet,       // decimal 0 to 255 in a plain TEdit, one byte
+    ListIndex,   // selected item of a TComboBox, one byte
     Zero,        // bytes no control feeds
 };
 
@@ -32,6 +33,10 @@ struct PageField {
     int width;
     PageFieldKind kind;
     String control;  // empty for Zero
+    // ListIndex: the item a list without a selection encodes, and the number of items a
+    // decoded index must stay below (else the list keeps its selection).
+    int defaultItem = 0;
+    int itemCount = 0;
 };
 
 using PageLayout = std::vector<PageField>;
@@ -41,6 +46,8 @@ class PageLayoutBuilder {
 public:
     PageLayoutBuilder& Add(PageFieldKind Kind, const String& Control, int Width = 0);
     PageLayoutBuilder& Zero(int Width) { return Add(PageFieldKind::Zero, String(), Width); }
+    // A drop-down list of ItemCount items whose line's default is DefaultItem.
+    PageLayoutBuilder& List(const String& Control, int DefaultItem, int ItemCount);
     // The four octet edits Stem1 to Stem4 of an IPv4 address, the first octet first.
     PageLayoutBuilder& Address(const String& Stem);
     // Raises unless the fields fill exactly 64 bytes.

@@ -5,6 +5,7 @@
 #include "device/OutputPages.h"
 #include "device/PowerPages.h"
 #include "device/SchedulerPages.h"
+#include "device/StatusPages.h"
 #include "platform/core/Exception.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
 constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
 constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
 constexpr PageFamily kGprs = LayoutFamily<GprsLayout>();
+constexpr PageFamily kSystem = LayoutFamily<SystemLayout>();
+constexpr PageFamily kStatus = LayoutFamily<StatusLayout>();
 constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
 // The program pages reset malformed fields in the window before they encode.
 constexpr PageFamily kPrograms = {
@@ -78,8 +81,8 @@ const std::vector<PageRow>& Rows() {
         {0x0C00, 3, 0x40, u"SchedulerPage%1", &kPrograms},
         {0x0CC0, 1, 0, u"SchedulerPage4", &kSchedulerSettings, 4},
         {0x0D00, 4, 0x40, u"GprsPage%1", &kGprs},
-        {0x0E00, 1, 0, u"SystemPage", nullptr},
-        {0x0E40, 3, 0x40, u"StatusPage%1", nullptr},
+        {0x0E00, 1, 0, u"SystemPage", &kSystem},
+        {0x0E40, 3, 0x40, u"StatusPage%1", &kStatus},
         {0x0F00, 1, 0, u"Analog9Page1", &kAnalogPage1, 9},
         {0x0F40, 1, 0, u"Analog9Page2", &kAnalogPage2, 9},
         {0x0F80, 1, 0, u"Analog10Page1", &kAnalogPage1, 10},

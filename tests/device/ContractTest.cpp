@@ -34,6 +34,8 @@ String ClassOf(PageFieldKind Kind) {
         case PageFieldKind::SpinInt32:
         case PageFieldKind::SpinInt8:
             return QStringLiteral("TAbNumSpin");
+        case PageFieldKind::ListIndex:
+            return QStringLiteral("TComboBox");
         case PageFieldKind::Zero:
             break;
     }
@@ -54,7 +56,7 @@ TEST_F(ContractTest, EveryNamedControlHasItsClass) {
         }
     }
     EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19 + 24 * 4 +
-                         19 + 18 + 2 + 1 + 17);
+                         19 + 18 + 2 + 1 + 17 + 31 + 24 + 16);
 }
 
 TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
@@ -82,7 +84,7 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x0E00), EInvalidOperation);
+    EXPECT_THROW(Encode(0x1000), EInvalidOperation);
     EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
 }
 

@@ -4,6 +4,7 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 #include <array>
@@ -442,6 +443,90 @@ void AddGprs(Builder& b) {
     b.Adv(tab, QStringLiteral("Sitename"), 32, QStringLiteral("SN:SiteName;"));
 }
 
+// The 47 items of every LCD line list.
+QStringList LcdItems() {
+    QStringList items = {
+        "1-Inputs 12345678;", "2-Outputs 12345678;", "3-Charger and Battery", "4-Monitor Mode",
+        "5-Signal",           "6-Date/Time"};
+    const auto eight = [&items](int First, const char* Name) {
+        for (int i = 1; i <= 8; ++i) {
+            items << QStringLiteral("%1-%2 %3").arg(First + i - 1).arg(Name).arg(i);
+        }
+    };
+    eight(7, "Analog");
+    eight(15, "Hourmeter");
+    eight(23, "Counter");
+    items << "31-USB Status"
+          << "32-SD Card Status"
+          << "33-Logger Status"
+          << "34-Modem Status"
+          << "35-GPRS Status"
+          << "36-Tower"
+          << "37-Mode Inputs"
+          << "38-Tamper Input"
+          << "39-SiteName"
+          << "40-Serial Number"
+          << "41-Version"
+          << "42-Model Number"
+          << "43-Name 15"
+          << "44-Name 16"
+          << "45-Analog 9"
+          << "46-Analog 10"
+          << "47-IMEI";
+    return items;
+}
+
+void AddSystem(Builder& b, TQV61umM& Form) {
+    TWinControl* const tab = b.Tab(QStringLiteral("System_Tab"));
+    b.Adv(tab, QStringLiteral("ProgPassword"), 10, QStringLiteral("40528"));
+    b.Adv(tab, QStringLiteral("CommandPassword"), 10, QStringLiteral("31874"));
+    const QStringList items = LcdItems();
+    for (int s = 1; s <= 4; ++s) {
+        for (int l = 1; l <= 6; ++l) {
+            auto* list = new TComboBox(&Form);
+            list->SetName(QStringLiteral("LCDScreen%1_L%2").arg(s).arg(l));
+            list->SetParent(tab);
+            list->SetStyle(csDropDownList);
+            for (const QString& item : items) {
+                list->Items()->Add(item);
+            }
+            list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
+        }
+    }
+    const int group = 33000;
+    b.Group(tab, QStringLiteral("HighSpeedCounterEnable"), group, 0,
+            {{0, "Replace Digital Input Counter 8 with High Speed Counter"}});
+    b.Whole(tab, QStringLiteral("CuttFrequency"), 40, 0, 120);
+    b.Group(tab, QStringLiteral("PinEnableBit"), group + 1, 0, {{0, "Submit Pin if Required"}});
+    b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
+    b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
+}
+
+void AddCustomStatus(Builder& b) {
+    TWinControl* const tab = b.Tab(QStringLiteral("CustomStatus_Tab"));
+    const char* const titles[] = {"status", "s2", "s3", "s4"};
+    for (int t = 0; t < 4; ++t) {
+        b.Adv(tab, QStringLiteral("StatusText%1").arg(t + 1), 10, QString::fromUtf8(titles[t]));
+    }
+    // The contents bytes the window starts with, rows 1 to 5 of A to D.
+    const int defaults[4][5] = {
+        {255, 0, 0, 192, 0}, {0, 255, 0, 192, 0}, {0, 0, 159, 227, 1}, {0, 0, 224, 255, 0}};
+    for (int x = 0; x < 4; ++x) {
+        for (int row = 1; row <= 5; ++row) {
+            std::vector<Lamp> lamps = BitLamps(0, 7);
+            for (Lamp& lamp : lamps) {
+                lamp.hidden = row == 5 && lamp.bit > 0;
+            }
+            b.Group(tab, QStringLiteral("StatusAddConfigEnable%1%2").arg(QChar(u'A' + x)).arg(row),
+                    34000 + 10 * x + row, defaults[x][row - 1], lamps);
+        }
+    }
+    for (int i = 1; i <= 8; ++i) {
+        b.Plain(tab, N("I%1OnText", i), 8, N("In%1 On", i));
+        b.Plain(tab, N("I%1OffText", i), 8, N("In%1 Off", i));
+    }
+}
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -460,6 +545,8 @@ void AddConfigControls(TQV61umM& Form) {
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
     AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
     AddGprs(b);
+    AddSystem(b, Form);
+    AddCustomStatus(b);
     Form.EndLoading();
 }
 
