@@ -199,3 +199,7 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
         }
     }
 }
+
+PageLayout ReservedLayout(int) {
+    return PageLayoutBuilder().Zero(kPageSize).Build();
+}

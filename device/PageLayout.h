@@ -67,3 +67,6 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout);
 // Writes the page into the layout's controls, field by field in offset order, with ordinary
 // property writes: the controls' change notifications fire as for a user's edit.
 void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Page);
+
+// A page that carries no settings: 64 zeros out, nothing taken in.
+PageLayout ReservedLayout(int Unused);

@@ -36,6 +36,7 @@ constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
 constexpr PageFamily kGprs = LayoutFamily<GprsLayout>();
 constexpr PageFamily kSystem = LayoutFamily<SystemLayout>();
 constexpr PageFamily kStatus = LayoutFamily<StatusLayout>();
+constexpr PageFamily kReserved = LayoutFamily<ReservedLayout>();
 constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
 // The program pages reset malformed fields in the window before they encode.
 constexpr PageFamily kPrograms = {
@@ -87,7 +88,7 @@ const std::vector<PageRow>& Rows() {
         {0x0F40, 1, 0, u"Analog9Page2", &kAnalogPage2, 9},
         {0x0F80, 1, 0, u"Analog10Page1", &kAnalogPage1, 10},
         {0x0FC0, 1, 0, u"Analog10Page2", &kAnalogPage2, 10},
-        {0x1000, 3, 0x40, u"ReservedPage%1", nullptr},
+        {0x1000, 3, 0x40, u"ReservedPage%1", &kReserved},
         {0x10C0, 1, 0, u"DialPage", nullptr},
     };
     return rows;

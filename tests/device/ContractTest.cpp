@@ -84,7 +84,7 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x1000), EInvalidOperation);
+    EXPECT_THROW(Encode(0x10C0), EInvalidOperation);
     EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
 }
 
