@@ -4,8 +4,10 @@
 #include "device/ConfigFile.h"
 #include "device/ConfigFileFormat.h"
 #include "edits/AdvEdit.h"
+#include "instruments/AbNumSpin.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/Edit.h"
 #include "tests/device/DeviceFormFixture.h"
 #include "tests/kit/FakeClock.h"
 
@@ -102,6 +104,48 @@ TEST_F(ConfigFileTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_THROW(SaveConfigFile(Form(), path), Exception);
     EXPECT_EQ(ReadWholeFile(path), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.qxd")});
+}
+
+}  // namespace
+
+namespace {
+
+class ConfigFileRoundTripTest : public DeviceFormFixture {
+protected:
+    // The file text of the pages the window can encode so far (the others zero).
+    AnsiString FileText() {
+        ConfigFileImage image;
+        image.header = QStringLiteral("SiteName  Saved:2015/07/03 14:05:09");
+        for (const PageEntry& entry : PageTable()) {
+            if (entry.HasCodec()) {
+                image.pages[entry.Index()] = entry.Encode(Form());
+            }
+        }
+        return ConfigFileBytes(image);
+    }
+    void DecodeFileText(const AnsiString& Text) {
+        const ConfigFileImage image = ParseConfigFile(Text, QStringLiteral("f.qxd"));
+        for (const PageEntry& entry : PageTable()) {
+            if (entry.HasCodec()) {
+                entry.Decode(Form(), image.pages[entry.Index()]);
+            }
+        }
+    }
+};
+
+TEST_F(ConfigFileRoundTripTest, AFreshFormGivesTheSameFileBack) {
+    Named<TAbNumSpin>("Analog1Multiplier")->SetValue(0.0203649);
+    Named<TEdit>("DateProg05")->SetText(QStringLiteral("150703"));
+    Named<TEdit>("GPRS_ServerIP_Edit1")->SetText(QStringLiteral("10"));
+    Named<TAdvEdit>("Sitename")->SetText(QStringLiteral("SN:Dam 4;"));
+    const AnsiString saved = FileText();
+    Rebuild();
+    DecodeFileText(saved);
+    EXPECT_EQ(FileText(), saved);
+    EXPECT_EQ(Named<TAbNumSpin>("Analog1Multiplier")->Value(), 1335 / 65536.0);
+    EXPECT_EQ(Named<TAbNumSpin>("Analog1Multiplier")->Text(), QStringLiteral("0.0203705"));
+    EXPECT_EQ(Named<TAdvEdit>("Sitename")->Text(), QStringLiteral("SN:Dam 4;"));
+    EXPECT_EQ(Named<TEdit>("DateProg05")->Text(), QStringLiteral("150703"));
 }
 
 }  // namespace
