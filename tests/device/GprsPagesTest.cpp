@@ -76,9 +76,7 @@ TEST_F(GprsPagesTest, PortSiteNameAndEthernet) {
     ConfigPage page = Encode(0x0DC0);
     EXPECT_PAGE_BYTES(page, 0, "74 72 65 6C 6B 69 6E 00 00 00 01");
     EXPECT_PAGE_BYTES(page, 11, "35 30 30 30 30 00 00 02");
-    std::vector<std::uint8_t> site = TextBytes("SN:SiteName;");
-    site.resize(32, 0);
-    EXPECT_EQ(At(page, 32, 32), site);
+    EXPECT_EQ(At(page, 32, 32), PaddedText("SN:SiteName;", 32));
 
     Named<TAdvEdit>("Sitename")->SetText(QString(32, u's'));
     Named<TAbLED>("Enable_Ethernet")->SetStatusInt(1);
@@ -103,10 +101,8 @@ TEST_F(GprsPagesTest, TextPagesFillTheirWidths) {
     Decode(0x0D80, domain);
     EXPECT_EQ(Named<TEdit>("GPRS_ServerDomain_Edit")->Text(), QString(64, u'd'));
     const ConfigPage access = Encode(0x0D40);
-    std::vector<std::uint8_t> vomba = TextBytes("vomba");
-    vomba.resize(32, 0);
-    EXPECT_EQ(At(access, 0, 32), vomba);
-    EXPECT_EQ(At(access, 32, 32), vomba);
+    EXPECT_EQ(At(access, 0, 32), PaddedText("vomba", 32));
+    EXPECT_EQ(At(access, 32, 32), PaddedText("vomba", 32));
 }
 
 }  // namespace

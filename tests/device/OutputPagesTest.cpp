@@ -12,13 +12,6 @@ namespace {
 
 class OutputPagesTest : public DeviceFormFixture {};
 
-// Text padded with NULs to Width.
-std::vector<std::uint8_t> Padded(const char* Text, int Width) {
-    std::vector<std::uint8_t> bytes = TextBytes(Text);
-    bytes.resize(std::size_t(Width), 0);
-    return bytes;
-}
-
 TEST_F(OutputPagesTest, PairPagesOfTheDefaults) {
     const struct {
         int address;
@@ -31,9 +24,9 @@ TEST_F(OutputPagesTest, PairPagesOfTheDefaults) {
             const int base = (k - c.first) * 32;
             SCOPED_TRACE(k);
             const std::string n = std::to_string(k);
-            EXPECT_EQ(At(page, base + 2, 10), Padded(("Out" + n + "On").c_str(), 10));
-            EXPECT_EQ(At(page, base + 12, 10), Padded(("Out" + n + "Off").c_str(), 10));
-            EXPECT_EQ(At(page, base + 22, 10), Padded(("Out" + n + "Pulse").c_str(), 10));
+            EXPECT_EQ(At(page, base + 2, 10), PaddedText(("Out" + n + "On").c_str(), 10));
+            EXPECT_EQ(At(page, base + 12, 10), PaddedText(("Out" + n + "Off").c_str(), 10));
+            EXPECT_EQ(At(page, base + 22, 10), PaddedText(("Out" + n + "Pulse").c_str(), 10));
         }
         EXPECT_PAGE_BYTES(page, 0, "00 01");
         EXPECT_PAGE_BYTES(page, 32, c.pulse);
@@ -76,9 +69,9 @@ TEST_F(OutputPagesTest, FunctionPageBytesPerOutput) {
 TEST_F(OutputPagesTest, ModePageTextsAndMode) {
     const ConfigPage defaults = Encode(0x0B40);
     EXPECT_PAGE_BYTES(defaults, 0, "01 01 01 01 01 01 01 01 00 00");
-    EXPECT_EQ(At(defaults, 32, 10), Padded("MonOn", 10));
-    EXPECT_EQ(At(defaults, 42, 10), Padded("MonOff", 10));
-    EXPECT_EQ(At(defaults, 52, 10), Padded("MonSleep", 10));
+    EXPECT_EQ(At(defaults, 32, 10), PaddedText("MonOn", 10));
+    EXPECT_EQ(At(defaults, 42, 10), PaddedText("MonOff", 10));
+    EXPECT_EQ(At(defaults, 52, 10), PaddedText("MonSleep", 10));
     EXPECT_PAGE_BYTES(defaults, 62, "01 00");
 
     for (const char* name : {"MonitorModeNText", "MonitorModeAText", "MonitorModeBText"}) {

@@ -14,17 +14,11 @@ class PowerPagesTest : public DeviceFormFixture {};
 
 TEST_F(PowerPagesTest, DefaultsOfBothPages) {
     const ConfigPage first = Encode(0x0B80);
-    std::vector<std::uint8_t> on = TextBytes("Mains Power On");
-    on.resize(32, 0);
-    EXPECT_EQ(At(first, 0, 32), on);
-    std::vector<std::uint8_t> off = TextBytes("Mains Power Off");
-    off.resize(32, 0);
-    EXPECT_EQ(At(first, 32, 32), off);
+    EXPECT_EQ(At(first, 0, 32), PaddedText("Mains Power On", 32));
+    EXPECT_EQ(At(first, 32, 32), PaddedText("Mains Power Off", 32));
 
     const ConfigPage second = Encode(0x0BC0);
-    std::vector<std::uint8_t> battery = TextBytes("Battery Low/Faulty");
-    battery.resize(32, 0);
-    EXPECT_EQ(At(second, 0, 32), battery);
+    EXPECT_EQ(At(second, 0, 32), PaddedText("Battery Low/Faulty", 32));
     EXPECT_PAGE_BYTES(second, 32, "07 07 07 10 00 10 00 01 00 01 01 16 FF FF FF FF FF FF");
     EXPECT_PAGE_BYTES(second, 50, "00 00 00 00 00 00 00 00 01 FF FF 00 00 00");
 }

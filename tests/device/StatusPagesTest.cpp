@@ -21,10 +21,8 @@ protected:
 
 TEST_F(StatusPagesTest, SystemPageDefaults) {
     const ConfigPage page = Encode(0x0E00);
-    std::vector<std::uint8_t> password = TextBytes("40528");
-    password.resize(10, 0);
-    EXPECT_EQ(At(page, 0, 10), password);
-    EXPECT_EQ(At(page, 47, 10), password);
+    EXPECT_EQ(At(page, 0, 10), PaddedText("40528", 10));
+    EXPECT_EQ(At(page, 47, 10), PaddedText("40528", 10));
     EXPECT_PAGE_BYTES(page, 20, "00 01 02 03 04 05 06 07 08 09 0A 0B");
     EXPECT_PAGE_BYTES(page, 32, "1E 1F 20 21 22 23 24 25 26 27 28 29");
     EXPECT_PAGE_BYTES(page, 44, "00 28 00");
@@ -65,9 +63,7 @@ TEST_F(StatusPagesTest, CutOffFrequencyLandsAsItsInteger) {
 
 TEST_F(StatusPagesTest, CustomStatusPages) {
     ConfigPage page = Encode(0x0E40);
-    std::vector<std::uint8_t> title = TextBytes("status");
-    title.resize(10, 0);
-    EXPECT_EQ(At(page, 0, 10), title);
+    EXPECT_EQ(At(page, 0, 10), PaddedText("status", 10));
     EXPECT_PAGE_BYTES(page, 40,
                       "FF 00 00 C0 00 FF 00 C0 00 00 9F E3 00 00 E0 FF 00 00 01 00 00 00 00 00");
     page[58] = 0xFE;  // C5: bits without a shown lamp survive
@@ -80,9 +76,7 @@ TEST_F(StatusPagesTest, CustomStatusPages) {
     ConfigPage on = Encode(0x0E80);
     EXPECT_EQ(At(on, 16, 8), TextBytes("Pump Run"));
     EXPECT_EQ(At(on, 24, 8), Bytes("49 6E 34 20 4F 6E 00 00"));
-    std::vector<std::uint8_t> off = TextBytes("In8 Off");
-    off.resize(8, 0);
-    EXPECT_EQ(At(Encode(0x0EC0), 56, 8), off);
+    EXPECT_EQ(At(Encode(0x0EC0), 56, 8), PaddedText("In8 Off", 8));
     Named<TEdit>("I3OnText")->SetText(String());
     Decode(0x0E80, on);
     EXPECT_EQ(Named<TEdit>("I3OnText")->Text(), QStringLiteral("Pump Run"));
