@@ -7,6 +7,8 @@
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumberParse.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 int FixedWidth(PageFieldKind Kind) {
@@ -15,15 +17,21 @@ int FixedWidth(PageFieldKind Kind) {
             return 16;
         case PageFieldKind::Status:
         case PageFieldKind::Count8:
+        case PageFieldKind::SpinInt8:
+        case PageFieldKind::Octet:
+        case PageFieldKind::ListIndex:
             return 1;
         case PageFieldKind::Unsigned16:
         case PageFieldKind::Signed16:
         case PageFieldKind::Count16:
             return 2;
         case PageFieldKind::Fixed16_16:
+        case PageFieldKind::SpinInt32:
             return 4;
         case PageFieldKind::AdvText:
         case PageFieldKind::EditText:
+        case PageFieldKind::Packed:
+        case PageFieldKind::RawText:
         case PageFieldKind::Zero:
             return 0;
     }
@@ -37,12 +45,39 @@ PageLayoutBuilder& PageLayoutBuilder::Add(PageFieldKind Kind, const String& Cont
     return *this;
 }
 
+PageLayoutBuilder& PageLayoutBuilder::List(const String& Control, int DefaultItem, int ItemCount) {
+    Add(PageFieldKind::ListIndex, Control);
+    fields_.back().defaultItem = DefaultItem;
+    fields_.back().itemCount = ItemCount;
+    return *this;
+}
+
+PageLayoutBuilder& PageLayoutBuilder::Address(const String& Stem) {
+    for (int octet = 1; octet <= 4; ++octet) {
+        Add(PageFieldKind::Octet, Stem + QString::number(octet));
+    }
+    return *this;
+}
+
 PageLayout PageLayoutBuilder::Build() const {
     if (end_ != kPageSize) {
         throw Exception(QStringLiteral("Page layout fills %1 of 64 bytes").arg(end_));
     }
     return fields_;
 }
+
+namespace {
+
+// An octet above 255 or below 0 has no byte: refused as a non-number is.
+int AddressOctet(const String& Text) {
+    const int value = StrToInt(Text);
+    if (value < 0 || value > 255) {
+        throw EConvertError(QStringLiteral("'%1' is not a valid address octet").arg(Text));
+    }
+    return value;
+}
+
+}  // namespace
 
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
     PageWriter writer;
@@ -75,6 +110,27 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
             case PageFieldKind::Count8:
                 writer.Count8(Form.Control<TAdvEdit>(field.control)->IntValue());
                 break;
+            case PageFieldKind::Packed:
+                writer.PackedDecimal(Form.Control<TEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::RawText:
+                writer.Raw(Form.Control<TEdit>(field.control)->Text(), field.width);
+                break;
+            case PageFieldKind::SpinInt32:
+                writer.Unsigned32(Form.Control<TAbNumSpin>(field.control)->ValueAsInt());
+                break;
+            case PageFieldKind::SpinInt8:
+                writer.Count8(Form.Control<TAbNumSpin>(field.control)->ValueAsInt());
+                break;
+            case PageFieldKind::Octet:
+                writer.Byte(AddressOctet(Form.Control<TEdit>(field.control)->Text()));
+                break;
+            case PageFieldKind::ListIndex: {
+                // A list without a selection has no byte: its line's default stands in.
+                const int index = Form.Control<TComboBox>(field.control)->ItemIndex();
+                writer.Byte(index < 0 ? field.defaultItem : index);
+                break;
+            }
             case PageFieldKind::Zero:
                 writer.Zero(field.width);
                 break;
@@ -117,8 +173,33 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
             case PageFieldKind::Count8:
                 Form.Control<TAdvEdit>(field.control)->SetIntValue(reader.Byte(at));
                 break;
+            case PageFieldKind::Packed:
+                Form.Control<TEdit>(field.control)->SetText(reader.PackedDigits(at, field.width));
+                break;
+            case PageFieldKind::RawText:
+                Form.Control<TEdit>(field.control)->SetText(reader.Text(at, field.width));
+                break;
+            case PageFieldKind::SpinInt32:
+                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Signed32(at));
+                break;
+            case PageFieldKind::SpinInt8:
+                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Byte(at));
+                break;
+            case PageFieldKind::Octet:
+                Form.Control<TEdit>(field.control)->SetText(QString::number(reader.Byte(at)));
+                break;
+            case PageFieldKind::ListIndex:
+                // An index past the items would clear the selection: the list keeps its own.
+                if (reader.Byte(at) < field.itemCount) {
+                    Form.Control<TComboBox>(field.control)->SetItemIndex(reader.Byte(at));
+                }
+                break;
             case PageFieldKind::Zero:
                 break;
         }
     }
+}
+
+PageLayout ReservedLayout(int) {
+    return PageLayoutBuilder().Zero(kPageSize).Build();
 }

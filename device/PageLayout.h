@@ -19,6 +19,12 @@ enum class PageFieldKind {
     Fixed16_16,  // TAbNumSpin Value
     Count16,     // IntValue of a numeric TAdvEdit, two bytes
     Count8,      // IntValue of a numeric TAdvEdit, one byte
+    Packed,      // decimal digits of a plain TEdit, two a byte
+    RawText,     // characters of a plain TEdit, one a byte, no padding rule of its own
+    SpinInt32,   // TAbNumSpin ValueAsInt, four bytes
+    SpinInt8,    // TAbNumSpin ValueAsInt, its low byte
+    Octet,       // decimal 0 to 255 in a plain TEdit, one byte
+    ListIndex,   // selected item of a TComboBox, one byte
     Zero,        // bytes no control feeds
 };
 
@@ -27,6 +33,10 @@ struct PageField {
     int width;
     PageFieldKind kind;
     String control;  // empty for Zero
+    // ListIndex: the item a list without a selection encodes, and the number of items a
+    // decoded index must stay below (else the list keeps its selection).
+    int defaultItem = 0;
+    int itemCount = 0;
 };
 
 using PageLayout = std::vector<PageField>;
@@ -36,6 +46,10 @@ class PageLayoutBuilder {
 public:
     PageLayoutBuilder& Add(PageFieldKind Kind, const String& Control, int Width = 0);
     PageLayoutBuilder& Zero(int Width) { return Add(PageFieldKind::Zero, String(), Width); }
+    // A drop-down list of ItemCount items whose line's default is DefaultItem.
+    PageLayoutBuilder& List(const String& Control, int DefaultItem, int ItemCount);
+    // The four octet edits Stem1 to Stem4 of an IPv4 address, the first octet first.
+    PageLayoutBuilder& Address(const String& Stem);
     // Raises unless the fields fill exactly 64 bytes.
     PageLayout Build() const;
 
@@ -47,8 +61,12 @@ private:
 // The width a kind always has; 0 for the kinds whose width the layout gives (texts, zeros).
 int FixedWidth(PageFieldKind Kind);
 
-// Reads the layout's controls into a page.
+// Reads the layout's controls into a page. An octet edit that is not a decimal number from 0 to
+// 255 raises EConvertError, and no page is made.
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout);
 // Writes the page into the layout's controls, field by field in offset order, with ordinary
 // property writes: the controls' change notifications fire as for a user's edit.
 void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Page);
+
+// A page that carries no settings: 64 zeros out, nothing taken in.
+PageLayout ReservedLayout(int Unused);

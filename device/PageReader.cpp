@@ -2,6 +2,8 @@
 
 #include "platform/core/Exception.h"
 
+#include <algorithm>
+
 void PageReader::Check(int Offset, int Width) const {
     if (Offset < 0 || Width < 0 || Offset + Width > kPageSize) {
         throw Exception(QStringLiteral("Page field of %1 bytes at offset %2 lies outside the page")
@@ -47,4 +49,11 @@ String PageReader::Text(int Offset, int Width) const {
         text.append(QChar(char16_t(page_[Offset + i])));
     }
     return text;
+}
+
+String PageReader::PackedDigits(int Offset, int Width) const {
+    Check(Offset, Width);
+    ConfigPage bytes{};
+    std::copy(page_.begin() + Offset, page_.begin() + Offset + Width, bytes.begin());
+    return PageHexText(bytes).left(2 * Width);
 }

@@ -20,6 +20,9 @@ public:
     // Width characters whose codes are the bytes, NULs included (a text control keeps what
     // precedes the first NUL).
     String Text(int Offset, int Width) const;
+    // Each of the Width bytes as two upper-case hexadecimal digits: packed decimal digits come
+    // back as themselves, other nibbles as "A" to "F".
+    String PackedDigits(int Offset, int Width) const;
 
 private:
     std::uint32_t BigEndian(int Offset, int Bytes) const;

@@ -1,6 +1,11 @@
 #include "device/PageTable.h"
 
 #include "device/ChannelPages.h"
+#include "device/GprsPages.h"
+#include "device/OutputPages.h"
+#include "device/PowerPages.h"
+#include "device/SchedulerPages.h"
+#include "device/StatusPages.h"
 #include "platform/core/Exception.h"
 
 #include <vector>
@@ -24,6 +29,23 @@ constexpr PageFamily kInputOn = LayoutFamily<InputOnLayout>();
 constexpr PageFamily kInputOff = LayoutFamily<InputOffLayout>();
 constexpr PageFamily kAnalogPage1 = LayoutFamily<AnalogPage1Layout>();
 constexpr PageFamily kAnalogPage2 = LayoutFamily<AnalogPage2Layout>();
+constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
+constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
+constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
+constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
+constexpr PageFamily kGprs = LayoutFamily<GprsLayout>();
+constexpr PageFamily kSystem = LayoutFamily<SystemLayout>();
+constexpr PageFamily kStatus = LayoutFamily<StatusLayout>();
+constexpr PageFamily kReserved = LayoutFamily<ReservedLayout>();
+constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
+// The program pages reset malformed fields in the window before they encode.
+constexpr PageFamily kPrograms = {
+    EncodeProgramsPage,
+    [](TQV61umM& Form, int Page, const ConfigPage& Bytes) {
+        DecodeLayout(Form, ProgramsLayout(Page), Bytes);
+    },
+    ProgramsLayout,
+};
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -50,22 +72,23 @@ const std::vector<PageRow>& Rows() {
         {0x0940, 1, 0, u"Names5To8Page", &kNames, 2},
         {0x0980, 1, 0, u"Names9To12Page", &kNames, 3},
         {0x09C0, 1, 0, u"Names13To16Page", &kNames, 4},
-        {0x0A00, 1, 0, u"Outputs1And2Page", nullptr},
-        {0x0A40, 1, 0, u"Outputs3And4Page", nullptr},
-        {0x0A80, 1, 0, u"Outputs5And6Page", nullptr},
-        {0x0AC0, 1, 0, u"Outputs7And8Page", nullptr},
-        {0x0B00, 1, 0, u"OutFollowPage", nullptr},
-        {0x0B40, 1, 0, u"OutModePage", nullptr},
-        {0x0B80, 2, 0x40, u"PowerPage%1", nullptr},
-        {0x0C00, 4, 0x40, u"SchedulerPage%1", nullptr},
-        {0x0D00, 4, 0x40, u"GprsPage%1", nullptr},
-        {0x0E00, 1, 0, u"SystemPage", nullptr},
-        {0x0E40, 3, 0x40, u"StatusPage%1", nullptr},
+        {0x0A00, 1, 0, u"Outputs1And2Page", &kOutputPair, 1},
+        {0x0A40, 1, 0, u"Outputs3And4Page", &kOutputPair, 2},
+        {0x0A80, 1, 0, u"Outputs5And6Page", &kOutputPair, 3},
+        {0x0AC0, 1, 0, u"Outputs7And8Page", &kOutputPair, 4},
+        {0x0B00, 1, 0, u"OutFollowPage", &kOutputFunction},
+        {0x0B40, 1, 0, u"OutModePage", &kOutputMode},
+        {0x0B80, 2, 0x40, u"PowerPage%1", &kPower},
+        {0x0C00, 3, 0x40, u"SchedulerPage%1", &kPrograms},
+        {0x0CC0, 1, 0, u"SchedulerPage4", &kSchedulerSettings, 4},
+        {0x0D00, 4, 0x40, u"GprsPage%1", &kGprs},
+        {0x0E00, 1, 0, u"SystemPage", &kSystem},
+        {0x0E40, 3, 0x40, u"StatusPage%1", &kStatus},
         {0x0F00, 1, 0, u"Analog9Page1", &kAnalogPage1, 9},
         {0x0F40, 1, 0, u"Analog9Page2", &kAnalogPage2, 9},
         {0x0F80, 1, 0, u"Analog10Page1", &kAnalogPage1, 10},
         {0x0FC0, 1, 0, u"Analog10Page2", &kAnalogPage2, 10},
-        {0x1000, 3, 0x40, u"ReservedPage%1", nullptr},
+        {0x1000, 3, 0x40, u"ReservedPage%1", &kReserved},
         {0x10C0, 1, 0, u"DialPage", nullptr},
     };
     return rows;
@@ -93,23 +116,21 @@ std::array<PageEntry, kPageCount> BuildTable() {
     return table;
 }
 
-[[noreturn]] void NoCodec(const PageEntry& Entry) {
-    throw EInvalidOperation(QStringLiteral("Page %1 has no codec").arg(Entry.stem));
-}
-
 }  // namespace
 
-ConfigPage PageEntry::Encode(TQV61umM& Form) const {
+void PageEntry::CheckCodec() const {
     if (!HasCodec()) {
-        NoCodec(*this);
+        throw EInvalidOperation(QStringLiteral("Page %1 has no codec").arg(stem));
     }
+}
+
+ConfigPage PageEntry::Encode(TQV61umM& Form) const {
+    CheckCodec();
     return family->encode(Form, channel);
 }
 
 void PageEntry::Decode(TQV61umM& Form, const ConfigPage& Page) const {
-    if (!HasCodec()) {
-        NoCodec(*this);
-    }
+    CheckCodec();
     family->decode(Form, channel, Page);
 }
 

@@ -33,6 +33,8 @@ struct PageEntry {
     // The page's fields when its family is a layout as data; empty otherwise.
     PageLayout Layout() const;
 
+    // Raises EInvalidOperation "Page <stem> has no codec" for a page whose family has none yet.
+    void CheckCodec() const;
     // Raise EInvalidOperation for a page whose family has no codec yet.
     ConfigPage Encode(TQV61umM& Form) const;
     void Decode(TQV61umM& Form, const ConfigPage& Page) const;

@@ -22,13 +22,20 @@ String ClassOf(PageFieldKind Kind) {
         case PageFieldKind::Count8:
             return QStringLiteral("TAdvEdit");
         case PageFieldKind::EditText:
+        case PageFieldKind::Packed:
+        case PageFieldKind::RawText:
+        case PageFieldKind::Octet:
             return QStringLiteral("TEdit");
         case PageFieldKind::Status:
             return QStringLiteral("TAbLED");
         case PageFieldKind::Unsigned16:
         case PageFieldKind::Signed16:
         case PageFieldKind::Fixed16_16:
+        case PageFieldKind::SpinInt32:
+        case PageFieldKind::SpinInt8:
             return QStringLiteral("TAbNumSpin");
+        case PageFieldKind::ListIndex:
+            return QStringLiteral("TComboBox");
         case PageFieldKind::Zero:
             break;
     }
@@ -48,7 +55,8 @@ TEST_F(ContractTest, EveryNamedControlHasItsClass) {
             ++named;
         }
     }
-    EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18));
+    EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19 + 24 * 4 +
+                         19 + 18 + 2 + 1 + 17 + 31 + 24 + 16);
 }
 
 TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
@@ -76,7 +84,7 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x0A00), EInvalidOperation);
+    EXPECT_THROW(Encode(0x10C0), EInvalidOperation);
     EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
 }
 

@@ -34,3 +34,10 @@ inline std::vector<std::uint8_t> TextBytes(const char* Text) {
     }
     return bytes;
 }
+
+// The Latin-1 bytes of Text padded with NULs to Width, as a text field holds it.
+inline std::vector<std::uint8_t> PaddedText(const char* Text, int Width) {
+    std::vector<std::uint8_t> bytes = TextBytes(Text);
+    bytes.resize(std::size_t(Width), 0);
+    return bytes;
+}

@@ -4,6 +4,7 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 #include <array>
@@ -58,14 +59,15 @@ public:
         edit->SetVisible(false);
     }
 
-    // A whole-number field from Min to Max.
-    void Whole(TWinControl* Parent, const String& Name, double Value, double Min, double Max) {
+    // A whole-number field from Min to Max, held there unless Limited is false.
+    void Whole(TWinControl* Parent, const String& Name, double Value, double Min, double Max,
+               bool Limited = true) {
         TAbNumSpin* const spin = Spin(Parent, Name);
         spin->SetEditBase(ebInt);
         spin->SetFormatStr(QStringLiteral("#0"));
         spin->SetMinValue(Min);
         spin->SetMaxValue(Max);
-        spin->SetOptions(eoLimitMax | eoLimitMin);
+        spin->SetOptions(Limited ? eoLimitMax | eoLimitMin : TNumEditOptions(0));
         spin->SetValue(Value);
     }
 
@@ -161,8 +163,11 @@ void AddPhoneBook(Builder& b) {
 // The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
 void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, const char* Event,
                    int Group, std::int32_t Enabled, std::int32_t Options) {
+    // Patterns may hold only "%2" (the event), so each placeholder is replaced by its own.
     const auto named = [n, Event](const char* Pattern) {
-        return QString::fromUtf8(Pattern).arg(n).arg(QString::fromUtf8(Event));
+        return QString::fromUtf8(Pattern)
+            .replace(QStringLiteral("%1"), QString::number(n))
+            .replace(QStringLiteral("%2"), QString::fromUtf8(Event));
     };
     b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
     b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
@@ -270,6 +275,258 @@ void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
             {{0, "Log on Status Change"}, {1, "Log Value Change"}});
 }
 
+// Lamps of the bits First to Last, with captions where given (the others have none).
+std::vector<Lamp> BitLamps(int First, int Last, const std::vector<const char*>& Captions = {}) {
+    std::vector<Lamp> lamps;
+    for (int bit = First; bit <= Last; ++bit) {
+        const int place = bit - First;
+        lamps.push_back({bit, place < int(Captions.size()) ? String(Captions[place]) : String()});
+    }
+    return lamps;
+}
+
+void AddOutput(Builder& b, TWinControl* Modes, int k) {
+    TWinControl* const tab = b.Tab(N("Output%1_Tab", k));
+    const int group = 20000 + 100 * k;
+    b.Whole(tab, N("Timer_O%1", k), k == 8 ? 40 : 1, 0, 60000, false);
+    b.Adv(tab, N("OnMessage_O%1", k), 9, N("Out%1On", k));
+    b.Adv(tab, N("OffMessage_O%1", k), 9, N("Out%1Off", k));
+    b.Adv(tab, N("PulseMessage_O%1", k), 9, N("Out%1Pulse", k));
+    b.Group(tab, N("SelectFunction_O%1", k), group, 1,
+            BitLamps(0, 3, {"Enable", "Enable", "Enable", "Enable"}), mRadioButton);
+    b.Group(tab, N("EnableSMSControl_O%1", k), group + 1, 5,
+            {{0, "Enable SMS Text Control"},
+             {1, "Enable Missed call"},
+             {2, "Enable Scheduler"},
+             {5, "Reply with Status SMS", true},
+             {6, "Reply with Status SMS"},
+             {7, "Answer Call"}});
+    b.Group(tab, N("CallType_O%1", k), group + 2, 1,
+            {{0, String()}, {1, String(), true}, {2, String(), true}});
+    b.Group(tab, N("CallFunction_O%1", k), group + 3, 1, BitLamps(0, 1), mRadioButton);
+    b.Group(tab, N("SecuritySelection_O%1", k), group + 4, 1, BitLamps(0, 1));
+    AddRecipientRows(b, tab, N("ControlMatrix_1_O%1", k), N("ControlMatrix_2_O%1", k), group + 5);
+    b.Group(tab, N("StatusControlSelection_O%1", k), group + 7, 1,
+            BitLamps(0, 6,
+                     {"On when Mode N (On) selected", "On when Mode A (Off) selected",
+                      "On when Mode B (Sleep) selected", "Display Charger Status",
+                      "Display Battery Status", "Display Signal Status", "Hybrid Remote Start"}),
+            mRadioButton);
+    b.Group(tab, N("FollowType_O%1", k), group + 8, 1, BitLamps(0, 5), mRadioButton);
+    b.Group(Modes, N("ModeNIOFollow_O%1", k), group + 9, 0, BitLamps(0, 7));
+    b.Group(Modes, N("ModeAIOFollow_O%1", k), group + 10, 0, BitLamps(0, 7));
+    b.Group(Modes, N("ModeBIOFollow_O%1", k), group + 11, 0, BitLamps(0, 7));
+}
+
+void AddOutputs(Builder& b, TWinControl* Monitor) {
+    for (int k = 1; k <= 8; ++k) {
+        AddOutput(b, Monitor, k);
+    }
+    b.Adv(Monitor, QStringLiteral("MonitorModeNText"), 10, QStringLiteral("MonOn"));
+    b.Adv(Monitor, QStringLiteral("MonitorModeAText"), 10, QStringLiteral("MonOff"));
+    b.Adv(Monitor, QStringLiteral("MonitorModeBText"), 10, QStringLiteral("MonSleep"));
+    b.Group(Monitor, QStringLiteral("ModeSelection"), 29000, 1, {kModeN, kModeA, kModeB},
+            mRadioButton);
+}
+
+// The option lamps of a power event; bit 3's lamp is hidden for the battery.
+std::vector<Lamp> PowerOptionLamps(const char* Event, bool Battery) {
+    const auto named = [Event](const char* Pattern) {
+        return QString::fromUtf8(Pattern).arg(Event);
+    };
+    return {{0, "Add Message Status Info", true},
+            {1, "Add Site Name"},
+            {2, named("Log change to %1 Event")},
+            {3, named("Log Alarm %1 Event (Delay)"), Battery},
+            {6, "Trigger Voice Call"},
+            {7, "GPRS Only"}};
+}
+
+void AddPower(Builder& b, TWinControl* Monitor) {
+    TWinControl* const tab = b.Tab(QStringLiteral("Power_Tab"));
+    b.Adv(tab, QStringLiteral("ACOnMessage"), 32, QStringLiteral("Mains Power On"));
+    b.Adv(tab, QStringLiteral("ACOffMessage"), 32, QStringLiteral("Mains Power Off"));
+    b.Adv(tab, QStringLiteral("BatteryFaultyMessage"), 32, QStringLiteral("Battery Low/Faulty"));
+    const int group = 30000;
+    b.Group(tab, QStringLiteral("Enable_AC_ON"), group, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("Enable_AC_Off"), group + 1, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("Enable_Battery_Faulty"), group + 2, 7, {kModeN, kModeA, kModeB});
+    b.Group(tab, QStringLiteral("AC_On_Config"), group + 3, 16, PowerOptionLamps("On", false));
+    b.Group(tab, QStringLiteral("AC_Off_Config"), group + 4, 0, PowerOptionLamps("Off", false));
+    b.Group(tab, QStringLiteral("BattFaultConfig"), group + 5, 16, PowerOptionLamps("On", true));
+    b.Whole(tab, QStringLiteral("AC_On_Timer"), 1, 0, 60000, false);
+    b.Whole(tab, QStringLiteral("AC_Off_Timer"), 1, 0, 60000, false);
+    b.Whole(tab, QStringLiteral("BattFaultLevel"), 278, 0, 30000, false);
+    AddRecipientRows(b, tab, QStringLiteral("AC_On_SMS_Matrix_1"),
+                     QStringLiteral("AC_On_SMS_Matrix_2"), group + 6);
+    AddRecipientRows(b, tab, QStringLiteral("AC_Off_SMS_Matrix_1"),
+                     QStringLiteral("AC_Off_SMS_Matrix_2"), group + 8);
+    AddRecipientRows(b, tab, QStringLiteral("BattFaulty_SMS_Matrix_1"),
+                     QStringLiteral("BattFaulty_SMS_Matrix_2"), group + 10);
+    b.Group(Monitor, QStringLiteral("MonitorModeSecurity"), group + 12, 1,
+            {{0, "Allow selected numbers to Monitor Mode Changes"},
+             {1, "SMS containing Control Password allowed to control Monitor Mode"}});
+    AddRecipientRows(b, Monitor, QStringLiteral("MonitormodeMatrix1"),
+                     QStringLiteral("MonitormodeMatrix2"), group + 13);
+}
+
+void AddSchedulerPrograms(Builder& b, TWinControl* Tab) {
+    for (int nn = 1; nn <= 24; ++nn) {
+        const String number = QStringLiteral("%1").arg(nn, 2, 10, QChar(u'0'));
+        b.Plain(Tab, QStringLiteral("DateProg") + number, 6, QStringLiteral("777777"));
+        std::vector<Lamp> days = BitLamps(0, 6, {"M", "T", "W", "T", "F", "S", "S"});
+        days.push_back({7, number});
+        b.Group(Tab, QStringLiteral("Enable_Days_Prog") + number, 6000 + nn, 127, days);
+        b.Plain(Tab, QStringLiteral("TimeProg") + number, 4, QStringLiteral("0800"));
+        b.Plain(Tab, QStringLiteral("CommandProg") + number, 2, QStringLiteral("AN"));
+    }
+}
+
+void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
+    const int group = 31000;
+    b.Group(Tab, QStringLiteral("SDEnable"), group, 1, {{0, "Enable SD Card Logging"}});
+    b.Whole(Tab, QStringLiteral("SDLogInterval"), 600, 0, 60000, false);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedularStatusMatrix1"),
+                     QStringLiteral("SchedularStatusMatrix2"), group + 1);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedulaHMMatrix1"),
+                     QStringLiteral("SchedulaHMMatrix2"), group + 3);
+    AddRecipientRows(b, Tab, QStringLiteral("SchedulaCNTMatrix1"),
+                     QStringLiteral("SchedulaCNTMatrix2"), group + 5);
+    for (int n = 1; n <= 8; ++n) {
+        b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0, 1000000,
+                false);
+    }
+    b.Group(Tab, QStringLiteral("SDOutput8Trigger"), group + 7, 0,
+            {{0, "Activate Pulse Command on Output 8"}});
+    b.Whole(Tab, QStringLiteral("SDPretriggerTime"), 10, 0, 60, false);
+    b.Group(Tab, QStringLiteral("StartupModemEnabled"), group + 8, 1,
+            {{0, "Modem Enabled on Startup"}});
+}
+
+// The four octet edits of an address, Stem1 to Stem4.
+void AddAddress(Builder& b, TWinControl* Tab, const char* Stem, std::array<int, 4> Octets) {
+    for (int i = 0; i < 4; ++i) {
+        b.Plain(Tab, QString::fromUtf8(Stem) + QString::number(i + 1), 3,
+                QString::number(Octets[i]));
+    }
+}
+
+void AddGprs(Builder& b) {
+    TWinControl* const tab = b.Tab(QStringLiteral("GPRS_Tab"));
+    const int group = 32000;
+    b.Plain(tab, QStringLiteral("GPRS_Cellnumber_Edit"), 15, String());
+    b.Group(tab, QStringLiteral("GPRS_Enable_Status"), group, 0, {{0, String()}});
+    b.Group(tab, QStringLiteral("GPRS_Connection_Type"), group + 1, 1, {{0, "TCP"}, {1, "UDP"}},
+            mRadioButton);
+    b.Group(tab, QStringLiteral("GPRS_Server_Ack_State"), group + 2, 1,
+            {{0, "Server Acknowledge"}, {1, "No Acknoledgement"}}, mRadioButton);
+    b.Group(tab, QStringLiteral("Clr_SMS_If_GPRS_TX_Status"), group + 3, 1,
+            {{0, "CLR SMS Alarm if GPRS succesfully transmitted to the server"}});
+    AddAddress(b, tab, "GPRS_ServerIP_Edit", {0, 0, 0, 0});
+    AddAddress(b, tab, "GPRS_DNS1_Edit", {8, 8, 8, 8});
+    AddAddress(b, tab, "GPRS_DNS2_Edit", {8, 8, 4, 4});
+    b.Plain(tab, QStringLiteral("GPRS_APN_Edit"), 31, QStringLiteral("internet"));
+    b.Plain(tab, QStringLiteral("GPRS_UserName_Edit"), 31, QStringLiteral("vomba"));
+    b.Plain(tab, QStringLiteral("GPRS_Password_Edit"), 31, QStringLiteral("vomba"));
+    b.Plain(tab, QStringLiteral("GPRS_ServerDomain_Edit"), 63,
+            QStringLiteral("server.example.com"));
+    b.Plain(tab, QStringLiteral("GPRS_Login_Password_Edit"), 10, QStringLiteral("trelkin"));
+    b.Group(tab, QStringLiteral("Connection_IP_or_Domain"), group + 4, 1,
+            {{0, "GPRS SVR IP address:"}, {1, "GPRS SVR Domain Name:"}}, mRadioButton);
+    b.Plain(tab, QStringLiteral("ConnectionPort"), 7, QStringLiteral("50000"));
+    b.Group(tab, QStringLiteral("Enable_Ethernet"), group + 5, 2,
+            {{0, "Enable Ethernet Addon"}, {1, "Enable DHCP"}}, mSwitch,
+            {String(), QStringLiteral("Enable_DHCP")});
+    AddAddress(b, tab, "OwnIP", {192, 168, 1, 100});
+    AddAddress(b, tab, "SubnetIP", {255, 255, 255, 0});
+    AddAddress(b, tab, "GatewayIP", {192, 168, 1, 1});
+    b.Adv(tab, QStringLiteral("Sitename"), 32, QStringLiteral("SN:SiteName;"));
+}
+
+// The 47 items of every LCD line list.
+QStringList LcdItems() {
+    QStringList items = {
+        "1-Inputs 12345678;", "2-Outputs 12345678;", "3-Charger and Battery", "4-Monitor Mode",
+        "5-Signal",           "6-Date/Time"};
+    const auto eight = [&items](int First, const char* Name) {
+        for (int i = 1; i <= 8; ++i) {
+            items << QStringLiteral("%1-%2 %3").arg(First + i - 1).arg(Name).arg(i);
+        }
+    };
+    eight(7, "Analog");
+    eight(15, "Hourmeter");
+    eight(23, "Counter");
+    items << "31-USB Status"
+          << "32-SD Card Status"
+          << "33-Logger Status"
+          << "34-Modem Status"
+          << "35-GPRS Status"
+          << "36-Tower"
+          << "37-Mode Inputs"
+          << "38-Tamper Input"
+          << "39-SiteName"
+          << "40-Serial Number"
+          << "41-Version"
+          << "42-Model Number"
+          << "43-Name 15"
+          << "44-Name 16"
+          << "45-Analog 9"
+          << "46-Analog 10"
+          << "47-IMEI";
+    return items;
+}
+
+void AddSystem(Builder& b, TQV61umM& Form) {
+    TWinControl* const tab = b.Tab(QStringLiteral("System_Tab"));
+    b.Adv(tab, QStringLiteral("ProgPassword"), 10, QStringLiteral("40528"));
+    b.Adv(tab, QStringLiteral("CommandPassword"), 10, QStringLiteral("31874"));
+    const QStringList items = LcdItems();
+    for (int s = 1; s <= 4; ++s) {
+        for (int l = 1; l <= 6; ++l) {
+            auto* list = new TComboBox(&Form);
+            list->SetName(QStringLiteral("LCDScreen%1_L%2").arg(s).arg(l));
+            list->SetParent(tab);
+            list->SetStyle(csDropDownList);
+            for (const QString& item : items) {
+                list->Items()->Add(item);
+            }
+            list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
+        }
+    }
+    const int group = 33000;
+    b.Group(tab, QStringLiteral("HighSpeedCounterEnable"), group, 0,
+            {{0, "Replace Digital Input Counter 8 with High Speed Counter"}});
+    b.Whole(tab, QStringLiteral("CuttFrequency"), 40, 0, 120);
+    b.Group(tab, QStringLiteral("PinEnableBit"), group + 1, 0, {{0, "Submit Pin if Required"}});
+    b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
+    b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
+}
+
+void AddCustomStatus(Builder& b) {
+    TWinControl* const tab = b.Tab(QStringLiteral("CustomStatus_Tab"));
+    const char* const titles[] = {"status", "s2", "s3", "s4"};
+    for (int t = 0; t < 4; ++t) {
+        b.Adv(tab, QStringLiteral("StatusText%1").arg(t + 1), 10, QString::fromUtf8(titles[t]));
+    }
+    // The contents bytes the window starts with, rows 1 to 5 of A to D.
+    const int defaults[4][5] = {
+        {255, 0, 0, 192, 0}, {0, 255, 0, 192, 0}, {0, 0, 159, 227, 1}, {0, 0, 224, 255, 0}};
+    for (int x = 0; x < 4; ++x) {
+        for (int row = 1; row <= 5; ++row) {
+            std::vector<Lamp> lamps = BitLamps(0, 7);
+            for (Lamp& lamp : lamps) {
+                lamp.hidden = row == 5 && lamp.bit > 0;
+            }
+            b.Group(tab, QStringLiteral("StatusAddConfigEnable%1%2").arg(QChar(u'A' + x)).arg(row),
+                    34000 + 10 * x + row, defaults[x][row - 1], lamps);
+        }
+    }
+    for (int i = 1; i <= 8; ++i) {
+        b.Plain(tab, N("I%1OnText", i), 8, N("In%1 On", i));
+        b.Plain(tab, N("I%1OffText", i), 8, N("In%1 Off", i));
+    }
+}
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -283,6 +540,13 @@ void AddConfigControls(TQV61umM& Form) {
     for (int n = 1; n <= 10; ++n) {
         AddAnalog(b, monitor, n);
     }
+    AddOutputs(b, monitor);
+    AddPower(b, monitor);
+    AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
+    AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
+    AddGprs(b);
+    AddSystem(b, Form);
+    AddCustomStatus(b);
     Form.EndLoading();
 }
 
