@@ -10,9 +10,6 @@ struct TProgressStyleColors {
     bool Flat;            // overlays and shadows off
 };
 
-constexpr TColor kSilver = clSilver;
-constexpr TColor kGray = clGray;
-
 TProgressStyleColors ProgressStyleColors(TAdvStyle style) {
     // One background colour stands for both Color and ColorTo.
     const auto solid = [](TColor back, TColor border, TColor c, TColor cTo, TColor m, TColor mTo,
@@ -25,30 +22,30 @@ TProgressStyleColors ProgressStyleColors(TAdvStyle style) {
     };
     switch (style) {
         case tsOffice2003Blue:
-            return solid(RGB(175, 210, 255), kSilver, RGB(203, 225, 252), RGB(125, 165, 224),
+            return solid(RGB(175, 210, 255), clSilver, RGB(203, 225, 252), RGB(125, 165, 224),
                          clNone, clNone, RGB(0, 45, 150));
         case tsOffice2003Silver:
-            return solid(RGB(216, 216, 230), kSilver, RGB(225, 226, 236), RGB(152, 150, 179),
+            return solid(RGB(216, 216, 230), clSilver, RGB(225, 226, 236), RGB(152, 150, 179),
                          clNone, clNone, RGB(124, 124, 148));
         case tsOffice2003Olive:
-            return solid(RGB(234, 240, 207), kSilver, RGB(234, 240, 207), RGB(177, 192, 140),
+            return solid(RGB(234, 240, 207), clSilver, RGB(234, 240, 207), RGB(177, 192, 140),
                          clNone, clNone, RGB(96, 128, 88));
         case tsOffice2003Classic:
-            return solid(RGB(242, 242, 242), kSilver, clWhite, RGB(213, 209, 201), clNone, clNone,
-                         kGray);
+            return solid(RGB(242, 242, 242), clSilver, clWhite, RGB(213, 209, 201), clNone, clNone,
+                         clGray);
         case tsOffice2007Luna:
-            return solid(RGB(175, 210, 255), kSilver, RGB(227, 239, 255), RGB(196, 221, 255),
+            return solid(RGB(175, 210, 255), clSilver, RGB(227, 239, 255), RGB(196, 221, 255),
                          RGB(173, 209, 255), RGB(192, 219, 255), RGB(173, 209, 255));
         case tsOffice2007Obsidian:
-            return solid(RGB(76, 83, 92), kSilver, RGB(248, 248, 249), RGB(223, 226, 228),
+            return solid(RGB(76, 83, 92), clSilver, RGB(248, 248, 249), RGB(223, 226, 228),
                          RGB(199, 203, 209), RGB(219, 222, 226), clBlack);
         case tsWindowsXP:
-            return solid(RGB(182, 182, 182), kSilver, clWhite, clBtnFace, clNone, clNone, clBlack);
+            return solid(RGB(182, 182, 182), clSilver, clWhite, clBtnFace, clNone, clNone, clBlack);
         case tsWhidbey:
-            return solid(RGB(250, 249, 245), kSilver, RGB(250, 249, 245), RGB(192, 192, 168),
+            return solid(RGB(250, 249, 245), clSilver, RGB(250, 249, 245), RGB(192, 192, 168),
                          clNone, clNone, RGB(0, 45, 150));
         case tsOffice2007Silver:
-            return solid(RGB(186, 193, 202), kSilver, RGB(235, 238, 250), RGB(215, 219, 229),
+            return solid(RGB(186, 193, 202), clSilver, RGB(235, 238, 250), RGB(215, 219, 229),
                          RGB(212, 216, 226), RGB(197, 199, 209), clBlack);
         case tsWindowsVista:
             return solid(RGB(241, 248, 253), RGB(153, 222, 253), RGB(241, 248, 253),
@@ -57,7 +54,7 @@ TProgressStyleColors ProgressStyleColors(TAdvStyle style) {
             return solid(RGB(241, 248, 253), RGB(153, 222, 253), RGB(250, 251, 253),
                          RGB(235, 243, 253), clNone, clNone, RGB(184, 214, 251));
         case tsTerminal:
-            return solid(clBtnFace, kGray, kSilver, kSilver, clNone, clNone, kGray, false);
+            return solid(clBtnFace, clGray, clSilver, clSilver, clNone, clNone, clGray, false);
         case tsOffice2010Blue:
             return two(RGB(239, 246, 253), RGB(199, 218, 240), RGB(159, 178, 199),
                        RGB(205, 219, 237), RGB(30, 57, 91));

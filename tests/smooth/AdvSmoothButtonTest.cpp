@@ -110,8 +110,7 @@ TEST_F(SmoothButtonTest, BadgeGivesOnlyStatusClickAndTheHandCursor) {
     EXPECT_FALSE(button->XYToIndicator(10, 30));
     EXPECT_EQ(badge.Left, button->Width() - badge.Width());
     button->Status()->SetOffsetLeft(-3);
-    EXPECT_EQ(button->Status()->Bounds(button->Width()).Left, badge.Left - 6)
-        << "twice the offset";
+    EXPECT_EQ(button->Status()->Bounds(button->Width()).Left, badge.Left - 6) << "twice the offset";
     button->Status()->SetOffsetLeft(0);
 
     UiInput::MouseMove(button, bx, by);
