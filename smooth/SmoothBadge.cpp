@@ -3,8 +3,10 @@
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPImage.h"
 
-TSmoothBadge::TSmoothBadge(std::function<void()> OwnerChanged)
-    : ownerChanged_(std::move(OwnerChanged)), appearance_(std::make_unique<TGDIPStatus>()) {
+TSmoothBadge::TSmoothBadge(std::function<void()> OwnerChanged, String Caption)
+    : ownerChanged_(std::move(OwnerChanged)),
+      caption_(std::move(Caption)),
+      appearance_(std::make_unique<TGDIPStatus>()) {
     appearance_->OnChange = [this](TObject*) { Changed(); };
 }
 
@@ -39,21 +41,22 @@ bool TSmoothBadge::Shows() const {
     return visible_ && (!caption_.isEmpty() || !appearance_->Fill()->Picture()->Empty());
 }
 
-TRect TSmoothBadge::Bounds(TGPGraphics* g, int ControlWidth) const {
+TRect TSmoothBadge::Bounds(TGPGraphics* g, int Right, int Top) const {
     appearance_->CalculateSize(g, caption_);
     const int w = appearance_->GetWidth();
     const int h = appearance_->GetHeight();
-    const int x = ControlWidth - w + 2 * offsetLeft_;
-    return TRect(x, offsetTop_, x + w, offsetTop_ + h);
+    const int x = Right - w + 2 * offsetLeft_;
+    const int y = Top + offsetTop_;
+    return TRect(x, y, x + w, y + h);
 }
 
-TRect TSmoothBadge::Bounds(int ControlWidth) const {
+TRect TSmoothBadge::Bounds(int Right, int Top) const {
     const TGPBitmap surface(1, 1);
     TGPGraphics g(&surface);
-    return Bounds(&g, ControlWidth);
+    return Bounds(&g, Right, Top);
 }
 
-void TSmoothBadge::Draw(TGPGraphics* g, int ControlWidth) const {
-    const TRect r = Bounds(g, ControlWidth);
+void TSmoothBadge::Draw(TGPGraphics* g, int Right, int Top) const {
+    const TRect r = Bounds(g, Right, Top);
     appearance_->Draw(g, r.Left, r.Top, r.Width(), r.Height(), true, caption_);
 }

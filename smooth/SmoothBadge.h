@@ -13,7 +13,7 @@ class TGPGraphics;
 class TSmoothBadge : public TPersistent {
 public:
     // OwnerChanged repaints the control; it runs on every change, before OnChange.
-    explicit TSmoothBadge(std::function<void()> OwnerChanged);
+    explicit TSmoothBadge(std::function<void()> OwnerChanged, String Caption = String());
     ~TSmoothBadge() override;
 
     // Copies appearance (by value), offsets, visibility and caption of another badge, without
@@ -33,12 +33,13 @@ public:
 
     // Visible with a caption or a fill picture: only then drawn, hit and given room.
     bool Shows() const;
-    // Where the badge lies on a control ControlWidth wide: its size for the caption, at
-    // x = ControlWidth - width + 2 x OffsetLeft, y = OffsetTop.
-    TRect Bounds(TGPGraphics* g, int ControlWidth) const;
+    // Where the badge lies at the top right corner (Right, Top) of a control or tab: its size
+    // for the caption, at x = Right - width + 2 x OffsetLeft (twice the offset), y = Top +
+    // OffsetTop.
+    TRect Bounds(TGPGraphics* g, int Right, int Top = 0) const;
     // As Bounds, measured without a paint.
-    TRect Bounds(int ControlWidth) const;
-    void Draw(TGPGraphics* g, int ControlWidth) const;
+    TRect Bounds(int Right, int Top = 0) const;
+    void Draw(TGPGraphics* g, int Right, int Top = 0) const;
 
     TNotifyEvent OnChange;
 
