@@ -6,6 +6,7 @@
 
 #include "gdiplus/GDIPButtonShapes.h"
 #include "gdiplus/GDIPFill.h"
+#include "gdiplus/SettingChange.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
 
@@ -119,10 +120,8 @@ protected:
 private:
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
+        if (StoreChanged(field, value))
+            Changed();
     }
     void DrawBody(TGPGraphics* g, int x, int y, int Width, int Height, int vs, int hs, TColor C,
                   TColor BevelColor, bool Bevel, TFillRoundingType RoundingType) const;

@@ -6,6 +6,7 @@
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPButton.h"
+#include "gdiplus/SettingChange.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
@@ -122,10 +123,8 @@ private:
 
     template <typename T>
     void SetFace(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
+        if (StoreChanged(field, value))
+            Changed();
     }
     // The face is out of date: the cache is marked invalid and the button invalidated.
     void Changed();

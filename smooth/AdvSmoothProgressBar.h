@@ -6,6 +6,7 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPProgress.h"
+#include "gdiplus/SettingChange.h"
 #include "platform/ui/CustomControl.h"
 
 #include <functional>
@@ -93,10 +94,8 @@ protected:
 private:
     template <typename T>
     void SetAndRepaint(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Invalidate();
+        if (StoreChanged(field, value))
+            Invalidate();
     }
     bool AnimationAllowed() const;
     bool GlowAllowed() const;

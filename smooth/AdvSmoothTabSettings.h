@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gdiplus/GDIPButton.h"
+#include "gdiplus/SettingChange.h"
 #include "smooth/SmoothBadge.h"
 
 #include <memory>
@@ -39,10 +40,7 @@ public:
 private:
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        if (OnChange)
+        if (StoreChanged(field, value) && OnChange)
             OnChange(this);
     }
 
@@ -118,10 +116,8 @@ private:
     friend class TAdvSmoothTabStatus;
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
+        if (StoreChanged(field, value))
+            Changed();
     }
     void Changed();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gdiplus/GDIPProgress.h"
+#include "gdiplus/SettingChange.h"
 
 #include <functional>
 #include <memory>
@@ -46,10 +47,8 @@ public:
 private:
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
+        if (StoreChanged(field, value))
+            Changed();
     }
     void Changed();
 
