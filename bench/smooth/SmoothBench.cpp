@@ -4,6 +4,7 @@
 #include "gdiplus/AdvGDIPStartup.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
 #include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothProgressBar.h"
 
