@@ -180,6 +180,9 @@ bool TLayout::Piece(TLineCursor& Line, TRunState& State, qsizetype& Position) {
             const TRect box(left, bottom - size.cy, left + size.cx, bottom);
             if (params_.HitTest) {
                 HitPiece(Line, State, box);
+            } else if (UnderlineGoesOn(State, piece, end)) {
+                // A no-break space keeps the underline going under the space to the next word.
+                DrawPiece(piece.chopped(1) + QChar(0x00A0), box, State);
             } else {
                 DrawPiece(piece, box, State);
             }
@@ -192,6 +195,11 @@ bool TLayout::Piece(TLineCursor& Line, TRunState& State, qsizetype& Position) {
     }
     Position = end;
     return true;
+}
+
+bool TLayout::UnderlineGoesOn(const TRunState& State, const String& Piece, qsizetype End) const {
+    return State.inAnchor && State.font.Style.Contains(fsUnderline) && Piece.endsWith(u' ') &&
+           End < markup_.size() && markup_[End] != u'<';
 }
 
 void TLayout::DrawPiece(const String& Text, const TRect& Box, const TRunState& State) {

@@ -97,6 +97,8 @@ private:
     TTagEffect ListItem(TLineCursor& Line, TRunState& State, const TTag& Tag);
     void StartAnchor(TRunState& State, const TTag& Tag, bool Drawing);
     void DrawPiece(const String& Text, const TRect& Box, const TRunState& State);
+    // An underlined anchor run that ends in a space with more of the anchor's text after it.
+    bool UnderlineGoesOn(const TRunState& State, const String& Piece, qsizetype End) const;
     void HitPiece(TLineCursor& Line, const TRunState& State, const TRect& Box);
     void NoteHit(const TRunState& State);
     int Room(const TRunState& State) const;

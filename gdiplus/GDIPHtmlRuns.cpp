@@ -142,19 +142,20 @@ THtmlImageSource ContainerImage(const String& Name, TGDIPPictureContainer* Conta
 
 THtmlImageSource ResolveHtmlImage(const String& Source, const THtmlGDIPParams& Params, int Width,
                                   int Height) {
-    const auto after = [&](const char* Prefix) {
+    String rest;
+    const auto prefixed = [&](const char* Prefix) {
         const String prefix = QString::fromLatin1(Prefix);
-        return Source.startsWith(prefix, Qt::CaseInsensitive) ? Source.mid(prefix.size())
-                                                              : String();
+        if (!Source.startsWith(prefix, Qt::CaseInsensitive)) {
+            return false;
+        }
+        rest = Source.mid(prefix.size());
+        return true;
     };
-    if (Source.startsWith(QStringLiteral("IDX:"), Qt::CaseInsensitive)) {
-        return ListImage(after("IDX:"), Params.Images);
+    if (prefixed("IDX:")) {
+        return ListImage(rest, Params.Images);
     }
-    if (Source.startsWith(QStringLiteral("SSYS:"), Qt::CaseInsensitive)) {
-        return ShellImage(after("SSYS:"), false);
-    }
-    if (Source.startsWith(QStringLiteral("LSYS:"), Qt::CaseInsensitive)) {
-        return ShellImage(after("LSYS:"), true);
+    if (prefixed("SSYS:") || prefixed("LSYS:")) {
+        return ShellImage(rest, Source.front().toUpper() == u'L');
     }
     if (Source.contains(u':')) {
         return THtmlImageSource{};

@@ -11,6 +11,17 @@ namespace {
 // A line of the 8-point base font is 12 high; results add 2.
 constexpr int kLine = 12;
 
+// The texts drawn while the recorder listened, in order.
+std::vector<QString> DrawnTexts(const ScopedGdipRecorder& Recorder) {
+    std::vector<QString> drawn;
+    for (const GdipRecord& record : Recorder.Records()) {
+        if (record.operation == "GdipDrawString") {
+            drawn.push_back(record.text);
+        }
+    }
+    return drawn;
+}
+
 TEST_F(HtmlRenderTest, SizesOfPlainMarkup) {
     struct Case {
         const char* markup;
@@ -130,14 +141,19 @@ TEST_F(HtmlRenderTest, BulletsAreDotsAtOddDepthsAndOAtEvenOnes) {
     const ScopedGdipRecorder recorder;
     Lay(QStringLiteral("<UL><LI>a</LI><UL><LI>b</LI></UL></UL>"), 300,
         [](THtmlGDIPParams& p) { p.MeasureOnly = false; });
-    std::vector<QString> drawn;
-    for (const GdipRecord& record : recorder.Records()) {
-        if (record.operation == "GdipDrawString") {
-            drawn.push_back(record.text);
-        }
-    }
-    EXPECT_EQ(drawn, (std::vector<QString>{QStringLiteral("\u2022"), QStringLiteral("a"),
-                                           QStringLiteral("o"), QStringLiteral("b")}));
+    EXPECT_EQ(DrawnTexts(recorder),
+              (std::vector<QString>{QStringLiteral("\u2022"), QStringLiteral("a"),
+                                    QStringLiteral("o"), QStringLiteral("b")}));
+}
+
+TEST_F(HtmlRenderTest, AnAnchorsUnderlineGoesOnUnderTheSpacesBetweenItsWords) {
+    const ScopedGdipRecorder recorder;
+    Lay(QStringLiteral("<A HREF=\"x\">two words </A>after <U>plain </U>end"), 300,
+        [](THtmlGDIPParams& p) { p.MeasureOnly = false; });
+    EXPECT_EQ(DrawnTexts(recorder),
+              (std::vector<QString>{QStringLiteral("two\u00A0"), QStringLiteral("words "),
+                                    QStringLiteral("after "), QStringLiteral("plain "),
+                                    QStringLiteral("end")}));
 }
 
 TEST_F(HtmlRenderTest, ParagraphsAlignTheirLines) {
