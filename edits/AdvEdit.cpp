@@ -50,8 +50,19 @@ void TAdvEdit::SetTextRect() {
     }
     const int w = ClientWidth();
     const int h = ClientHeight();
-    TRect rect = flat_ ? TRect(4, 3, w - 4, h - 4) : TRect(0, 0, w, h);
+    // Without the 3-D look the text keeps a third of the font's point size from the sides.
+    const int inset = Ctl3D() ? 0 : Font()->Size() / 3;
+    TRect rect = flat_ ? TRect(inset + 4, 3, w - 4 - inset, h - 4) : TRect(inset, 0, w - inset, h);
+    if (!Ctl3D()) {
+        rect.Left += 1;
+        rect.Right -= 1;
+    }
     Perform(EM_SETRECTNP, 0, LPARAM(&rect));
+}
+
+void TAdvEdit::FrameChanged() {
+    TCustomEdit::FrameChanged();
+    SetTextRect();
 }
 
 void TAdvEdit::RecreateField() {
@@ -140,6 +151,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case WM_ERASEBKGND:
             HandleEraseBackground(Message);
+            return;
+        case WM_NCPAINT:
+            HandleNcPaint(Message);
             return;
         case CM_MOUSEENTER:
             HandleMouseEnter(Message);

@@ -50,8 +50,8 @@ void TAdvEdit::DoExit() {
         TCustomEdit::DoExit();
         return;
     }
-    if (!error_ && Color() != normalColor_) {
-        ShowColor(normalColor_);
+    if (!error_ && Color() != UnfocusedColor()) {
+        ShowColor(UnfocusedColor());
         NudgeWidth();
     }
     if (!(error_ && showError_) && !showModified_ && !(showURL_ && IsURLText(Text()))) {
