@@ -366,6 +366,13 @@ private:
     // Font, transparency, then the place beside the field (once the parent has a window).
     void UpdateLabel();
     void PositionLabel();
+    // LabelFont changed: the label follows (at design time the field stops following its
+    // parent's font).
+    void LabelFontChanged();
+    // The field's font changed: the text rectangle follows, and the label while its font
+    // follows the field's.
+    void HandleFontChanged(TMessage& Message);
+    bool LabelFollowsFieldFont() const;
     TEditLabelMetrics LabelMetrics() const;
 
     // ---- value model ----
@@ -446,6 +453,9 @@ private:
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
     std::unique_ptr<TFont> labelFont_;
+    // The label takes the field's font (the field followed its parent's font when loaded, and
+    // no link look has been switched on since).
+    bool parentFnt_ = true;
     bool labelTransparent_ = false;
     bool labelAlwaysEnabled_ = false;
     bool focusLabel_ = false;

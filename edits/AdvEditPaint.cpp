@@ -40,7 +40,10 @@ void TAdvEdit::HandleEraseBackground(TMessage& Message) {
         return;
     }
     const int saved = SaveDC(dc);
-    OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
+    // The client area starts inside the frame: the parent is shifted so that what lies
+    // under each pixel shows there.
+    const int frame = WindowFrameWidth();
+    OffsetWindowOrgEx(dc, Left() + frame, Top() + frame, nullptr);
     Parent()->Perform(WM_ERASEBKGND, WPARAM(dc));
     // The parent's paint brings its graphic controls along.
     Parent()->Perform(WM_PAINT, WPARAM(dc));

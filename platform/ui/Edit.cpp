@@ -273,6 +273,12 @@ void TCustomEdit::SetAlignment(TAlignment Value) {
     }
 }
 
+void TCustomEdit::SetWindowAlignment(TAlignment Value) {
+    if (QLineEdit* const editor = Editor()) {
+        editor->setAlignment(QtAlignment(Value, multiLine_));
+    }
+}
+
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
     if (borderStyle_ != Value) {
         borderStyle_ = Value;

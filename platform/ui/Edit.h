@@ -108,6 +108,8 @@ protected:
     // Hands the native widget only the Qt events it stands for (IsNativeEventMessage).
     void DefaultHandler(TMessage& Message) override;
 
+    // Sets the alignment style of the existing window; the Alignment property stays.
+    void SetWindowAlignment(TAlignment Value);
     // The native widget, or nullptr before the window exists.
     QLineEdit* Editor() const;
     // The native widget draws its text without a background of its own, so that what was

@@ -171,6 +171,11 @@ TEST(AdvEditPaintTest, TransparentFieldShowsItsParentAndTheParentsGraphicControl
         EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 100, 12), c.plain, 8)) << c.name;
         EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 170, 12), c.overBlock, 8))
             << c.name;
+        if (c.transparent) {
+            // The block's edge (form x 150) shows exactly under itself, inside the frame too.
+            EXPECT_TRUE(UiPixels::PixelIs(image, 139, 12, kFormColour)) << c.name;
+            EXPECT_TRUE(UiPixels::PixelIs(image, 140, 12, kBlockColour)) << c.name;
+        }
     }
 }
 
