@@ -3,8 +3,6 @@
 
 #include "platform/graphics/Font.h"
 
-#include <QtGui/QFontMetrics>
-
 String TAdvEdit::LabelCaption() const {
     return label_ != nullptr ? label_->Caption() : String();
 }
@@ -99,12 +97,7 @@ void TAdvEdit::UpdateLabel() {
 }
 
 TEditLabelMetrics TAdvEdit::LabelMetrics() const {
-    if (label_ == nullptr) {
-        return {};
-    }
-    // One line, measured as drawn: '&' is no prefix here.
-    const QFontMetrics metrics(label_->Font()->ToQFont());
-    return {metrics.horizontalAdvance(label_->Caption()), label_->Width(), label_->Height()};
+    return label_ != nullptr ? MeasureEditLabel(*label_) : TEditLabelMetrics{};
 }
 
 void TAdvEdit::PositionLabel() {

@@ -16,6 +16,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QStyleHints>
+#include <QtGui/QWheelEvent>
 
 namespace {
 
@@ -181,6 +182,9 @@ bool ControlHost::Dispatch(QEvent* Event) {
         case QEvent::MouseMove:
             DispatchMouse(static_cast<QMouseEvent*>(Event));
             break;
+        case QEvent::Wheel:
+            DispatchWheel(static_cast<QWheelEvent*>(Event));
+            break;
         case QEvent::Enter: {
             const QPoint global = static_cast<QEnterEvent*>(Event)->globalPosition().toPoint();
             MouseInput::SetCursorPos(TPoint(global.x(), global.y()));
@@ -283,6 +287,16 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
                 HintManager::MouseMoved();
             }
         },
+        control_);
+    Event->accept();
+}
+
+void ControlHost::DispatchWheel(QWheelEvent* Event) {
+    const QPoint global = Event->globalPosition().toPoint();
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons());
+    const WPARAM wParam = MakeWheelWParam(MouseKeysFromShiftState(shift), Event->angleDelta().y());
+    GuardedCall(
+        [&] { control_->Perform(WM_MOUSEWHEEL, wParam, MakeMousePos(global.x(), global.y())); },
         control_);
     Event->accept();
 }

@@ -44,6 +44,16 @@ private:
     TMessage& message_;
 };
 
+// One notch of a mouse wheel, in the units of WM_MOUSEWHEEL's delta.
+inline constexpr int WHEEL_DELTA = 120;
+// WM_MOUSEWHEEL's WParam: the MK_ bits in the low word, the signed delta in the high word.
+constexpr WPARAM MakeWheelWParam(WPARAM Keys, int Delta) {
+    return WPARAM((Keys & 0xFFFF) | (std::uint32_t(std::uint16_t(std::int16_t(Delta))) << 16));
+}
+constexpr int WheelDeltaOf(WPARAM WParam) {
+    return std::int16_t((WParam >> 16) & 0xFFFF);
+}
+
 // The LParam of a mouse message for a client position.
 constexpr LPARAM MakeMousePos(int X, int Y) {
     return LPARAM((std::uint32_t(std::uint16_t(X))) | (std::uint32_t(std::uint16_t(Y)) << 16));
