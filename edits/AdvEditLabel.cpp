@@ -47,6 +47,29 @@ void TAdvEdit::SetLabelFont(TFont* Value) {
     UpdateLabel();
 }
 
+void TAdvEdit::LabelFontChanged() {
+    UpdateLabel();
+    if (HasState(csDesigning)) {
+        SetParentFont(false);
+    }
+}
+
+bool TAdvEdit::LabelFollowsFieldFont() const {
+    return ParentFont() && !ShowError();
+}
+
+void TAdvEdit::HandleFontChanged(TMessage& Message) {
+    TCustomEdit::WndProc(Message);
+    if (Message.Msg == CM_FONTCHANGED) {
+        SetTextRect();
+    }
+    const bool copies =
+        Message.Msg == CM_PARENTFONTCHANGED || HasState(csDesigning) || HasState(csLoading);
+    if (copies && label_ != nullptr && LabelFollowsFieldFont()) {
+        label_->Font()->Assign(Font());
+    }
+}
+
 void TAdvEdit::SetLabelTransparent(bool Value) {
     labelTransparent_ = Value;
     UpdateLabel();
@@ -67,8 +90,7 @@ void TAdvEdit::UpdateLabel() {
         return;
     }
     label_->SetTransparent(labelTransparent_);
-    const bool followsField = ParentFont() && !ShowError();
-    label_->Font()->Assign(followsField ? Font() : labelFont_.get());
+    label_->Font()->Assign(parentFnt_ && LabelFollowsFieldFont() ? Font() : labelFont_.get());
     if (Parent()->HandleAllocated()) {
         PositionLabel();
     }

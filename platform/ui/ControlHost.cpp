@@ -124,7 +124,8 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
         // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative());
+        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative(),
+                                               control_->WindowFrameWidth());
     }
     return paint_.get();
 }
