@@ -3,19 +3,9 @@
 // there is no visual-style library here, so the themed branches (a silver frame round a
 // disabled field, no border for FocusBorder) never apply.
 #include "edits/AdvEdit.h"
+#include "edits/EditBorder.h"
 
-#include "platform/graphics/Gdi.h"
-#include "platform/graphics/GdiObjects.h"
 #include "platform/ui/WindowPaint.h"
-
-namespace {
-
-void FrameInColor(HDC Dc, const TRect& Rect, TColor Color) {
-    const GdiHandle brush(CreateSolidBrush(ColorToRGB(Color)));
-    FrameRect(Dc, &Rect, brush.Get());
-}
-
-}  // namespace
 
 void TAdvEdit::SetFocusBorder(bool Value) {
     focusBorder_ = Value;
@@ -105,14 +95,6 @@ void TAdvEdit::DrawBorder(HDC Dc, TRect Rect) {
 }
 
 void TAdvEdit::DrawPlainBorder(HDC Dc, TRect Rect) {
-    if (ShowsHotBorder()) {
-        DrawEdge(Dc, &Rect, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-        FrameInColor(Dc, Rect, clBtnFace);
-        return;
-    }
-    // Without the hot look the 3-D border disappears into the parent.
-    const TColor parent = Parent() != nullptr ? Parent()->Color() : clBtnFace;
-    FrameInColor(Dc, Rect, parent);
-    InflateRect(&Rect, -1, -1);
-    FrameInColor(Dc, Rect, parent);
+    DrawPlainEditBorder(Dc, Rect, ShowsHotBorder(),
+                        Parent() != nullptr ? Parent()->Color() : clBtnFace);
 }

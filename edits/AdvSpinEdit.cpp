@@ -54,6 +54,13 @@ void TAdvSpinEdit::Init() {
 
 void TAdvSpinEdit::Loaded() {
     TCustomEdit::Loaded();
+    // The button pair and the label were made while the field was loading; they finish first.
+    for (TComponent* const part :
+         {static_cast<TComponent*>(button_), static_cast<TComponent*>(label_)}) {
+        if (part != nullptr && part->HasState(csLoading)) {
+            part->EndLoading();
+        }
+    }
     const TColor loadedColor = Color();
     blockChange_ = true;
     Init();
@@ -82,7 +89,7 @@ void TAdvSpinEdit::Loaded() {
     if (ParentFont() && label_ != nullptr) {
         label_->Font()->Assign(Font());
     }
-    if (!ctl3D_) {
+    if (!Ctl3D()) {
         NudgeWidth();
     }
     normalColor_ = loadedColor;
@@ -135,6 +142,10 @@ void TAdvSpinEdit::WndProc(TMessage& Message) {
             return;
         case WM_PAINT:
             HandlePaint(Message);
+            return;
+        case WM_NCPAINT:
+            TCustomEdit::WndProc(Message);
+            RequestSpinBorder(false);
             return;
         case WM_ERASEBKGND:
             HandleEraseBackground(Message);

@@ -148,9 +148,6 @@ public:
     void SetDisabledBorder(bool Value);
     bool Border3D() const { return border3D_; }
     void SetBorder3D(bool Value);
-    // The 3D look of the window frame (on by default); off moves the text two pixels right.
-    bool Ctl3D() const { return ctl3D_; }
-    void SetCtl3D(bool Value);
     bool Flat() const { return flat_; }
     void SetFlat(bool Value);
     TColor FlatLineColor() const { return flatLineColor_; }
@@ -179,6 +176,8 @@ protected:
     void Change() override;
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    // Border style and Ctl3D: the button pair and the text rectangle follow the frame.
+    void FrameChanged() override;
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;
     void DoEnter() override;
@@ -236,8 +235,10 @@ private:
     void NudgeWidth();
     void HandlePaint(TMessage& Message);
     void HandleEraseBackground(TMessage& Message);
-    void DrawSpinBorder(TCanvas* Canvas);
-    bool BorderWanted(bool ClientPaint) const;
+    // Draws the border over the whole window when one is asked for (after the frame's paint,
+    // or after the client's, which also asks with Border3D).
+    void RequestSpinBorder(bool ClientPaint);
+    void DrawSpinBorder(HDC Dc);
     void HandleFocusGained();
     void HandleFocusLost();
     void HandleMouseEnter();
@@ -291,7 +292,6 @@ private:
     TColor disabledColor_ = clSilver;
     bool disabledBorder_ = true;
     bool border3D_ = false;
-    bool ctl3D_ = true;
     bool flat_ = false;
     TColor flatLineColor_ = clBlack;
     bool transparent_ = false;

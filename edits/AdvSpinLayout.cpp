@@ -2,6 +2,7 @@
 // height, flat mode, transparency, the colours that follow focus and enabled state, and the
 // painted borders.
 #include "edits/AdvSpinEdit.h"
+#include "edits/EditBorder.h"
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
@@ -47,7 +48,7 @@ void TAdvSpinEdit::SetEditRect() {
     }
     const int inset = BorderStyle() == bsNone ? 2 : 0;
     TRect rect(inset, inset, ClientWidth() - button_->Width() - 2 - inset, ClientHeight() + 1);
-    if (!ctl3D_) {
+    if (!Ctl3D()) {
         rect.Left += Screen->PixelsPerInch() >= kHighResolution ? 3 : 2;
     }
     Perform(EM_SETRECTNP, 0, LPARAM(&rect));
@@ -55,7 +56,7 @@ void TAdvSpinEdit::SetEditRect() {
 
 void TAdvSpinEdit::PlaceButton() {
     const int width = button_->Width();
-    if (ctl3D_) {
+    if (Ctl3D()) {
         const int border = BorderStyle() == bsSingle ? 4 : 1;
         button_->SetBounds(Width() - width - border + 1, 0, width, Height() - border);
     } else {
@@ -78,8 +79,8 @@ void TAdvSpinEdit::NudgeWidth() {
     SetWidth(Width() - 1);
 }
 
-void TAdvSpinEdit::SetCtl3D(bool Value) {
-    ctl3D_ = Value;
+void TAdvSpinEdit::FrameChanged() {
+    TCustomEdit::FrameChanged();
     PlaceButton();
     SetEditRect();
 }
@@ -133,7 +134,7 @@ void TAdvSpinEdit::ApplyFlat() {
     if (!HandleAllocated()) {
         return;
     }
-    const int shift = ctl3D_ ? 0 : 2;
+    const int shift = Ctl3D() ? 0 : 2;
     const int right = ClientWidth() - button_->Width();
     TRect rect = flat_ ? TRect(2 + shift, 4, right - 4, ClientHeight() - 4)
                        : TRect(shift, 0, right - 2, ClientHeight());
@@ -198,69 +199,59 @@ bool TAdvSpinEdit::IsBorderLit() const {
     return (active && focusBorder_) || border3D_;
 }
 
-bool TAdvSpinEdit::BorderWanted(bool ClientPaint) const {
-    return (ClientPaint && border3D_) || focusBorderColor_ != clNone || borderColor_ != clNone ||
-           (!Enabled() && disabledBorder_);
-}
-
-void TAdvSpinEdit::DrawSpinBorder(TCanvas* Canvas) {
-    const bool lit = IsBorderLit();
-    if (Enabled() && !flat_ && !(lit && focusBorder_) && !border3D_ && borderColor_ == clNone &&
-        focusBorderColor_ == clNone) {
+void TAdvSpinEdit::RequestSpinBorder(bool ClientPaint) {
+    const bool asked = (ClientPaint && border3D_) || focusBorderColor_ != clNone ||
+                       borderColor_ != clNone || (!Enabled() && disabledBorder_);
+    const bool draws = !Enabled() || flat_ || (IsBorderLit() && focusBorder_) || border3D_ ||
+                       borderColor_ != clNone || focusBorderColor_ != clNone;
+    if (!asked || !draws || !HandleAllocated()) {
         return;
     }
-    TRect rect(0, 0, Width(), Height());
-    const auto frame = [&](TColor Color, const TRect& Rect) {
-        Canvas->Brush()->SetStyle(bsSolid);
-        Canvas->Brush()->SetColor(Color);
-        Canvas->FrameRect(Rect);
-    };
+    const HDC dc = GetWindowDC(Handle());
+    if (dc != nullptr) {
+        DrawSpinBorder(dc);
+        ReleaseDC(Handle(), dc);
+    }
+}
+
+void TAdvSpinEdit::DrawSpinBorder(HDC Dc) {
+    const TRect rect(0, 0, Width(), Height());
     if (!Enabled() && themed_ && disabledBorder_) {
-        frame(clSilver, rect);
+        FrameInColor(Dc, rect, clSilver);
     } else if (borderColor_ != clNone && (!Focused() || focusBorderColor_ == clNone)) {
-        frame(borderColor_, rect);
+        FrameInColor(Dc, rect, borderColor_);
     } else if (focusBorderColor_ != clNone) {
         if (Focused()) {
-            frame(focusBorderColor_, rect);
+            FrameInColor(Dc, rect, focusBorderColor_);
         }
     } else if (Enabled()) {
-        if (lit) {
-            DrawEdge(Canvas->Handle(), &rect, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-            frame(clBtnFace, rect);
-        } else {
-            const TColor parentColor = Parent() != nullptr ? Parent()->Color() : clBtnFace;
-            frame(parentColor, rect);
-            frame(parentColor, TRect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1));
-        }
+        DrawPlainEditBorder(Dc, rect, IsBorderLit(),
+                            Parent() != nullptr ? Parent()->Color() : clBtnFace);
     }
 }
 
 void TAdvSpinEdit::HandlePaint(TMessage& Message) {
     TCustomEdit::WndProc(Message);
-    const bool flatLine = flat_;
-    const bool border = BorderWanted(true);
-    // The button pair is a child window: it paints itself after the field.
-    if (!HandleAllocated() || !(flatLine || border)) {
+    if (!HandleAllocated()) {
         return;
     }
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(Handle(), &paint);
-    if (dc != nullptr) {
-        TCanvas canvas;
-        canvas.SetHandle(dc);
-        if (flatLine) {
+    if (flat_) {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(Handle(), &paint);
+        if (dc != nullptr) {
+            TCanvas canvas;
+            canvas.SetHandle(dc);
             TRect text;
             Perform(EM_GETRECT, 0, LPARAM(&text));
             canvas.Pen()->SetColor(flatLineColor_);
             canvas.MoveTo(text.Left, Height() - 1);
             canvas.LineTo(text.Right, Height() - 1);
+            canvas.SetHandle(nullptr);
+            EndPaint(Handle(), &paint);
         }
-        if (border) {
-            DrawSpinBorder(&canvas);
-        }
-        canvas.SetHandle(nullptr);
-        EndPaint(Handle(), &paint);
     }
+    // The button pair is a child window: it paints itself after the field.
+    RequestSpinBorder(true);
 }
 
 // ---- focus, enabled state and mouse ----
