@@ -5,6 +5,7 @@
 #include "comms/PageChains.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/PageTable.h"
+#include "edits/AdvEdit.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Edit.h"
@@ -90,11 +91,12 @@ TEST_F(PageChainTest, ReadAnswersDecodeAndAskForTheSuccessor) {
 }
 
 TEST_F(PageChainTest, AReadAnswerDecodesItsPage) {
-    ConfigPage page = FindPageByAddress(0x0000)->Encode(Form());
-    const std::string number = "27821234567";  // the first phone number
-    std::copy(number.begin(), number.end(), page.begin());
+    auto* const number = Named<TAdvEdit>("CellNumber1");
+    number->SetText(QStringLiteral("+27821234567"));
+    const ConfigPage page = FindPageByAddress(0x0000)->Encode(Form());
+    number->SetText(String());
     MessageCaptureModuleMessage(Form(), ReadAnswer(0x0000, page));
-    EXPECT_EQ(FindPageByAddress(0x0000)->Encode(Form()), page);
+    EXPECT_EQ(number->Text(), QStringLiteral("+27821234567"));
 }
 
 TEST_F(PageChainTest, AForeignAddressSetsTheBarAndEndsTheChain) {
