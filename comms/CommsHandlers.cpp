@@ -9,20 +9,23 @@
 
 namespace {
 
-// The main form that owns Sender (or is it).
-TQV61umM& OwningForm(TObject* Sender) {
+// The form (of class Form) that owns Sender or is it. The form's destroy event comes from the
+// base class's destructor, where the form is a TBuiltForm only.
+template <class Form>
+Form& OwningForm(TObject* Sender) {
     for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
          component = component->Owner()) {
-        if (auto* const form = dynamic_cast<TQV61umM*>(component)) {
+        if (auto* const form = dynamic_cast<Form*>(component)) {
             return *form;
         }
     }
     throw EComponentError(QStringLiteral("The sender of a link handler is not on the main form"));
 }
 
-void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(TQV61umM&)) {
+template <class Form>
+void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(Form&)) {
     Table.Add<TNotifyEvent>(QString::fromLatin1(Name),
-                            [Body](TObject* Sender) { Body(OwningForm(Sender)); });
+                            [Body](TObject* Sender) { Body(OwningForm<Form>(Sender)); });
 }
 
 }  // namespace
@@ -34,11 +37,11 @@ void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "CommsSetupButtonClick", &CommsSetupButtonClick);
     AddFormHandler(Table, "Read_ButtonClick", &Read_ButtonClick);
     AddFormHandler(Table, "Program_ButtonClick", &Program_ButtonClick);
-    Table.Add<TVaCaptureMsgEvent>(QStringLiteral("MessageCaptureModuleMessage"),
-                                  [](TObject* Sender, const AnsiString& Line) {
-                                      MessageCaptureModuleMessage(OwningForm(Sender), Line);
-                                  });
+    Table.Add<TVaCaptureMsgEvent>(
+        QStringLiteral("MessageCaptureModuleMessage"), [](TObject* Sender, const AnsiString& Line) {
+            MessageCaptureModuleMessage(OwningForm<TQV61umM>(Sender), Line);
+        });
     Table.Add<TVaCommErrorEvent>(QStringLiteral("ModemComPortError"), [](TObject* Sender, int) {
-        ModemComPortError(OwningForm(Sender));
+        ModemComPortError(OwningForm<TQV61umM>(Sender));
     });
 }

@@ -8,11 +8,11 @@
 #include "serial/VaConfigDialog.h"
 
 bool HasLinkComponents(TQV61umM& Form) {
-    return Form.FindComponent(QStringLiteral("ModemComPort")) != nullptr;
+    return Form.FindComponent(kPortName) != nullptr;
 }
 
 TVaComm* ModemComPort(TQV61umM& Form) {
-    return Form.Control<TVaComm>(QStringLiteral("ModemComPort"));
+    return Form.Control<TVaComm>(kPortName);
 }
 
 TVaCapture* MessageCaptureModule(TQV61umM& Form) {

@@ -11,6 +11,8 @@ class TVaCapture;
 class TVaComm;
 class TVaConfigDialog;
 
+inline const String kPortName = QStringLiteral("ModemComPort");
+
 // False while the form is built without its port (its pages have not joined it yet): the
 // form's creation and destruction then have nothing to set up or close.
 bool HasLinkComponents(TQV61umM& Form);

@@ -38,12 +38,9 @@ void FormCreate(TQV61umM& Form) {
     Form.Control<TDateTimePicker>(QStringLiteral("ToDateTimePicker"))->SetDateTime(Now());
 }
 
-void FormDestroy(TQV61umM& Form) {
-    if (!HasLinkComponents(Form)) {
-        return;
-    }
-    TVaComm* const port = ModemComPort(Form);
-    if (port->Active()) {
+void FormDestroy(TBuiltForm& Form) {
+    auto* const port = dynamic_cast<TVaComm*>(Form.FindComponent(kPortName));
+    if (port != nullptr && port->Active()) {
         port->Close();
     }
 }

@@ -2,10 +2,12 @@
 // dialog, and what a port error does; and the two sets of controls that follow the port.
 #pragma once
 
+class TBuiltForm;
 class TQV61umM;
 
 void FormCreate(TQV61umM& Form);
-void FormDestroy(TQV61umM& Form);
+// Runs while the form is being destroyed, when it is no more than a TBuiltForm.
+void FormDestroy(TBuiltForm& Form);
 void CommsOpenCloseButtonClick(TQV61umM& Form);
 void CommsSetupButtonClick(TQV61umM& Form);
 void ModemComPortError(TQV61umM& Form);
