@@ -91,7 +91,7 @@ void AddButtons(CommsBuilder& b) {
     toggle->SetGroupIndex(1);
     toggle->SetAllowAllUp(true);
     toggle->SetCaption(QStringLiteral("Open Port"));
-    toggle->SetBounds(8, 8, 120, 32);
+    toggle->SetBounds(700, 8, 120, 32);  // clear of the other controls, for mouse clicks
     b.Bind(toggle, &TControl::OnClick, "CommsOpenCloseButtonClick");
 
     b.Button("CommsSetupButton", "Setup", true);
