@@ -94,12 +94,16 @@ void LinkFormFixture::StartSimulator(const std::string& faults, std::optional<Pa
     settings.faults.Add(faults);
     settings.log = &log_;
     simulator_ = std::make_unique<Simulator>(image ? std::move(*image) : DefaultImage(), settings);
-    ports_.Map(1, simulator_->SlavePath());
+    MapCom1(simulator_->SlavePath());
+}
+
+void LinkFormFixture::MapCom1(const std::string& Device) {
+    ports_.WriteRaw("[Ports]\nCOM1=" + Device + "\n");
 }
 
 PtyPeer& LinkFormFixture::UsePeer() {
     peer_ = std::make_unique<PtyPeer>();
-    ports_.Map(1, peer_->DevicePath());
+    MapCom1(peer_->DevicePath());
     return *peer_;
 }
 

@@ -50,6 +50,8 @@ protected:
     // Starts the simulator with its factory image unless another is given, and maps COM1 to it.
     void StartSimulator(const std::string& faults = std::string(),
                         std::optional<PageImage> image = std::nullopt);
+    // COM1 opens Device from now on.
+    void MapCom1(const std::string& Device);
     // Maps COM1 to a bare peer instead.
     PtyPeer& UsePeer();
     Simulator& Sim() { return *simulator_; }

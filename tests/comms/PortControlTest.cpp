@@ -72,7 +72,7 @@ TEST_F(PortControlTest, OpenThenCloseLeavesTheStatusRequestOff) {
 }
 
 TEST_F(PortControlTest, AFailedOpenByTheMouseLeavesTheToggleUp) {
-    ports_.Map(1, "/nonexistent/qv61-port");
+    MapCom1("/nonexistent/qv61-port");
     MouseClickToggle();
     EXPECT_FALSE(Port()->Active());
     ASSERT_EQ(shown_.size(), 1);
