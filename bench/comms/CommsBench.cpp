@@ -12,18 +12,17 @@
 #include "device/PageTable.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/MessageQueue.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "tests/kit/CommsControls.h"
 #include "tests/kit/ConfigControls.h"
+#include "tests/kit/MessagePump.h"
 #include "tests/kit/PtyPortMap.h"
 #include "tools/sim/DefaultImage.h"
 #include "tools/sim/Simulator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -114,14 +113,9 @@ void WholeChain(benchmark::State& state, bool write) {
                 form, QStringLiteral("*PCEW"),
                 QStringLiteral("0000") + PageHexText(FindPageByAddress(0)->Encode(form)));
         }
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (handled < answers) {
-            if (std::chrono::steady_clock::now() > limit) {
-                state.SkipWithError("the chain stalled");
-                return;
-            }
-            MessageQueue::WaitForWork(std::chrono::milliseconds(1));
-            MessageQueue::Serve();
+        if (!PumpMessagesUntil([&] { return handled == answers; })) {
+            state.SkipWithError("the chain stalled");
+            return;
         }
     }
     // Seconds per page ("1.2m" is 1.2 ms).

@@ -4,11 +4,11 @@
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
 #include "device/PageTable.h"
-#include "platform/ui/MessageQueue.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "tests/kit/CommsControls.h"
 #include "tests/kit/ConfigControls.h"
+#include "tests/kit/MessagePump.h"
 #include "tests/kit/UiInput.h"
 #include "tools/sim/DefaultImage.h"
 
@@ -120,15 +120,7 @@ std::vector<std::string> LinkFormFixture::Received() const {
 
 bool LinkFormFixture::PumpUntil(const std::function<bool()>& Done,
                                 std::chrono::milliseconds Limit) {
-    const auto deadline = std::chrono::steady_clock::now() + Limit;
-    while (!Done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        MessageQueue::WaitForWork(std::chrono::milliseconds(5));
-        MessageQueue::Serve();
-    }
-    return true;
+    return PumpMessagesUntil(Done, Limit);
 }
 
 void LinkFormFixture::PumpAWhile(std::chrono::milliseconds Span) {
