@@ -1,6 +1,7 @@
 // Port control: the start state, open and close, a failed open by the mouse, a port error, a
 // reopen after a half line, program end with the port open, and the port dialog.
 #include "comms/LinkIndicators.h"
+#include "comms/LinkState.h"
 #include "comms/PortControl.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/DateTimePicker.h"
@@ -103,8 +104,11 @@ TEST_F(PortControlTest, AHalfLineBeforeClosingDoesNotHeadTheNextAnswer) {
     OpenPort();
     peer.Send("*CPER00");
     PumpAWhile();
+    Link(Form()).SMSBodyFollows = true;
     Click("CommsOpenCloseButton");
     OpenPort();
+    EXPECT_TRUE(Link(Form()).SMSBodyFollows) << "a body due survives the reopen";
+    Link(Form()).SMSBodyFollows = false;
     const std::string page(128, '0');
     peer.Send("*CPER0040" + page + "\r\n");
     const std::string request = "*PCER0080TLG*22196#\r\n";
