@@ -1,5 +1,6 @@
 #include "edits/AdvEdit.h"
 
+#include "gdiplus/AdvStyleIF.h"
 #include "platform/core/NumberFormat.h"
 
 namespace {
@@ -9,7 +10,9 @@ constexpr std::uint32_t kVersionNr = (3u << 24) | (3u << 16) | (5u << 8) | 0u;
 }  // namespace
 
 TAdvEdit::TAdvEdit(TComponent* AOwner)
-    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {}
+    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {
+    labelFont_->OnChange = [this](TObject*) { LabelFontChanged(); };
+}
 
 TAdvEdit::~TAdvEdit() {
     // The label stands on another control's list: it goes while the field is still whole.
@@ -32,6 +35,10 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
     if (editType_ != etPassword) {
         Params.Style |= ES_MULTILINE;
     }
+    // Before Vista the alignment is given with the window; later systems take it afterwards.
+    if (IsWindowsVistaOrLater()) {
+        return;
+    }
     if (editAlign_ == eaRight) {
         Params.Style = (Params.Style | ES_RIGHT) & ~ES_CENTER;
     } else if (editAlign_ == eaCenter) {
@@ -41,7 +48,17 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
 
 void TAdvEdit::CreateWnd() {
     TCustomEdit::CreateWnd();
+    if (IsWindowsVistaOrLater() && (editAlign_ == eaRight || editAlign_ == eaCenter)) {
+        SetWindowAlignment(editAlign_ == eaRight ? taRightJustify : taCenter);
+    }
     SetTextRect();
+    if (label_ != nullptr && Parent() != nullptr && Parent()->HandleAllocated()) {
+        PositionLabel();
+    }
+    error_ = !ValidateValue(Text());
+    if (error_ && Enabled() && showError_) {
+        ApplyErrorColors();
+    }
 }
 
 void TAdvEdit::SetTextRect() {
@@ -50,8 +67,19 @@ void TAdvEdit::SetTextRect() {
     }
     const int w = ClientWidth();
     const int h = ClientHeight();
-    TRect rect = flat_ ? TRect(4, 3, w - 4, h - 4) : TRect(0, 0, w, h);
+    // Without the 3-D look the text keeps a third of the font's point size from the sides.
+    const int inset = Ctl3D() ? 0 : Font()->Size() / 3;
+    TRect rect = flat_ ? TRect(inset + 4, 3, w - 4 - inset, h - 4) : TRect(inset, 0, w - inset, h);
+    if (!Ctl3D()) {
+        rect.Left += 1;
+        rect.Right -= 1;
+    }
     Perform(EM_SETRECTNP, 0, LPARAM(&rect));
+}
+
+void TAdvEdit::FrameChanged() {
+    TCustomEdit::FrameChanged();
+    SetTextRect();
 }
 
 void TAdvEdit::RecreateField() {
@@ -96,6 +124,7 @@ void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TAdvEdit::Loaded() {
     TCustomEdit::Loaded();
+    parentFnt_ = ParentFont();
     Init();
     if (loadedHeight_ >= 0) {
         SetBounds(Left(), Top(), Width(), loadedHeight_);
@@ -141,6 +170,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_ERASEBKGND:
             HandleEraseBackground(Message);
             return;
+        case WM_NCPAINT:
+            HandleNcPaint(Message);
+            return;
         case CM_MOUSEENTER:
             HandleMouseEnter(Message);
             return;
@@ -152,6 +184,10 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case CM_COLORCHANGED:
             HandleColorChanged(Message);
+            return;
+        case CM_FONTCHANGED:
+        case CM_PARENTFONTCHANGED:
+            HandleFontChanged(Message);
             return;
         default:
             TCustomEdit::WndProc(Message);

@@ -85,6 +85,24 @@ public:
     bool SoftBorder() const { return softBorder_; }
     void SetSoftBorder(bool Value);
 
+    // ---- borders ----
+    // The sunken hot border while the mouse is over the field or it has the focus; the
+    // parent's colour where a request draws the border otherwise.
+    bool FocusBorder() const { return focusBorder_; }
+    void SetFocusBorder(bool Value);
+    // One-pixel frames round the window: FocusBorderColor while focused, BorderColor else
+    // (clNone: none).
+    TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(TColor Value);
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor Value);
+    // Always the hot border.
+    bool Border3D() const { return border3D_; }
+    void SetBorder3D(bool Value);
+    // A disabled field asks for its border to be drawn (themed systems frame it in silver).
+    bool DisabledBorder() const { return disabledBorder_; }
+    void SetDisabledBorder(bool Value);
+
     // ---- clipboard (raised before the operation; allow := false refuses it) ----
     TClipboardEvent OnClipboardCopy;
     TClipboardEvent OnClipboardCut;
@@ -258,6 +276,8 @@ protected:
     bool ErasesUnderNativePaint() const override { return transparent_; }
     void DoEnter() override;
     void DoExit() override;
+    // Ctl3D and the border style move the text rectangle.
+    void FrameChanged() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void DoValueValidate(const String& Value, bool& IsValid);
@@ -277,6 +297,9 @@ private:
     // Shows a background without taking it as the normal colour.
     void ShowColor(TColor Value);
     void ShowFontColor(TColor Value);
+    // The background of the unfocused field: the normal colour, or the parent's for a flat
+    // field with FlatParentColor.
+    TColor UnfocusedColor() const;
     // The error, focus or normal colours, as the field's state asks.
     void ApplyErrorColors();
     // Nudges the width by -1 and +1 so that the frame is drawn again.
@@ -287,6 +310,20 @@ private:
     void SetTextRect();
     void PaintFlatLine(TCanvas* Canvas);
     void HandleColorChanged(TMessage& Message);
+
+    // ---- borders ----
+    // Hot: the mouse is over the field or it has the focus (enabled, at design time).
+    bool IsHot() const;
+    bool ShowsHotBorder() const;
+    // What asks for the border after the frame and after the client area are painted.
+    bool FrameAsksBorder() const;
+    bool ClientAsksBorder() const;
+    // Draws the border on the whole window when the field's state calls for one.
+    void RequestBorder();
+    void DrawBorder(HDC Dc, TRect Rect);
+    // The border without a frame colour: the sunken hot border or the parent's colour.
+    void DrawPlainBorder(HDC Dc, TRect Rect);
+    void HandleNcPaint(TMessage& Message);
     // ---- link look ----
     // Switches the look on or off as the text is (not) a link.
     void UpdateLinkLook();
@@ -295,6 +332,8 @@ private:
 
     // ---- painting over the native field ----
     void HandlePaint(TMessage& Message);
+    // The flat line (when FlatLine), the placeholder and the error marker on the client area.
+    void PaintOverNativeField(bool FlatLine);
     // A transparent field has its parent paint what lies under it.
     void HandleEraseBackground(TMessage& Message);
     bool ShowsEmptyText();
@@ -327,6 +366,13 @@ private:
     // Font, transparency, then the place beside the field (once the parent has a window).
     void UpdateLabel();
     void PositionLabel();
+    // LabelFont changed: the label follows (at design time the field stops following its
+    // parent's font).
+    void LabelFontChanged();
+    // The field's font changed: the text rectangle follows, and the label while its font
+    // follows the field's.
+    void HandleFontChanged(TMessage& Message);
+    bool LabelFollowsFieldFont() const;
     TEditLabelMetrics LabelMetrics() const;
 
     // ---- value model ----
@@ -407,6 +453,9 @@ private:
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
     std::unique_ptr<TFont> labelFont_;
+    // The label takes the field's font (the field followed its parent's font when loaded, and
+    // no link look has been switched on since).
+    bool parentFnt_ = true;
     bool labelTransparent_ = false;
     bool labelAlwaysEnabled_ = false;
     bool focusLabel_ = false;
@@ -420,6 +469,11 @@ private:
     TColor fontColor_ = clWindowText;
     TBorderStyle oldBorder_ = bsSingle;
     bool flat_ = false;
+    bool focusBorder_ = false;
+    TColor focusBorderColor_ = clNone;
+    TColor borderColor_ = clNone;
+    bool border3D_ = false;
+    bool disabledBorder_ = true;
     bool flatParentColor_ = true;
     TColor flatLineColor_ = clBlack;
     bool softBorder_ = false;

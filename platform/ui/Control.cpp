@@ -11,6 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/WinControl.h"
+#include "platform/ui/WindowPaint.h"
 
 #include <QtWidgets/QWidget>
 
@@ -271,7 +272,8 @@ void TControl::SetCursor(TCursor Value) {
 
 void TControl::InvalidateControl() {
     if (parent_ != nullptr && parent_->HandleAllocated() && !parent_->HasState(csDestroying)) {
-        parent_->Handle()->update(BoundsRect().ToQRect());
+        const TRect bounds = BoundsRect();
+        InvalidateRect(parent_->Handle(), &bounds, true);
     }
 }
 

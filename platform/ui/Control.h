@@ -169,6 +169,9 @@ public:
     // original platform; their clicks and moves go to the parent instead.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
+    // One call per wheel notch; a control that does not handle the turn passes it to its parent.
+    TMouseWheelUpDownEvent OnMouseWheelUp;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
     TNotifyEvent OnResize;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
@@ -190,6 +193,13 @@ protected:
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize();
+    // WM_MOUSEWHEEL: Delta in WHEEL_DELTA units (positive away from the user), MousePos on the
+    // screen. Whole notches go to DoMouseWheelUp / DoMouseWheelDown, the rest is kept for the
+    // next turn. True when the turn was handled.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    // Raise OnMouseWheelUp / OnMouseWheelDown; true when the handler set Handled.
+    virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
     virtual void SetZOrder(bool TopMost);
     // The popup menu a right click opens; the control's own by default.
     virtual TPopupMenuBase* GetPopupMenu() const { return popupMenu_; }
@@ -235,6 +245,7 @@ private:
     void HandleButtonDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleButtonUp(TMessage& Message, TMouseButton Button);
     void HandleContextMenu(TMessage& Message);
+    void HandleMouseWheel(TMessage& Message);
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
     void FontChanged();
@@ -270,6 +281,7 @@ private:
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TControlState controlState_ = 0;
     bool paintingSelf_ = false;
+    int wheelAccumulator_ = 0;
 };
 
 // The form that holds the control (its topmost parent, when that is a form), or nullptr.

@@ -16,6 +16,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QStyleHints>
+#include <QtGui/QWheelEvent>
 
 namespace {
 
@@ -123,7 +124,8 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
         // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative());
+        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative(),
+                                               control_->WindowFrameWidth());
     }
     return paint_.get();
 }
@@ -179,6 +181,9 @@ bool ControlHost::Dispatch(QEvent* Event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             DispatchMouse(static_cast<QMouseEvent*>(Event));
+            break;
+        case QEvent::Wheel:
+            DispatchWheel(static_cast<QWheelEvent*>(Event));
             break;
         case QEvent::Enter: {
             const QPoint global = static_cast<QEnterEvent*>(Event)->globalPosition().toPoint();
@@ -282,6 +287,16 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
                 HintManager::MouseMoved();
             }
         },
+        control_);
+    Event->accept();
+}
+
+void ControlHost::DispatchWheel(QWheelEvent* Event) {
+    const QPoint global = Event->globalPosition().toPoint();
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons());
+    const WPARAM wParam = MakeWheelWParam(MouseKeysFromShiftState(shift), Event->angleDelta().y());
+    GuardedCall(
+        [&] { control_->Perform(WM_MOUSEWHEEL, wParam, MakeMousePos(global.x(), global.y())); },
         control_);
     Event->accept();
 }

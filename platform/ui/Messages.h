@@ -44,6 +44,16 @@ private:
     TMessage& message_;
 };
 
+// One notch of a mouse wheel, in the units of WM_MOUSEWHEEL's delta.
+inline constexpr int WHEEL_DELTA = 120;
+// WM_MOUSEWHEEL's WParam: the MK_ bits in the low word, the signed delta in the high word.
+constexpr WPARAM MakeWheelWParam(WPARAM Keys, int Delta) {
+    return WPARAM((Keys & 0xFFFF) | (std::uint32_t(std::uint16_t(std::int16_t(Delta))) << 16));
+}
+constexpr int WheelDeltaOf(WPARAM WParam) {
+    return std::int16_t((WParam >> 16) & 0xFFFF);
+}
+
 // The LParam of a mouse message for a client position.
 constexpr LPARAM MakeMousePos(int X, int Y) {
     return LPARAM((std::uint32_t(std::uint16_t(X))) | (std::uint32_t(std::uint16_t(Y)) << 16));
@@ -202,6 +212,7 @@ inline constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 0x0C;
 inline constexpr UINT CM_COLORCHANGED = CM_BASE + 0x0D;
 inline constexpr UINT CM_FONTCHANGED = CM_BASE + 0x0E;
 inline constexpr UINT CM_CURSORCHANGED = CM_BASE + 0x0F;
+inline constexpr UINT CM_CTL3DCHANGED = CM_BASE + 0x10;
 inline constexpr UINT CM_TEXTCHANGED = CM_BASE + 0x12;
 inline constexpr UINT CM_MOUSEENTER = CM_BASE + 0x13;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 0x14;
