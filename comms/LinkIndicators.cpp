@@ -1,19 +1,16 @@
 #include "comms/LinkIndicators.h"
 
 #include "app/QV61umM.h"
-#include "instruments/AbBar.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpeedButton.h"
+#include "smooth/AdvSmoothProgressBar.h"
 
-#include <algorithm>
-
-// Stand-ins until the window's own classes arrive: the progress bar is a bar graph from 0 to
-// 100, the open/close toggle a grouped speed button that may be all up, and the status bar's
-// panel 1 a label.
+// Stand-ins until the window's own classes arrive: the open/close toggle is a grouped speed
+// button that may be all up, the status bar's panel 1 a label.
 namespace {
 
-TAbBar* ProgressBar(TQV61umM& Form) {
-    return Form.Control<TAbBar>(QStringLiteral("ConfigProgressBar"));
+TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
+    return Form.Control<TAdvSmoothProgressBar>(QStringLiteral("ConfigProgressBar"));
 }
 
 TSpeedButton* PortToggle(TQV61umM& Form) {
@@ -27,7 +24,7 @@ TLabel* StatusPanel(TQV61umM& Form) {
 }  // namespace
 
 void ShowChainProgress(TQV61umM& Form, double Percent) {
-    ProgressBar(Form)->SetValue(float(std::clamp(Percent, 0.0, 100.0)));
+    ProgressBar(Form)->SetPosition(Percent);
 }
 
 void SetChainProgressVisible(TQV61umM& Form, bool Visible) {
@@ -35,7 +32,8 @@ void SetChainProgressVisible(TQV61umM& Form, bool Visible) {
 }
 
 double ChainProgress(TQV61umM& Form) {
-    return ProgressBar(Form)->Value();
+    // Where the bar is going; it may still be on its way there.
+    return ProgressBar(Form)->NextPosition();
 }
 
 bool ChainProgressVisible(TQV61umM& Form) {

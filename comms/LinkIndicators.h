@@ -7,7 +7,7 @@
 
 class TQV61umM;
 
-// The progress bar at Percent, held to 0..100.
+// The progress bar at Percent (the bar holds it to its range, 0..100).
 void ShowChainProgress(TQV61umM& Form, double Percent);
 void SetChainProgressVisible(TQV61umM& Form, bool Visible);
 double ChainProgress(TQV61umM& Form);

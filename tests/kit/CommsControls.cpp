@@ -1,7 +1,6 @@
 #include "tests/kit/CommsControls.h"
 
 #include "app/QV61umM.h"
-#include "instruments/AbBar.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DateTimePicker.h"
@@ -12,6 +11,7 @@
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "serial/VaConfigDialog.h"
+#include "smooth/AdvSmoothProgressBar.h"
 
 namespace {
 
@@ -119,9 +119,10 @@ void AddDisplays(CommsBuilder& b) {
     memo->SetScrollBars(ssVertical);
     memo->Lines()->Add(String());
 
-    auto* const progress = b.Make<TAbBar>("ConfigProgressBar");
-    progress->SignalSettings()->SetValueFrom(0);
-    progress->SignalSettings()->SetValueTo(100);
+    auto* const progress = b.Make<TAdvSmoothProgressBar>("ConfigProgressBar");
+    progress->SetMinimum(0);
+    progress->SetMaximum(100);
+    progress->Appearance()->SetValueFormat(QStringLiteral("%.0f%%"));
     progress->SetVisible(false);
 
     b.Make<TLabel>("StatusBar")->SetCaption(QStringLiteral("Command Status"));

@@ -1,8 +1,8 @@
 // The main form's serial components, port buttons, logs, progress bar and status panel, with
 // their design settings, added to the form's frame until the form builds its own; their events
 // bound to the handlers the given registration functions provide. Two stand-ins: the
-// open/close toggle is a speed button that may be all up, the progress bar a bar graph from
-// 0 to 100, and the status bar's panel 1 a label named "StatusBar".
+// open/close toggle is a speed button that may be all up, and the status bar's panel 1 a label
+// named "StatusBar".
 #pragma once
 
 #include "app/HandlerTable.h"
