@@ -6,7 +6,6 @@
 #include "app/QV61umM.h"
 #include "comms/CommsHandlers.h"
 #include "comms/PageChains.h"
-#include "comms/PortWriter.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
 #include "device/PageTable.h"
@@ -31,7 +30,7 @@ const std::vector<HandlerRegistration> kRegistrations{RegisterDeviceHandlers,
                                                       RegisterCommsHandlers};
 
 // The application and the main form with the settings controls and the link's components;
-// error messages are dropped (a chain without the dial page's codec ends with one).
+// an error would be dropped rather than shown.
 class BenchForm {
 public:
     BenchForm() {
@@ -84,9 +83,7 @@ BENCHMARK(PageWrittenAnswerNullPort)->Unit(benchmark::kMicrosecond);
 void WholeChain(benchmark::State& state, bool write) {
     BenchForm bench;
     TQV61umM& form = bench.Form();
-    const bool dialCodec = FindPageByAddress(kLastChainPage)->HasCodec();
-    // Without the dial page's codec a write ends at the acknowledgement of page 0x0FC0.
-    const int answers = write && !dialCodec ? 64 : 65;
+    constexpr int answers = 65;
     Simulator simulator(DefaultImage(), {});
     PtyPortMap ports;
     ports.Map(1, simulator.SlavePath());
@@ -96,22 +93,14 @@ void WholeChain(benchmark::State& state, bool write) {
     int handled = 0;
     capture->OnMessage = [&](TObject*, const AnsiString& line) {
         ++handled;
-        try {
-            MessageCaptureModuleMessage(form, line);
-        } catch (...) {
-            // The dial page's missing codec; the chain has ended.
-        }
+        MessageCaptureModuleMessage(form, line);
     };
     for (auto _ : state) {
         handled = 0;
-        if (!write) {
-            Read_ButtonClick(form);
-        } else if (dialCodec) {
+        if (write) {
             Program_ButtonClick(form);
         } else {
-            SendDirectCommand(
-                form, QStringLiteral("*PCEW"),
-                QStringLiteral("0000") + PageHexText(FindPageByAddress(0)->Encode(form)));
+            Read_ButtonClick(form);
         }
         if (!PumpMessagesUntil([&] { return handled == answers; })) {
             state.SkipWithError("the chain stalled");

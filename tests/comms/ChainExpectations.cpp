@@ -1,8 +1,6 @@
 #include "tests/comms/ChainExpectations.h"
 
 #include "comms/PageChains.h"
-#include "comms/PortWriter.h"
-#include "device/PageTable.h"
 #include "platform/core/NumberFormat.h"
 
 const std::vector<int>& ChainAddresses() {
@@ -24,16 +22,6 @@ std::vector<std::string> ChainRequests(const std::string& Command) {
                            (Command == "*PCER" ? "TLG*22196#" : ""));
     }
     return requests;
-}
-
-void ChainFixture::StartWrite() {
-    if (DialCodecPresent()) {
-        Click("Program_Button");
-        return;
-    }
-    SendDirectCommand(
-        Form(), QStringLiteral("*PCEW"),
-        QStringLiteral("0000") + PageHexText(FindPageByAddress(kFirstChainPage)->Encode(Form())));
 }
 
 std::vector<std::string> ChainFixture::RequestHeads() const {

@@ -25,13 +25,6 @@ TEST_F(DirectFrameTest, ReadAndWriteButtonsSendTheirFirstFrames) {
     ASSERT_EQ(write.size(), 9u + 128u + 12u);
     clock_.Advance(1234);
     Click("Program_Button");
-    if (!DialCodecPresent()) {
-        // Until the dial page has its codec, the write refuses to start.
-        EXPECT_EQ(shown_, QStringList{"Page DialPage has no codec"});
-        EXPECT_EQ(peer.Receive(1, std::chrono::milliseconds(100)), "");
-        SendDirectCommand(Form(), QStringLiteral("*PCEW"), QStringLiteral("0000") + digits);
-        shown_.clear();
-    }
     EXPECT_EQ(peer.Receive(write.size()), write);
     EXPECT_EQ(Link(Form()).LastWriteTick, GetTickCount());
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();

@@ -41,14 +41,11 @@ protected:
         return image;
     }
 
-    int WholeChain(bool write) const { return write ? WriteAnswers() : kChainPages; }
-
     std::vector<std::string> Expected(const FaultCase& c) const {
         std::vector<std::string> heads;
         const std::string command = c.write ? "*PCEW" : "*PCER";
-        const int count = c.outcome == Outcome::Whole || c.outcome == Outcome::Twice
-                              ? WholeChain(c.write)
-                              : c.requests;
+        const int count =
+            c.outcome == Outcome::Whole || c.outcome == Outcome::Twice ? kChainPages : c.requests;
         for (int i = 0; i < count; ++i) {
             const std::string head = command + IntToHex(ChainAddresses()[i], 4).toStdString();
             heads.push_back(head);
@@ -63,7 +60,7 @@ protected:
         StartSimulator(c.faults, Image());
         OpenPort();
         if (c.write) {
-            StartWrite();
+            Click("Program_Button");
         } else {
             Click("Read_Button");
         }
@@ -94,10 +91,8 @@ protected:
                 break;
             case Outcome::Whole:
             case Outcome::Twice:
-                for (const String& shown : shown_) {
-                    EXPECT_EQ(shown, QStringLiteral("Page DialPage has no codec"));
-                }
-                EXPECT_EQ(ChainProgressVisible(Form()), !DialCodecPresent());
+                EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+                EXPECT_FALSE(ChainProgressVisible(Form()));
                 break;
         }
         if (c.outcome == Outcome::HangUp) {

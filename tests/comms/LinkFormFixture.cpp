@@ -3,7 +3,6 @@
 #include "comms/CommsHandlers.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
-#include "device/PageTable.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "tests/kit/CommsControls.h"
@@ -31,10 +30,6 @@ std::streamsize LockedLogBuffer::xsputn(const char* s, std::streamsize n) {
     const std::lock_guard lock(mutex_);
     text_.append(s, std::size_t(n));
     return n;
-}
-
-bool DialCodecPresent() {
-    return FindPageByAddress(0x10C0)->HasCodec();
 }
 
 std::vector<HandlerRegistration> ProgramRegistrations() {

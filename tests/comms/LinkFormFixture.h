@@ -87,9 +87,5 @@ protected:
     int linesHandled_ = 0;
 };
 
-// True once the dial page (0x10C0) has its codec; until then a whole read ends at that page
-// with the codec's error, and a whole write refuses to start.
-bool DialCodecPresent();
-
 // The registration functions the program hands to its entry.
 std::vector<HandlerRegistration> ProgramRegistrations();

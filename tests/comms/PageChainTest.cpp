@@ -118,9 +118,6 @@ TEST_F(PageChainTest, WriteAcknowledgementsSendTheSuccessorEncodedNow) {
     } cases[] = {{0x0040, 0x0080}, {0x0FC0, 0x10C0}, {0x1000, 0x1040}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        if (c.next == 0x10C0 && !DialCodecPresent()) {
-            continue;
-        }
         MessageCaptureModuleMessage(Form(), "*CPEW" + Hex4(c.address) + "\r");
         const String digits = PageHexText(FindPageByAddress(c.next)->Encode(Form()));
         EXPECT_EQ(SentAfterAWhile(),
@@ -139,13 +136,11 @@ TEST_F(PageChainTest, TheBarAtBothEndsOfAChain) {
     EXPECT_EQ(ChainProgress(Form()), 0);
     EXPECT_TRUE(status->Enabled());
 
-    if (DialCodecPresent()) {
-        MessageCaptureModuleMessage(Form(), ReadAnswer(0x10C0));
-        EXPECT_TRUE(SentAfterAWhile().empty());
-        EXPECT_FALSE(ChainProgressVisible(Form()));
-        EXPECT_EQ(ChainProgress(Form()), 100);
-        EXPECT_TRUE(status->Visible());
-    }
+    MessageCaptureModuleMessage(Form(), ReadAnswer(0x10C0));
+    EXPECT_TRUE(SentAfterAWhile().empty());
+    EXPECT_FALSE(ChainProgressVisible(Form()));
+    EXPECT_EQ(ChainProgress(Form()), 100);
+    EXPECT_TRUE(status->Visible());
 
     // Write: the bar goes to 0 and shows before the next page goes out.
     ShowChainProgress(Form(), 55);

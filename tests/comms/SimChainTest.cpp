@@ -3,7 +3,6 @@
 // setting changed while the write runs.
 #include "comms/LinkIndicators.h"
 #include "device/ConfigFile.h"
-#include "device/ConfigFileFormat.h"
 #include "device/PageTable.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbCBitBt.h"
@@ -37,23 +36,10 @@ protected:
         Named<TAdvEdit>("Sitename")->SetText(QStringLiteral("SN:Depot;"));
     }
 
-    // The window's configuration saved as the tool saves it (the dial page as zeros until it
-    // has a codec).
+    // The window's configuration saved as the tool saves it.
     AnsiString SavedFile() {
         const String path = dir_.filePath(QStringLiteral("saved.qxd"));
-        if (DialCodecPresent()) {
-            SaveConfigFile(Form(), path);
-        } else {
-            ConfigFileImage image;
-            image.header =
-                ConfigFileHeader(SiteFromSitename(Named<TAdvEdit>("Sitename")->Text()), Now());
-            for (const PageEntry& entry : PageTable()) {
-                if (entry.HasCodec()) {
-                    image.pages[entry.Index()] = entry.Encode(Form());
-                }
-            }
-            WriteFileAtomically(path, ConfigFileBytes(image));
-        }
+        SaveConfigFile(Form(), path);
         return ReadWholeFile(path);
     }
 
@@ -89,29 +75,15 @@ TEST_F(SimChainTest, ReadingASavedConfigurationFillsTheWindow) {
         SCOPED_TRACE(step.head);
         EXPECT_EQ(step.head, "*CPER" + IntToHex(address, 4).toStdString());
         EXPECT_TRUE(step.statusEnabled);
-        if (address == 0x10C0 && !DialCodecPresent()) {
-            continue;  // the missing codec stops the answer before the bar
-        }
         EXPECT_EQ(step.barVisible, address != 0x10C0);
         EXPECT_NEAR(step.progress, std::min(100.0, address / 35.84), 1e-4);
     }
     EXPECT_EQ(Named<TAdvEdit>("Cellname3")->Text(), QStringLiteral("Alice"));
     EXPECT_EQ(Named<TAbNumSpin>("On_Timer_DI_2")->Value(), 77);
-    if (DialCodecPresent()) {
-        EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
-        const String again = dir_.filePath(QStringLiteral("again.qxd"));
-        SaveConfigFile(Form(), again);
-        EXPECT_EQ(ReadWholeFile(again), saved);
-    } else {
-        EXPECT_EQ(shown_, QStringList{"Page DialPage has no codec"});
-        const ConfigFileImage image = ParseConfigFile(saved, fixture);
-        for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                EXPECT_EQ(entry.Encode(Form()), image.pages[entry.Index()])
-                    << entry.stem.toStdString();
-            }
-        }
-    }
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+    const String again = dir_.filePath(QStringLiteral("again.qxd"));
+    SaveConfigFile(Form(), again);
+    EXPECT_EQ(ReadWholeFile(again), saved);
 }
 
 TEST_F(SimChainTest, AWriteLeavesTheWindowsPagesInTheController) {
@@ -119,24 +91,21 @@ TEST_F(SimChainTest, AWriteLeavesTheWindowsPagesInTheController) {
     ChangeSettings();
     OpenPort();
     RecordAnswers();
-    StartWrite();
-    ASSERT_TRUE(PumpUntil([&] { return LinesHandled() == WriteAnswers(); }));
+    Click("Program_Button");
+    ASSERT_TRUE(PumpUntil([&] { return LinesHandled() == kChainPages; }));
     PumpAWhile();
 
-    std::vector<std::string> expected = ChainRequests("*PCEW");
-    expected.resize(std::size_t(WriteAnswers()));
-    EXPECT_EQ(RequestHeads(), expected);
+    EXPECT_EQ(RequestHeads(), ChainRequests("*PCEW"));
     ASSERT_FALSE(timeline_.empty());
     EXPECT_TRUE(timeline_.front().barVisible);
     EXPECT_EQ(timeline_.front().progress, 0);
-    EXPECT_EQ(timeline_.back().barVisible, !DialCodecPresent());
+    EXPECT_FALSE(timeline_.back().barVisible);
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
     const PageImage image = Sim().Image();
     for (const int address : ChainAddresses()) {
-        if (FindPageByAddress(address)->HasCodec()) {
-            const ConfigPage page = FindPageByAddress(address)->Encode(Form());
-            EXPECT_TRUE(std::equal(page.begin(), page.end(), image.At(address).begin()))
-                << std::hex << address;
-        }
+        const ConfigPage page = FindPageByAddress(address)->Encode(Form());
+        EXPECT_TRUE(std::equal(page.begin(), page.end(), image.At(address).begin()))
+            << std::hex << address;
     }
 }
 
@@ -148,8 +117,8 @@ TEST_F(SimChainTest, ASettingChangedDuringTheWriteGoesOutChanged) {
             Named<TEdit>("GPRS_APN_Edit")->SetText(QStringLiteral("changed.apn"));
         }
     });
-    StartWrite();
-    ASSERT_TRUE(PumpUntil([&] { return LinesHandled() == WriteAnswers(); }));
+    Click("Program_Button");
+    ASSERT_TRUE(PumpUntil([&] { return LinesHandled() == kChainPages; }));
     const ConfigPage page = FindPageByAddress(0x0D00)->Encode(Form());
     const PageImage image = Sim().Image();
     const PageImage::Page& written = image.At(0x0D00);
