@@ -2,19 +2,27 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
 constexpr std::uint32_t kVersionNr = (3u << 24) | (3u << 16) | (5u << 8) | 0u;
+// Forms are laid out for this resolution; the lookup font follows the screen's.
+constexpr int kDesignPixelsPerInch = 96;
 
 }  // namespace
 
 TAdvEdit::TAdvEdit(TComponent* AOwner)
-    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {
+    : TCustomEdit(AOwner),
+      labelFont_(std::make_unique<TFont>()),
+      lookup_(std::make_unique<TLookupSettings>()),
+      persistence_(std::make_unique<AdvEdit::TPersistence>()) {
     labelFont_->OnChange = [this](TObject*) { LabelFontChanged(); };
 }
 
 TAdvEdit::~TAdvEdit() {
+    // The window goes while the field is whole, so that its text is kept (SavePersist).
+    DestroyHandle();
     // The label stands on another control's list: it goes while the field is still whole.
     delete label_;
 }
@@ -125,6 +133,10 @@ void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TAdvEdit::Loaded() {
     TCustomEdit::Loaded();
     parentFnt_ = ParentFont();
+    if (!HasState(csDesigning)) {
+        TFont* const font = lookup_->Font();
+        font->SetSize(font->Size() * Screen->PixelsPerInch() / kDesignPixelsPerInch);
+    }
     Init();
     if (loadedHeight_ >= 0) {
         SetBounds(Left(), Top(), Width(), loadedHeight_);
@@ -148,6 +160,19 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case WM_KEYUP:
             HandleKeyUp(Message);
+            return;
+        case WM_SYSKEYDOWN:
+            if (LookupVisible()) {
+                CloseLookup();
+            }
+            TCustomEdit::WndProc(Message);
+            return;
+        case WM_KILLFOCUS:
+            HandleKillFocus(Message);
+            return;
+        case WM_CANCELMODE:
+            HideLookup();
+            TCustomEdit::WndProc(Message);
             return;
         case CM_WANTSPECIALKEY:
             HandleWantSpecialKey(Message);

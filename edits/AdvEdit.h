@@ -11,6 +11,8 @@
 
 #include "edits/AdvEditTypes.h"
 #include "edits/EditLabel.h"
+#include "edits/LookupSettings.h"
+#include "edits/Persistence.h"
 #include "edits/RangeList.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
@@ -21,6 +23,8 @@
 
 class TCanvas;
 class TCustomForm;
+class TListBoxTab;
+class TListHintWindow;
 
 class TAdvEdit : public TCustomEdit {
 public:
@@ -134,6 +138,25 @@ public:
     // The corners of the zigzag, first the start point (client coordinates); empty when none
     // is drawn.
     std::vector<TPoint> ErrorMarkerPoints();
+
+    // ---- lookup list ----
+    TLookupSettings* Lookup() const { return lookup_.get(); }
+    void SetLookup(TLookupSettings* Value) { lookup_->Assign(Value); }
+    // An entry matches with the typed text anywhere in it (else at its start).
+    bool FullTextSearch() const { return fullTextSearch_; }
+    void SetFullTextSearch(bool Value) { fullTextSearch_ = Value; }
+    // The drop-down is shown.
+    bool LookupVisible() const;
+    // The drop-down and its list, once the lookup has needed them (nullptr before).
+    TListHintWindow* LookupWindow() const { return listWindow_; }
+    TListBoxTab* LookupList() const;
+    TLookupSelectEvent OnLookupSelect;
+    TLookupIndexSelectEvent OnLookupIndexSelect;
+    // May add, remove or change the rows and choose the first selected one.
+    TLookupNeedDataEvent OnLookupNeedData;
+
+    // ---- persistence ----
+    AdvEdit::TPersistence* Persistence() const { return persistence_.get(); }
 
     // ---- mouse and hint ----
     // Takes the focus when the mouse enters, while its form is the active one.
@@ -289,8 +312,20 @@ protected:
     // Remembers the colours and border the field was built with; run once loaded.
     virtual void Init();
     virtual bool IsURLText(const String& Value) { return IsLinkText(Value); }
-    virtual void LoadPersist() {}
-    virtual void SavePersist() {}
+    // Restores the text and the lookup history (run from Loaded).
+    virtual void LoadPersist();
+    // Keeps the text and the lookup history (run whenever the window goes).
+    virtual void SavePersist();
+    void DestroyWnd() override;
+
+    // ---- lookup list ----
+    // Fills and shows the drop-down for the text typed so far, or hides it.
+    void UpdateLookup();
+    // Puts the selected entry (or its value) into the field.
+    void SelectLookupItem();
+    // Gives the field the focus back and hides the drop-down.
+    void CloseLookup();
+    virtual void DoLookupNeedData(const String& Value, TStrings* List, int& ItemIndex);
 
 private:
     // ---- colours ----
@@ -355,6 +390,19 @@ private:
     bool TakePasted(const String& Value, const String& Clipboard);
     // The selected part of the value.
     String SelectedValue();
+
+    // ---- lookup list ----
+    void HideLookup();
+    void EnsureLookupWindow();
+    // The list keys while the drop-down shows (Up, Down, Home, End, Page Up, Page Down); true
+    // when the key was one of them.
+    bool HandleLookupKey(std::uint16_t Key);
+    // The list's rows for the search text, each with its entry's index attached.
+    void FillLookupRows(const String& Search);
+    void PlaceLookup(int SearchStart);
+    // Adds the typed text to the display list on exit (History).
+    void AddToHistory();
+    void HandleKillFocus(TMessage& Message);
 
     // ---- focus ----
     void LeaveFormatting();
@@ -492,6 +540,12 @@ private:
     int errorMarkerLen_ = 0;
     bool emptyTextFocused_ = false;
     TFontStyles emptyTextStyle_;
+    std::unique_ptr<TLookupSettings> lookup_;
+    std::unique_ptr<AdvEdit::TPersistence> persistence_;
+    TListHintWindow* listWindow_ = nullptr;  // owned as a component
+    bool fullTextSearch_ = false;
+    // Set when Escape only closed the drop-down; the next special-key query takes it.
+    bool blockDefaultHandling_ = false;
     TEditAlign editAlign_ = eaLeft;
     TEditAlign focusAlign_ = eaDefault;
     TEditAlign oldEditAlign_ = eaLeft;

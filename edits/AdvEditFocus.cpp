@@ -80,6 +80,7 @@ void TAdvEdit::DoExit() {
         SetEditAlign(oldEditAlign_);
         alignChanging_ = false;
     }
+    AddToHistory();
     Invalidate();
 }
 

@@ -2,26 +2,33 @@
 
 #include <QtWidgets/QApplication>
 
-#include <atomic>
+#include <utility>
 
 namespace winapi {
 
 namespace {
 
-std::atomic<int> beeps{0};
+MessageBeepHandler& CurrentBeepHandler() {
+    static MessageBeepHandler handler;
+    return handler;
+}
 
 }  // namespace
 
-bool MessageBeep(std::uint32_t Type) {
-    ++beeps;
-    if (qApp != nullptr) {
+bool MessageBeep(unsigned Type) {
+    if (const MessageBeepHandler& handler = CurrentBeepHandler()) {
+        handler(Type);
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         QApplication::beep();
     }
     return true;
 }
 
-int MessageBeepCount() {
-    return beeps;
+ScopedMessageBeepHandler::ScopedMessageBeepHandler(MessageBeepHandler Handler)
+    : previous_(std::exchange(CurrentBeepHandler(), std::move(Handler))) {}
+
+ScopedMessageBeepHandler::~ScopedMessageBeepHandler() {
+    CurrentBeepHandler() = std::move(previous_);
 }
 
 }  // namespace winapi

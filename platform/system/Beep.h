@@ -1,19 +1,30 @@
-// MessageBeep: the system's alert sound, over QApplication::beep. Every call is counted, so
-// that tests can tell how often a control or a handler beeped.
+// The message beep: the desktop's default sound, whatever type is asked for. Tests put a
+// counter in its place for as long as the scope lives, so a beep can be checked headless.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 
 namespace winapi {
 
-// The sound types; every one of them gives the same beep here.
-inline constexpr std::uint32_t MB_OK = 0x00000000;
-inline constexpr std::uint32_t MB_ICONHAND = 0x00000010;
-inline constexpr std::uint32_t MB_ICONASTERISK = 0x00000040;
+// The default sound; every type gives the same beep here.
+inline constexpr unsigned MB_OK = 0;
 
-// Always succeeds. Without an application object only the count moves.
-bool MessageBeep(std::uint32_t Type);
-// The number of beeps since the program started; tests compare two readings.
-int MessageBeepCount();
+// Sounds the beep (type 0 is the default sound); true, as the platform answers once the sound is
+// queued.
+bool MessageBeep(unsigned Type);
+
+// Where MessageBeep goes; the desktop's beep by default.
+using MessageBeepHandler = std::function<void(unsigned Type)>;
+
+class ScopedMessageBeepHandler {
+public:
+    explicit ScopedMessageBeepHandler(MessageBeepHandler Handler);
+    ~ScopedMessageBeepHandler();
+    ScopedMessageBeepHandler(const ScopedMessageBeepHandler&) = delete;
+    ScopedMessageBeepHandler& operator=(const ScopedMessageBeepHandler&) = delete;
+
+private:
+    MessageBeepHandler previous_;
+};
 
 }  // namespace winapi

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
@@ -363,6 +364,47 @@ void TControl::DoStartDrag() {
 void TControl::Click() {
     if (OnClick) {
         OnClick(this);
+    } else if (actionLink_ != nullptr) {
+        actionLink_->Execute();
+    }
+}
+
+TBasicAction* TControl::Action() const {
+    return actionLink_ != nullptr ? actionLink_->Action() : nullptr;
+}
+
+void TControl::SetAction(TBasicAction* Value) {
+    if (Value == nullptr) {
+        actionLink_.reset();
+        return;
+    }
+    if (actionLink_ == nullptr) {
+        actionLink_ = CreateActionLink();
+    }
+    actionLink_->SetAction(Value);
+    ActionChange(Value, HasState(csLoading));
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
+    return std::make_unique<TControlActionLink>(this);
+}
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
+    const auto* const action = dynamic_cast<TAction*>(Sender);
+    if (action == nullptr) {
+        return;
+    }
+    if (!CheckDefaults || Caption().isEmpty() || Caption() == Name()) {
+        SetCaption(action->Caption());
+    }
+    if (!CheckDefaults || enabled_) {
+        SetEnabled(action->Enabled());
+    }
+    if (!CheckDefaults || visible_) {
+        SetVisible(action->Visible());
+    }
+    if (!CheckDefaults || hint_.isEmpty()) {
+        SetHint(action->Hint());
     }
 }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+class TBasicAction;
+class TControlActionLink;
 class TFont;
 class TWinControl;
 class TCustomForm;
@@ -108,6 +110,14 @@ public:
     TCursor DragCursor() const { return dragCursor_; }
     void SetDragCursor(TCursor Value) { dragCursor_ = Value; }
 
+    // ---- action ----
+    // Links the control to an action (nullptr unlinks); the control takes the action's state.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    // The action's state copied into the control; with CheckDefaults only where the control
+    // still has its default.
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+
     TControlStyle ControlStyle() const { return controlStyle_; }
     void SetControlStyle(TControlStyle Value) { controlStyle_ = Value; }
     TControlState ControlState() const { return controlState_; }
@@ -174,8 +184,11 @@ protected:
     virtual String GetText() const { return text_; }
     virtual void SetTextValue(const String& Value) { text_ = Value; }
 
+    // OnClick, or else the linked action.
     virtual void Click();
     virtual void DblClick();
+    virtual std::unique_ptr<TControlActionLink> CreateActionLink();
+    TControlActionLink* ActionLink() const { return actionLink_.get(); }
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -261,6 +274,7 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TPopupMenuBase* popupMenu_ = nullptr;
+    std::unique_ptr<TControlActionLink> actionLink_;
     TCursor cursor_ = crDefault;
     TDragMode dragMode_ = dmManual;
     TCursor dragCursor_ = crDrag;

@@ -17,6 +17,7 @@
 #include <QtGui/QPaintEvent>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -210,7 +211,10 @@ bool ControlHost::Dispatch(QEvent* Event) {
             handled = currentEvent_ == nullptr;  // the native widget already had it
             break;
         case QEvent::FocusOut:
-            GuardedCall([this] { control_->Perform(WM_KILLFOCUS); }, control_);
+            // Qt has made the receiving widget the focus widget by now: WParam names it.
+            GuardedCall(
+                [this] { control_->Perform(WM_KILLFOCUS, WPARAM(QApplication::focusWidget())); },
+                control_);
             handled = currentEvent_ == nullptr;
             break;
         case QEvent::ContextMenu: {

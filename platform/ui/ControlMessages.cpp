@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr LRESULT HTCLIENT = 1;
-
 bool IsDoubleClick(UINT Msg) {
     return Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
 }

@@ -47,11 +47,11 @@ TEST(AdvSpinKeysTest, FilterRefusesWhatTheKindCannotHoldAndBeeps) {
         KindSpinForm f(c.kind);
         f.spin->SetPrecision(2);
         f.Place(c.text, c.caret, c.length);
-        const int beeps = winapi::MessageBeepCount();
+        int beeps = 0;
+        const winapi::ScopedMessageBeepHandler counting{[&](unsigned) { ++beeps; }};
         f.Type(c.typed);
         EXPECT_EQ(f.spin->Text(), c.result) << c.text << " + " << c.typed;
-        EXPECT_EQ(winapi::MessageBeepCount() > beeps, String(c.result) == String(c.text))
-            << "a refused key beeps";
+        EXPECT_EQ(beeps > 0, String(c.result) == String(c.text)) << "a refused key beeps";
     }
 }
 

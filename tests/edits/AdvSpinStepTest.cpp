@@ -84,10 +84,11 @@ TEST(AdvSpinStepTest, ReadOnlyFieldBeepsAndKeepsItsValue) {
     int ups = 0;
     f.spin->OnUpClick = [&](TObject*) { ++ups; };
     f.spin->SetReadOnly(true);
-    const int beeps = winapi::MessageBeepCount();
+    int beeps = 0;
+    const winapi::ScopedMessageBeepHandler counting{[&](unsigned) { ++beeps; }};
     f.spin->StepUp();
     EXPECT_EQ(f.spin->Text(), "0");
-    EXPECT_EQ(winapi::MessageBeepCount(), beeps + 1);
+    EXPECT_EQ(beeps, 1);
     EXPECT_EQ(ups, 1);
 }
 
