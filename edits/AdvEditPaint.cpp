@@ -162,7 +162,7 @@ void TAdvEdit::HandlePaint(TMessage& Message) {
     }
     const bool marker = errorMarkerLen_ > 0 && !Focused();
     const bool flatLine = flat_ && (flatLineColor_ != clNone || (focusBorder_ && Focused()));
-    if (ShowsEmptyText() || marker || flatLine) {
+    if (ShowsEmptyText() || marker || flatLine || caretPos_.X >= 0) {
         PaintOverNativeField(flatLine);
     }
     if (ClientAsksBorder()) {
@@ -181,6 +181,7 @@ void TAdvEdit::PaintOverNativeField(bool FlatLine) {
     if (FlatLine) {
         PaintFlatLine(&canvas);
     }
+    PaintDropCaret(&canvas);
     if (ShowsEmptyText()) {
         PaintEmptyText(&canvas);
     }
