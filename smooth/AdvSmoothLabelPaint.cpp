@@ -57,7 +57,7 @@ TLabelTextFont LabelTextFont(const TAdvSmoothLabelCaption& Caption, bool WordWra
     return text;
 }
 
-TGPRectF MeasureCaption(TGPGraphics& g, const TAdvSmoothLabelCaption& Caption,
+TGPRectF MeasureLabelCaption(TGPGraphics& g, const TAdvSmoothLabelCaption& Caption,
                         const TLabelTextFont& Text, const TGPRectF& Layout) {
     TGPRectF box{};
     if (g.MeasureString(Caption.Text(), -1, Text.Font.get(), Layout, Text.Format.get(), box) != Ok)
@@ -92,7 +92,7 @@ void TAdvSmoothLabel::DrawLabel(TCanvas* ACanvas) {
 void TAdvSmoothLabel::DrawCaption(TAdvSmoothLabelCaption* c, TGPGraphics* g, const TGPRectF& r,
                                   int OffsetX, int OffsetY) {
     const TLabelTextFont text = LabelTextFont(*c, wordWrap_);
-    const TGPRectF box = MeasureCaption(*g, *c, text, r);
+    const TGPRectF box = MeasureLabelCaption(*g, *c, text, r);
     // A custom place is the label's caption's, for the shadow too.
     const TGPPointF at = c->Location() == plCustom
                              ? TGPPointF{REAL(caption_->Left()), REAL(caption_->Top())}
@@ -127,7 +127,7 @@ void TAdvSmoothLabel::UpdateSize() {
     TGPBitmap surface(1, 1, PixelFormat32bppARGB);
     TGPGraphics g(&surface);
     const TLabelTextFont text = LabelTextFont(*caption_, wordWrap_);
-    const TGPRectF box = MeasureCaption(
+    const TGPRectF box = MeasureLabelCaption(
         g, *caption_, text, MakeGPRectF(0, 0, kLabelMeasureExtent, kLabelMeasureExtent));
     autoSizing_ = true;
     SetWidth(int(Round(box.Width + 2)));

@@ -42,6 +42,9 @@ public:
 protected:
     void CreateWnd() override;
     void Paint() override;
+    // A one-pixel frame around the control, as a hint window has: the window is the
+    // control's size plus 2, and stays so on every drop-down.
+    void AdjustClientRect(TRect& Rect) override;
 
 private:
     TWinControl* control_ = nullptr;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kDropDownGrip = 10;
 // Room kept between the window and the work area's edge.
 constexpr int kDropDownMargin = 4;
+constexpr int kDropDownFrame = 1;
 
 }  // namespace
 
@@ -49,10 +50,16 @@ void TAdvSmoothToggleButtonDropDownWindow::WndProc(TMessage& Message) {
     THintWindow::WndProc(Message);
 }
 
+void TAdvSmoothToggleButtonDropDownWindow::AdjustClientRect(TRect& Rect) {
+    InflateRect(&Rect, -kDropDownFrame, -kDropDownFrame);
+}
+
 void TAdvSmoothToggleButtonDropDownWindow::Paint() {
     TCanvas* const canvas = Canvas();
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(ClientRect());
+    canvas->Brush()->SetColor(clWindowFrame);
+    canvas->FrameRect(ClientRect());
 }
 
 void TAdvSmoothToggleButton::SetDropDownControl(TWinControl* v) {
