@@ -58,7 +58,7 @@ TLabelTextFont LabelTextFont(const TAdvSmoothLabelCaption& Caption, bool WordWra
 }
 
 TGPRectF MeasureLabelCaption(TGPGraphics& g, const TAdvSmoothLabelCaption& Caption,
-                        const TLabelTextFont& Text, const TGPRectF& Layout) {
+                             const TLabelTextFont& Text, const TGPRectF& Layout) {
     TGPRectF box{};
     if (g.MeasureString(Caption.Text(), -1, Text.Font.get(), Layout, Text.Format.get(), box) != Ok)
         return TGPRectF{};

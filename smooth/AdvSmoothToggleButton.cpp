@@ -181,8 +181,11 @@ void TAdvSmoothToggleButton::Notification(TComponent* AComponent, TOperation Ope
     appearance_->DoNotification(this, AComponent, Operation);
     if (Operation != TOperation::opRemove)
         return;
-    if (AComponent == dropDownControl_)
+    if (AComponent == dropDownControl_) {
         dropDownControl_ = nullptr;
+        if (dropDownForm_ != nullptr)
+            dropDownForm_->SetControl(nullptr);
+    }
     if (AComponent == dropDownMenu_)
         dropDownMenu_ = nullptr;
     if (AComponent == dropDownForm_)

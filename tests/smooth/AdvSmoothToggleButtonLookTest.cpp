@@ -98,8 +98,8 @@ TEST_F(ToggleLookTest, BadgeTakesRoomOnlyWithACaptionAndSitsTopRight) {
     EXPECT_EQ(badge.Right, button->Width());
     EXPECT_EQ(badge.Top, 0);
     const QImage image = Render(button);
-    EXPECT_FALSE(ColorsNear(PixelAt(image, badge.Left + badge.Width() / 2, badge.Top + 2), kBevel,
-                            60));
+    EXPECT_FALSE(
+        ColorsNear(PixelAt(image, badge.Left + badge.Width() / 2, badge.Top + 2), kBevel, 60));
 }
 
 TEST_F(ToggleLookTest, DropDownArrowIsDrawnInPlainPixels) {
@@ -125,11 +125,10 @@ TEST_F(ToggleLookTest, StylesAndTones) {
         TColor disabled;
         int rounding;
     };
-    for (const Case c : {Case{tsOffice2003Blue, RGB(141, 178, 227), RGB(255, 217, 170),
-                              RGB(242, 242, 242), 8},
-                         Case{tsTerminal, clBtnFace, clHighlight, clWhite, 8},
-                         Case{tsOffice2013Gray, RGB(229, 229, 229), RGB(200, 226, 252),
-                              RGB(238, 238, 238), 0}}) {
+    for (const Case c :
+         {Case{tsOffice2003Blue, RGB(141, 178, 227), RGB(255, 217, 170), RGB(242, 242, 242), 8},
+          Case{tsTerminal, clBtnFace, clHighlight, clWhite, 8},
+          Case{tsOffice2013Gray, RGB(229, 229, 229), RGB(200, 226, 252), RGB(238, 238, 238), 0}}) {
         button->SetComponentStyle(c.style);
         EXPECT_EQ(button->Color(), c.color) << c.style;
         EXPECT_EQ(button->ColorDown(), c.down);
@@ -187,12 +186,12 @@ TEST_F(ToggleDropDownTest, PlacementKeepsTheWindowInTheWorkArea) {
         int left;
         int top;
     };
-    for (const Case c : {Case{true, true, false, p.X, p.Y},
-                         Case{true, false, false, p.X + 160 - w, p.Y},
-                         Case{false, true, false, p.X, p.Y - 35 - h},
-                         Case{false, false, false, p.X + 160 - w, p.Y - 35 - h},
-                         Case{true, true, true, p.X + 5, p.Y - 5},
-                         Case{false, false, true, p.X + 160 - w - 5, p.Y - 35 - h + 5}}) {
+    for (const Case c :
+         {Case{true, true, false, p.X, p.Y}, Case{true, false, false, p.X + 160 - w, p.Y},
+          Case{false, true, false, p.X, p.Y - 35 - h},
+          Case{false, false, false, p.X + 160 - w, p.Y - 35 - h},
+          Case{true, true, true, p.X + 5, p.Y - 5},
+          Case{false, false, true, p.X + 160 - w - 5, p.Y - 35 - h + 5}}) {
         const TRect area(0, 0, c.right ? p.X + w + 4 : p.X + w + 3,
                          c.below ? p.Y + h + 4 : p.Y + h + 3);
         const TWorkAreaHookScope fixed(area);

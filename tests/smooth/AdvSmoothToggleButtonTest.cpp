@@ -243,4 +243,34 @@ TEST_F(ToggleButtonTest, AssignCopiesLookStateAndBadge) {
     EXPECT_EQ(copy->Version(), QStringLiteral("1.4.3.6"));
 }
 
+TEST_F(ToggleButtonTest, FaceFontFollowsTheParentUntilChangedItself) {
+    auto* button = PlaceButton(10, 10);
+    form_->Font()->SetSize(15);
+    EXPECT_EQ(button->Appearance()->Font()->Size(), 15);
+    EXPECT_TRUE(button->ParentFont());
+    EXPECT_FALSE(button->Appearance()->FontIsStored());
+    button->Appearance()->Font()->SetSize(9);
+    EXPECT_FALSE(button->ParentFont());
+    EXPECT_TRUE(button->Appearance()->FontIsStored());
+    form_->Font()->SetSize(17);
+    EXPECT_EQ(button->Appearance()->Font()->Size(), 9);
+}
+
+TEST_F(ToggleButtonTest, FreedDropDownControlIsForgotten) {
+    auto* button = PlaceButton(10, 10);
+    auto* content = Place<TCustomControl>(0, 0);
+    content->SetBounds(0, 0, 50, 40);
+    button->SetDropDownControl(content);
+    Show();
+    button->SetDroppedDown(true);
+    ASSERT_EQ(button->DropDownForm()->Control(), content);
+    delete content;
+    EXPECT_EQ(button->DropDownControl(), nullptr);
+    EXPECT_EQ(button->DropDownForm()->Control(), nullptr);
+    button->DropDownForm()->Perform(WM_ACTIVATE, WA_ACTIVE);
+    button->SetDroppedDown(false);
+    button->SetDroppedDown(true);
+    EXPECT_FALSE(button->DroppedDown()) << "nothing to show";
+}
+
 }  // namespace
