@@ -3,6 +3,7 @@
 // the corner resize and the activation rule.
 #include "platform/gdip/Recorder.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/WorkAreaHook.h"
 #include "smooth/AdvSmoothToggleButton.h"
@@ -276,6 +277,32 @@ TEST_F(ToggleDropDownTest, CornerHitTestAndResizeDrag) {
     UiInput::MouseMove(&window, 40, 40);
     UiInput::MouseRelease(&window, mbLeft, 40, 40);
     EXPECT_EQ(window.Width(), 140) << "no resize from the middle";
+}
+
+class RecordingMenu : public TPopupMenu {
+public:
+    using TPopupMenu::TPopupMenu;
+    void Popup(int X, int Y) override { shownAt.push_back(TPoint(X, Y)); }
+    std::vector<TPoint> shownAt;
+};
+
+TEST_F(ToggleLookTest, DropDownMenuPopsUpUnderTheButtonOnlyWithoutAControl) {
+    auto* menu = new RecordingMenu(form_.get());
+    button->SetDropDownMenu(menu);
+    int dropped = 0;
+    button->OnDropDown = [&dropped](TObject*) { ++dropped; };
+    Show();
+    UiInput::Click(button, 30, 15);
+    ASSERT_EQ(menu->shownAt.size(), 1u);
+    EXPECT_EQ(menu->shownAt[0], button->ClientToScreen(TPoint(0, button->Height())));
+    EXPECT_EQ(dropped, 1);
+
+    auto* content = Place<TCustomControl>(0, 0);
+    button->SetDropDownControl(content);
+    UiInput::Click(button, 30, 15);
+    EXPECT_EQ(menu->shownAt.size(), 1u) << "with both, neither drops down";
+    EXPECT_FALSE(button->DroppedDown());
+    EXPECT_EQ(dropped, 1);
 }
 
 }  // namespace
