@@ -4,6 +4,7 @@
 
 #include "gdiplus/AdvGDIPPicture.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/PopupWindow.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Touch.h"
 
@@ -239,8 +240,13 @@ void TAdvSmoothToggleButton::WndProc(TMessage& Message) {
                 return;
             if (Message.Msg == WM_KILLFOCUS && droppedDown_ && dropDownForm_ != nullptr &&
                 dropDownForm_->HandleAllocated()) {
-                auto* const to = reinterpret_cast<QWidget*>(Message.WParam);
-                if (to == nullptr || !dropDownForm_->Handle()->isAncestorOf(to))
+                // A focus that goes to no widget went with the activation: to the window
+                // that has it now.
+                HWND to = reinterpret_cast<HWND>(Message.WParam);
+                if (to == nullptr)
+                    to = GetActiveWindow();
+                const HWND popup = dropDownForm_->Handle();
+                if (to == nullptr || (to != popup && !popup->isAncestorOf(to)))
                     CloseDropDown();
             }
             break;

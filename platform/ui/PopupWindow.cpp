@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -81,6 +82,10 @@ void MakeTopMostPopup(TWinControl* Window) {
 
 bool IsTopMostWindow(HWND Window) {
     return Window != nullptr && Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+HWND GetActiveWindow() {
+    return QApplication::activeWindow();
 }
 
 bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw) {

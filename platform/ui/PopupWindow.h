@@ -13,6 +13,8 @@ class TWinControl;
 void MakeTopMostPopup(TWinControl* Window);
 // Whether the window stays on top of the others.
 bool IsTopMostWindow(HWND Window);
+// The top-level window that has the activation (nullptr: none of ours).
+HWND GetActiveWindow();
 
 // Cuts the window to Region (client coordinates); nullptr gives back the whole window. The
 // system owns the region afterwards and frees it, as on the platform.
