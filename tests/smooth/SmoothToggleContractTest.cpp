@@ -78,6 +78,19 @@ TEST_F(SmoothToggleContractTest, PortButtonKeepsItsDownStateAndStatusWritesRaise
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(SmoothToggleContractTest, DisabledPortButtonIgnoresClicks) {
+    auto* button = PortButton();
+    button->SetEnabled(false);
+    Show();
+    UiInput::Click(button, 58, 24);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(clicks, 0);
+    button->SetEnabled(true);
+    UiInput::Click(button, 58, 24);
+    EXPECT_TRUE(button->Down());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SmoothToggleContractTest, LabelTextAndVisibleWritesShowAtOnce) {
     DownloadLabel();
     Show();
