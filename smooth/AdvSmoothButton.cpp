@@ -3,7 +3,6 @@
 
 #include "gdiplus/AdvGDIPImage.h"
 #include "platform/ui/Timer.h"
-#include "platform/ui/Touch.h"
 
 TAdvSmoothButtonStatus::TAdvSmoothButtonStatus(TAdvSmoothButton* AOwner)
     : TSmoothBadge([AOwner] { AOwner->Changed(); }) {}
@@ -12,17 +11,13 @@ TAdvSmoothButtonActionLink::TAdvSmoothButtonActionLink(TAdvSmoothButton* AClient
     : TControlActionLink(AClient) {}
 
 TAdvSmoothButton::TAdvSmoothButton(TComponent* AOwner)
-    : TCustomControl(AOwner),
+    : TSmoothButtonControl(AOwner),
       appearance_(std::make_unique<TGDIPButton>()),
       picture_(std::make_unique<TAdvGDIPPicture>()),
       status_(std::make_unique<TAdvSmoothButtonStatus>(this)),
       officeHint_(std::make_unique<TAdvHintInfo>()) {
     appearance_->OnChange = [this](TObject*) { Changed(); };
-    appearance_->OnFontChange = [this](TObject*) {
-        if (!copyingParentFont_)
-            SetParentFont(false);
-    };
-    appearance_->OnIsFontStored = [this](TObject*, bool& stored) { stored = !ParentFont(); };
+    FollowParentFont(*appearance_);
     picture_->OnChange = [this](TObject*) { Changed(); };
     disableCache_ = true;
     SetBounds(Left(), Top(), 120, 35);
@@ -124,71 +119,12 @@ void TAdvSmoothButton::Notification(TComponent* AComponent, TOperation Operation
     appearance_->DoNotification(this, AComponent, Operation);
 }
 
-void TAdvSmoothButton::CreateWnd() {
-    TCustomControl::CreateWnd();
-    touchRegistered_ = RegisterTouchWindow(Handle(), 0);
+void TAdvSmoothButton::LookChanged() {
+    Changed();
 }
 
-void TAdvSmoothButton::DestroyWnd() {
-    if (touchRegistered_ && HandleAllocated())
-        UnregisterTouchWindow(Handle());
-    touchRegistered_ = false;
-    TCustomControl::DestroyWnd();
-}
-
-void TAdvSmoothButton::ParentFontChanged() {
-    if (!ParentFont() || Parent() == nullptr)
-        return;
-    copyingParentFont_ = true;
-    appearance_->Font()->Assign(Parent()->Font());
-    copyingParentFont_ = false;
-}
-
-void TAdvSmoothButton::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-        case WM_ERASEBKGND:
-            // Drawn over the parent: the window is not opaque and erases nothing.
-            Message.Result = 1;
-            return;
-        case WM_GETDLGCODE:
-            Message.Result = TabStop() ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0;
-            return;
-        case WM_LBUTTONDBLCLK:
-            // A double click raises only OnDblClick: neither a press nor a click.
-            doubleClickPress_ = true;
-            DblClick();
-            return;
-        case CM_DIALOGCHAR:
-            if (DialogChar(Char(char16_t(Message.WParam)))) {
-                Message.Result = 1;
-                return;
-            }
-            break;
-        case CM_PARENTFONTCHANGED:
-            ParentFontChanged();
-            break;
-        default:
-            break;
-    }
-    const std::shared_ptr<bool> alive = alive_;
-    TCustomControl::WndProc(Message);
-    if (!*alive)
-        return;  // a handler freed the button
-    switch (Message.Msg) {
-        case CM_MOUSEENTER:
-            mouseInside_ = true;
-            Changed();
-            break;
-        case CM_MOUSELEAVE:
-            mouseInside_ = false;
-            down_ = false;
-            Changed();
-            break;
-        case CM_ENABLEDCHANGED:
-        case CM_TEXTCHANGED:
-            Changed();
-            break;
-        default:
-            break;
-    }
+void TAdvSmoothButton::MouseLeft() {
+    mouseInside_ = false;
+    down_ = false;
+    Changed();
 }

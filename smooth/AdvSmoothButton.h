@@ -8,9 +8,9 @@
 #include "gdiplus/GDIPButton.h"
 #include "gdiplus/SettingChange.h"
 #include "platform/ui/ActnList.h"
-#include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
 #include "smooth/SmoothBadge.h"
+#include "smooth/SmoothButtonControl.h"
 
 #include <memory>
 
@@ -29,12 +29,11 @@ public:
     explicit TAdvSmoothButtonActionLink(TAdvSmoothButton* AClient);
 };
 
-class TAdvSmoothButton : public TCustomControl, public IAdvStyle, public IAdvTones {
+class TAdvSmoothButton : public TSmoothButtonControl, public IAdvStyle, public IAdvTones {
 public:
     explicit TAdvSmoothButton(TComponent* AOwner);
     ~TAdvSmoothButton() override;
 
-    void WndProc(TMessage& Message) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void ActionChange(TObject* Sender, bool CheckDefaults) override;
 
@@ -106,8 +105,6 @@ public:
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    void CreateWnd() override;
-    void DestroyWnd() override;
     void Paint() override;
     void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -135,16 +132,14 @@ private:
     void ClickTimerTick();
     // The pressed flash after a click; false when the button went during it.
     bool Flash();
-    bool DialogChar(Char Key);
-    void ParentFontChanged();
+    bool DialogChar(Char Key) override;
+    void LookChanged() override;
+    void MouseLeft() override;
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool touchRegistered_ = false;
     bool pauseClick_ = false;
     TTimer* clickTimer_ = nullptr;  // owned as a component
     TColor colorDown_ = clNone;
     bool disableCache_ = false;
-    bool mouseInside_ = false;
     std::unique_ptr<TGPBitmap> cache_;
     bool validCache_ = false;
     bool focused_ = false;
@@ -170,6 +165,4 @@ private:
     int repeatInterval_ = 100;
     int initPause_ = 500;
     bool flashing_ = false;
-    bool copyingParentFont_ = false;
-    bool doubleClickPress_ = false;
 };

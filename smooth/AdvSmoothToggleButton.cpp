@@ -6,7 +6,6 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/Timer.h"
-#include "platform/ui/Touch.h"
 
 TAdvSmoothToggleButtonStatus::TAdvSmoothToggleButtonStatus(TAdvSmoothToggleButton* AOwner)
     : TSmoothBadge([AOwner] { AOwner->Invalidate(); }) {}
@@ -25,7 +24,7 @@ void TAdvSmoothToggleButtonActionLink::SetGroupIndex(int Value) {
 }
 
 TAdvSmoothToggleButton::TAdvSmoothToggleButton(TComponent* AOwner)
-    : TCustomControl(AOwner),
+    : TSmoothButtonControl(AOwner),
       picture_(std::make_unique<TAdvGDIPPicture>()),
       pictureDown_(std::make_unique<TAdvGDIPPicture>()),
       pictureDisabled_(std::make_unique<TAdvGDIPPicture>()),
@@ -36,11 +35,7 @@ TAdvSmoothToggleButton::TAdvSmoothToggleButton(TComponent* AOwner)
     clickTimer_->SetInterval(500);
     clickTimer_->OnTimer = [this](TObject*) { ClickTimerTick(); };
     appearance_->OnChange = [this](TObject*) { Invalidate(); };
-    appearance_->OnFontChange = [this](TObject*) {
-        if (!copyingParentFont_)
-            SetParentFont(false);
-    };
-    appearance_->OnIsFontStored = [this](TObject*, bool& stored) { stored = !ParentFont(); };
+    FollowParentFont(*appearance_);
     for (TAdvGDIPPicture* picture : {picture_.get(), pictureDown_.get(), pictureDisabled_.get()})
         picture->OnChange = [this](TObject*) { Invalidate(); };
     SetBounds(Left(), Top(), 160, 35);
@@ -193,51 +188,23 @@ void TAdvSmoothToggleButton::Notification(TComponent* AComponent, TOperation Ope
         dropDownForm_ = nullptr;
 }
 
-void TAdvSmoothToggleButton::CreateWnd() {
-    TCustomControl::CreateWnd();
-    touchRegistered_ = RegisterTouchWindow(Handle(), 0);
-}
-
-void TAdvSmoothToggleButton::DestroyWnd() {
-    if (touchRegistered_ && HandleAllocated())
-        UnregisterTouchWindow(Handle());
-    touchRegistered_ = false;
-    TCustomControl::DestroyWnd();
-}
-
 bool TAdvSmoothToggleButton::FormLoading() const {
     const TCustomForm* const form = GetParentForm(this);
     return form != nullptr && form->HasState(csLoading);
 }
 
-void TAdvSmoothToggleButton::ParentFontChanged() {
-    if (!ParentFont() || Parent() == nullptr)
-        return;
-    copyingParentFont_ = true;
-    appearance_->Font()->Assign(Parent()->Font());
-    copyingParentFont_ = false;
+void TAdvSmoothToggleButton::LookChanged() {
+    Invalidate();
 }
 
-void TAdvSmoothToggleButton::WndProc(TMessage& Message) {
+bool TAdvSmoothToggleButton::ButtonMessage(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_ERASEBKGND:
-            // Drawn over the parent: nothing is erased.
-            Message.Result = 1;
-            return;
-        case WM_GETDLGCODE:
-            Message.Result = TabStop() ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : 0;
-            return;
-        case WM_LBUTTONDBLCLK:
-            // A double click raises only OnDblClick: neither a press nor a toggle.
-            doubleClickPress_ = true;
-            DblClick();
-            return;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
         case CM_ENTER:
         case CM_EXIT:
             if (FormLoading())
-                return;
+                return true;
             if (Message.Msg == WM_KILLFOCUS && droppedDown_ && dropDownForm_ != nullptr &&
                 dropDownForm_->HandleAllocated()) {
                 // A focus that goes to no widget went with the activation: to the window
@@ -249,45 +216,17 @@ void TAdvSmoothToggleButton::WndProc(TMessage& Message) {
                 if (to == nullptr || (to != popup && !popup->isAncestorOf(to)))
                     CloseDropDown();
             }
-            break;
+            return false;
         case CM_BUTTONPRESSED:
             ButtonPressed(int(Message.WParam), dynamic_cast<TAdvSmoothToggleButton*>(
                                                    reinterpret_cast<TControl*>(Message.LParam)));
-            return;
+            return true;
         case CM_CANCELMODE:
         case WM_CANCELMODE:
             if (dropDownForm_ != nullptr && dropDownForm_->Visible())
                 CloseDropDown();
-            break;
-        case CM_DIALOGCHAR:
-            if (DialogChar(Char(char16_t(Message.WParam)))) {
-                Message.Result = 1;
-                return;
-            }
-            break;
-        case CM_PARENTFONTCHANGED:
-            ParentFontChanged();
-            break;
+            return false;
         default:
-            break;
-    }
-    const std::shared_ptr<bool> alive = alive_;
-    TCustomControl::WndProc(Message);
-    if (!*alive)
-        return;  // a handler freed the button
-    switch (Message.Msg) {
-        case CM_MOUSEENTER:
-            mouseInside_ = true;
-            Invalidate();
-            break;
-        case CM_MOUSELEAVE:
-            MouseLeft();
-            break;
-        case CM_ENABLEDCHANGED:
-        case CM_TEXTCHANGED:
-            Invalidate();
-            break;
-        default:
-            break;
+            return false;
     }
 }

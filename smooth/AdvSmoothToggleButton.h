@@ -7,10 +7,10 @@
 #include "gdiplus/GDIPButton.h"
 #include "gdiplus/SettingChange.h"
 #include "platform/ui/ActnList.h"
-#include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
 #include "smooth/SmoothBadge.h"
+#include "smooth/SmoothButtonControl.h"
 
 #include <memory>
 
@@ -63,7 +63,7 @@ private:
     TAdvSmoothToggleButton* client_;
 };
 
-class TAdvSmoothToggleButton : public TCustomControl, public IAdvStyle, public IAdvTones {
+class TAdvSmoothToggleButton : public TSmoothButtonControl, public IAdvStyle, public IAdvTones {
 public:
     explicit TAdvSmoothToggleButton(TComponent* AOwner);
     ~TAdvSmoothToggleButton() override;
@@ -71,7 +71,6 @@ public:
     // From another toggle button: colours, bevel, drop-down arrow, Down, AutoToggle, the
     // pictures, the face, GroupIndex, the inner border and the badge; then a repaint.
     void Assign(TPersistent* Source) override;
-    void WndProc(TMessage& Message) override;
     // Flips Down and raises the click once (after the flip); a down button of an exclusive
     // group does not flip and raises the platform's click.
     void Click() override;
@@ -173,8 +172,6 @@ public:
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    void CreateWnd() override;
-    void DestroyWnd() override;
     void Paint() override;
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -198,9 +195,10 @@ private:
     // Flips Down and the state together.
     void Toggle();
     void ClickTimerTick();
-    bool DialogChar(Char Key);
-    void MouseLeft();
-    void ParentFontChanged();
+    bool ButtonMessage(TMessage& Message) override;
+    bool DialogChar(Char Key) override;
+    void LookChanged() override;
+    void MouseLeft() override;
     bool FormLoading() const;
     void PlaceDropDown();
     // Draws all but the arrow; the face's rectangle (inside border and bevel).
@@ -208,12 +206,9 @@ private:
     void DrawBevel(TGPGraphics* g, int x, int y, int w, int h, TColor Bevel) const;
     void DrawDropDownArrow(int x, int y, int w, int h);
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool touchRegistered_ = false;
     bool pauseClick_ = false;
     TTimer* clickTimer_ = nullptr;  // owned as a component
     bool mouseDown_ = false;
-    bool mouseInside_ = false;
     bool focused_ = false;
     bool droppedDown_ = false;
     TAdvSmoothToggleButtonState state_ = bsUp;
@@ -249,6 +244,4 @@ private:
     int repeatInterval_ = 100;
     int initPause_ = 500;
     bool allowAllUp_ = true;
-    bool copyingParentFont_ = false;
-    bool doubleClickPress_ = false;
 };
