@@ -6,7 +6,7 @@
 
 #include "gdiplus/GDIPButtonShapes.h"
 #include "gdiplus/GDIPFill.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdiplus/GDIPFill.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Geometry.h"
 
@@ -81,10 +82,8 @@ private:
     }
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
+        if (StoreChanged(field, value))
+            Changed();
     }
     template <typename T>
     void AssignPart(T& own, T* value) {

@@ -6,7 +6,7 @@
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPButton.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Forms.h"
 #include "smooth/SmoothBadge.h"

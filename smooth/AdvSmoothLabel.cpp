@@ -11,36 +11,16 @@ constexpr int kLabelFontSize = 20;
 }  // namespace
 
 TAdvSmoothLabelCaption::TAdvSmoothLabelCaption(TAdvSmoothLabel* AOwner)
-    : owner_(AOwner),
-      picture_(std::make_unique<TAdvGDIPPicture>()),
-      font_(std::make_unique<TFont>()) {
-    font_->SetSize(kLabelFontSize);
-    font_->OnChange = [this](TObject*) { Changed(); };
-    picture_->OnChange = [this](TObject*) { Changed(); };
+    : TSmoothCaptionText(plCenterCenter, 0xFFE09F, 0x754F00), owner_(AOwner) {
+    Font()->SetSize(kLabelFontSize);
     OnChange = [this](TObject*) { owner_->LabelChanged(); };
 }
 
 TAdvSmoothLabelCaption::~TAdvSmoothLabelCaption() = default;
 
-void TAdvSmoothLabelCaption::Changed() {
-    if (OnChange)
-        OnChange(this);
-}
-
-void TAdvSmoothLabelCaption::SetPicture(TAdvGDIPPicture* v) {
-    if (AssignDistinct(*picture_, v))
-        Changed();
-}
-
-void TAdvSmoothLabelCaption::SetFont(TFont* v) {
-    if (AssignDistinct(*font_, v))
-        Changed();
-}
-
 void TAdvSmoothLabelCaption::SetText(const String& v) {
-    if (text_ == v)
+    if (!StoreChanged(text_, v))
         return;
-    text_ = v;
     if (owner_->AutoShadowCaption() && owner_->CaptionShadow() != this)
         owner_->CaptionShadow()->SetText(v);
     Changed();
@@ -50,17 +30,7 @@ void TAdvSmoothLabelCaption::Assign(TPersistent* Source) {
     const auto* const source = dynamic_cast<const TAdvSmoothLabelCaption*>(Source);
     if (source == nullptr)
         return;
-    location_ = source->location_;
-    left_ = source->left_;
-    top_ = source->top_;
-    startColor_ = source->startColor_;
-    endColor_ = source->endColor_;
-    gradientType_ = source->gradientType_;
-    hatchStyle_ = source->hatchStyle_;
-    startOpacity_ = source->startOpacity_;
-    endOpacity_ = source->endOpacity_;
-    picture_->Assign(source->picture_.get());
-    text_ = source->text_;
+    AssignText(*source);
     owner_->LabelChanged();
 }
 

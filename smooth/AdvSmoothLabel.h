@@ -23,7 +23,7 @@ using TAdvSmoothLabelLocation = TAdvSmoothPanelLocation;
 // tAntiAlias).
 using TTextRenderingHint = TAdvSmoothPanelTextRenderingHint;
 
-class TAdvSmoothLabelCaption : public TPersistent {
+class TAdvSmoothLabelCaption : public TSmoothCaptionText {
 public:
     explicit TAdvSmoothLabelCaption(TAdvSmoothLabel* AOwner);
     ~TAdvSmoothLabelCaption() override;
@@ -31,57 +31,11 @@ public:
     // From another caption only: all but the font, then the owner's LabelChanged.
     void Assign(TPersistent* Source) override;
 
-    TAdvGradientType GradientType() const { return gradientType_; }
-    void SetGradientType(TAdvGradientType v) { Set(gradientType_, v); }
-    TAdvSmoothLabelLocation Location() const { return location_; }
-    void SetLocation(TAdvSmoothLabelLocation v) { Set(location_, v); }
-    TAdvGDIPPicture* Picture() const { return picture_.get(); }
-    void SetPicture(TAdvGDIPPicture* v);
-    TColor ColorEnd() const { return endColor_; }
-    void SetColorEnd(TColor v) { Set(endColor_, v); }
-    ::HatchStyle HatchStyle() const { return hatchStyle_; }
-    void SetHatchStyle(::HatchStyle v) { Set(hatchStyle_, v); }
-    TFont* Font() const { return font_.get(); }
-    void SetFont(TFont* v);
-    BYTE OpacityStart() const { return startOpacity_; }
-    void SetOpacityStart(BYTE v) { Set(startOpacity_, v); }
-    const String& Text() const { return text_; }
     // With the owner's AutoShadowCaption the shadow caption takes the same text.
-    void SetText(const String& v);
-    int Top() const { return top_; }
-    void SetTop(int v) { Set(top_, v); }
-    int Left() const { return left_; }
-    void SetLeft(int v) { Set(left_, v); }
-    BYTE OpacityEnd() const { return endOpacity_; }
-    void SetOpacityEnd(BYTE v) { Set(endOpacity_, v); }
-    TColor ColorStart() const { return startColor_; }
-    void SetColorStart(TColor v) { Set(startColor_, v); }
-
-    TNotifyEvent OnChange;
+    void SetText(const String& v) override;
 
 private:
-    template <typename T>
-    void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Changed();
-    }
-    void Changed();
-
     TAdvSmoothLabel* owner_;
-    TAdvGradientType gradientType_ = gtVertical;
-    TAdvSmoothLabelLocation location_ = plCenterCenter;
-    std::unique_ptr<TAdvGDIPPicture> picture_;
-    TColor endColor_ = 0x754F00;
-    ::HatchStyle hatchStyle_ = HatchStyleHorizontal;
-    std::unique_ptr<TFont> font_;
-    BYTE startOpacity_ = 255;
-    String text_;
-    int top_ = 0;
-    int left_ = 0;
-    BYTE endOpacity_ = 255;
-    TColor startColor_ = 0xFFE09F;
 };
 
 // Where a caption box of the given size goes in R, counted from the control's origin (not R's
@@ -152,10 +106,8 @@ protected:
 private:
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        LabelChanged();
+        if (StoreChanged(field, value))
+            LabelChanged();
     }
     void AssignPart(TAdvSmoothLabelCaption& Target, TAdvSmoothLabelCaption* Source);
 

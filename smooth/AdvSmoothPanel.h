@@ -10,40 +10,18 @@
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPFill.h"
 #include "platform/ui/CustomControl.h"
+#include "smooth/SmoothCaptionText.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class TAdvSmoothPanel;
-
-// Assigns Value into Own unless it is Own itself; true when it did.
-template <typename T>
-bool AssignDistinct(T& Own, T* Value) {
-    if (Value == &Own) {
-        return false;
-    }
-    Own.Assign(Value);
-    return true;
-}
 class TCustomImageList;
 class TGDIPPictureContainer;
 class TIniFile;
 struct THtmlGDIPParams;
 struct THtmlGDIPResults;
-
-enum TAdvSmoothPanelLocation : std::uint8_t {
-    plTopLeft,
-    plTopCenter,
-    plTopRight,
-    plCenterLeft,
-    plCenterCenter,
-    plCenterRight,
-    plBottomLeft,
-    plBottomCenter,
-    plBottomRight,
-    plCustom
-};
 
 enum TAdvSmoothPanelTextRenderingHint : std::uint8_t { tAntiAlias, tAntiAliasGridFit, tClearType };
 
@@ -55,7 +33,7 @@ using TAdvSmoothPanelDrawEvent =
 // not its corner, except for the left column and the top row. plCustom is never passed.
 TPoint CaptionPosition(const TGPRectF& R, int tw, int th, TAdvSmoothPanelLocation Location);
 
-class TAdvSmoothPanelCaption : public TPersistent {
+class TAdvSmoothPanelCaption : public TSmoothCaptionText {
 public:
     explicit TAdvSmoothPanelCaption(TAdvSmoothPanel* AOwner);
     ~TAdvSmoothPanelCaption() override;
@@ -66,30 +44,6 @@ public:
     void SaveToFile(TIniFile& ini, const String& Section) {}
     void LoadFromfile(TIniFile& ini, const String& Section) {}
 
-    TAdvGradientType GradientType() const { return gradientType_; }
-    void SetGradientType(TAdvGradientType Value) { Set(gradientType_, Value); }
-    TAdvSmoothPanelLocation Location() const { return location_; }
-    void SetLocation(TAdvSmoothPanelLocation Value) { Set(location_, Value); }
-    TAdvGDIPPicture* Picture() { return picture_.get(); }
-    void SetPicture(TAdvGDIPPicture* Value);
-    TColor ColorEnd() const { return endColor_; }
-    void SetColorEnd(TColor Value) { Set(endColor_, Value); }
-    ::HatchStyle HatchStyle() const { return hatchStyle_; }
-    void SetHatchStyle(::HatchStyle Value) { Set(hatchStyle_, Value); }
-    TFont* Font() { return font_.get(); }
-    void SetFont(TFont* Value);
-    BYTE OpacityStart() const { return startOpacity_; }
-    void SetOpacityStart(BYTE Value) { Set(startOpacity_, Value); }
-    const String& Text() const { return text_; }
-    void SetText(const String& Value) { Set(text_, Value); }
-    int Top() const { return top_; }
-    void SetTop(int Value) { Set(top_, Value); }
-    int Left() const { return left_; }
-    void SetLeft(int Value) { Set(left_, Value); }
-    BYTE OpacityEnd() const { return endOpacity_; }
-    void SetOpacityEnd(BYTE Value) { Set(endOpacity_, Value); }
-    TColor ColorStart() const { return startColor_; }
-    void SetColorStart(TColor Value) { Set(startColor_, Value); }
     const String& HTMLText() const { return htmlText_; }
     void SetHTMLText(const String& Value) { Set(htmlText_, Value); }
     TAdvSmoothPanelLocation HTMLLocation() const { return htmlLocation_; }
@@ -117,32 +71,8 @@ public:
     TColor BackgroundColorTo() const { return backgroundColorTo_; }
     void SetBackgroundColorTo(TColor Value) { Set(backgroundColorTo_, Value); }
 
-    TNotifyEvent OnChange;
-
 private:
-    template <typename T>
-    void Set(T& Field, const T& Value) {
-        if (Field == Value) {
-            return;
-        }
-        Field = Value;
-        Changed();
-    }
-    void Changed();
-
     TAdvSmoothPanel* owner_;
-    TAdvGradientType gradientType_ = gtVertical;
-    TAdvSmoothPanelLocation location_ = plTopLeft;
-    std::unique_ptr<TAdvGDIPPicture> picture_;
-    TColor endColor_ = 0x9F661A;
-    ::HatchStyle hatchStyle_ = HatchStyleHorizontal;
-    std::unique_ptr<TFont> font_;
-    BYTE startOpacity_ = 255;
-    String text_;
-    int top_ = 0;
-    int left_ = 0;
-    BYTE endOpacity_ = 255;
-    TColor startColor_ = 0xB0721C;
     String htmlText_;
     TAdvSmoothPanelLocation htmlLocation_ = plCenterCenter;
     int htmlTop_ = 0;

@@ -1,39 +1,17 @@
 #include "smooth/AdvSmoothPanel.h"
 
 TAdvSmoothPanelCaption::TAdvSmoothPanelCaption(TAdvSmoothPanel* AOwner)
-    : owner_(AOwner),
-      picture_(std::make_unique<TAdvGDIPPicture>()),
-      font_(std::make_unique<TFont>()),
+    : TSmoothCaptionText(plTopLeft, 0xB0721C, 0x9F661A),
+      owner_(AOwner),
       htmlFont_(std::make_unique<TFont>()) {
-    font_->SetName(QStringLiteral("Tahoma"));
-    font_->SetSize(12);
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetSize(12);
     htmlFont_->SetName(QStringLiteral("Tahoma"));
-    const TNotifyEvent changed = [this](TObject*) { Changed(); };
-    font_->OnChange = changed;
-    htmlFont_->OnChange = changed;
-    picture_->OnChange = changed;
+    htmlFont_->OnChange = [this](TObject*) { Changed(); };
     OnChange = [this](TObject*) { owner_->PanelChanged(); };
 }
 
 TAdvSmoothPanelCaption::~TAdvSmoothPanelCaption() = default;
-
-void TAdvSmoothPanelCaption::Changed() {
-    if (OnChange) {
-        OnChange(this);
-    }
-}
-
-void TAdvSmoothPanelCaption::SetPicture(TAdvGDIPPicture* Value) {
-    if (AssignDistinct(*picture_, Value)) {
-        Changed();
-    }
-}
-
-void TAdvSmoothPanelCaption::SetFont(TFont* Value) {
-    if (AssignDistinct(*font_, Value)) {
-        Changed();
-    }
-}
 
 void TAdvSmoothPanelCaption::SetHTMLFont(TFont* Value) {
     if (AssignDistinct(*htmlFont_, Value)) {
@@ -46,17 +24,7 @@ void TAdvSmoothPanelCaption::Assign(TPersistent* Source) {
     if (source == nullptr) {
         return;
     }
-    text_ = source->text_;
-    location_ = source->location_;
-    left_ = source->left_;
-    top_ = source->top_;
-    startColor_ = source->startColor_;
-    endColor_ = source->endColor_;
-    gradientType_ = source->gradientType_;
-    hatchStyle_ = source->hatchStyle_;
-    startOpacity_ = source->startOpacity_;
-    endOpacity_ = source->endOpacity_;
-    picture_->Assign(source->picture_.get());
+    AssignText(*source);
     htmlText_ = source->htmlText_;
     htmlLocation_ = source->htmlLocation_;
     htmlLeft_ = source->htmlLeft_;
@@ -65,7 +33,7 @@ void TAdvSmoothPanelCaption::Assign(TPersistent* Source) {
     htmlShadowColor_ = source->htmlShadowColor_;
     htmlShadowOffset_ = source->htmlShadowOffset_;
     htmlFont_->Assign(source->htmlFont_.get());
-    font_->Assign(source->font_.get());
+    Font()->Assign(source->Font());
     line_ = source->line_;
     owner_->PanelChanged();
 }

@@ -6,7 +6,7 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPProgress.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 #include "platform/ui/CustomControl.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPButton.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gdiplus/GDIPProgress.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 
 #include <functional>
 #include <memory>

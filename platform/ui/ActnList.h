@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Classes.h"
+#include "platform/core/SettingChange.h"
 
 #include <vector>
 
@@ -50,10 +51,8 @@ public:
 private:
     template <typename T>
     void Set(T& field, const T& value) {
-        if (field == value)
-            return;
-        field = value;
-        Change();
+        if (StoreChanged(field, value))
+            Change();
     }
 
     String caption_;
