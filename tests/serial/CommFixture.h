@@ -4,17 +4,15 @@
 #pragma once
 
 #include "platform/ui/Application.h"
-#include "platform/ui/MessageQueue.h"
 #include "serial/VaComm.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/kit/MessagePump.h"
 #include "tests/kit/PtyPeer.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -39,21 +37,6 @@ protected:
         comm_->Buffers()->SetWriteTimeout(500);
         comm_->FlowControl()->SetControlRts(rtsEnabled);
         comm_->SetMonitorEvents({ceError, ceRxChar, ceTxEmpty, ceRxFlag, ceRx80Full});
-    }
-
-    // Serves the calls the port's threads hand to this (the main) thread until `done` holds;
-    // false when it does not within a generous real-time limit.
-    static bool PumpUntil(const std::function<bool()>& done,
-                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            MessageQueue::WaitForWork(std::chrono::milliseconds(5));
-            MessageQueue::Serve();
-        }
-        return true;
     }
 
     FakeClock clock_;

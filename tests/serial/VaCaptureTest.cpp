@@ -38,7 +38,7 @@ protected:
         for (const std::string& chunk : chunks) {
             const std::size_t expected = received_ + chunk.size();
             peer_.Send(chunk);
-            ASSERT_TRUE(PumpUntil([&] { return received_ >= expected; }))
+            ASSERT_TRUE(PumpMessagesUntil([&] { return received_ >= expected; }))
                 << received_ << " of " << expected << " bytes arrived";
         }
     }

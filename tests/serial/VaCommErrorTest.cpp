@@ -16,11 +16,11 @@ TEST_F(VaCommError, APeerHangUpRaisesOnErrorOnTheMainThread) {
     };
     comm_->Open();
     peer_.HangUp();
-    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !errors.empty(); }));
     EXPECT_NE(errors.front(), 0);
     EXPECT_EQ(errorThread, mainThread_);
     // The failed wait ends the event thread: no stream of further errors.
-    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    PumpMessagesUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(errors.size(), 1u);
     comm_->Close();
     EXPECT_FALSE(comm_->Active());
@@ -47,7 +47,7 @@ TEST_F(VaCommError, TheLastLineBeforeAHangUpReachesTheCaptureBeforeOnError) {
     comm_->OnError = [&](TObject*, int) { seen.push_back("error"); };
     comm_->Open();
     peer_.Send("first\r\n");
-    ASSERT_TRUE(PumpUntil([&] { return !seen.empty() && seen.back() == "error"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !seen.empty() && seen.back() == "error"; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"first\r", "tail\r", "error"}));
 }
 
@@ -61,7 +61,7 @@ TEST_F(VaCommError, AnOnErrorHandlerMayCloseThePort) {
     };
     comm_->Open();
     peer_.HangUp();
-    ASSERT_TRUE(PumpUntil([&] { return closes == 1; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return closes == 1; }));
     EXPECT_FALSE(activeInHandler);  // counts as closed at once
     EXPECT_FALSE(comm_->Active());
     EXPECT_FALSE(comm_->WriteText("after"));
@@ -81,7 +81,7 @@ TEST_F(VaCommError, ACloseRequestedByADataHandlerCompletesAfterTheDispatch) {
     comm_->OnClose = [&](TObject*) { ++closes; };
     comm_->Open();
     peer_.Send("bye");
-    ASSERT_TRUE(PumpUntil([&] { return closes == 1; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return closes == 1; }));
     EXPECT_EQ(client.data, "bye");
     comm_->Open();  // the device was released
     EXPECT_TRUE(comm_->Active());
@@ -95,7 +95,7 @@ TEST_F(VaCommError, AFailedQueuedWriteRaisesOnError) {
     comm_->Open();
     peer_.HangUp();
     EXPECT_EQ(comm_->WriteBuf("lost", 4), 4);  // queued; the line fails behind the caller
-    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.front() & comm::CE_IOE, comm::CE_IOE);
 }
 
@@ -118,7 +118,7 @@ TEST_F(VaCommError, AfterAHangUpCloseEndsBothThreadsInBoundedTime) {
     comm_->SetDirectWrite(false);
     comm_->Open();
     peer_.HangUp();
-    ASSERT_TRUE(PumpUntil([&] { return failed; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return failed; }));
     const auto start = std::chrono::steady_clock::now();
     comm_->Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

@@ -53,7 +53,7 @@ TEST_F(VaCommEventOrder, ErrorsFirstThenClientsThenEachEventInItsOrder) {
 
     comm.Open();
     peer_.HangUp();  // a hung-up line keeps its error word until the port closes
-    ASSERT_TRUE(PumpUntil([&] { return !order.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !order.empty(); }));
     EXPECT_EQ(order, (Order{"Error", "client"}));  // the event thread's own error dispatch
 
     order.clear();

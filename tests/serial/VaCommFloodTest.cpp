@@ -65,7 +65,8 @@ TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind)
         heldOpen_->holdOpen = round % 4 >= 2;
         client.data.clear();
         comm_->Open();
-        ASSERT_TRUE(PumpUntil([&] { return !client.data.empty(); }, std::chrono::seconds(5)))
+        ASSERT_TRUE(
+            PumpMessagesUntil([&] { return !client.data.empty(); }, std::chrono::seconds(5)))
             << "round " << round << " heard nothing";
         if (!closeFromHandler) {
             comm_->Close();
@@ -74,7 +75,7 @@ TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind)
     }
     peer_.StopFlood();
     // Closes made inside a dispatch finish once that dispatch has returned.
-    EXPECT_TRUE(PumpUntil([&] { return ProcessCounts() == before; }));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return ProcessCounts() == before; }));
     const ProcessCounts after;
     EXPECT_EQ(after.descriptors, before.descriptors);
     EXPECT_EQ(after.threads, before.threads);

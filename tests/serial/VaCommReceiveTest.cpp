@@ -35,7 +35,7 @@ TEST_F(VaCommReceive, AMegabyteInRandomChunksArrivesInOrderOnTheMainThread) {
             at += size;
         }
     });
-    const bool complete = PumpUntil([&] { return client_.data.size() >= sent.size(); });
+    const bool complete = PumpMessagesUntil([&] { return client_.data.size() >= sent.size(); });
     sender.join();
     ASSERT_TRUE(complete) << client_.data.size() << " of " << sent.size();
     EXPECT_TRUE(client_.data == sent) << "bytes lost, duplicated or reordered";
@@ -49,7 +49,7 @@ TEST_F(VaCommReceive, WithoutClientsOnRxCharReportsTheCountAndTheBytesStay) {
     comm_->OnRxChar = [&](TObject*, int count) { counts.push_back(count); };
     comm_->Open();
     peer_.Send("12345");
-    ASSERT_TRUE(PumpUntil([&] { return !counts.empty() && counts.back() == 5; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !counts.empty() && counts.back() == 5; }));
     AnsiString text;
     comm_->ReadText(text);
     EXPECT_EQ(text, "12345");
@@ -63,7 +63,7 @@ TEST_F(VaCommReceive, WithAClientOnRxCharNeverFires) {
     client_.SetComm(comm_.get());
     comm_->Open();
     peer_.Send("line\r\n");
-    ASSERT_TRUE(PumpUntil([&] { return client_.data == "line\r\n"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return client_.data == "line\r\n"; }));
     EXPECT_EQ(rxChars, 0);
 }
 
@@ -76,14 +76,14 @@ TEST_F(VaCommReceive, DisabledControlsStarveClientsButNotOnRxBuf) {
     comm_->Open();
     comm_->DisableControls();
     peer_.Send("lost");
-    ASSERT_TRUE(PumpUntil([&] { return viaRxBuf == "lost"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return viaRxBuf == "lost"; }));
     comm_->EnableControls();
     client_.Dispatcher().Active = false;
     peer_.Send("also");
-    ASSERT_TRUE(PumpUntil([&] { return viaRxBuf == "lostalso"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return viaRxBuf == "lostalso"; }));
     client_.Dispatcher().Active = true;
     peer_.Send("seen");
-    ASSERT_TRUE(PumpUntil([&] { return client_.data == "seen"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return client_.data == "seen"; }));
 }
 
 TEST_F(VaCommReceive, AFailingHandlerIsReportedAndTheNextDataStillArrives) {
@@ -96,10 +96,10 @@ TEST_F(VaCommReceive, AFailingHandlerIsReportedAndTheNextDataStillArrives) {
     client_.SetComm(comm_.get());
     comm_->Open();
     peer_.Send("first");
-    ASSERT_TRUE(PumpUntil([&] { return !shown_.isEmpty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !shown_.isEmpty(); }));
     EXPECT_EQ(shown_, QStringList{QStringLiteral("bad line")});
     peer_.Send("second");
-    ASSERT_TRUE(PumpUntil([&] { return client_.data == "firstsecond"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return client_.data == "firstsecond"; }));
 }
 
 TEST_F(VaCommReceive, WithoutSyncThreadsHandlersRunOnTheEventThread) {
@@ -123,7 +123,7 @@ TEST_F(VaCommReceive, WaitCharSeesQueuedBytesAndOtherwiseTimesOutOnTheClock) {
     EXPECT_FALSE(nothing.get());
 
     peer_.Send("k");
-    ASSERT_TRUE(PumpUntil([&] { return comm_->ReadBufUsed() == 1; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return comm_->ReadBufUsed() == 1; }));
     EXPECT_TRUE(comm_->WaitChar(50));
     char ch = 0;
     EXPECT_TRUE(comm_->ReadCharWait(ch, 50));

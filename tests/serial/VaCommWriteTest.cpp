@@ -58,7 +58,7 @@ TEST_F(VaCommQueuedWrite, AcceptedAtOnceAndReportedEmpty) {
     comm_->Open();
     EXPECT_EQ(comm_->WriteBuf("queued", 6), 6);
     EXPECT_EQ(peer_.Receive(6), "queued");
-    ASSERT_TRUE(PumpUntil([&] { return !emptied.empty(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !emptied.empty(); }));
     EXPECT_EQ(emptied.front(), mainThread_);
     EXPECT_GE(comm_->WriteBufUsed(), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(VaCommQueuedWrite, PurgesKeepTheQueueConsistent) {
     EXPECT_EQ(comm_->WriteBuf("intact", 6), 6);
     // The write thread reports through the main thread, which keeps serving meanwhile.
     std::string received;
-    EXPECT_TRUE(PumpUntil([&] {
+    EXPECT_TRUE(PumpMessagesUntil([&] {
         received += peer_.ReceivePending();
         return received.size() >= 6;
     }));
@@ -113,14 +113,14 @@ TEST_F(VaCommQueuedWrite, APurgeDropsAWriteTheLineHasNotTaken) {
 
     EXPECT_EQ(comm_->WriteBuf("intact", 6), 6);
     std::string received;
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(PumpMessagesUntil([&] {
         received += peer_.ReceivePending();
         return received.ends_with("intact");
     })) << received.size()
         << " bytes, not ending in the later write";
     EXPECT_LT(received.size(), std::size_t(kFlood)) << "the purged bytes were still sent";
     // Once the thread has removed what it wrote, the queue is empty, not below it.
-    EXPECT_TRUE(PumpUntil([&] { return comm_->WriteBufUsed() == 0; }));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return comm_->WriteBufUsed() == 0; }));
 }
 
 TEST_F(VaCommQueuedWrite, ConcurrentWritersNeverOverfillTheQueue) {
@@ -136,7 +136,7 @@ TEST_F(VaCommQueuedWrite, ConcurrentWritersNeverOverfillTheQueue) {
     std::thread first(writer, 'a');
     std::thread second(writer, 'b');
     std::string received;
-    const bool complete = PumpUntil([&] {
+    const bool complete = PumpMessagesUntil([&] {
         received += peer_.ReceivePending();
         return received.size() >= 2 * kChunks * kChunk;
     });

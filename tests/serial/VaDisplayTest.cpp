@@ -28,7 +28,7 @@ TEST_F(VaDisplayTest, TheDisplayHearsOfEachDispatchBeforeTheClients) {
     comm_->SetDisplay(display.get());
     comm_->Open();
     peer_.Send("status\r\n");
-    ASSERT_TRUE(PumpUntil([&] { return client.data == "status\r\n"; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return client.data == "status\r\n"; }));
     EXPECT_GE(display->updates, 1);
     EXPECT_EQ(display->lastComm, comm_.get());
     EXPECT_EQ(display->clientDataSoFar, 0u);
@@ -36,7 +36,7 @@ TEST_F(VaDisplayTest, TheDisplayHearsOfEachDispatchBeforeTheClients) {
     display.reset();  // a freed display is forgotten by the port
     EXPECT_EQ(comm_->Display(), nullptr);
     peer_.Send("more");
-    EXPECT_TRUE(PumpUntil([&] { return client.data == "status\r\nmore"; }));
+    EXPECT_TRUE(PumpMessagesUntil([&] { return client.data == "status\r\nmore"; }));
 }
 
 }  // namespace
