@@ -4,9 +4,8 @@
 #include "platform/core/FormatFloat.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
+#include "platform/system/Beep.h"
 #include "platform/ui/Application.h"
-
-#include <QtWidgets/QApplication>
 
 #include <cfloat>
 #include <cmath>
@@ -41,10 +40,6 @@ std::int32_t IntegerView(long double x) {
 }
 
 }  // namespace
-
-void NumEditBeep() {
-    QApplication::beep();
-}
 
 TAbNumEdit::TAbNumEdit(TComponent* AOwner) : TCustomEdit(AOwner), abInfo_(SharedAbInfo()) {
     SetControlStyle(ControlStyle() & ~csSetCaption);
@@ -232,7 +227,7 @@ void TAbNumEdit::SetState(TNumEditState Value) {
             if (Application != nullptr) {
                 Application->ProcessMessages();  // the error colour shows with the beep
             }
-            NumEditBeep();
+            winapi::MessageBeep(winapi::MB_OK);
             break;
     }
 }
@@ -249,7 +244,7 @@ void TAbNumEdit::DownClick(TObject* Sender) {
 
 void TAbNumEdit::Step(bool Up) {
     if (ReadOnly() || (Up ? limitUp_ : limitLo_)) {
-        NumEditBeep();
+        winapi::MessageBeep(winapi::MB_OK);
         return;
     }
     long double next = Up ? (long double)value_ + increment_ : (long double)value_ - increment_;
@@ -310,7 +305,7 @@ void TAbNumEdit::KeyDown(std::uint16_t& Key, TShiftState Shift) {
 void TAbNumEdit::KeyPress(Char& Key) {
     if (!editorEnabled_) {
         Key = Char();
-        NumEditBeep();
+        winapi::MessageBeep(winapi::MB_OK);
         return;
     }
     if (Key == Char(u'\r')) {

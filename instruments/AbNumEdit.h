@@ -150,6 +150,3 @@ private:
     int digitsBool_ = 0;
     int digitsHex_ = 0;
 };
-
-// The warning sound of a refused key or text.
-void NumEditBeep();

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/QtColor.h"
+#include "platform/system/Beep.h"
 #include "platform/ui/EditHost.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
@@ -9,7 +10,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QClipboard>
-#include <QtWidgets/QApplication>
+#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 
@@ -219,7 +220,7 @@ void TCustomEdit::DefaultChar(const TMessage& Message) {
     }
     const String accepted = FilterTyped(typed);
     if (accepted.isEmpty() || accepted.size() != typed.size()) {  // never half a pair
-        QApplication::beep();
+        winapi::MessageBeep(winapi::MB_OK);
         return;
     }
     InsertTyped(accepted);
@@ -404,7 +405,7 @@ void TCustomEdit::DefaultPaste() {
     }
     const String fitting = FitToMaxLength(ApplyCharCase(clip));
     if (fitting.isEmpty()) {
-        QApplication::beep();
+        winapi::MessageBeep(winapi::MB_OK);
         return;
     }
     InsertTyped(fitting);

@@ -1,3 +1,4 @@
+#include "platform/system/Beep.h"
 #include "tests/instruments/NumEditFixture.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -93,6 +94,25 @@ TEST_F(NumEditValueTest, MultiplyingSteps) {
     field->SetValue(2);
     field->UpClick(field);
     EXPECT_DOUBLE_EQ(field->Value(), 12) << "multiplying is for floats only";
+}
+
+TEST_F(NumEditValueTest, RefusedStepsAndKeysBeepThroughTheMessageBeep) {
+    TAbNumSpin* field = AddField("Field", ebInt);
+    int beeps = 0;
+    const winapi::ScopedMessageBeepHandler counter([&](unsigned) { ++beeps; });
+    field->SetValue(5);
+    field->UpClick(field);
+    EXPECT_EQ(beeps, 0) << "a step that is taken";
+
+    field->SetReadOnly(true);
+    field->UpClick(field);
+    EXPECT_EQ(beeps, 1) << "a step on a read-only field";
+    EXPECT_DOUBLE_EQ(field->Value(), 6);
+
+    field->SetReadOnly(false);
+    field->SetEditorEnabled(false);
+    UiInput::TypeText(field, QStringLiteral("7"));
+    EXPECT_EQ(beeps, 2) << "a key while the editor is off";
 }
 
 TEST_F(NumEditValueTest, ValueEventsFireOnceAndOnlyAfterLoading) {

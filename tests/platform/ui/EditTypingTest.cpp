@@ -1,3 +1,4 @@
+#include "platform/system/Beep.h"
 #include "tests/platform/ui/EditTestForm.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,20 @@ TEST(EditTypingTest, MaxLengthLimitsTypingButNotSettingText) {
     f.edit->SetSelLength(2);
     TypeText(f.edit, QStringLiteral("XYZ"));
     EXPECT_EQ(f.edit->Text(), QStringLiteral("aXYde")) << "Z finds the field full again";
+}
+
+TEST(EditTypingTest, RefusedCharactersBeepThroughTheMessageBeep) {
+    EditTestForm<> f;
+    int beeps = 0;
+    const winapi::ScopedMessageBeepHandler counter([&](unsigned) { ++beeps; });
+    f.edit->SetNumbersOnly(true);
+    TypeText(f.edit, QStringLiteral("1a"));
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("1"));
+    EXPECT_EQ(beeps, 1) << "a letter in a numbers-only field";
+
+    f.edit->SetMaxLength(1);
+    TypeText(f.edit, QStringLiteral("2"));
+    EXPECT_EQ(beeps, 2) << "a character in a full field";
 }
 
 TEST(EditTypingTest, TextWrittenWithNulKeepsWhatPrecedesIt) {
