@@ -236,6 +236,7 @@ void TAdvSmoothTabPager::SetTransparent(bool Value) {
         return;
     transparent_ = Value;
     Invalidate();
+    RepaintActivePage();
 }
 
 void TAdvSmoothTabPager::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -13,6 +13,8 @@ constexpr int kDragThreshold = 4;
 }  // namespace
 
 void TAdvSmoothTabPager::WndProc(TMessage& Message) {
+    if (transparent_ && PaintOverParent(*this, Message))
+        return;
     switch (Message.Msg) {
         case WM_GETDLGCODE:
             Message.Result = kPagerDialogCode;
