@@ -141,7 +141,7 @@ void TAdvSmoothTabPager::MouseMove(TShiftState Shift, int X, int Y) {
         clear(hotPageIndex_);
         if (page->TabEnabled()) {
             hotPageIndex_ = index;
-            Invalidate();
+            InvalidateBand();  // the hot look is the strip's alone
         }
     }
 }
