@@ -75,7 +75,7 @@ struct FillStyle {
     bool verticalMirror;  // GradientMirrorType := gtVertical
 };
 
-// The pages' fills; tsCustom keeps the fill.
+// The pages' fills (and the pager's where kPagerFills has no row); tsCustom keeps the fill.
 constexpr std::array<FillStyle, 19> kPageFills{{
     {tsOffice2003Blue, RGB(203, 225, 252), RGB(125, 165, 224), clNone, clNone, RGB(0, 45, 150),
      true},
@@ -110,32 +110,14 @@ constexpr std::array<FillStyle, 19> kPageFills{{
      RGB(243, 243, 243), RGB(171, 171, 171), true},
 }};
 
-// The pager's fill; tsCustom keeps it.
-constexpr std::array<FillStyle, 19> kPagerFills{{
-    {tsOffice2003Blue, RGB(203, 225, 252), RGB(125, 165, 224), clNone, clNone, RGB(0, 45, 150),
-     true},
-    {tsOffice2003Silver, RGB(225, 226, 236), RGB(152, 150, 179), clNone, clNone, RGB(124, 124, 148),
-     true},
-    {tsOffice2003Olive, RGB(234, 240, 207), RGB(177, 192, 140), clNone, clNone, RGB(96, 128, 88),
-     true},
-    {tsOffice2003Classic, clWhite, RGB(213, 209, 201), clNone, clNone, clGray, true},
+// The pager's fill where it differs from the pages'; the other styles share the page's.
+constexpr std::array<FillStyle, 7> kPagerFills{{
     {tsOffice2007Luna, RGB(227, 239, 255), RGB(196, 221, 255), RGB(173, 209, 255),
      RGB(192, 219, 255), RGB(173, 209, 255), true},
     {tsOffice2007Obsidian, RGB(248, 248, 249), RGB(223, 226, 228), RGB(199, 203, 209),
      RGB(219, 222, 226), clBlack, true},
-    {tsWindowsXP, clWhite, clBtnFace, clNone, clNone, clBlack, true},
-    {tsWhidbey, RGB(250, 249, 245), RGB(192, 192, 168), clNone, clNone, RGB(0, 45, 150), true},
     {tsOffice2007Silver, RGB(235, 238, 250), RGB(215, 219, 229), RGB(212, 216, 226),
      RGB(197, 199, 209), clBlack, true},
-    {tsWindowsVista, RGB(249, 253, 255), RGB(240, 250, 255), RGB(240, 249, 254), RGB(215, 240, 253),
-     RGB(218, 242, 252), true},
-    {tsWindows7, RGB(220, 235, 252), RGB(193, 219, 252), clNone, clNone, RGB(125, 162, 206), true},
-    {tsTerminal, clBtnFace, clBtnFace, clNone, clNone, clGray, false},
-    {tsOffice2010Blue, RGB(239, 246, 253), RGB(199, 218, 240), clNone, clNone, RGB(159, 178, 199),
-     true},
-    {tsOffice2010Silver, clWhite, RGB(224, 229, 237), clNone, clNone, RGB(200, 205, 210), true},
-    {tsOffice2010Black, RGB(191, 191, 191), RGB(145, 145, 145), clNone, clNone, RGB(109, 109, 109),
-     true},
     {tsWindows8, clWhite, clWhite, clNone, clNone, clWhite, true},
     {tsOffice2013White, clWhite, clWhite, clNone, clNone, clWhite, true},
     {tsOffice2013LightGray, RGB(246, 246, 246), RGB(246, 246, 246), clNone, clNone,
@@ -236,7 +218,8 @@ void TAdvSmoothTabPage::SetColorTones(const TColorTones& ATones) {
 }
 
 void TAdvSmoothTabPager::SetComponentStyle(TAdvStyle AStyle) {
-    ApplyFillStyle(*fill_, FindStyle(kPagerFills, AStyle));
+    const FillStyle* own = FindStyle(kPagerFills, AStyle);
+    ApplyFillStyle(*fill_, own != nullptr ? own : FindStyle(kPageFills, AStyle));
     for (int i = 0; i < pages_.Count(); ++i)
         Page(i)->SetComponentStyle(AStyle);
 }

@@ -4,10 +4,9 @@
 #include "platform/gdip/Recorder.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "tests/gdiplus/GDIPHtmlTestKit.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 #include "tests/smooth/TabPagerFixture.h"
-
-#include <QtCore/QBuffer>
 
 #include <algorithm>
 #include <optional>
@@ -19,16 +18,6 @@ constexpr TColor kSelected = RGB(200, 210, 220);
 constexpr TColor kHot = RGB(90, 100, 110);
 constexpr TColor kDisabled = RGB(60, 60, 60);
 constexpr TColor kDown = RGB(150, 40, 40);
-
-QByteArray PngOf(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 class TabPaintTest : public TabPagerTest {
 protected:
@@ -247,7 +236,7 @@ TEST_F(TabPaintTest, TurnedCaptionOriginWithAFakeMeasurer) {
     EXPECT_EQ(caption.Origin, TPoint(r.Left + 7 + 12, r.Top + 9)) << "downward: from the top";
 
     // A picture beside the caption: above it on a left tab moves the caption down.
-    pages[0]->TabAppearance()->Picture()->LoadFromBytes(PngOf(16, 16));
+    pages[0]->TabAppearance()->Picture()->LoadFromBytes(SolidPng(16, 16, qRgb(255, 0, 0)));
     pages[0]->TabAppearance()->Appearance()->SetLayout(blPictureLeft);
     std::tie(r, caption) = place(tpLeftTop);
     ASSERT_EQ(r.Height(), 68 + 16 + 3);
@@ -392,6 +381,15 @@ TEST_F(TabPaintTest, PagerStyleSetsItsFillThenStylesEveryPage) {
         EXPECT_EQ(page->PageAppearance()->Color(), RGB(218, 229, 243));
         EXPECT_EQ(page->PageAppearance()->ColorMirrorTo(), RGB(227, 244, 255));
     }
+
+    // Where the pager's fill differs from the pages' and where it is the same.
+    pager->SetComponentStyle(tsOffice2013Gray);
+    EXPECT_EQ(pager->Fill()->ColorMirror(), clNone);
+    EXPECT_EQ(pages[0]->PageAppearance()->ColorMirror(), RGB(243, 243, 243));
+    pager->SetComponentStyle(tsWindows7);
+    EXPECT_EQ(pager->Fill()->ColorTo(), RGB(193, 219, 252));
+    EXPECT_EQ(pager->Fill()->BorderColor(), RGB(125, 162, 206));
+    pager->SetComponentStyle(tsOffice2007Luna);
 
     // tsCustom keeps every fill and colour.
     pager->Fill()->SetColor(RGB(1, 2, 3));
