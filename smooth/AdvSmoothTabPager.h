@@ -1,7 +1,8 @@
 // TAdvSmoothTabPager: a windowed container showing one of its pages (TAdvSmoothTabPage) at a
 // time, with a strip of tabs along one of its sides: the page list, the change of the active
 // page with its events, appending, removing and moving pages, keys, mouse, tab dragging,
-// hints and the geometry of tabs and pages.
+// hints, the geometry of tabs and pages, their painting (AdvSmoothTabPaint.cpp) and their
+// styles and tones (AdvSmoothTabStyles.cpp).
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
