@@ -237,6 +237,13 @@ void TRenderer::RenderLine(TPass& Pass, String& Text) {
         Pass.ended = result == TTagResult::EndLine;
     }
     Pass.width -= Pass.trailingSpace;
+    if (focusOpen_ && Pass.drawing) {
+        // The focused anchor goes on on the next line: this line's part is framed now.
+        focusRect_.Bottom = Pass.p.Bottom;
+        DrawFocus(Pass);
+        focusRect_.Left = Pass.r0.Left + 1;
+        focusRect_.Top = focusRect_.Bottom;
+    }
     if (results_.XSize < Pass.width) {
         results_.XSize = Pass.width + 2;
     }

@@ -111,6 +111,9 @@ private:
     TTagResult ListItem(TPass& Pass, const String& TagText);
     void OpenAnchor(TPass& Pass, const String& TagText);
     void CloseAnchor(TPass& Pass);
+    // Closes the focus rectangle at the pen position and draws it.
+    void DrawFocus(const TPass& Pass);
+    void FillGradient(const TRect& Rect, TColor From, TColor To, bool Horizontal);
     void Turn(const String& TagText);
     void Unturn();
     void SetBrush(TColor Color);
@@ -123,6 +126,8 @@ private:
     unsigned flags_ = 0;
     TTagState tags_;
     TColor startBrush_ = clNone;
+    bool focusOpen_ = false;  // the focused anchor is being drawn
+    TRect focusRect_;
     HFONT turnedFont_ = nullptr;
     HGDIOBJ fontBeforeTurn_ = nullptr;
 };

@@ -129,13 +129,17 @@ TRenderer::TTagResult TRenderer::OpenTag(TPass& Pass, const String& TagText, QCh
                 }
             } else if (Next == u'O') {
                 const TColor color = MarkupColor(AttributeValue(TagText, "BGCOLOR", false, 5));
+                const TColor colorTo = MarkupColor(AttributeValue(TagText, "BGCOLORTO", false, 5));
                 if (drawing && !params_.Selected && color != clNone) {
-                    if (MarkupColor(AttributeValue(TagText, "BGCOLORTO", false, 5)) == clNone) {
+                    const TRect& r = params_.Rect;
+                    if (colorTo == clNone) {
                         tags_.rememberedBrush = tags_.brush;
                         SetBrush(color);
-                        const TRect& r = params_.Rect;
                         canvas_->FillRect(TRect(r.Left - 2, r.Top, r.Right, r.Bottom));
                     } else {
+                        const bool horizontal =
+                            AttributeValue(TagText, "DIR", false, 5) != QStringLiteral("V");
+                        FillGradient(r, color, colorTo, horizontal);
                         SetBrush(clNone);
                     }
                 }
@@ -249,12 +253,20 @@ TRenderer::TTagResult TRenderer::OpenTag(TPass& Pass, const String& TagText, QCh
                 }
                 tags_.indent = MarkupNumber(AttributeValue(TagText, "INDENT"));
                 const TColor color = MarkupColor(AttributeValue(TagText, "BGCOLOR"));
+                const TColor colorTo = MarkupColor(AttributeValue(TagText, "BGCOLORTO"));
                 if (color != clNone && !params_.Selected && drawing) {
                     tags_.paragraphBackground = true;
-                    tags_.rememberedBrush = tags_.brush;
-                    SetBrush(color);
-                    canvas_->FillRect(TRect(params_.Rect.Left, Pass.r0.Top, params_.Rect.Right,
-                                            Pass.r0.Top + Pass.line->height));
+                    const TRect band(params_.Rect.Left, Pass.r0.Top, params_.Rect.Right,
+                                     Pass.r0.Top + Pass.line->height);
+                    if (colorTo == clNone) {
+                        tags_.rememberedBrush = tags_.brush;
+                        SetBrush(color);
+                        canvas_->FillRect(band);
+                    } else {
+                        FillGradient(TRect(band.Left, band.Top, band.Right, band.Bottom + 2), color,
+                                     colorTo, true);
+                        SetBrush(clNone);
+                    }
                 }
             }
             break;
@@ -388,6 +400,10 @@ TRenderer::TTagResult TRenderer::CloseTag(TPass& Pass, const String& TagText, QC
 void TRenderer::OpenAnchor(TPass& Pass, const String& TagText) {
     TFont* font = canvas_->Font();
     Pass.fonts.saved.color = font->Color();
+    if (tags_.anchors == params_.FocusLink && Pass.drawing) {
+        focusOpen_ = true;
+        focusRect_ = TRect(Pass.p.Left, Pass.p.Top, Pass.p.Left, Pass.p.Top);
+    }
     ++tags_.anchors;
     const bool hover = !params_.HoverStyle || params_.HoverLink == tags_.anchors;
     bool hoverFont = false;
@@ -431,12 +447,47 @@ void TRenderer::CloseAnchor(TPass& Pass) {
         font->SetColor(Pass.fonts.saved.color);
     }
     tags_.inAnchor = false;
+    if (focusOpen_) {
+        focusOpen_ = false;
+        focusRect_.Bottom = Pass.p.Bottom - Pass.line->lift;
+        focusRect_.Top = focusRect_.Bottom - GhHeight();
+        DrawFocus(Pass);
+    }
     if (Pass.hoverPending) {
         results_.HoverRect = TRect(Pass.anchorStart.X, Pass.anchorStart.Y,
                                    Pass.r0.Left + Pass.width, Pass.r0.Bottom);
         results_.MouseLink = tags_.anchors;
         Pass.hoverPending = false;
     }
+}
+
+void TRenderer::DrawFocus(const TPass& Pass) {
+    focusRect_.Right = Pass.p.Left;
+    const TRect frame(focusRect_.Left - 1, focusRect_.Top, focusRect_.Right + 1, focusRect_.Bottom);
+    if (Pass.drawing) {
+        canvas_->DrawFocusRect(frame);
+    }
+}
+
+void TRenderer::FillGradient(const TRect& Rect, TColor From, TColor To, bool Horizontal) {
+    constexpr int kSteps = 64;
+    const TColor from = ColorToRGB(From);
+    const TColor to = ColorToRGB(To);
+    const int extent = Horizontal ? Rect.Width() : Rect.Height();
+    for (int step = 0; step < kSteps; ++step) {
+        const auto channel = [&](int shift) {
+            const int a = int((from >> shift) & 0xFF);
+            const int b = int((to >> shift) & 0xFF);
+            return unsigned(a + (b - a) * step / (kSteps - 1)) << shift;
+        };
+        canvas_->Brush()->SetColor(TColor(channel(0) | channel(8) | channel(16)));
+        const int start = extent * step / kSteps;
+        const int end = extent * (step + 1) / kSteps;
+        canvas_->FillRect(Horizontal
+                              ? TRect(Rect.Left + start, Rect.Top, Rect.Left + end, Rect.Bottom)
+                              : TRect(Rect.Left, Rect.Top + start, Rect.Right, Rect.Top + end));
+    }
+    SetBrush(tags_.brush);
 }
 
 void TRenderer::Turn(const String& TagText) {

@@ -155,6 +155,52 @@ TEST_F(HtmlCanvasTest, ListItemsAndBullets) {
     EXPECT_EQ(results_.XSize, 12 + W + 2);
 }
 
+TEST_F(HtmlCanvasTest, BulletsAreADotOnOddLevelsAndAnOOnEvenOnes) {
+    fake_.measured.clear();
+    Html(QStringLiteral("<UL><LI>a</LI><UL><LI>b</LI></UL></UL><OL><LI>c</OL>"));
+    std::vector<QString> marks;
+    for (const auto& entry : fake_.measured) {
+        if (entry.text == u"\u2022" || entry.text == u"o" || entry.text == u"1. ") {
+            if (marks.empty() || marks.back() != entry.text) {
+                marks.push_back(entry.text);
+            }
+        }
+    }
+    EXPECT_EQ(marks, (std::vector<QString>{QStringLiteral("\u2022"), QStringLiteral("o"),
+                                           QStringLiteral("1. ")}));
+}
+
+TEST_F(HtmlCanvasTest, TheFocusedAnchorIsFramedAndReported) {
+    Html(QStringLiteral("a <A HREF=\"first\">one</A> <A HREF=\"second\">two</A>"));
+    const QImage plain = image_.copy();
+    image_.fill(Qt::white);
+    Html(QStringLiteral("a <A HREF=\"first\">one</A> <A HREF=\"second\">two</A>"), 500, 200,
+         [](THtmlCanvasParams& p) { p.FocusLink = 1; });
+    EXPECT_EQ(results_.FocusAnchor, QStringLiteral("second"));
+    // The frame lies around the second anchor only.
+    int changedLeft = -1;
+    for (int x = 0; x < 200 && changedLeft < 0; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (image_.pixel(x, y) != plain.pixel(x, y)) {
+                changedLeft = x;
+                break;
+            }
+    EXPECT_GE(changedLeft, 6 * W - 1);
+    EXPECT_LE(changedLeft, 6 * W + 1);
+}
+
+TEST_F(HtmlCanvasTest, ParagraphBackgroundsFillTheLine) {
+    // The tag's own line and, while the background is on, the lines after it.
+    Html(QStringLiteral("<P BGCOLOR=\"#0000FF\">blue</P>"), 400);
+    EXPECT_EQ(image_.pixel(300, 2), QColor(Qt::blue).rgb());
+    EXPECT_EQ(image_.pixel(300, Gh() + 2), QColor(Qt::blue).rgb());
+    image_.fill(Qt::white);
+    Html(QStringLiteral("<P BGCOLOR=\"#000000\" BGCOLORTO=\"#FFFFFF\">shade</P>"), 400);
+    const int y = Gh() / 2;
+    EXPECT_LT(qGray(image_.pixel(10, y)), 40);
+    EXPECT_GT(qGray(image_.pixel(390, y)), 215);
+}
+
 TEST_F(HtmlCanvasTest, PicturesFromTheContainerAndAddresses) {
     QImage image(30, 20, QImage::Format_ARGB32);
     image.fill(Qt::green);
