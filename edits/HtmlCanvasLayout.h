@@ -65,6 +65,13 @@ struct TLine {
     bool pictureHit = false;
 };
 
+// The value between the first two double quotes after the attribute's name (searched from
+// From, without regard to case); empty without quotes. Upper-cased unless KeepCase.
+String AttributeValue(const String& Tag, const char* Name, bool KeepCase = false,
+                      qsizetype From = 0);
+// A colour attribute: "#RRGGBB" or a name; clNone when empty.
+TColor MarkupColor(const String& Value);
+
 // One pass over one line: where it is and what it has met.
 struct TPass {
     bool measuring = true;
@@ -108,6 +115,8 @@ private:
     TTagResult OpenTag(TPass& Pass, const String& TagText, QChar Letter, QChar Next);
     TTagResult CloseTag(TPass& Pass, const String& TagText, QChar Letter, QChar Next);
     TTagResult Image(TPass& Pass, const String& TagText);
+    // BACKGROUND tiles the rectangle, BGTOPLEFT and BGTOPRIGHT put pictures in its corners.
+    void BodyPictures(const TPass& Pass, const String& TagText);
     TTagResult ListItem(TPass& Pass, const String& TagText);
     void OpenAnchor(TPass& Pass, const String& TagText);
     void CloseAnchor(TPass& Pass);

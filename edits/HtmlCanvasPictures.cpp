@@ -16,20 +16,6 @@ namespace HtmlCanvas {
 
 namespace {
 
-String QuotedAfter(const String& Tag, const char* Name, bool KeepCase) {
-    const qsizetype at = Tag.indexOf(QString::fromLatin1(Name), 0, Qt::CaseInsensitive);
-    if (at < 0) {
-        return String();
-    }
-    const qsizetype open = Tag.indexOf(u'"', at + qsizetype(std::strlen(Name)));
-    if (open < 0) {
-        return String();
-    }
-    const qsizetype close = Tag.indexOf(u'"', open + 1);
-    const String value = close < 0 ? Tag.mid(open + 1) : Tag.mid(open + 1, close - open - 1);
-    return KeepCase ? value : value.toUpper();
-}
-
 int Number(const String& Value) {
     bool ok = false;
     const int n = Value.trimmed().toInt(&ok);
@@ -100,12 +86,53 @@ void DrawImageOn(TCanvas* Canvas, const QImage& Image, const TRect& Rect) {
 
 }  // namespace
 
+void TRenderer::BodyPictures(const TPass& Pass, const String& TagText) {
+    const TRect& rect = params_.Rect;
+    const auto draw = [&](const TSource& Source, int X, int Y) {
+        if (Source.picture != nullptr) {
+            canvas_->Draw(X, Y, Source.picture);
+        } else {
+            DrawImageOn(canvas_, Source.image, Bounds(X, Y, Source.size.cx, Source.size.cy));
+        }
+    };
+    const HDC dc = canvas_->Handle();
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
+    for (const char* name : {"BACKGROUND", "BGTOPLEFT", "BGTOPRIGHT"}) {
+        const TSource source = ResolveSource(AttributeValue(TagText, name, true, 5), params_);
+        if (source.Empty() || source.size.cx <= 0 || source.size.cy <= 0) {
+            continue;
+        }
+        const bool picture = source.picture != nullptr;
+        const String which = QString::fromLatin1(name);
+        if (which == u"BGTOPRIGHT") {
+            if (!picture) {
+                draw(source, Pass.r0.Right - source.size.cx, Pass.p.Top);
+                continue;
+            }
+            for (int y = rect.Top; y < rect.Bottom; y += source.size.cy) {
+                draw(source, rect.Right - source.size.cx, y);
+            }
+        } else if (picture) {
+            // Tiles the whole rectangle.
+            for (int y = rect.Top; y < rect.Bottom; y += source.size.cy) {
+                for (int x = rect.Left; x < rect.Right; x += source.size.cx) {
+                    draw(source, x, y);
+                }
+            }
+        } else if (source.listImage || which == u"BGTOPLEFT") {
+            draw(source, Pass.p.Left, Pass.p.Top);
+        }
+    }
+    RestoreDC(dc, saved);
+}
+
 TRenderer::TTagResult TRenderer::Image(TPass& Pass, const String& TagText) {
     TLine& line = *Pass.line;
-    const String align = QuotedAfter(TagText, "ALIGN", false);
-    const int givenWidth = Number(QuotedAfter(TagText, "WIDTH", false));
-    const int givenHeight = Number(QuotedAfter(TagText, "HEIGHT", false));
-    const TSource source = ResolveSource(QuotedAfter(TagText, "SRC", true), params_);
+    const String align = AttributeValue(TagText, "ALIGN", false);
+    const int givenWidth = Number(AttributeValue(TagText, "WIDTH", false));
+    const int givenHeight = Number(AttributeValue(TagText, "HEIGHT", false));
+    const TSource source = ResolveSource(AttributeValue(TagText, "SRC", true), params_);
     if (source.Empty()) {
         ++tags_.pictures;
         return TTagResult::Consumed;
@@ -200,12 +227,9 @@ TRenderer::TTagResult TRenderer::ListItem(TPass& Pass, const String& TagText) {
 
 void TRenderer::DrawBullet(TPass& Pass, const String& TagText) {
     const TRect& p = Pass.p;
-    const String type = QuotedAfter(TagText, "TYPE", false);
-    const String colorText = QuotedAfter(TagText, "COLOR", false);
-    const TColor color = colorText.isEmpty()
-                             ? clNone
-                             : (colorText.startsWith(u'#') ? HtmlHexColor(colorText)
-                                                           : HtmlNamedColor(colorText.toLower()));
+    const String type = AttributeValue(TagText, "TYPE", false);
+    const String colorText = AttributeValue(TagText, "COLOR", false);
+    const TColor color = MarkupColor(colorText);
     if (type == u"SQUARE" || type == u"CIRCLE") {
         TPen* pen = canvas_->Pen();
         const TColor oldPen = pen->Color();

@@ -29,23 +29,6 @@ namespace HtmlCanvas {
 
 namespace {
 
-// The value between the first two double quotes after the attribute's name (searched from
-// From, without regard to case); empty without quotes. Upper-cased unless KeepCase.
-String AttributeValue(const String& Tag, const char* Name, bool KeepCase = false,
-                      qsizetype From = 0) {
-    const qsizetype at = Tag.indexOf(QString::fromLatin1(Name), From, Qt::CaseInsensitive);
-    if (at < 0) {
-        return String();
-    }
-    const qsizetype open = Tag.indexOf(u'"', at + qsizetype(std::strlen(Name)));
-    if (open < 0) {
-        return String();
-    }
-    const qsizetype close = Tag.indexOf(u'"', open + 1);
-    const String value = close < 0 ? Tag.mid(open + 1) : Tag.mid(open + 1, close - open - 1);
-    return KeepCase ? value : value.toUpper();
-}
-
 // Leading decimal digits after blanks ("$" or "0x": hexadecimal); 0 without digits. Kept to
 // what a layout can use.
 int MarkupNumber(const String& Value) {
@@ -70,14 +53,6 @@ int MarkupNumber(const String& Value) {
     return int(number);
 }
 
-// A colour attribute: "#RRGGBB" or a name; clNone when empty.
-TColor MarkupColor(const String& Value) {
-    if (Value.isEmpty()) {
-        return clNone;
-    }
-    return Value.startsWith(u'#') ? HtmlHexColor(Value) : HtmlNamedColor(Value.toLower());
-}
-
 // The value after the first Letter (either case) past the tag's second character.
 String LetterAttribute(const String& Tag, char16_t Letter) {
     for (qsizetype i = 2; i < Tag.size(); ++i) {
@@ -99,6 +74,30 @@ void SetStyle(TCanvas* Canvas, TFontStyle Style, bool On) {
 }
 
 }  // namespace
+
+// The value between the first two double quotes after the attribute's name (searched from
+// From, without regard to case); empty without quotes. Upper-cased unless KeepCase.
+String AttributeValue(const String& Tag, const char* Name, bool KeepCase, qsizetype From) {
+    const qsizetype at = Tag.indexOf(QString::fromLatin1(Name), From, Qt::CaseInsensitive);
+    if (at < 0) {
+        return String();
+    }
+    const qsizetype open = Tag.indexOf(u'"', at + qsizetype(std::strlen(Name)));
+    if (open < 0) {
+        return String();
+    }
+    const qsizetype close = Tag.indexOf(u'"', open + 1);
+    const String value = close < 0 ? Tag.mid(open + 1) : Tag.mid(open + 1, close - open - 1);
+    return KeepCase ? value : value.toUpper();
+}
+
+// A colour attribute: "#RRGGBB" or a name; clNone when empty.
+TColor MarkupColor(const String& Value) {
+    if (Value.isEmpty()) {
+        return clNone;
+    }
+    return Value.startsWith(u'#') ? HtmlHexColor(Value) : HtmlNamedColor(Value.toLower());
+}
 
 TRenderer::TTagResult TRenderer::Tag(TPass& Pass, const String& TagText) {
     if (TagText.size() < 3) {
@@ -130,6 +129,9 @@ TRenderer::TTagResult TRenderer::OpenTag(TPass& Pass, const String& TagText, QCh
             } else if (Next == u'O') {
                 const TColor color = MarkupColor(AttributeValue(TagText, "BGCOLOR", false, 5));
                 const TColor colorTo = MarkupColor(AttributeValue(TagText, "BGCOLORTO", false, 5));
+                if (drawing && !params_.Selected) {
+                    BodyPictures(Pass, TagText);
+                }
                 if (drawing && !params_.Selected && color != clNone) {
                     const TRect& r = params_.Rect;
                     if (colorTo == clNone) {

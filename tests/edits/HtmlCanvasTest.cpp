@@ -1,13 +1,13 @@
 // The canvas mini-HTML with fixed text metrics: preparation, tags, sizes, wrapping, anchors,
 // lists, pictures, measuring only, and markup that is cut or garbled.
 #include "tests/edits/HtmlCanvasTestKit.h"
+#include "tests/kit/RandomMarkup.h"
 
 #include "gdiplus/GDIPHtmlHelpers.h"
 #include "platform/core/SysLocale.h"
 #include "platform/graphics/Gdi.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QRandomGenerator>
 
 namespace {
 
@@ -239,6 +239,26 @@ TEST_F(HtmlCanvasTest, PicturesFromTheContainerAndAddresses) {
     EXPECT_EQ(image_.pixel(10, 10), QColor(Qt::green).rgb());
 }
 
+TEST_F(HtmlCanvasTest, BodyPicturesTileAndSitInTheCorners) {
+    QImage tile(10, 10, QImage::Format_ARGB32);
+    tile.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    PictureContainer::TPictureItem* item = container_.Items()->Add();
+    item->Name = QStringLiteral("tile");
+    item->Picture()->LoadFromBytes(png);
+    Html(QStringLiteral("<BODY BACKGROUND=\"tile\">"), 95, 50);
+    EXPECT_EQ(image_.pixel(5, 5), QColor(Qt::green).rgb());
+    EXPECT_EQ(image_.pixel(94, 45), QColor(Qt::green).rgb());
+    EXPECT_EQ(image_.pixel(95, 45), QColor(Qt::white).rgb());
+    image_.fill(Qt::white);
+    Html(QStringLiteral("<BODY BGTOPRIGHT=\"tile\">"), 95, 50);
+    EXPECT_EQ(image_.pixel(90, 45), QColor(Qt::green).rgb());
+    EXPECT_EQ(image_.pixel(80, 5), QColor(Qt::white).rgb());
+}
+
 TEST_F(HtmlCanvasTest, ATurnedFontLeftOpenIsPutBack) {
     const HGDIOBJ before = SelectObject(canvas_.Handle(), GetStockObject(SYSTEM_FONT));
     SelectObject(canvas_.Handle(), before);
@@ -263,71 +283,29 @@ TEST_F(HtmlCanvasTest, RightToLeftActsOnlyWithAMiddleEastLocale) {
 }
 
 TEST_F(HtmlCanvasTest, RandomAndCutMarkupAlwaysEnds) {
-    const QString pieces[] = {"<",
-                              ">",
-                              "</",
-                              "\"",
-                              " ",
-                              "a",
-                              "word ",
-                              "&amp;",
-                              "&",
-                              "<B>",
-                              "</B>",
-                              "<BR>",
-                              "<HR>",
-                              "<P ALIGN=\"right\" INDENT=\"",
-                              "<UL>",
-                              "</UL>",
-                              "<OL>",
-                              "</OL>",
-                              "<LI TYPE=\"SQUARE\">",
-                              "<LI>",
-                              "</LI>",
-                              "<IMG SRC=\"pic\" WIDTH=\"",
-                              "<IMG SRC=\"IDX:",
-                              "<A HREF=\"x\">",
-                              "</A>",
-                              "<FONT SIZE=\"",
-                              "<SUB>",
-                              "<SUP>",
-                              "</SUP>",
-                              "<Z>",
-                              "</Z>",
-                              "<IN x=\"",
-                              "<OF x=\"",
-                              "9999",
-                              "<E>",
-                              "<SH>",
-                              "<HI>",
-                              "</HI>",
-                              "<BODY BGCOLOR=\"#12",
-                              "<#",
-                              "\r",
-                              "\n",
-                              "<BLINK>",
-                              "</U>",
-                              "<R a=\"45\">",
-                              "</R>",
-                              "<SPAN STYLE=\"background-color:#FF0000\">",
-                              "</SP>",
-                              "-5"};
+    QStringList pieces = CommonMarkupPieces();
+    pieces << "<OL>"
+           << "</OL>"
+           << "<IN x=\""
+           << "<OF x=\""
+           << "<SH>"
+           << "</HI>"
+           << "<R a=\"45\">"
+           << "</R>"
+           << "<SPAN STYLE=\"background-color:#FF0000\">"
+           << "</SP>"
+           << "<IMG SRC=\"pic\" WIDTH=\"";
     QRandomGenerator random(5);
     for (int round = 0; round < 1200; ++round) {
-        QString text;
-        const int count = int(random.bounded(25));
-        for (int i = 0; i < count; ++i) {
-            text += pieces[random.bounded(int(std::size(pieces)))];
-        }
-        text.truncate(qsizetype(random.bounded(int(text.size()) + 1)));
-        const int width = int(random.bounded(1, 300));
-        Html(text, width, int(random.bounded(1, 200)), [&](THtmlCanvasParams& p) {
-            p.Calc = round % 3 == 0;
-            p.NoPaint = round % 3 == 1;
-            p.WordWrap = round % 2 == 0;
-            p.X = int(random.bounded(300));
-            p.Y = int(random.bounded(100));
-        });
+        const QString text = RandomMarkup(random, pieces);
+        Html(text, int(random.bounded(1, 300)), int(random.bounded(1, 200)),
+             [&](THtmlCanvasParams& p) {
+                 p.Calc = round % 3 == 0;
+                 p.NoPaint = round % 3 == 1;
+                 p.WordWrap = round % 2 == 0;
+                 p.X = int(random.bounded(300));
+                 p.Y = int(random.bounded(100));
+             });
         ASSERT_GE(results_.YSize, 0) << text.toStdString();
     }
 }
