@@ -4,10 +4,10 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/Resources.h"
+#include "tests/gdiplus/PictureFiles.h"
 #include "tests/kit/GdiplusSession.h"
 
 #include <gtest/gtest.h>
-#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
@@ -18,13 +18,7 @@ namespace {
 using namespace PictureContainer;
 
 QByteArray Png(int Width, int Height) {
-    QImage image(Width, Height, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return PictureFiles::Encode(PictureFiles::Filled(Width, Height, qRgb(255, 0, 0)), "PNG");
 }
 
 struct GifFrameSpec {

@@ -1,13 +1,12 @@
 // The canvas mini-HTML with fixed text metrics: preparation, tags, sizes, wrapping, anchors,
 // lists, pictures, measuring only, and markup that is cut or garbled.
 #include "tests/edits/HtmlCanvasTestKit.h"
+#include "tests/gdiplus/PictureFiles.h"
 #include "tests/kit/RandomMarkup.h"
 
 #include "gdiplus/GDIPHtmlHelpers.h"
 #include "platform/core/SysLocale.h"
 #include "platform/graphics/Gdi.h"
-
-#include <QtCore/QBuffer>
 
 namespace {
 
@@ -202,12 +201,8 @@ TEST_F(HtmlCanvasTest, ParagraphBackgroundsFillTheLine) {
 }
 
 TEST_F(HtmlCanvasTest, PicturesFromTheContainerAndAddresses) {
-    QImage image(30, 20, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png =
+        PictureFiles::Encode(PictureFiles::Filled(30, 20, QColor(Qt::green).rgb()), "PNG");
     PictureContainer::TPictureItem* item = container_.Items()->Add();
     item->Name = QStringLiteral("pic");
     item->Picture()->LoadFromBytes(png);
@@ -240,12 +235,8 @@ TEST_F(HtmlCanvasTest, PicturesFromTheContainerAndAddresses) {
 }
 
 TEST_F(HtmlCanvasTest, BodyPicturesTileAndSitInTheCorners) {
-    QImage tile(10, 10, QImage::Format_ARGB32);
-    tile.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    tile.save(&buffer, "PNG");
+    const QByteArray png =
+        PictureFiles::Encode(PictureFiles::Filled(10, 10, QColor(Qt::green).rgb()), "PNG");
     PictureContainer::TPictureItem* item = container_.Items()->Add();
     item->Name = QStringLiteral("tile");
     item->Picture()->LoadFromBytes(png);
