@@ -148,8 +148,8 @@ TRenderer::TTagResult TRenderer::Image(TPass& Pass, const String& TagText) {
     const int w = size.cx;
     const int h = size.cy;
     const TRect& r0 = Pass.r0;
-    // Only a line that holds something moves an image too wide for the rest of it on.
-    if (r0.Width() < Pass.width + w && w < r0.Width() && (Pass.placed || Pass.width > 0)) {
+    // Too wide for the rest of the line, though not for a whole one: the next line.
+    if (r0.Width() < Pass.width + w && w < r0.Width()) {
         return TTagResult::Overflow;
     }
     ++tags_.pictures;

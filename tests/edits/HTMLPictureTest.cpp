@@ -3,6 +3,7 @@
 #include "edits/PictureContainer.h"
 
 #include "platform/core/Exception.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Resources.h"
 #include "tests/gdiplus/PictureFiles.h"
 #include "tests/kit/GdiplusSession.h"
@@ -184,8 +185,13 @@ TEST_F(HTMLPictureTest, AssignCopiesHtmlPicturesAndEmptiesOtherwise) {
     EXPECT_TRUE(copy.Stretch);
     EXPECT_EQ(changes, 2);
 
-    TPictureCacheList notAPicture;
     copy.Assign(nullptr);
+    EXPECT_TRUE(copy.Empty());
+    EXPECT_TRUE(copy.SaveToBytes().isEmpty());
+    // A source that is no picture leaves no stale bytes behind the empty picture.
+    copy.Assign(&source);
+    TFont notAPicture;
+    copy.Assign(&notAPicture);
     EXPECT_TRUE(copy.Empty());
     EXPECT_TRUE(copy.SaveToBytes().isEmpty());
 }
