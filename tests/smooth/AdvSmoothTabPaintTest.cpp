@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/gdiplus/GDIPHtmlTestKit.h"
+#include "tests/gdiplus/PictureFiles.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 #include "tests/smooth/TabPagerFixture.h"
 
@@ -236,7 +237,8 @@ TEST_F(TabPaintTest, TurnedCaptionOriginWithAFakeMeasurer) {
     EXPECT_EQ(caption.Origin, TPoint(r.Left + 7 + 12, r.Top + 9)) << "downward: from the top";
 
     // A picture beside the caption: above it on a left tab moves the caption down.
-    pages[0]->TabAppearance()->Picture()->LoadFromBytes(SolidPng(16, 16, qRgb(255, 0, 0)));
+    pages[0]->TabAppearance()->Picture()->LoadFromBytes(
+        PictureFiles::Encode(PictureFiles::Filled(16, 16, qRgb(255, 0, 0)), "PNG"));
     pages[0]->TabAppearance()->Appearance()->SetLayout(blPictureLeft);
     std::tie(r, caption) = place(tpLeftTop);
     ASSERT_EQ(r.Height(), 68 + 16 + 3);
