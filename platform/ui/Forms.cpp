@@ -85,6 +85,7 @@ void TCustomForm::DoClose(TCloseAction& Action) {
 
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
+    UpdateScrollBars();
     AfterConstruction();
     if (visibleAfterLoading_) {
         visibleAfterLoading_ = false;
@@ -130,6 +131,11 @@ void TCustomForm::WndProc(TMessage& Message) {
                 Handle()->setWindowTitle(Caption());
             }
             break;
+        case WM_SIZE:
+        case CM_CONTROLCHANGE:
+            TWinControl::WndProc(Message);
+            UpdateScrollBars();
+            return;
         case WM_CLOSE:
             Close();
             return;
@@ -276,6 +282,31 @@ void TCustomForm::CreateWnd() {
     TWinControl::CreateWnd();
     Handle()->setWindowTitle(Caption());
     ApplyWindowFlags();
+    UpdateScrollBars();
+}
+
+void TCustomForm::SetAutoScroll(bool Value) {
+    autoScroll_ = Value;
+    UpdateScrollBars();
+}
+
+void TCustomForm::UpdateScrollBars() {
+    if (HasState(csLoading | csDestroying)) {
+        return;
+    }
+    const bool horz = scroller_->HorzVisible();
+    const bool vert = scroller_->VertVisible();
+    scroller_->Update(autoScroll_);
+    // The aligned controls share what the bars leave of the client area.
+    if (horz != scroller_->HorzVisible() || vert != scroller_->VertVisible()) {
+        Realign();
+    }
+}
+
+void TCustomForm::AdjustClientRect(TRect& Rect) {
+    const TRect view = scroller_->ViewRect();
+    Rect.Right = std::min(Rect.Right, view.Right);
+    Rect.Bottom = std::min(Rect.Bottom, view.Bottom);
 }
 
 void TCustomForm::ApplyWindowFlags() {
