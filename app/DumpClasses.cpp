@@ -2,14 +2,20 @@
 
 #include "app/BuiltForm.h"
 #include "app/DumpText.h"
+#include "edits/AdvEdit.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
+#include "serial/VaCapture.h"
+#include "serial/VaComm.h"
+#include "serial/VaConfigDialog.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -62,6 +68,59 @@ ClassList ListOf(std::vector<Key<Class>> keys) {
         list.properties.push_back(std::move(property));
     }
     return list;
+}
+
+String ComponentText(const TComponent* component) {
+    return component != nullptr ? component->Name() : QStringLiteral("nil");
+}
+
+String AnsiText(const AnsiString& text) {
+    return QuotedText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+String CommEventsText(TVaCommEvents events) {
+    static const char* const names[] = {"ceBreak",    "ceCts",    "ceDsr",     "ceError",  "ceRing",
+                                        "ceRlsd",     "ceRxChar", "ceTxEmpty", "ceRxFlag", "cePErr",
+                                        "ceRx80Full", "ceEvent1", "ceEvent2"};
+    QStringList present;
+    for (int e = ceBreak; e <= ceEvent2; ++e) {
+        if (events.Contains(TVaCommEvent(e))) {
+            present << QLatin1String(names[e]);
+        }
+    }
+    return u'[' + present.join(u',') + u']';
+}
+
+String OpenOptionsText(TOpenOptions options) {
+    static const char* const names[] = {"ofReadOnly",
+                                        "ofOverwritePrompt",
+                                        "ofHideReadOnly",
+                                        "ofNoChangeDir",
+                                        "ofShowHelp",
+                                        "ofNoValidate",
+                                        "ofAllowMultiSelect",
+                                        "ofExtensionDifferent",
+                                        "ofPathMustExist",
+                                        "ofFileMustExist",
+                                        "ofCreatePrompt",
+                                        "ofShareAware",
+                                        "ofNoReadOnlyReturn",
+                                        "ofNoTestFileCreate",
+                                        "ofNoNetworkButton",
+                                        "ofNoLongNames",
+                                        "ofOldStyleDialog",
+                                        "ofNoDereferenceLinks",
+                                        "ofEnableIncludeNotify",
+                                        "ofEnableSizing",
+                                        "ofDontAddToRecent",
+                                        "ofForceShowHidden"};
+    QStringList present;
+    for (std::size_t bit = 0; bit < std::size(names); ++bit) {
+        if ((options & (1u << bit)) != 0) {
+            present << QLatin1String(names[bit]);
+        }
+    }
+    return u'[' + present.join(u',') + u']';
 }
 
 bool OwnColor(TControl& c) {
@@ -118,6 +177,88 @@ const std::vector<ClassList>& ClassLists() {
              [](TCustomForm& c) {
                  return EnumText(c.WindowState(), {"wsNormal", "wsMinimized", "wsMaximized"});
              }},
+            {"AutoScroll", [](TCustomForm& c) { return BoolText(c.AutoScroll()); }},
+        }),
+        ListOf<TCustomEdit>({
+            {"MaxLength", [](TCustomEdit& c) { return NumberText((long long)c.MaxLength()); }},
+            {"ReadOnly", [](TCustomEdit& c) { return BoolText(c.ReadOnly()); }},
+        }),
+        ListOf<TAdvEdit>({
+            {"EditType",
+             [](TAdvEdit& c) {
+                 return EnumText(c.EditType(),
+                                 {"etString", "etNumeric", "etFloat", "etUppercase", "etMixedCase",
+                                  "etLowerCase", "etPassword", "etMoney", "etRange", "etHex",
+                                  "etAlphaNumeric", "etValidChars", "etInvalidChars"});
+             }},
+            {"ValidChars", [](TAdvEdit& c) { return QuotedText(c.ValidChars()); }},
+            {"EmptyText", [](TAdvEdit& c) { return QuotedText(c.EmptyText()); }},
+            {"FocusColor", [](TAdvEdit& c) { return ColorText(c.FocusColor()); }},
+            {"LabelCaption", [](TAdvEdit& c) { return QuotedText(c.LabelCaption()); }},
+            {"LabelPosition",
+             [](TAdvEdit& c) {
+                 return EnumText(c.LabelPosition(),
+                                 {"lpLeftTop", "lpLeftCenter", "lpLeftBottom", "lpTopLeft",
+                                  "lpBottomLeft", "lpLeftTopLeft", "lpLeftCenterLeft",
+                                  "lpLeftBottomLeft", "lpTopCenter", "lpBottomCenter", "lpRightTop",
+                                  "lpRightCenter", "lpRighBottom", "lpTopRight", "lpBottomRight"});
+             }},
+        }),
+        ListOf<TVaCustomComm>({
+            {"DeviceName", [](TVaCustomComm& c) { return QuotedText(c.DeviceName()); }},
+            {"PortNum", [](TVaCustomComm& c) { return NumberText((long long)c.PortNum()); }},
+            {"Baudrate",
+             [](TVaCustomComm& c) {
+                 return EnumText(c.Baudrate(),
+                                 {"brUser", "br110", "br300", "br600", "br1200", "br2400", "br4800",
+                                  "br9600", "br14400", "br19200", "br38400", "br56000", "br57600",
+                                  "br115200", "br128000", "br256000"});
+             }},
+            {"FlowControl.OutCtsFlow",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->OutCtsFlow()); }},
+            {"FlowControl.OutDsrFlow",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->OutDsrFlow()); }},
+            {"FlowControl.ControlDtr",
+             [](TVaCustomComm& c) {
+                 return EnumText(c.FlowControl()->ControlDtr(),
+                                 {"dtrDisabled", "dtrEnabled", "dtrHandshake"});
+             }},
+            {"FlowControl.ControlRts",
+             [](TVaCustomComm& c) {
+                 return EnumText(c.FlowControl()->ControlRts(),
+                                 {"rtsDisabled", "rtsEnabled", "rtsHandshake", "rtsToggle"});
+             }},
+            {"FlowControl.XonXoffOut",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->XonXoffOut()); }},
+            {"FlowControl.XonXoffIn",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->XonXoffIn()); }},
+            {"FlowControl.DsrSensitivity",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->DsrSensitivity()); }},
+            {"FlowControl.TxContinueOnXoff",
+             [](TVaCustomComm& c) { return BoolText(c.FlowControl()->TxContinueOnXoff()); }},
+            {"MonitorEvents", [](TVaCustomComm& c) { return CommEventsText(c.MonitorEvents()); }},
+            {"Buffers.WriteTimeout",
+             [](TVaCustomComm& c) { return NumberText((long long)c.Buffers()->WriteTimeout()); }},
+            {"DirectWrite", [](TVaCustomComm& c) { return BoolText(c.DirectWrite()); }},
+            {"AutoOpen", [](TVaCustomComm& c) { return BoolText(c.AutoOpen()); }},
+            {"Active", [](TVaCustomComm& c) { return BoolText(c.Active()); }},
+        }),
+        ListOf<TVaCapture>({
+            {"Comm", [](TVaCapture& c) { return ComponentText(c.Comm()); }},
+            {"Active", [](TVaCapture& c) { return BoolText(c.Active()); }},
+            {"DataStart", [](TVaCapture& c) { return AnsiText(c.DataStart()); }},
+            {"DataFinish", [](TVaCapture& c) { return AnsiText(c.DataFinish()); }},
+            {"MaxMsgLen", [](TVaCapture& c) { return NumberText((long long)c.MaxMsgLen()); }},
+        }),
+        ListOf<TVaConfigDialog>({
+            {"Comm", [](TVaConfigDialog& c) { return ComponentText(c.Comm()); }},
+        }),
+        ListOf<TOpenDialog>({
+            {"DefaultExt", [](TOpenDialog& c) { return QuotedText(c.DefaultExt()); }},
+            {"Filter", [](TOpenDialog& c) { return QuotedText(c.Filter()); }},
+            {"Title", [](TOpenDialog& c) { return QuotedText(c.Title()); }},
+            {"FileName", [](TOpenDialog& c) { return QuotedText(c.FileName()); }},
+            {"Options", [](TOpenDialog& c) { return OpenOptionsText(c.Options()); }},
         }),
         ListOf<TTimer>({
             {"Enabled", [](TTimer& c) { return BoolText(c.Enabled()); }},
@@ -142,9 +283,17 @@ Factory Make() {
 
 const std::unordered_map<std::type_index, Factory>& Factories() {
     static const std::unordered_map<std::type_index, Factory> factories{
-        {typeid(TForm), Make<TForm>()},           {typeid(TCustomControl), Make<TCustomControl>()},
-        {typeid(TTimer), Make<TTimer>()},         {typeid(TMenuItem), Make<TMenuItem>()},
+        {typeid(TForm), Make<TForm>()},
+        {typeid(TCustomControl), Make<TCustomControl>()},
+        {typeid(TTimer), Make<TTimer>()},
+        {typeid(TMenuItem), Make<TMenuItem>()},
         {typeid(TPopupMenu), Make<TPopupMenu>()},
+        {typeid(TAdvEdit), Make<TAdvEdit>()},
+        {typeid(TVaComm), Make<TVaComm>()},
+        {typeid(TVaCapture), Make<TVaCapture>()},
+        {typeid(TVaConfigDialog), Make<TVaConfigDialog>()},
+        {typeid(TOpenDialog), Make<TOpenDialog>()},
+        {typeid(TSaveDialog), Make<TSaveDialog>()},
     };
     return factories;
 }

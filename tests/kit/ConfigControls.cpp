@@ -12,8 +12,6 @@
 
 namespace {
 
-const String kPhoneChars = QStringLiteral("+,1,2,3,4,5,6,7,8,9,0");
-
 // One lamp of a group: its bit and caption; hidden lamps are not shown on the window.
 struct Lamp {
     int bit;
@@ -146,18 +144,6 @@ void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const S
     };
     row(First, Group, 1);
     row(Second, Group + 1, 9);
-}
-
-void AddPhoneBook(Builder& b) {
-    TWinControl* const column = b.Tab(QStringLiteral("PhoneBook_Column"));
-    for (int n = 1; n <= 16; ++n) {
-        TAdvEdit* const number = b.Adv(column, N("CellNumber%1", n), 15, String());
-        number->SetValidChars(kPhoneChars);
-        if (n <= 2) {
-            number->SetEditType(etValidChars);
-        }
-        b.Adv(column, N("Cellname%1", n), 15, String());
-    }
 }
 
 // The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
@@ -533,7 +519,6 @@ void AddConfigControls(TQV61umM& Form) {
     Form.BeginLoading();
     Builder b(Form);
     TWinControl* const monitor = b.Tab(QStringLiteral("MonitorMode_Tab"));
-    AddPhoneBook(b);
     for (int n = 1; n <= 8; ++n) {
         AddInput(b, monitor, n);
     }
