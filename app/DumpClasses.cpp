@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialogs.h"
@@ -178,6 +179,13 @@ const std::vector<ClassList>& ClassLists() {
                  return EnumText(c.WindowState(), {"wsNormal", "wsMinimized", "wsMaximized"});
              }},
             {"AutoScroll", [](TCustomForm& c) { return BoolText(c.AutoScroll()); }},
+            {"Icon",
+             [](TCustomForm& c) {
+                 return c.Icon()->Empty() ? QStringLiteral("(none)")
+                                          : QStringLiteral("%1x%2")
+                                                .arg(c.Icon()->Width())
+                                                .arg(c.Icon()->Height());
+             }},
         }),
         ListOf<TCustomEdit>({
             {"MaxLength", [](TCustomEdit& c) { return NumberText((long long)c.MaxLength()); }},

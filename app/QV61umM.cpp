@@ -4,6 +4,8 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/ImageGraphic.h"
+#include "platform/graphics/Resources.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     SetPosition(poScreenCenter);
     SetColor(clBtnFace);
     SetAutoScroll(true);
+    TIcon icon;
+    icon.LoadFromBytes(LoadResource(ResourceType::Icon, QStringLiteral("MAINICON")));
+    SetIcon(&icon);
     Font()->SetName(QStringLiteral("Arial"));
     Font()->SetHeight(-11);
 

@@ -1,10 +1,14 @@
 // TCustomForm: life events, showing, position, frame and window flags, messages.
 #include "platform/ui/Forms.h"
 
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 namespace {
 
@@ -16,7 +20,8 @@ void InstallShowFormProc() {
 
 }  // namespace
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), icon_(std::make_unique<TIcon>()) {
     InstallShowFormProc();
     SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
                     csDoubleClicks);
@@ -282,7 +287,20 @@ void TCustomForm::CreateWnd() {
     TWinControl::CreateWnd();
     Handle()->setWindowTitle(Caption());
     ApplyWindowFlags();
+    ApplyIcon();
     UpdateScrollBars();
+}
+
+void TCustomForm::SetIcon(TIcon* Value) {
+    icon_->Assign(Value);
+    ApplyIcon();
+}
+
+void TCustomForm::ApplyIcon() {
+    if (HandleAllocated()) {
+        Handle()->setWindowIcon(icon_->Empty() ? QIcon()
+                                               : QIcon(QPixmap::fromImage(icon_->ToImage())));
+    }
 }
 
 void TCustomForm::SetAutoScroll(bool Value) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class TIcon;
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition {
     poDesigned,
@@ -102,6 +104,10 @@ public:
 
     TRect ClientRect() const override;
 
+    // The window's icon; empty: the platform's own. SetIcon copies the picture.
+    TIcon* Icon() const { return icon_.get(); }
+    void SetIcon(TIcon* Value);
+
     // ---- scrolling ----
     // With AutoScroll, scroll bars appear when the client area is smaller than the extent of
     // the controls (measured when the form loads, resizes, or gains or loses a control).
@@ -146,8 +152,10 @@ private:
     void CloseModal();
     void RunModalLoop();
     void UpdateScrollBars();
+    void ApplyIcon();
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
+    std::unique_ptr<TIcon> icon_;
     bool autoScroll_ = false;
     bool created_ = false;
     bool destroyed_ = false;
