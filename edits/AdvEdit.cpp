@@ -42,6 +42,10 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
 void TAdvEdit::CreateWnd() {
     TCustomEdit::CreateWnd();
     SetTextRect();
+    // A label set while the parent had no window is placed now that it has one.
+    if (label_ != nullptr) {
+        UpdateLabel();
+    }
 }
 
 void TAdvEdit::SetTextRect() {

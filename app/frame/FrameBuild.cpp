@@ -113,6 +113,8 @@ void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, i
                                            book.fieldWidth, book.fieldHeight));
         edit->SetMaxLength(book.maxLength);
         edit->SetShowHint(true);
+        edit->SetFocusColor(clYellow);
+        edit->SetFocusLabel(true);
         return edit;
     };
     for (int n = 1; n <= book.entries; ++n) {
@@ -124,7 +126,6 @@ void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, i
         number->SetEmptyText(n == 1 ? Text(kFirstNumberEmptyText)
                                     : QStringLiteral("Cellphone %1").arg(n));
         number->SetHint(Text(kNumberHint));
-        number->SetFocusColor(clYellow);
         number->SetLabelPosition(lpLeftCenter);
         number->SetLabelCaption(QString::number(n));
         number->SetPopupMenu(form.CellphoneNumbersPopup);

@@ -84,6 +84,21 @@ TEST_F(MainWindowTest, PhoneBookHasSixteenNumbersAndNamesWithTheirMenusHintsAndP
         EXPECT_EQ(name->EmptyText(), QStringLiteral("Name %1").arg(row.n));
         EXPECT_EQ(name->Hint(), QStringLiteral("Right Click for Names Programming Menu"));
         EXPECT_EQ(name->PopupMenu(), form.NamePopup);
+        EXPECT_EQ(name->FocusColor(), clYellow);
+    }
+}
+
+TEST_F(MainWindowTest, PhoneBookNumbersShowTheirNumberLabelsOnTheLeft) {
+    TQV61umM& form = BuildForm({}, true);
+    for (const int n : {2, 7, 16}) {
+        const auto* number = form.Control<TAdvEdit>(QStringLiteral("CellNumber%1").arg(n));
+        const TEditLabel* label = number->EditLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), QString::number(n));
+        EXPECT_TRUE(label->Visible());
+        EXPECT_LT(label->Left() + label->Width(), number->Left()) << n;
+        EXPECT_LT(label->Top(), number->Top() + number->Height()) << n;
+        EXPECT_GT(label->Top() + label->Height(), number->Top()) << n;
     }
 }
 
