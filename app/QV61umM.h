@@ -10,6 +10,7 @@
 
 class TOpenDialog;
 class TPopupMenu;
+class TSaveDialog;
 class TTimer;
 class TVaCapture;
 class TVaComm;
@@ -31,6 +32,6 @@ public:
     TPopupMenu* CellphoneNumbersPopup = nullptr;
     TPopupMenu* NamePopup = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;
-    TOpenDialog* SaveDialog1 = nullptr;  // save dialogs, as the handlers open them
-    TOpenDialog* OpenLogFileDialog = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
+    TSaveDialog* OpenLogFileDialog = nullptr;
 };

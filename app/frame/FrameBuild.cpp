@@ -20,6 +20,19 @@ String Text(const char* latin) {
     return QString::fromLatin1(latin);
 }
 
+template <class Dialog>
+Dialog* MakeDialog(FormBuilder& builder, const DialogRow& row) {
+    Dialog* const dialog = builder.Add<Dialog>(Text(row.name));
+    dialog->SetDefaultExt(Text(row.defaultExt));
+    dialog->SetFilter(Text(row.filter));
+    dialog->SetTitle(Text(row.title));
+    dialog->SetFileName(Text(row.fileName));
+    if (row.saveOptions) {
+        dialog->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing);
+    }
+    return dialog;
+}
+
 }  // namespace
 
 void BuildSerial(FormBuilder& builder, TQV61umM& form) {
@@ -69,23 +82,9 @@ void BuildTimers(FormBuilder& builder, TQV61umM& form) {
 }
 
 void BuildDialogs(FormBuilder& builder, TQV61umM& form) {
-    TOpenDialog** const members[] = {&form.OpenDialog1, &form.SaveDialog1, &form.OpenLogFileDialog};
-    static_assert(std::size(members) == kDialogs.size());
-    for (std::size_t i = 0; i < kDialogs.size(); ++i) {
-        const DialogRow& row = kDialogs[i];
-        TOpenDialog* const dialog = row.kind == DialogKind::Save
-                                        ? builder.Add<TSaveDialog>(Text(row.name))
-                                        : builder.Add<TOpenDialog>(Text(row.name));
-        dialog->SetDefaultExt(Text(row.defaultExt));
-        dialog->SetFilter(Text(row.filter));
-        dialog->SetTitle(Text(row.title));
-        dialog->SetFileName(Text(row.fileName));
-        if (row.saveOptions) {
-            dialog->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist |
-                               ofEnableSizing);
-        }
-        *members[i] = dialog;
-    }
+    form.OpenDialog1 = MakeDialog<TOpenDialog>(builder, kOpenConfigDialog);
+    form.SaveDialog1 = MakeDialog<TSaveDialog>(builder, kSaveConfigDialog);
+    form.OpenLogFileDialog = MakeDialog<TSaveDialog>(builder, kSaveLogDialog);
 }
 
 void BuildPopupMenus(FormBuilder& builder, TQV61umM& form) {

@@ -20,11 +20,8 @@ inline constexpr std::array kTimers{
     TimerRow{"SendSMSTimer", 250, "SendSMSTimerTimer"},
 };
 
-enum class DialogKind { Open, Save };
-
 struct DialogRow {
     const char* name;
-    DialogKind kind;
     const char* defaultExt;
     const char* filter;
     const char* title;
@@ -32,14 +29,14 @@ struct DialogRow {
     bool saveOptions;  // prompt before overwriting, no read-only box, path must exist, sizing
 };
 
-inline constexpr std::array kDialogs{
-    DialogRow{"OpenDialog1", DialogKind::Open, "qxd", "qxd|*.qxd",
-              "Load QV61K7u-M Logger configuration file:", "", false},
-    DialogRow{"SaveDialog1", DialogKind::Save, "qxd", "QuorvanDataFile|*.qxd",
-              "Save Configuration File QV61K7u-M Logger", "", true},
-    DialogRow{"OpenLogFileDialog", DialogKind::Save, "txt", "Comma Delimited Text file|*.txt",
-              "Save SD Log to Filename?", "SDLogYYYYMMDD.txt", false},
-};
+inline constexpr DialogRow kOpenConfigDialog{
+    "OpenDialog1", "qxd", "qxd|*.qxd", "Load QV61K7u-M Logger configuration file:", "", false};
+inline constexpr DialogRow kSaveConfigDialog{
+    "SaveDialog1", "qxd", "QuorvanDataFile|*.qxd", "Save Configuration File QV61K7u-M Logger", "",
+    true};
+inline constexpr DialogRow kSaveLogDialog{
+    "OpenLogFileDialog", "txt", "Comma Delimited Text file|*.txt", "Save SD Log to Filename?",
+    "SDLogYYYYMMDD.txt", false};
 
 struct MenuItemRow {
     const char* name;
