@@ -1,5 +1,6 @@
 #include "app/ProgramModules.h"
 
+#include "edits/ASXPVS.h"
 #include "gdiplus/AdvGDIPStartup.h"
 #include "gdiplus/StartupUnits.h"
 #include "platform/ui/HintManager.h"
@@ -23,6 +24,8 @@ const ProgramModuleList& ProgramModules() {
         {QStringLiteral("gdiplus"), [] { GdiplusSession().emplace(); },
          [] { GdiplusSession().reset(); }},
         {QStringLiteral("component units"), &StartComponentUnits, &EndComponentUnits},
+        {QStringLiteral("spin buttons' theme loader"), &ASXPVS::InitializeUnit,
+         &ASXPVS::FinalizeUnit},
     };
     return modules;
 }

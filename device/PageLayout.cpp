@@ -4,12 +4,15 @@
 #include "device/PageReader.h"
 #include "device/PageWriter.h"
 #include "edits/AdvEdit.h"
+#include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/core/Exception.h"
 #include "platform/core/NumberParse.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+
+#include <algorithm>
 
 int FixedWidth(PageFieldKind Kind) {
     switch (Kind) {
@@ -20,8 +23,10 @@ int FixedWidth(PageFieldKind Kind) {
         case PageFieldKind::SpinInt8:
         case PageFieldKind::Octet:
         case PageFieldKind::ListIndex:
+        case PageFieldKind::SpinEdit8:
             return 1;
         case PageFieldKind::Unsigned16:
+        case PageFieldKind::UnsignedAsInt16:
         case PageFieldKind::Signed16:
         case PageFieldKind::Count16:
             return 2;
@@ -77,6 +82,12 @@ int AddressOctet(const String& Text) {
     return value;
 }
 
+// A typed value is read unlimited (300, say): the byte holds it limited to the field's range,
+// never wrapped.
+int SpinEditByte(TAdvSpinEdit& Spin) {
+    return std::max(Spin.MinValue(), std::min(Spin.Value(), Spin.MaxValue()));
+}
+
 }  // namespace
 
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
@@ -98,6 +109,7 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
                 writer.StatusByte(Form.Control<TAbLED>(field.control)->StatusInt());
                 break;
             case PageFieldKind::Unsigned16:
+            case PageFieldKind::UnsignedAsInt16:
             case PageFieldKind::Signed16:
                 writer.Word16(Form.Control<TAbNumSpin>(field.control)->Value());
                 break;
@@ -131,6 +143,9 @@ ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout) {
                 writer.Byte(index < 0 ? field.defaultItem : index);
                 break;
             }
+            case PageFieldKind::SpinEdit8:
+                writer.Byte(SpinEditByte(*Form.Control<TAdvSpinEdit>(field.control)));
+                break;
             case PageFieldKind::Zero:
                 writer.Zero(field.width);
                 break;
@@ -160,6 +175,9 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 break;
             case PageFieldKind::Unsigned16:
                 Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Unsigned16(at));
+                break;
+            case PageFieldKind::UnsignedAsInt16:
+                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Unsigned16(at));
                 break;
             case PageFieldKind::Signed16:
                 Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Signed16(at));
@@ -193,6 +211,9 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 if (reader.Byte(at) < field.itemCount) {
                     Form.Control<TComboBox>(field.control)->SetItemIndex(reader.Byte(at));
                 }
+                break;
+            case PageFieldKind::SpinEdit8:
+                Form.Control<TAdvSpinEdit>(field.control)->SetValue(reader.Byte(at));
                 break;
             case PageFieldKind::Zero:
                 break;

@@ -10,22 +10,24 @@
 class TQV61umM;
 
 enum class PageFieldKind {
-    AdvText,     // text of the field's width in a TAdvEdit
-    EditText,    // text of the field's width in a plain TEdit
-    PhoneSlot,   // length byte and 15 characters of a TAdvEdit
-    Status,      // status word of the lamp group the named TAbLED belongs to
-    Unsigned16,  // TAbNumSpin Value
-    Signed16,    // TAbNumSpin Value
-    Fixed16_16,  // TAbNumSpin Value
-    Count16,     // IntValue of a numeric TAdvEdit, two bytes
-    Count8,      // IntValue of a numeric TAdvEdit, one byte
-    Packed,      // decimal digits of a plain TEdit, two a byte
-    RawText,     // characters of a plain TEdit, one a byte, no padding rule of its own
-    SpinInt32,   // TAbNumSpin ValueAsInt, four bytes
-    SpinInt8,    // TAbNumSpin ValueAsInt, its low byte
-    Octet,       // decimal 0 to 255 in a plain TEdit, one byte
-    ListIndex,   // selected item of a TComboBox, one byte
-    Zero,        // bytes no control feeds
+    AdvText,          // text of the field's width in a TAdvEdit
+    EditText,         // text of the field's width in a plain TEdit
+    PhoneSlot,        // length byte and 15 characters of a TAdvEdit
+    Status,           // status word of the lamp group the named TAbLED belongs to
+    Unsigned16,       // TAbNumSpin Value
+    UnsignedAsInt16,  // TAbNumSpin Value out, ValueAsInt in
+    Signed16,         // TAbNumSpin Value
+    Fixed16_16,       // TAbNumSpin Value
+    Count16,          // IntValue of a numeric TAdvEdit, two bytes
+    Count8,           // IntValue of a numeric TAdvEdit, one byte
+    Packed,           // decimal digits of a plain TEdit, two a byte
+    RawText,          // characters of a plain TEdit, one a byte, no padding rule of its own
+    SpinInt32,        // TAbNumSpin ValueAsInt, four bytes
+    SpinInt8,         // TAbNumSpin ValueAsInt, its low byte
+    Octet,            // decimal 0 to 255 in a plain TEdit, one byte
+    ListIndex,        // selected item of a TComboBox, one byte
+    SpinEdit8,        // TAdvSpinEdit Value limited to its MinValue..MaxValue, one byte
+    Zero,             // bytes no control feeds
 };
 
 struct PageField {

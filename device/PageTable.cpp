@@ -1,6 +1,7 @@
 #include "device/PageTable.h"
 
 #include "device/ChannelPages.h"
+#include "device/DialPages.h"
 #include "device/GprsPages.h"
 #include "device/OutputPages.h"
 #include "device/PowerPages.h"
@@ -38,14 +39,21 @@ constexpr PageFamily kSystem = LayoutFamily<SystemLayout>();
 constexpr PageFamily kStatus = LayoutFamily<StatusLayout>();
 constexpr PageFamily kReserved = LayoutFamily<ReservedLayout>();
 constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
-// The program pages reset malformed fields in the window before they encode.
-constexpr PageFamily kPrograms = {
-    EncodeProgramsPage,
-    [](TQV61umM& Form, int Page, const ConfigPage& Bytes) {
-        DecodeLayout(Form, ProgramsLayout(Page), Bytes);
-    },
-    ProgramsLayout,
-};
+// A family whose encoder first resets malformed fields in the window (the program pages and the
+// dial page).
+template <ConfigPage (*Encode)(TQV61umM&, int), PageLayout (*Layout)(int)>
+constexpr PageFamily ResettingFamily() {
+    return {
+        Encode,
+        [](TQV61umM& Form, int Channel, const ConfigPage& Page) {
+            DecodeLayout(Form, Layout(Channel), Page);
+        },
+        Layout,
+    };
+}
+
+constexpr PageFamily kPrograms = ResettingFamily<EncodeProgramsPage, ProgramsLayout>();
+constexpr PageFamily kDial = ResettingFamily<EncodeDialPage, DialLayout>();
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -89,7 +97,7 @@ const std::vector<PageRow>& Rows() {
         {0x0F80, 1, 0, u"Analog10Page1", &kAnalogPage1, 10},
         {0x0FC0, 1, 0, u"Analog10Page2", &kAnalogPage2, 10},
         {0x1000, 3, 0x40, u"ReservedPage%1", &kReserved},
-        {0x10C0, 1, 0, u"DialPage", nullptr},
+        {0x10C0, 1, 0, u"DialPage", &kDial},
     };
     return rows;
 }

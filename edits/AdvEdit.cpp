@@ -1,17 +1,28 @@
 #include "edits/AdvEdit.h"
 
+#include "gdiplus/AdvStyleIF.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
 constexpr std::uint32_t kVersionNr = (3u << 24) | (3u << 16) | (5u << 8) | 0u;
+// Forms are laid out for this resolution; the lookup font follows the screen's.
+constexpr int kDesignPixelsPerInch = 96;
 
 }  // namespace
 
 TAdvEdit::TAdvEdit(TComponent* AOwner)
-    : TCustomEdit(AOwner), labelFont_(std::make_unique<TFont>()) {}
+    : TCustomEdit(AOwner),
+      labelFont_(std::make_unique<TFont>()),
+      lookup_(std::make_unique<TLookupSettings>()),
+      persistence_(std::make_unique<AdvEdit::TPersistence>()) {
+    labelFont_->OnChange = [this](TObject*) { LabelFontChanged(); };
+}
 
 TAdvEdit::~TAdvEdit() {
+    // The window goes while the field is whole, so that its text is kept (SavePersist).
+    DestroyHandle();
     // The label stands on another control's list: it goes while the field is still whole.
     delete label_;
 }
@@ -32,6 +43,10 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
     if (editType_ != etPassword) {
         Params.Style |= ES_MULTILINE;
     }
+    // Before Vista the alignment is given with the window; later systems take it afterwards.
+    if (IsWindowsVistaOrLater()) {
+        return;
+    }
     if (editAlign_ == eaRight) {
         Params.Style = (Params.Style | ES_RIGHT) & ~ES_CENTER;
     } else if (editAlign_ == eaCenter) {
@@ -41,10 +56,16 @@ void TAdvEdit::CreateParams(TCreateParams& Params) {
 
 void TAdvEdit::CreateWnd() {
     TCustomEdit::CreateWnd();
+    if (IsWindowsVistaOrLater() && (editAlign_ == eaRight || editAlign_ == eaCenter)) {
+        SetWindowAlignment(editAlign_ == eaRight ? taRightJustify : taCenter);
+    }
     SetTextRect();
-    // A label set while the parent had no window is placed now that it has one.
-    if (label_ != nullptr) {
-        UpdateLabel();
+    if (label_ != nullptr && Parent() != nullptr && Parent()->HandleAllocated()) {
+        PositionLabel();
+    }
+    error_ = !ValidateValue(Text());
+    if (error_ && Enabled() && showError_) {
+        ApplyErrorColors();
     }
 }
 
@@ -54,8 +75,19 @@ void TAdvEdit::SetTextRect() {
     }
     const int w = ClientWidth();
     const int h = ClientHeight();
-    TRect rect = flat_ ? TRect(4, 3, w - 4, h - 4) : TRect(0, 0, w, h);
+    // Without the 3-D look the text keeps a third of the font's point size from the sides.
+    const int inset = Ctl3D() ? 0 : Font()->Size() / 3;
+    TRect rect = flat_ ? TRect(inset + 4, 3, w - 4 - inset, h - 4) : TRect(inset, 0, w - inset, h);
+    if (!Ctl3D()) {
+        rect.Left += 1;
+        rect.Right -= 1;
+    }
     Perform(EM_SETRECTNP, 0, LPARAM(&rect));
+}
+
+void TAdvEdit::FrameChanged() {
+    TCustomEdit::FrameChanged();
+    SetTextRect();
 }
 
 void TAdvEdit::RecreateField() {
@@ -100,6 +132,11 @@ void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 
 void TAdvEdit::Loaded() {
     TCustomEdit::Loaded();
+    parentFnt_ = ParentFont();
+    if (!HasState(csDesigning)) {
+        TFont* const font = lookup_->Font();
+        font->SetSize(font->Size() * Screen->PixelsPerInch() / kDesignPixelsPerInch);
+    }
     Init();
     if (loadedHeight_ >= 0) {
         SetBounds(Left(), Top(), Width(), loadedHeight_);
@@ -124,6 +161,19 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_KEYUP:
             HandleKeyUp(Message);
             return;
+        case WM_SYSKEYDOWN:
+            if (LookupVisible()) {
+                CloseLookup();
+            }
+            TCustomEdit::WndProc(Message);
+            return;
+        case WM_KILLFOCUS:
+            HandleKillFocus(Message);
+            return;
+        case WM_CANCELMODE:
+            HideLookup();
+            TCustomEdit::WndProc(Message);
+            return;
         case CM_WANTSPECIALKEY:
             HandleWantSpecialKey(Message);
             return;
@@ -145,6 +195,9 @@ void TAdvEdit::WndProc(TMessage& Message) {
         case WM_ERASEBKGND:
             HandleEraseBackground(Message);
             return;
+        case WM_NCPAINT:
+            HandleNcPaint(Message);
+            return;
         case CM_MOUSEENTER:
             HandleMouseEnter(Message);
             return;
@@ -156,6 +209,10 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case CM_COLORCHANGED:
             HandleColorChanged(Message);
+            return;
+        case CM_FONTCHANGED:
+        case CM_PARENTFONTCHANGED:
+            HandleFontChanged(Message);
             return;
         default:
             TCustomEdit::WndProc(Message);

@@ -11,6 +11,8 @@
 
 #include "edits/AdvEditTypes.h"
 #include "edits/EditLabel.h"
+#include "edits/LookupSettings.h"
+#include "edits/Persistence.h"
 #include "edits/RangeList.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
@@ -21,6 +23,8 @@
 
 class TCanvas;
 class TCustomForm;
+class TListBoxTab;
+class TListHintWindow;
 
 class TAdvEdit : public TCustomEdit {
 public:
@@ -85,6 +89,24 @@ public:
     bool SoftBorder() const { return softBorder_; }
     void SetSoftBorder(bool Value);
 
+    // ---- borders ----
+    // The sunken hot border while the mouse is over the field or it has the focus; the
+    // parent's colour where a request draws the border otherwise.
+    bool FocusBorder() const { return focusBorder_; }
+    void SetFocusBorder(bool Value);
+    // One-pixel frames round the window: FocusBorderColor while focused, BorderColor else
+    // (clNone: none).
+    TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(TColor Value);
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor Value);
+    // Always the hot border.
+    bool Border3D() const { return border3D_; }
+    void SetBorder3D(bool Value);
+    // A disabled field asks for its border to be drawn (themed systems frame it in silver).
+    bool DisabledBorder() const { return disabledBorder_; }
+    void SetDisabledBorder(bool Value);
+
     // ---- clipboard (raised before the operation; allow := false refuses it) ----
     TClipboardEvent OnClipboardCopy;
     TClipboardEvent OnClipboardCut;
@@ -116,6 +138,25 @@ public:
     // The corners of the zigzag, first the start point (client coordinates); empty when none
     // is drawn.
     std::vector<TPoint> ErrorMarkerPoints();
+
+    // ---- lookup list ----
+    TLookupSettings* Lookup() const { return lookup_.get(); }
+    void SetLookup(TLookupSettings* Value) { lookup_->Assign(Value); }
+    // An entry matches with the typed text anywhere in it (else at its start).
+    bool FullTextSearch() const { return fullTextSearch_; }
+    void SetFullTextSearch(bool Value) { fullTextSearch_ = Value; }
+    // The drop-down is shown.
+    bool LookupVisible() const;
+    // The drop-down and its list, once the lookup has needed them (nullptr before).
+    TListHintWindow* LookupWindow() const { return listWindow_; }
+    TListBoxTab* LookupList() const;
+    TLookupSelectEvent OnLookupSelect;
+    TLookupIndexSelectEvent OnLookupIndexSelect;
+    // May add, remove or change the rows and choose the first selected one.
+    TLookupNeedDataEvent OnLookupNeedData;
+
+    // ---- persistence ----
+    AdvEdit::TPersistence* Persistence() const { return persistence_.get(); }
 
     // ---- mouse and hint ----
     // Takes the focus when the mouse enters, while its form is the active one.
@@ -258,6 +299,8 @@ protected:
     bool ErasesUnderNativePaint() const override { return transparent_; }
     void DoEnter() override;
     void DoExit() override;
+    // Ctl3D and the border style move the text rectangle.
+    void FrameChanged() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void DoValueValidate(const String& Value, bool& IsValid);
@@ -269,14 +312,29 @@ protected:
     // Remembers the colours and border the field was built with; run once loaded.
     virtual void Init();
     virtual bool IsURLText(const String& Value) { return IsLinkText(Value); }
-    virtual void LoadPersist() {}
-    virtual void SavePersist() {}
+    // Restores the text and the lookup history (run from Loaded).
+    virtual void LoadPersist();
+    // Keeps the text and the lookup history (run whenever the window goes).
+    virtual void SavePersist();
+    void DestroyWnd() override;
+
+    // ---- lookup list ----
+    // Fills and shows the drop-down for the text typed so far, or hides it.
+    void UpdateLookup();
+    // Puts the selected entry (or its value) into the field.
+    void SelectLookupItem();
+    // Gives the field the focus back and hides the drop-down.
+    void CloseLookup();
+    virtual void DoLookupNeedData(const String& Value, TStrings* List, int& ItemIndex);
 
 private:
     // ---- colours ----
     // Shows a background without taking it as the normal colour.
     void ShowColor(TColor Value);
     void ShowFontColor(TColor Value);
+    // The background of the unfocused field: the normal colour, or the parent's for a flat
+    // field with FlatParentColor.
+    TColor UnfocusedColor() const;
     // The error, focus or normal colours, as the field's state asks.
     void ApplyErrorColors();
     // Nudges the width by -1 and +1 so that the frame is drawn again.
@@ -287,6 +345,20 @@ private:
     void SetTextRect();
     void PaintFlatLine(TCanvas* Canvas);
     void HandleColorChanged(TMessage& Message);
+
+    // ---- borders ----
+    // Hot: the mouse is over the field or it has the focus (enabled, at design time).
+    bool IsHot() const;
+    bool ShowsHotBorder() const;
+    // What asks for the border after the frame and after the client area are painted.
+    bool FrameAsksBorder() const;
+    bool ClientAsksBorder() const;
+    // Draws the border on the whole window when the field's state calls for one.
+    void RequestBorder();
+    void DrawBorder(HDC Dc, TRect Rect);
+    // The border without a frame colour: the sunken hot border or the parent's colour.
+    void DrawPlainBorder(HDC Dc, TRect Rect);
+    void HandleNcPaint(TMessage& Message);
     // ---- link look ----
     // Switches the look on or off as the text is (not) a link.
     void UpdateLinkLook();
@@ -295,6 +367,8 @@ private:
 
     // ---- painting over the native field ----
     void HandlePaint(TMessage& Message);
+    // The flat line (when FlatLine), the placeholder and the error marker on the client area.
+    void PaintOverNativeField(bool FlatLine);
     // A transparent field has its parent paint what lies under it.
     void HandleEraseBackground(TMessage& Message);
     bool ShowsEmptyText();
@@ -317,6 +391,19 @@ private:
     // The selected part of the value.
     String SelectedValue();
 
+    // ---- lookup list ----
+    void HideLookup();
+    void EnsureLookupWindow();
+    // The list keys while the drop-down shows (Up, Down, Home, End, Page Up, Page Down); true
+    // when the key was one of them.
+    bool HandleLookupKey(std::uint16_t Key);
+    // The list's rows for the search text, each with its entry's index attached.
+    void FillLookupRows(const String& Search);
+    void PlaceLookup(int SearchStart);
+    // Adds the typed text to the display list on exit (History).
+    void AddToHistory();
+    void HandleKillFocus(TMessage& Message);
+
     // ---- focus ----
     void LeaveFormatting();
     void ClampToRange();
@@ -327,6 +414,13 @@ private:
     // Font, transparency, then the place beside the field (once the parent has a window).
     void UpdateLabel();
     void PositionLabel();
+    // LabelFont changed: the label follows (at design time the field stops following its
+    // parent's font).
+    void LabelFontChanged();
+    // The field's font changed: the text rectangle follows, and the label while its font
+    // follows the field's.
+    void HandleFontChanged(TMessage& Message);
+    bool LabelFollowsFieldFont() const;
     TEditLabelMetrics LabelMetrics() const;
 
     // ---- value model ----
@@ -407,6 +501,9 @@ private:
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
     std::unique_ptr<TFont> labelFont_;
+    // The label takes the field's font (the field followed its parent's font when loaded, and
+    // no link look has been switched on since).
+    bool parentFnt_ = true;
     bool labelTransparent_ = false;
     bool labelAlwaysEnabled_ = false;
     bool focusLabel_ = false;
@@ -420,6 +517,11 @@ private:
     TColor fontColor_ = clWindowText;
     TBorderStyle oldBorder_ = bsSingle;
     bool flat_ = false;
+    bool focusBorder_ = false;
+    TColor focusBorderColor_ = clNone;
+    TColor borderColor_ = clNone;
+    bool border3D_ = false;
+    bool disabledBorder_ = true;
     bool flatParentColor_ = true;
     TColor flatLineColor_ = clBlack;
     bool softBorder_ = false;
@@ -438,6 +540,12 @@ private:
     int errorMarkerLen_ = 0;
     bool emptyTextFocused_ = false;
     TFontStyles emptyTextStyle_;
+    std::unique_ptr<TLookupSettings> lookup_;
+    std::unique_ptr<AdvEdit::TPersistence> persistence_;
+    TListHintWindow* listWindow_ = nullptr;  // owned as a component
+    bool fullTextSearch_ = false;
+    // Set when Escape only closed the drop-down; the next special-key query takes it.
+    bool blockDefaultHandling_ = false;
     TEditAlign editAlign_ = eaLeft;
     TEditAlign focusAlign_ = eaDefault;
     TEditAlign oldEditAlign_ = eaLeft;

@@ -187,6 +187,7 @@ void TAdvEdit::HandleChar(TMessage& Message) {
             ApplyMoneyFormat();
         }
         SetModified(modified);
+        UpdateLookup();
         return;
     }
     if (key == kLineFeed && ctrl) {
@@ -402,5 +403,5 @@ void TAdvEdit::Tail() {
     if (TCustomEdit::Modified()) {
         SetModified(true);
     }
-    // The lookup list is refreshed here once the field has one.
+    UpdateLookup();
 }

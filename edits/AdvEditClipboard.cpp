@@ -74,7 +74,7 @@ void TAdvEdit::HandlePaste() {
             }
         }
     }
-    // The lookup list is refreshed here once the field has one.
+    UpdateLookup();
     if (tabOnFullLength_ && lengthLimit_ > 0 && Text().size() == lengthLimit_) {
         FocusNextControl();
     }

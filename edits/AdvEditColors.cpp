@@ -24,6 +24,15 @@ void TAdvEdit::ShowColor(TColor Value) {
     showingColor_ = false;
 }
 
+TColor TAdvEdit::UnfocusedColor() const {
+    // A flat field in its parent's colour stays in it: the normal colour is the one to go back
+    // to when the flat look goes.
+    if (flat_ && flatParentColor_ && Parent() != nullptr) {
+        return Parent()->Color();
+    }
+    return normalColor_;
+}
+
 void TAdvEdit::ShowFontColor(TColor Value) {
     Font()->SetColor(Value);
 }
@@ -60,7 +69,7 @@ void TAdvEdit::ApplyErrorColors() {
             ShowFontColor(focusFontColor_);
         }
     } else {
-        ShowColor(normalColor_);
+        ShowColor(UnfocusedColor());
         ShowFontColor(fontColor_);
     }
 }
@@ -75,7 +84,7 @@ void TAdvEdit::SetEnabled(bool Value) {
         return;
     }
     if (Value) {
-        ShowColor(normalColor_);
+        ShowColor(UnfocusedColor());
         if (error_ && showError_) {
             ApplyErrorColors();
         }

@@ -42,6 +42,10 @@ void TAdvEdit::DoEnter() {
         SetEditAlign(focusAlign_);
         alignChanging_ = false;
     }
+    const bool placeholder = !emptyText_.isEmpty() && Text().isEmpty();
+    if ((placeholder || focusBorder_ || focusBorderColor_ != clNone) && BorderStyle() == bsNone) {
+        SetTextRect();
+    }
     Invalidate();
 }
 
@@ -50,8 +54,8 @@ void TAdvEdit::DoExit() {
         TCustomEdit::DoExit();
         return;
     }
-    if (!error_ && Color() != normalColor_) {
-        ShowColor(normalColor_);
+    if (!error_ && Color() != UnfocusedColor()) {
+        ShowColor(UnfocusedColor());
         NudgeWidth();
     }
     if (!(error_ && showError_) && !showModified_ && !(showURL_ && IsURLText(Text()))) {
@@ -62,6 +66,9 @@ void TAdvEdit::DoExit() {
     // Raised on every exit (OnValueValidate); the result itself changes nothing here.
     ValidateValue(Text());
     TCustomEdit::DoExit();
+    if (focusBorder_) {
+        NudgeWidth();
+    }
     if (alignChanging_) {
         return;
     }
@@ -73,6 +80,7 @@ void TAdvEdit::DoExit() {
         SetEditAlign(oldEditAlign_);
         alignChanging_ = false;
     }
+    AddToHistory();
     Invalidate();
 }
 

@@ -103,13 +103,23 @@ void TAdvEdit::HandleKeyDown(TMessage& Message) {
         Message.Result = 1;
         return;
     }
-    if (key == VK_UP || key == VK_DOWN) {
+    const bool lookupShown = LookupVisible();
+    if (!lookupShown && (key == VK_UP || key == VK_DOWN)) {
         // Without a lookup list shown, the arrows only raise the event.
         RaiseKeyDown(Message);
         return;
     }
+    if (lookupShown && key == VK_RETURN) {
+        SelectLookupItem();
+        Message.Result = 1;
+        return;
+    }
     if ((key == VK_TAB || key == VK_RETURN) && CtrlHeld()) {
         TCustomEdit::WndProc(Message);
+        return;
+    }
+    if (lookupShown && HandleLookupKey(key)) {
+        Message.Result = 1;
         return;
     }
     const int start = SelStart();
@@ -194,10 +204,25 @@ void TAdvEdit::HandleKeyUp(TMessage& Message) {
 
 void TAdvEdit::HandleWantSpecialKey(TMessage& Message) {
     const TCustomForm* const form = ParentFormOf();
-    if (form != nullptr && Message.WParam == VK_ESCAPE && CanUndo() && !form->KeyPreview()) {
-        SetText(origText_);
-        SelectAll();
-        // The focus font colour comes back here with the appearance.
+    if (form == nullptr) {
+        TCustomEdit::WndProc(Message);
+        return;
+    }
+    if (blockDefaultHandling_) {
+        blockDefaultHandling_ = false;
+        return;
+    }
+    if (Message.WParam == VK_ESCAPE && CanUndo() && !form->KeyPreview()) {
+        if (LookupVisible()) {
+            HideLookup();
+            blockDefaultHandling_ = true;
+        } else {
+            SetText(origText_);
+            SelectAll();
+        }
+        if (focusFontColor_ != clNone) {
+            ShowFontColor(focusFontColor_);
+        }
         SetModified(false);
         Message.WParam = 0;
         if (defaultHandling_ && Parent() != nullptr) {

@@ -3,8 +3,6 @@
 
 #include "platform/graphics/Font.h"
 
-#include <QtGui/QFontMetrics>
-
 String TAdvEdit::LabelCaption() const {
     return label_ != nullptr ? label_->Caption() : String();
 }
@@ -49,6 +47,29 @@ void TAdvEdit::SetLabelFont(TFont* Value) {
     UpdateLabel();
 }
 
+void TAdvEdit::LabelFontChanged() {
+    UpdateLabel();
+    if (HasState(csDesigning)) {
+        SetParentFont(false);
+    }
+}
+
+bool TAdvEdit::LabelFollowsFieldFont() const {
+    return ParentFont() && !ShowError();
+}
+
+void TAdvEdit::HandleFontChanged(TMessage& Message) {
+    TCustomEdit::WndProc(Message);
+    if (Message.Msg == CM_FONTCHANGED) {
+        SetTextRect();
+    }
+    const bool copies =
+        Message.Msg == CM_PARENTFONTCHANGED || HasState(csDesigning) || HasState(csLoading);
+    if (copies && label_ != nullptr && LabelFollowsFieldFont()) {
+        label_->Font()->Assign(Font());
+    }
+}
+
 void TAdvEdit::SetLabelTransparent(bool Value) {
     labelTransparent_ = Value;
     UpdateLabel();
@@ -69,20 +90,14 @@ void TAdvEdit::UpdateLabel() {
         return;
     }
     label_->SetTransparent(labelTransparent_);
-    const bool followsField = ParentFont() && !ShowError();
-    label_->Font()->Assign(followsField ? Font() : labelFont_.get());
+    label_->Font()->Assign(parentFnt_ && LabelFollowsFieldFont() ? Font() : labelFont_.get());
     if (Parent()->HandleAllocated()) {
         PositionLabel();
     }
 }
 
 TEditLabelMetrics TAdvEdit::LabelMetrics() const {
-    if (label_ == nullptr) {
-        return {};
-    }
-    // One line, measured as drawn: '&' is no prefix here.
-    const QFontMetrics metrics(label_->Font()->ToQFont());
-    return {metrics.horizontalAdvance(label_->Caption()), label_->Width(), label_->Height()};
+    return label_ != nullptr ? MeasureEditLabel(*label_) : TEditLabelMetrics{};
 }
 
 void TAdvEdit::PositionLabel() {

@@ -21,6 +21,8 @@ void TAdvEdit::UpdateLinkLook() {
     isUrl_ = link;
     TFontStyles style = Font()->Style();
     if (link) {
+        // The label no longer takes the field's (now underlined, link-coloured) font.
+        parentFnt_ = false;
         style.Include(fsUnderline);
         Font()->SetStyle(style);
         ShowFontColor(urlColor_);

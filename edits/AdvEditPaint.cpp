@@ -1,6 +1,8 @@
-// What TAdvEdit draws over the native field once it has painted: the grey placeholder and the
-// error marker.
+// What TAdvEdit draws over the native field once it has painted: the flat line, the grey
+// placeholder and the error marker; then the border, when asked for.
 #include "edits/AdvEdit.h"
+
+#include "gdiplus/AdvStyleIF.h"
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
@@ -14,6 +16,7 @@ namespace {
 // Placeholder grey, and where the placeholder starts in the client area.
 constexpr TColor kEmptyTextGrey = 0x808080;
 constexpr int kEmptyTextX = 3;
+constexpr int kEmptyTextXFlat2D = 6;
 constexpr int kEmptyTextY = 2;
 constexpr TColor kFlatLineDisabledGrey = 0x808080;
 // The marker: red, two pixels wide, three pixels per step, three pixels deep.
@@ -37,7 +40,10 @@ void TAdvEdit::HandleEraseBackground(TMessage& Message) {
         return;
     }
     const int saved = SaveDC(dc);
-    OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
+    // The client area starts inside the frame: the parent is shifted so that what lies
+    // under each pixel shows there.
+    const int frame = WindowFrameWidth();
+    OffsetWindowOrgEx(dc, Left() + frame, Top() + frame, nullptr);
     Parent()->Perform(WM_ERASEBKGND, WPARAM(dc));
     // The parent's paint brings its graphic controls along.
     Parent()->Perform(WM_PAINT, WPARAM(dc));
@@ -56,6 +62,13 @@ void TAdvEdit::SetSoftBorder(bool Value) {
 }
 
 void TAdvEdit::PaintFlatLine(TCanvas* Canvas) {
+    if (focusBorder_ && Focused()) {
+        DrawPlainBorder(Canvas->Handle(), ClientRect());
+        return;
+    }
+    if (flatLineColor_ == clNone) {
+        return;
+    }
     TRect text;
     Perform(EM_GETRECT, 0, LPARAM(&text));
     Canvas->Pen()->SetColor(Enabled() ? flatLineColor_ : kFlatLineDisabledGrey);
@@ -153,11 +166,20 @@ void TAdvEdit::PaintErrorMarker(TCanvas* Canvas) {
 
 void TAdvEdit::HandlePaint(TMessage& Message) {
     TCustomEdit::WndProc(Message);
-    const bool marker = errorMarkerLen_ > 0 && !Focused();
-    const bool flatLine = flat_ && flatLineColor_ != clNone;
-    if (!HandleAllocated() || !(ShowsEmptyText() || marker || flatLine)) {
+    if (!HandleAllocated()) {
         return;
     }
+    const bool marker = errorMarkerLen_ > 0 && !Focused();
+    const bool flatLine = flat_ && (flatLineColor_ != clNone || (focusBorder_ && Focused()));
+    if (ShowsEmptyText() || marker || flatLine) {
+        PaintOverNativeField(flatLine);
+    }
+    if (ClientAsksBorder()) {
+        RequestBorder();
+    }
+}
+
+void TAdvEdit::PaintOverNativeField(bool FlatLine) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(Handle(), &paint);
     if (dc == nullptr) {
@@ -165,7 +187,7 @@ void TAdvEdit::HandlePaint(TMessage& Message) {
     }
     TCanvas canvas;
     canvas.SetHandle(dc);
-    if (flatLine) {
+    if (FlatLine) {
         PaintFlatLine(&canvas);
     }
     if (ShowsEmptyText()) {
@@ -180,7 +202,12 @@ void TAdvEdit::PaintEmptyText(TCanvas* Canvas) {
     Canvas->Font()->Assign(Font());
     Canvas->Font()->SetStyle(emptyTextStyle_);
     Canvas->Font()->SetColor(kEmptyTextGrey);
-    // From Vista on, the placeholder stands on the field's own colour.
-    Canvas->Brush()->SetColor(Color());
-    Canvas->TextOut(kEmptyTextX, kEmptyTextY, emptyText_);
+    // From Vista on, the placeholder stands on the field's own colour; before, on what is
+    // there.
+    if (IsWindowsVistaOrLater()) {
+        Canvas->Brush()->SetColor(Color());
+    } else {
+        Canvas->Brush()->SetStyle(bsClear);
+    }
+    Canvas->TextOut(Ctl3D() ? kEmptyTextX : kEmptyTextXFlat2D, kEmptyTextY, emptyText_);
 }

@@ -1,5 +1,9 @@
 #include "edits/EditLabel.h"
 
+#include "platform/graphics/Font.h"
+
+#include <QtGui/QFontMetrics>
+
 namespace {
 
 enum class LabelRow { top, center, bottom, above, below };
@@ -72,6 +76,12 @@ TEditLabel::TEditLabel(TComponent* AOwner) : TLabel(AOwner) {}
 
 void TEditLabel::SetEnabled(bool Value) {
     TLabel::SetEnabled(Value || alwaysEnable_);
+}
+
+TEditLabelMetrics MeasureEditLabel(const TLabel& Label) {
+    // One line, measured as drawn: '&' is no prefix here.
+    const QFontMetrics metrics(Label.Font()->ToQFont());
+    return {metrics.horizontalAdvance(Label.Caption()), Label.Width(), Label.Height()};
 }
 
 TPoint EditLabelOrigin(TLabelPosition Position, const TRect& Field,

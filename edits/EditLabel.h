@@ -44,6 +44,9 @@ struct TEditLabelMetrics {
     int labelHeight = 0;
 };
 
+// The metrics of a label as it stands.
+TEditLabelMetrics MeasureEditLabel(const TLabel& Label);
+
 // The label's top-left corner for a field at Field. A single-bordered field lifts a centred
 // label by one more pixel (its border).
 TPoint EditLabelOrigin(TLabelPosition Position, const TRect& Field,

@@ -123,6 +123,10 @@ public:
     // DT_NOPREFIX. Returns the resulting height.
     INT DrawText(const String& string_, INT len, TRect& rect, const TFont* font, unsigned style,
                  TColor bkColor);
+    // The same with a GDI+ font made beforehand (of `points` size, drawn in `color`), for
+    // callers that draw many runs in few fonts.
+    INT DrawText(const String& string_, INT len, TRect& rect, const TGPFont* gpFont, int points,
+                 TColor color, unsigned style, TColor bkColor);
 
     Status GetLastStatus() { return TakeLastStatus(); }
 

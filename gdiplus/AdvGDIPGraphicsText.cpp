@@ -96,6 +96,11 @@ INT TGPGraphics::TextHeight(const String& string_, const TFont* font) {
 INT TGPGraphics::DrawText(const String& string_, INT len, TRect& rect, const TFont* font,
                           unsigned style, TColor bkColor) {
     const std::unique_ptr<TGPFont> f = MakeFont(font);
+    return DrawText(string_, len, rect, f.get(), font->Size(), font->Color(), style, bkColor);
+}
+
+INT TGPGraphics::DrawText(const String& string_, INT len, TRect& rect, const TGPFont* f, int points,
+                          TColor color, unsigned style, TColor bkColor) {
     const bool prefixes = (style & DT_NOPREFIX) == 0;
     const String text = prefixes ? CollapseDoubledAmpersands(string_) : string_;
     if ((style & DT_CALCRECT) != 0 || bkColor != clNone) {
@@ -104,13 +109,13 @@ INT TGPGraphics::DrawText(const String& string_, INT len, TRect& rect, const TFo
         if (prefixes && len >= 0) {
             measuredLength = INT(CollapseDoubledAmpersands(string_.left(len)).size());
         }
-        const int pad = WidthPad(font->Size());
+        const int pad = WidthPad(points);
         // A trailing space would not be measured; an "i" stands in for it.
         if (s.size() > 1 && s.back() == u' ') {
             s.back() = u'i';
         }
         const TGPRectF box = Measured(
-            s, measuredLength, f.get(),
+            s, measuredLength, f,
             MakeGPRectF(REAL(rect.Left), REAL(rect.Top), REAL(rect.Right - rect.Left + 1000),
                         REAL(rect.Bottom - rect.Top)));
         rect.Right = rect.Left + int(Round(box.Width - pad));
@@ -122,8 +127,8 @@ INT TGPGraphics::DrawText(const String& string_, INT len, TRect& rect, const TFo
         }
     }
     if ((style & DT_CALCRECT) == 0) {
-        const TGPSolidBrush ink(ColorToOpaqueARGB(font->Color()));
-        DrawString(text, -1, f.get(), MakeGPPointF(REAL(rect.Left), REAL(rect.Top)), &ink);
+        const TGPSolidBrush ink(ColorToOpaqueARGB(color));
+        DrawString(text, -1, f, MakeGPPointF(REAL(rect.Left), REAL(rect.Top)), &ink);
     }
     return rect.Bottom - rect.Top;
 }

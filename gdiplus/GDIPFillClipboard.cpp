@@ -2,8 +2,12 @@
 #include "gdiplus/AdvSmoothXPVS.h"
 #include "gdiplus/GDIPFill.h"
 #include "platform/core/Exception.h"
+#include "platform/core/GlobalMemory.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/system/Clipboard.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,6 +16,46 @@ void AssertObject(const TPersistent* object, int line) {
         throw EAssertionFailed(
             QStringLiteral("Assertion failure (GDIPFill.cpp, line %1)").arg(line));
 }
+
+// A movable global memory block holding a copy of some bytes, freed when it goes: the form in
+// which the clipboard hands blocks between programs.
+class GlobalBlock {
+public:
+    // An empty handle when the block cannot be had.
+    explicit GlobalBlock(const QByteArray& bytes)
+        : handle_(GlobalAlloc(GMEM_MOVEABLE, std::size_t(bytes.size()))) {
+        if (handle_ == nullptr)
+            return;
+        void* memory = GlobalLock(handle_);
+        if (memory == nullptr) {
+            Release();
+            return;
+        }
+        std::copy(bytes.cbegin(), bytes.cend(), static_cast<char*>(memory));
+        GlobalUnlock(handle_);
+    }
+    ~GlobalBlock() { Release(); }
+    GlobalBlock(const GlobalBlock&) = delete;
+    GlobalBlock& operator=(const GlobalBlock&) = delete;
+
+    // The whole block's bytes; nothing when there is no block or it cannot be locked.
+    std::optional<QByteArray> Locked() const {
+        const void* memory = handle_ != nullptr ? GlobalLock(handle_) : nullptr;
+        if (memory == nullptr)
+            return std::nullopt;
+        QByteArray bytes(static_cast<const char*>(memory), qsizetype(GlobalSize(handle_)));
+        GlobalUnlock(handle_);
+        return bytes;
+    }
+
+private:
+    void Release() {
+        if (handle_ != nullptr)
+            GlobalFree(handle_);
+        handle_ = nullptr;
+    }
+    HGLOBAL handle_;
+};
 
 }  // namespace
 
@@ -44,15 +88,25 @@ void LoadObjectFromStream(TStream* Stream, TPersistent* Object) {
 void TGDIPFill::SaveToClipBoard() {
     TMemoryStream stream;
     SaveObjectToStream(&stream, this);
-    SetClipboardBlock(FillClipboardFormat(), QByteArray(stream.Memory(), stream.MemorySize()));
+    // Without the block nothing is handed over: the clipboard keeps what it held.
+    const GlobalBlock block(QByteArray(stream.Memory(), stream.MemorySize()));
+    const std::optional<QByteArray> bytes = block.Locked();
+    if (!bytes)
+        throw EOutOfMemory(QStringLiteral("Out of memory"));
+    SetClipboardBlock(FillClipboardFormat(), *bytes);
 }
 
 void TGDIPFill::LoadFromClipBoard() {
-    const std::optional<QByteArray> block = GetClipboardBlock(FillClipboardFormat());
-    if (!block)
+    const std::optional<QByteArray> data = GetClipboardBlock(FillClipboardFormat());
+    if (!data)
+        return;
+    // The clipboard's data arrives as a global block; one that cannot be locked is skipped.
+    const GlobalBlock block(*data);
+    const std::optional<QByteArray> bytes = block.Locked();
+    if (!bytes)
         return;
     TMemoryStream stream;
-    stream.Write(block->constData(), block->size());
+    stream.Write(bytes->constData(), bytes->size());
     stream.SetPosition(0);
     LoadObjectFromStream(&stream, this);
 }

@@ -180,6 +180,8 @@ void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode Aspec
             drawn = StretchedPictureRect(AspectRatio, AspectMode, w, h, Rect);
             break;
         case ppTiled: {
+            // The picture keeps its own size (setting a picture's width or height does
+            // nothing), so the tiles repeat at the image's size, whatever w and h say.
             TGradientFillParams params;
             params.Graphics = Graphics;
             params.R = MakeGPRectF(REAL(Rect.Left), REAL(Rect.Top), REAL(Rect.Right - Rect.Left),

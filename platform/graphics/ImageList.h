@@ -14,7 +14,10 @@ class TBitmap;
 class TCanvas;
 
 enum TDrawingStyle { dsFocus, dsSelected, dsNormal, dsTransparent };
+// The GDI+ layer has an image type of the same name: this one lives in its unit's namespace.
+namespace ImgList {
 enum TImageType { itImage, itMask };
+}
 
 class TCustomImageList : public TComponent {
 public:
@@ -34,8 +37,8 @@ public:
     void SetBkColor(TColor value) { bkColor_ = value; }
     TDrawingStyle DrawingStyle() const { return drawingStyle_; }
     void SetDrawingStyle(TDrawingStyle value) { drawingStyle_ = value; }
-    TImageType ImageType() const { return imageType_; }
-    void SetImageType(TImageType value) { imageType_ = value; }
+    ImgList::TImageType ImageType() const { return imageType_; }
+    void SetImageType(ImgList::TImageType value) { imageType_ = value; }
 
     // Cuts image into cells of Width x Height from the left and adds each; a mask marks
     // transparent pixels white. Returns the first new index, -1 when nothing was added.
@@ -68,7 +71,7 @@ private:
     bool masked_ = true;
     TColor bkColor_ = clNone;
     TDrawingStyle drawingStyle_ = dsNormal;
-    TImageType imageType_ = itImage;
+    ImgList::TImageType imageType_ = ImgList::itImage;
     std::vector<QImage> images_;
 };
 

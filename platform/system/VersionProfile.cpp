@@ -22,6 +22,7 @@ struct Profile {
     OSVERSIONINFO Version;
     std::map<String, LoadedModule> Modules;  // by normalised name
     HMODULE NextHandle = 0x10000000;
+    bool HighContrast = false;
 };
 
 String NormalisedModuleName(const String& name) {
@@ -149,6 +150,11 @@ struct ScopedVersionProfile::Saved {
     Profile profile;
 };
 
+bool HighContrastOn() {
+    const std::lock_guard lock(ProfileMutex());
+    return CurrentProfile().HighContrast;
+}
+
 ScopedVersionProfile::ScopedVersionProfile() {
     const std::lock_guard lock(ProfileMutex());
     saved_ = std::make_unique<Saved>(Saved{CurrentProfile()});
@@ -168,6 +174,11 @@ void ScopedVersionProfile::SetVersion(DWORD Major, DWORD Minor, DWORD Build) {
     version.dwMajorVersion = Major;
     version.dwMinorVersion = Minor;
     version.dwBuildNumber = Build;
+}
+
+void ScopedVersionProfile::SetHighContrast(bool On) {
+    const std::lock_guard lock(ProfileMutex());
+    CurrentProfile().HighContrast = On;
 }
 
 void ScopedVersionProfile::SetModule(const String& Name, ModuleImage Image) {

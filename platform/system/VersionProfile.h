@@ -43,6 +43,8 @@ bool FreeLibrary(HMODULE Module);
 FARPROC GetProcAddress(HMODULE Module, const char* ProcName);
 // The file version as (major << 16) | minor; 0 for a file the profile does not have.
 DWORD GetFileVersion(const String& FileName);
+// The system's high-contrast accessibility mode: off unless a test turns it on.
+bool HighContrastOn();
 
 // One module of the profile.
 struct ModuleImage {
@@ -62,6 +64,7 @@ public:
     ScopedVersionProfile& operator=(const ScopedVersionProfile&) = delete;
 
     void SetVersion(DWORD Major, DWORD Minor, DWORD Build = 0);
+    void SetHighContrast(bool On);
     // Registers a module, or replaces one of the same name (a fake library with its exports).
     void SetModule(const String& Name, ModuleImage Image);
     // Takes a module out of the profile: loading it answers "not loaded".

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/WinControl.h"
+#include "platform/ui/WindowPaint.h"
 
 #include <QtWidgets/QWidget>
 
@@ -270,7 +272,8 @@ void TControl::SetCursor(TCursor Value) {
 
 void TControl::InvalidateControl() {
     if (parent_ != nullptr && parent_->HandleAllocated() && !parent_->HasState(csDestroying)) {
-        parent_->Handle()->update(BoundsRect().ToQRect());
+        const TRect bounds = BoundsRect();
+        InvalidateRect(parent_->Handle(), &bounds, true);
     }
 }
 
@@ -361,6 +364,47 @@ void TControl::DoStartDrag() {
 void TControl::Click() {
     if (OnClick) {
         OnClick(this);
+    } else if (actionLink_ != nullptr) {
+        actionLink_->Execute();
+    }
+}
+
+TBasicAction* TControl::Action() const {
+    return actionLink_ != nullptr ? actionLink_->Action() : nullptr;
+}
+
+void TControl::SetAction(TBasicAction* Value) {
+    if (Value == nullptr) {
+        actionLink_.reset();
+        return;
+    }
+    if (actionLink_ == nullptr) {
+        actionLink_ = CreateActionLink();
+    }
+    actionLink_->SetAction(Value);
+    ActionChange(Value, HasState(csLoading));
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
+    return std::make_unique<TControlActionLink>(this);
+}
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
+    const auto* const action = dynamic_cast<TAction*>(Sender);
+    if (action == nullptr) {
+        return;
+    }
+    if (!CheckDefaults || Caption().isEmpty() || Caption() == Name()) {
+        SetCaption(action->Caption());
+    }
+    if (!CheckDefaults || enabled_) {
+        SetEnabled(action->Enabled());
+    }
+    if (!CheckDefaults || visible_) {
+        SetVisible(action->Visible());
+    }
+    if (!CheckDefaults || hint_.isEmpty()) {
+        SetHint(action->Hint());
     }
 }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+class TBasicAction;
+class TControlActionLink;
 class TFont;
 class TWinControl;
 class TCustomForm;
@@ -108,6 +110,14 @@ public:
     TCursor DragCursor() const { return dragCursor_; }
     void SetDragCursor(TCursor Value) { dragCursor_ = Value; }
 
+    // ---- action ----
+    // Links the control to an action (nullptr unlinks); the control takes the action's state.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    // The action's state copied into the control; with CheckDefaults only where the control
+    // still has its default.
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+
     TControlStyle ControlStyle() const { return controlStyle_; }
     void SetControlStyle(TControlStyle Value) { controlStyle_ = Value; }
     TControlState ControlState() const { return controlState_; }
@@ -159,6 +169,9 @@ public:
     // original platform; their clicks and moves go to the parent instead.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
+    // One call per wheel notch; a control that does not handle the turn passes it to its parent.
+    TMouseWheelUpDownEvent OnMouseWheelUp;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
     TNotifyEvent OnResize;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
@@ -171,12 +184,22 @@ protected:
     virtual String GetText() const { return text_; }
     virtual void SetTextValue(const String& Value) { text_ = Value; }
 
+    // OnClick, or else the linked action.
     virtual void Click();
     virtual void DblClick();
+    virtual std::unique_ptr<TControlActionLink> CreateActionLink();
+    TControlActionLink* ActionLink() const { return actionLink_.get(); }
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize();
+    // WM_MOUSEWHEEL: Delta in WHEEL_DELTA units (positive away from the user), MousePos on the
+    // screen. Whole notches go to DoMouseWheelUp / DoMouseWheelDown, the rest is kept for the
+    // next turn. True when the turn was handled.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    // Raise OnMouseWheelUp / OnMouseWheelDown; true when the handler set Handled.
+    virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
     virtual void SetZOrder(bool TopMost);
     // The popup menu a right click opens; the control's own by default.
     virtual TPopupMenuBase* GetPopupMenu() const { return popupMenu_; }
@@ -222,6 +245,7 @@ private:
     void HandleButtonDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleButtonUp(TMessage& Message, TMouseButton Button);
     void HandleContextMenu(TMessage& Message);
+    void HandleMouseWheel(TMessage& Message);
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
     void FontChanged();
@@ -250,12 +274,14 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TPopupMenuBase* popupMenu_ = nullptr;
+    std::unique_ptr<TControlActionLink> actionLink_;
     TCursor cursor_ = crDefault;
     TDragMode dragMode_ = dmManual;
     TCursor dragCursor_ = crDrag;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TControlState controlState_ = 0;
     bool paintingSelf_ = false;
+    int wheelAccumulator_ = 0;
 };
 
 // The form that holds the control (its topmost parent, when that is a form), or nullptr.

@@ -16,6 +16,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QStyleHints>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -123,7 +125,8 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
         // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative());
+        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative(),
+                                               control_->WindowFrameWidth());
     }
     return paint_.get();
 }
@@ -180,6 +183,9 @@ bool ControlHost::Dispatch(QEvent* Event) {
         case QEvent::MouseMove:
             DispatchMouse(static_cast<QMouseEvent*>(Event));
             break;
+        case QEvent::Wheel:
+            DispatchWheel(static_cast<QWheelEvent*>(Event));
+            break;
         case QEvent::Enter: {
             const QPoint global = static_cast<QEnterEvent*>(Event)->globalPosition().toPoint();
             MouseInput::SetCursorPos(TPoint(global.x(), global.y()));
@@ -205,7 +211,10 @@ bool ControlHost::Dispatch(QEvent* Event) {
             handled = currentEvent_ == nullptr;  // the native widget already had it
             break;
         case QEvent::FocusOut:
-            GuardedCall([this] { control_->Perform(WM_KILLFOCUS); }, control_);
+            // Qt has made the receiving widget the focus widget by now: WParam names it.
+            GuardedCall(
+                [this] { control_->Perform(WM_KILLFOCUS, WPARAM(QApplication::focusWidget())); },
+                control_);
             handled = currentEvent_ == nullptr;
             break;
         case QEvent::ContextMenu: {
@@ -282,6 +291,16 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
                 HintManager::MouseMoved();
             }
         },
+        control_);
+    Event->accept();
+}
+
+void ControlHost::DispatchWheel(QWheelEvent* Event) {
+    const QPoint global = Event->globalPosition().toPoint();
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons());
+    const WPARAM wParam = MakeWheelWParam(MouseKeysFromShiftState(shift), Event->angleDelta().y());
+    GuardedCall(
+        [&] { control_->Perform(WM_MOUSEWHEEL, wParam, MakeMousePos(global.x(), global.y())); },
         control_);
     Event->accept();
 }

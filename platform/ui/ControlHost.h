@@ -15,6 +15,7 @@
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class TWinControl;
 class WindowPaint;
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     void DispatchMouse(QMouseEvent* Event);
+    void DispatchWheel(QWheelEvent* Event);
     void DispatchKeyPress(QKeyEvent* Event);
     void DispatchKeyRelease(QKeyEvent* Event);
     bool DispatchTopLevel(QEvent* Event);

@@ -7,9 +7,9 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"
 
-namespace {
+#include <cstdlib>
 
-constexpr LRESULT HTCLIENT = 1;
+namespace {
 
 bool IsDoubleClick(UINT Msg) {
     return Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
@@ -38,6 +38,9 @@ void TControl::WndProc(TMessage& Message) {
             return;
         case WM_CONTEXTMENU:
             HandleContextMenu(Message);
+            return;
+        case WM_MOUSEWHEEL:
+            HandleMouseWheel(Message);
             return;
         case WM_CANCELMODE:
         case CM_CANCELMODE:
@@ -86,6 +89,47 @@ void TControl::WndProc(TMessage& Message) {
             DefaultHandler(Message);
             return;
     }
+}
+
+void TControl::HandleMouseWheel(TMessage& Message) {
+    const TShiftState shift = ShiftStateFromMouseKeys(Message.WParam & 0xFFFF);
+    const TPoint screen = MessagePos(Message);
+    if (DoMouseWheel(shift, WheelDeltaOf(Message.WParam), screen)) {
+        Message.Result = 1;
+    } else if (Parent() != nullptr) {
+        Message.Result = Parent()->Perform(Message.Msg, Message.WParam, Message.LParam);
+    }
+}
+
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    bool handled = false;
+    wheelAccumulator_ += WheelDelta;
+    while (std::abs(wheelAccumulator_) >= WHEEL_DELTA) {
+        if (wheelAccumulator_ < 0) {
+            wheelAccumulator_ += WHEEL_DELTA;
+            handled = DoMouseWheelDown(Shift, MousePos);
+        } else {
+            wheelAccumulator_ -= WHEEL_DELTA;
+            handled = DoMouseWheelUp(Shift, MousePos);
+        }
+    }
+    return handled;
+}
+
+bool TControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+    bool handled = false;
+    if (OnMouseWheelUp) {
+        OnMouseWheelUp(this, Shift, MousePos, handled);
+    }
+    return handled;
+}
+
+bool TControl::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+    bool handled = false;
+    if (OnMouseWheelDown) {
+        OnMouseWheelDown(this, Shift, MousePos, handled);
+    }
+    return handled;
 }
 
 void TControl::HandleMouseMessage(TMessage& Message) {

@@ -273,10 +273,38 @@ void TCustomEdit::SetAlignment(TAlignment Value) {
     }
 }
 
-void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
-    borderStyle_ = Value;
+void TCustomEdit::SetWindowAlignment(TAlignment Value) {
     if (QLineEdit* const editor = Editor()) {
-        editor->setFrame(Value != bsNone);
+        editor->setAlignment(QtAlignment(Value, multiLine_));
+    }
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
+    if (borderStyle_ != Value) {
+        borderStyle_ = Value;
+        Perform(CM_BORDERCHANGED);
+    }
+}
+
+TWindowFrame TCustomEdit::WindowFrame() const {
+    if (borderStyle_ == bsNone) {
+        return TWindowFrame::None;
+    }
+    return Ctl3D() ? TWindowFrame::Sunken : TWindowFrame::Single;
+}
+
+void TCustomEdit::FrameChanged() {
+    ApplyTextMargins();
+    TWinControl::FrameChanged();
+}
+
+void TCustomEdit::ApplyTextMargins() {
+    // The native widget covers the whole window: its text area is the client area, inside
+    // the frame, less the formatting rectangle's margins.
+    if (QLineEdit* const editor = Editor()) {
+        const int frame = WindowFrameWidth();
+        editor->setTextMargins(leftMargin_ + frame, topMargin_ + frame, rightMargin_ + frame,
+                               bottomMargin_ + frame);
     }
 }
 
@@ -417,9 +445,7 @@ void TCustomEdit::HandleMargins(TMessage& Message) {
     if ((Message.WParam & EC_RIGHTMARGIN) != 0) {
         rightMargin_ = int((Message.LParam >> 16) & 0xFFFF);
     }
-    if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
-    }
+    ApplyTextMargins();
 }
 
 void TCustomEdit::HandleRect(TMessage& Message) {
@@ -438,9 +464,7 @@ void TCustomEdit::HandleRect(TMessage& Message) {
     topMargin_ = std::max(rect->Top - client.Top, 0);
     rightMargin_ = std::max(client.Right - rect->Right, 0);
     bottomMargin_ = std::max(client.Bottom - rect->Bottom, 0);
-    if (QLineEdit* const editor = Editor()) {
-        editor->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
-    }
+    ApplyTextMargins();
 }
 
 void TCustomEdit::HandlePosFromChar(TMessage& Message) {
@@ -454,7 +478,8 @@ void TCustomEdit::HandlePosFromChar(TMessage& Message) {
         return;
     }
     const QPoint at = editor->CharPosition(int(index));
-    Message.Result = MakeMousePos(at.x(), at.y());
+    const int frame = WindowFrameWidth();
+    Message.Result = MakeMousePos(at.x() - frame, at.y() - frame);
 }
 
 void TCustomEdit::HandleCharFromPos(TMessage& Message) {
@@ -465,7 +490,9 @@ void TCustomEdit::HandleCharFromPos(TMessage& Message) {
         return;
     }
     const TWMMouse point(Message);
-    Message.Result = editor->cursorPositionAt(QPoint(point.XPos(), point.YPos())) & 0xFFFF;
+    const int frame = WindowFrameWidth();
+    Message.Result =
+        editor->cursorPositionAt(QPoint(point.XPos() + frame, point.YPos() + frame)) & 0xFFFF;
 }
 
 // ---- window ----
@@ -486,8 +513,8 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     host->setSelection(selStart_, selLength_);
     host->setReadOnly(readOnly_);
     host->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
-    host->setFrame(borderStyle_ != bsNone);
-    host->setTextMargins(leftMargin_, topMargin_, rightMargin_, bottomMargin_);
+    // The frame is the window's own (WM_NCPAINT), never the native widget's.
+    host->setFrame(false);
     // Changes the widget makes outside RunNative (undo by its own keys, say) are reported at
     // once.
     QObject::connect(host, &QLineEdit::textChanged, host, [this](const QString& text) {
@@ -500,6 +527,7 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
 
 void TCustomEdit::CreateWnd() {
     TWinControl::CreateWnd();
+    ApplyTextMargins();
     ApplyAppearance();
 }
 

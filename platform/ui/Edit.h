@@ -58,8 +58,10 @@ public:
     void SetCharCase(TEditCharCase Value);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment Value);
+    // bsSingle: a frame round the client area, sunken with Ctl3D, else a one-pixel line.
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle Value);
+    TWindowFrame WindowFrame() const override;
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool Value) { hideSelection_ = Value; }
 
@@ -99,11 +101,15 @@ protected:
     ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    // The text area follows the new frame.
+    void FrameChanged() override;
     void DoEnter() override;
     void DoContextPopup(TPoint MousePos, bool& Handled) override;
     // Hands the native widget only the Qt events it stands for (IsNativeEventMessage).
     void DefaultHandler(TMessage& Message) override;
 
+    // Sets the alignment style of the existing window; the Alignment property stays.
+    void SetWindowAlignment(TAlignment Value);
     // The native widget, or nullptr before the window exists.
     QLineEdit* Editor() const;
     // The native widget draws its text without a background of its own, so that what was
@@ -145,6 +151,7 @@ private:
     void HandlePosFromChar(TMessage& Message);
     void HandleCharFromPos(TMessage& Message);
     void ApplyAppearance();
+    void ApplyTextMargins();
     void ShowStandardMenu(TPoint ScreenPos);
 
     String text_;

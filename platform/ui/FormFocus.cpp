@@ -75,6 +75,11 @@ void TCustomForm::Deactivate() {
     if (Screen->ActiveForm() == this) {
         Screen->SetActiveForm(nullptr);
     }
+    // As on the platform, the window with the focus leaves any mode it is in (captures,
+    // drop-downs).
+    if (activeControl_ != nullptr && !HasState(csDestroying)) {
+        activeControl_->Perform(WM_CANCELMODE);
+    }
     if (OnDeactivate && !HasState(csDestroying)) {
         OnDeactivate(this);
     }

@@ -44,6 +44,16 @@ private:
     TMessage& message_;
 };
 
+// One notch of a mouse wheel, in the units of WM_MOUSEWHEEL's delta.
+inline constexpr int WHEEL_DELTA = 120;
+// WM_MOUSEWHEEL's WParam: the MK_ bits in the low word, the signed delta in the high word.
+constexpr WPARAM MakeWheelWParam(WPARAM Keys, int Delta) {
+    return WPARAM((Keys & 0xFFFF) | (std::uint32_t(std::uint16_t(std::int16_t(Delta))) << 16));
+}
+constexpr int WheelDeltaOf(WPARAM WParam) {
+    return std::int16_t((WParam >> 16) & 0xFFFF);
+}
+
 // The LParam of a mouse message for a client position.
 constexpr LPARAM MakeMousePos(int X, int Y) {
     return LPARAM((std::uint32_t(std::uint16_t(X))) | (std::uint32_t(std::uint16_t(Y)) << 16));
@@ -56,6 +66,9 @@ inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
+// WM_ACTIVATE's WParam (low word).
+inline constexpr WPARAM WA_INACTIVE = 0;
+inline constexpr WPARAM WA_ACTIVE = 1;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
@@ -96,6 +109,10 @@ inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_NCCALCSIZE = 0x0083;
 inline constexpr UINT WM_NCHITTEST = 0x0084;
 inline constexpr UINT WM_NCPAINT = 0x0085;
+// WM_NCHITTEST's answers that the controls here give.
+inline constexpr LRESULT HTNOWHERE = 0;
+inline constexpr LRESULT HTCLIENT = 1;
+inline constexpr LRESULT HTBOTTOMRIGHT = 17;
 inline constexpr UINT WM_NCACTIVATE = 0x0086;
 inline constexpr UINT WM_GETDLGCODE = 0x0087;
 inline constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
@@ -202,6 +219,7 @@ inline constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 0x0C;
 inline constexpr UINT CM_COLORCHANGED = CM_BASE + 0x0D;
 inline constexpr UINT CM_FONTCHANGED = CM_BASE + 0x0E;
 inline constexpr UINT CM_CURSORCHANGED = CM_BASE + 0x0F;
+inline constexpr UINT CM_CTL3DCHANGED = CM_BASE + 0x10;
 inline constexpr UINT CM_TEXTCHANGED = CM_BASE + 0x12;
 inline constexpr UINT CM_MOUSEENTER = CM_BASE + 0x13;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 0x14;

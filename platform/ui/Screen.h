@@ -35,6 +35,9 @@ public:
     int Width() const;
     int Height() const;
     TRect WorkAreaRect() const;
+    // The logical resolution controls lay themselves out for: 96 unless a test sets another.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
     int WorkAreaLeft() const { return WorkAreaRect().Left; }
     int WorkAreaTop() const { return WorkAreaRect().Top; }
     int WorkAreaWidth() const { return WorkAreaRect().Width(); }
@@ -55,6 +58,7 @@ private:
     std::vector<TCustomForm*> forms_;
     TCustomForm* activeForm_ = nullptr;
     TCursor cursor_ = crDefault;
+    int pixelsPerInch_ = 96;
     // Made on first use: the screen object outlives no font library, but exists before it.
     mutable std::unique_ptr<TFont> hintFont_;
 };

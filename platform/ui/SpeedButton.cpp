@@ -39,6 +39,11 @@ void TSpeedButton::SetFlat(bool Value) {
     Invalidate();
 }
 
+void TSpeedButton::SetTransparent(bool Value) {
+    transparent_ = Value;
+    Invalidate();
+}
+
 void TSpeedButton::SetGroupIndex(int Value) {
     groupIndex_ = Value;
     UpdateExclusive();
@@ -223,9 +228,12 @@ void TSpeedButton::PaintContent(const TRect& Rect) const {
 void TSpeedButton::Paint() {
     TCanvas* const canvas = Canvas();
     const TRect rect = ClientRect();
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(clBtnFace);
-    canvas->FillRect(rect);
+    const bool pressed = State() == bsDown || State() == bsExclusive;
+    if (!transparent_ || pressed) {
+        canvas->Brush()->SetStyle(bsSolid);
+        canvas->Brush()->SetColor(clBtnFace);
+        canvas->FillRect(rect);
+    }
     PaintFrame(rect);
     PaintContent(rect);
 }

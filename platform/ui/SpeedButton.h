@@ -26,6 +26,9 @@ public:
     void SetNumGlyphs(int Value);
     bool Flat() const { return flat_; }
     void SetFlat(bool Value);
+    // The face is not filled while the button is up: what lies under it shows.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int Value);
     bool Down() const { return down_; }
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TBitmap> glyph_;
     int numGlyphs_ = 1;
     bool flat_ = false;
+    bool transparent_ = false;
     int groupIndex_ = 0;
     bool down_ = false;
     bool allowAllUp_ = false;

@@ -60,6 +60,13 @@ void TWinControl::WndProc(TMessage& Message) {
         case WM_ERASEBKGND:
             HandleEraseBackground(Message);
             return;
+        case WM_NCPAINT:
+            HandleNcPaint();
+            return;
+        case CM_CTL3DCHANGED:
+        case CM_BORDERCHANGED:
+            FrameChanged();
+            return;
         case WM_CONTEXTMENU:
             HandleContextMenu(Message);
             return;
@@ -429,12 +436,37 @@ void TWinControl::RecreateWnd() {
 }
 
 TRect TWinControl::ClientRect() const {
-    return TRect(0, 0, Width(), Height());
+    const int frame = WindowFrameWidth();
+    return TRect(0, 0, std::max(Width() - 2 * frame, 0), std::max(Height() - 2 * frame, 0));
+}
+
+int TWinControl::WindowFrameWidth() const {
+    switch (WindowFrame()) {
+        case TWindowFrame::Single:
+            return 1;
+        case TWindowFrame::Sunken:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void TWinControl::SetCtl3D(bool Value) {
+    if (ctl3D_ != Value) {
+        ctl3D_ = Value;
+        Perform(CM_CTL3DCHANGED);
+    }
+}
+
+void TWinControl::FrameChanged() {
+    Realign();
+    Invalidate();
 }
 
 TPoint TWinControl::ClientOrigin() const {
     if (host_ != nullptr && (Parent() == nullptr || Parent()->HandleAllocated())) {
-        const QPoint origin = host_->Widget()->mapToGlobal(QPoint(0, 0));
+        const int frame = WindowFrameWidth();
+        const QPoint origin = host_->Widget()->mapToGlobal(QPoint(frame, frame));
         return TPoint(origin.x(), origin.y());
     }
     return Parent() == nullptr ? TopLevelClientOrigin() : TControl::ClientOrigin();
@@ -459,7 +491,9 @@ void TWinControl::UpdateHostGeometry() {
         const TPoint origin = TopLevelClientOrigin();
         host_->Widget()->setGeometry(origin.X, origin.Y, client.Width(), client.Height());
     } else {
-        host_->Widget()->setGeometry(Left(), Top(), Width(), Height());
+        // A child stands in its parent's client area, inside the parent's frame.
+        const int parentFrame = Parent()->WindowFrameWidth();
+        host_->Widget()->setGeometry(Left() + parentFrame, Top() + parentFrame, Width(), Height());
     }
 }
 
@@ -514,8 +548,10 @@ void TWinControl::HandlePaint(TMessage& Message) {
             }
             EndPaint(host_->Widget(), &under);
         }
-        // The native widget paints itself; the windowless children go on top.
+        // The native widget paints itself, the frame goes round it, the windowless children
+        // go on top.
         host_->CallDefault();
+        PaintFrame();
     }
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(host_->Widget(), &paint);
@@ -523,8 +559,34 @@ void TWinControl::HandlePaint(TMessage& Message) {
         PaintControls(dc, nullptr);
     } else {
         PaintHandler(dc);
+        PaintFrame();
     }
     EndPaint(host_->Widget(), &paint);
+}
+
+void TWinControl::PaintFrame() {
+    if (WindowFrame() != TWindowFrame::None) {
+        Perform(WM_NCPAINT, 1);
+    }
+}
+
+void TWinControl::HandleNcPaint() {
+    const TWindowFrame frame = WindowFrame();
+    if (frame == TWindowFrame::None || host_ == nullptr) {
+        return;
+    }
+    const HDC dc = GetWindowDC(host_->Widget());
+    if (dc == nullptr) {
+        return;
+    }
+    TRect window(0, 0, Width(), Height());
+    if (frame == TWindowFrame::Sunken) {
+        DrawEdge(dc, &window, EDGE_SUNKEN, BF_RECT);
+    } else {
+        const GdiHandle brush(CreateSolidBrush(ColorToRGB(clWindowFrame)));
+        FrameRect(dc, &window, brush.Get());
+    }
+    ReleaseDC(host_->Widget(), dc);
 }
 
 void TWinControl::PaintHandler(HDC DC) {

@@ -12,6 +12,10 @@
 class QWidget;
 class ControlHost;
 
+// The non-client frame of a child window: none, a one-pixel line in the window-frame colour,
+// or the two-pixel sunken edge of a 3-D control.
+enum class TWindowFrame { None, Single, Sunken };
+
 // What CreateParams fills in before the window is created (Style: the WS_ and class bits).
 struct TCreateParams {
     String Caption;
@@ -55,8 +59,17 @@ public:
     bool Showing() const { return showing_; }
     void RecreateWnd();
 
+    // The client area lies inside the window's frame (WindowFrame).
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;
+    // The frame a child window has around its client area; WM_NCPAINT draws it after the
+    // window's own paint, on the whole window (GetWindowDC).
+    virtual TWindowFrame WindowFrame() const { return TWindowFrame::None; }
+    // Its width on each side, in pixels.
+    int WindowFrameWidth() const;
+    // The 3-D look: a bordered control has the sunken edge instead of the one-pixel line.
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool Value);
 
     // ---- alignment ----
     void DisableAlign() { ++alignLevel_; }
@@ -140,6 +153,9 @@ protected:
     void Loaded() override;
     void DefaultHandler(TMessage& Message) override;
 
+    // The frame changed its kind: the client area, the children and the paint follow.
+    virtual void FrameChanged();
+
     // Frees the child controls now (a derived destructor can call it while its own members
     // still exist); children before parent.
     void DestroyControls();
@@ -156,6 +172,10 @@ private:
     void HandleChar(TMessage& Message);
     void HandlePaint(TMessage& Message);
     void HandleEraseBackground(TMessage& Message);
+    // Draws the frame (WindowFrame) on the whole window.
+    void HandleNcPaint();
+    // Sends WM_NCPAINT when the window has a frame.
+    void PaintFrame();
     void HandleContextMenu(TMessage& Message);
     void HandleSize();
     // Passes a mouse message to the windowless child under it (or holding the capture).
@@ -176,5 +196,6 @@ private:
     ControlHost* host_ = nullptr;            // owned; deleted by DestroyHandle
     bool showing_ = false;
     bool tabStop_ = false;
+    bool ctl3D_ = true;
     int alignLevel_ = 0;
 };

@@ -1,10 +1,11 @@
 #include "platform/ui/WindowPaint.h"
 
 #include "platform/ui/ControlHost.h"
+#include "platform/ui/WinControl.h"
 
 #include <QtWidgets/QWidget>
 
-WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered)
+WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered, int FrameWidth)
     : widget_(Widget), region_(Region) {
     const QRect bounds = region_.boundingRect();
     if (Buffered) {
@@ -18,11 +19,17 @@ WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered)
         painter_.emplace(widget_);
     }
     painter_->setClipRegion(region_);
+    windowDc_.Attach(&*painter_);
+    const QRect client = widget_->rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    clientRegion_ = region_.intersected(client).translated(-FrameWidth, -FrameWidth);
+    painter_->translate(FrameWidth, FrameWidth);
+    painter_->setClipRegion(clientRegion_);
     dc_.Attach(&*painter_);
 }
 
 WindowPaint::~WindowPaint() {
     dc_.Detach();
+    windowDc_.Detach();
     painter_.reset();
     if (!buffer_.isNull()) {
         QPainter window(widget_);
@@ -48,14 +55,28 @@ bool EndPaint(HWND Window, const PAINTSTRUCT*) {
     return host != nullptr && host->EndWindowPaint();
 }
 
+HDC GetWindowDC(HWND Window) {
+    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
+    WindowPaint* const paint = host ? host->BeginWindowPaint() : nullptr;
+    return paint ? paint->WindowDc() : nullptr;
+}
+
+int ReleaseDC(HWND Window, HDC Dc) {
+    return Dc != nullptr && Dc == GetWindowDC(Window) ? 1 : 0;
+}
+
 bool InvalidateRect(HWND Window, const RECT* Rect, bool) {
     if (Window == nullptr) {
         return false;
     }
+    ControlHost* const host = ControlHost::FromWidget(Window);
+    const int frame =
+        host != nullptr && host->Control() != nullptr ? host->Control()->WindowFrameWidth() : 0;
     if (Rect == nullptr) {
-        Window->update();
+        // The client area, so that the frame is left alone.
+        Window->update(Window->rect().adjusted(frame, frame, -frame, -frame));
     } else if (!Rect->IsEmpty()) {
-        Window->update(Rect->ToQRect());
+        Window->update(Rect->ToQRect().translated(frame, frame));
     }
     return true;
 }

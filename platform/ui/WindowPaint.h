@@ -28,28 +28,40 @@ struct PAINTSTRUCT {
 HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint);
 // Shows what the paint drew; false when no paint of the window was begun.
 bool EndPaint(HWND Window, const PAINTSTRUCT* Paint);
+// The context on the whole window, its frame included (window coordinates), while the window's
+// paint event runs, else nullptr. It shares the paint with BeginPaint's context.
+HDC GetWindowDC(HWND Window);
+// Gives back a context from GetWindowDC (1), or 0 for another one.
+int ReleaseDC(HWND Window, HDC Dc);
 // Marks the rectangle (client coordinates; nullptr: the whole client area) for repainting.
 // Erase is accepted for the callers' sake: a window's paint always erases first here.
 bool InvalidateRect(HWND Window, const RECT* Rect, bool Erase);
 
 // One paint of a window: a device context whose space is the window's client coordinates,
-// clipped to the invalid region.
+// clipped to the invalid part of the client area, and one on the whole window for its frame.
 class WindowPaint {
 public:
     // Buffered: draws on an image shown on the window when finished; otherwise on the widget.
-    WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered);
+    // Region is in window coordinates; the client area lies FrameWidth inside the window.
+    WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered, int FrameWidth = 0);
     // Shows the image on the window.
     ~WindowPaint();
     WindowPaint(const WindowPaint&) = delete;
     WindowPaint& operator=(const WindowPaint&) = delete;
 
     HDC Dc() { return &dc_; }
-    const QRegion& Region() const { return region_; }
+    HDC WindowDc() { return &windowDc_; }
+    // The invalid part of the client area, in client coordinates.
+    const QRegion& Region() const { return clientRegion_; }
 
 private:
     QWidget* widget_;
     QRegion region_;
+    QRegion clientRegion_;
     QImage buffer_;
     std::optional<QPainter> painter_;
+    // Both draw through the one painter: the window's first, then the client's moved inside
+    // the frame.
+    TDeviceContext windowDc_;
     TDeviceContext dc_;
 };

@@ -89,21 +89,40 @@ TEST_F(ConfigFileTest, BadFilesChangeNothing) {
               QStringLiteral("/dev/zero is too large for a configuration file."));
 }
 
-TEST_F(ConfigFileTest, AFileThePagesCannotAllTakeChangesNothing) {
-    // Until every page has its codec, a complete file is refused before any change.
+TEST_F(ConfigFileTest, AFileWithAPageLineOfTheWrongShapeChangesNothing) {
+    // A file that looks complete is read and checked whole before any page is decoded, so a
+    // short page line or random bytes leave the caption and every page as they were.
     ConfigFileImage image;
-    const String path = PathOf("complete.qxd");
-    WriteFileAtomically(path, ConfigFileBytes(image));
-    EXPECT_TRUE(LoadRefused(path).contains(QStringLiteral("has no codec")));
+    image.header = QStringLiteral("Other site");
+    AnsiString shortLine = ConfigFileBytes(image);
+    shortLine.erase(12 + 130 * 8 + 127, 1);  // line 10 holds 127 digits
+    const String path = PathOf("short.qxd");
+    WriteFileAtomically(path, shortLine);
+    EXPECT_EQ(LoadRefused(path), QStringLiteral("Line 10 of ") + path +
+                                     " is not a configuration page: 128 hexadecimal digits "
+                                     "expected.");
+    AnsiString noise(69 * 130, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = char((i * 7919 + 13) % 256);
+    }
+    const String random = PathOf("random.qxd");
+    WriteFileAtomically(random, noise);
+    EXPECT_FALSE(LoadRefused(random).isEmpty());
 }
 
 TEST_F(ConfigFileTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    const String path = PathOf("kept.qxd");
-    const AnsiString old = "old content\r\n";
-    WriteFileAtomically(path, old);
-    EXPECT_THROW(SaveConfigFile(Form(), path), Exception);
-    EXPECT_EQ(ReadWholeFile(path), old);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.qxd")});
+    // An encoder error stops the save before the file is touched.
+    for (const char* octet : {"", "300"}) {
+        SCOPED_TRACE(octet);
+        Named<TEdit>("GPRS_ServerIP_Edit1")->SetText(QString::fromUtf8(octet));
+        const String path = PathOf("kept.qxd");
+        const AnsiString old = "old content\r\n";
+        WriteFileAtomically(path, old);
+        EXPECT_THROW(SaveConfigFile(Form(), path), EConvertError);
+        EXPECT_EQ(ReadWholeFile(path), old);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("kept.qxd")});
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the edit services hold (a NUL ends a written text, a write is not cut to the maximum
 // length, and every real change is notified, so decoding runs the change handlers).
 #include "edits/AdvEdit.h"
+#include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/ui/Edit.h"
@@ -29,6 +30,7 @@ String ClassOf(PageFieldKind Kind) {
         case PageFieldKind::Status:
             return QStringLiteral("TAbLED");
         case PageFieldKind::Unsigned16:
+        case PageFieldKind::UnsignedAsInt16:
         case PageFieldKind::Signed16:
         case PageFieldKind::Fixed16_16:
         case PageFieldKind::SpinInt32:
@@ -36,6 +38,8 @@ String ClassOf(PageFieldKind Kind) {
             return QStringLiteral("TAbNumSpin");
         case PageFieldKind::ListIndex:
             return QStringLiteral("TComboBox");
+        case PageFieldKind::SpinEdit8:
+            return QStringLiteral("TAdvSpinEdit");
         case PageFieldKind::Zero:
             break;
     }
@@ -56,7 +60,7 @@ TEST_F(ContractTest, EveryNamedControlHasItsClass) {
         }
     }
     EXPECT_EQ(named, 8 * 4 + 8 * (12 + 11) + 10 * (17 + 18) + 4 * 8 + 64 + 36 + 2 + 19 + 24 * 4 +
-                         19 + 18 + 2 + 1 + 17 + 31 + 24 + 16);
+                         19 + 18 + 2 + 1 + 17 + 31 + 24 + 16 + 18);
 }
 
 TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
@@ -84,8 +88,15 @@ TEST_F(ContractTest, EditServicesTheDecodersRelyOn) {
 }
 
 TEST_F(ContractTest, PagesWithoutCodecRefuse) {
-    EXPECT_THROW(Encode(0x10C0), EInvalidOperation);
-    EXPECT_THROW(Decode(0x10C0, ConfigPage{}), EInvalidOperation);
+    // Every page of the table has its codec now; an entry without one still refuses both ways.
+    PageEntry entry;
+    entry.stem = QStringLiteral("Unbuilt");
+    EXPECT_FALSE(entry.HasCodec());
+    EXPECT_THROW(entry.Encode(Form()), EInvalidOperation);
+    EXPECT_THROW(entry.Decode(Form(), ConfigPage{}), EInvalidOperation);
+    for (const PageEntry& page : PageTable()) {
+        EXPECT_NO_THROW(page.CheckCodec()) << page.stem.toStdString();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "tests/kit/ConfigControls.h"
 #include "tests/kit/MainFormFixture.h"
 
+#include <map>
+
 class DeviceFormFixture : public MainFormFixture {
 protected:
     void SetUp() override {
@@ -23,5 +25,15 @@ protected:
     ConfigPage Encode(int Address) { return FindPageByAddress(Address)->Encode(*form_); }
     void Decode(int Address, const ConfigPage& Page) {
         FindPageByAddress(Address)->Decode(*form_, Page);
+    }
+    // The pages the window can encode so far, by address.
+    std::map<int, ConfigPage> EncodedPages() {
+        std::map<int, ConfigPage> pages;
+        for (const PageEntry& entry : PageTable()) {
+            if (entry.HasCodec()) {
+                pages[entry.address] = entry.Encode(*form_);
+            }
+        }
+        return pages;
     }
 };

@@ -17,9 +17,9 @@ TEST(PageTableTest, SixtyEightPagesInAddressOrder) {
         EXPECT_FALSE(table[k].stem.isEmpty()) << k;
         withCodec += table[k].HasCodec() ? 1 : 0;
     }
-    // All but the dial page: 8 phone-book, 16 input, 20 analog, 6 output, 2 power, 4 scheduler,
-    // 4 GPRS, 1 system, 3 status and 3 reserved pages
-    EXPECT_EQ(withCodec, 67);
+    // 8 phone-book, 16 input, 20 analog, 6 output, 2 power, 4 scheduler, 4 GPRS, 1 system,
+    // 3 status, 3 reserved and the dial page
+    EXPECT_EQ(withCodec, 68);
 }
 
 TEST(PageTableTest, NamesAndAddressesFindEachOther) {

@@ -28,6 +28,9 @@ TEST(AdvEditColorTest, FlatWithParentColourKeepsItsColourOnFocus) {
     f.edit->SetFocus();
     UiInput::ProcessEvents();
     EXPECT_EQ(f.edit->Color(), clBtnFace) << "focus keeps the parent's colour";
+    f.other->SetFocus();
+    UiInput::ProcessEvents();
+    EXPECT_EQ(f.edit->Color(), clBtnFace) << "and so does leaving it";
     f.edit->SetFlat(false);
     EXPECT_EQ(f.edit->BorderStyle(), bsSingle);
     EXPECT_EQ(f.edit->Color(), clWindow);

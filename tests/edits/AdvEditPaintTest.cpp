@@ -34,18 +34,22 @@ TEST(AdvEditPaintTest, PlaceholderShowsGreyOnlyWhileEmptyAndUnfocused) {
         const char* text;
         bool focused;
         bool emptyTextFocused;
+        bool ctl3D;
         bool shown;
+        int x;  // where the text starts in the client area
     };
     const Case cases[] = {
-        {"empty, unfocused", "", false, false, true},
-        {"empty, focused", "", true, false, false},
-        {"empty, focused, shown focused", "", true, true, true},
-        {"with text", "1", false, false, false},
+        {"empty, unfocused", "", false, false, true, true, 3},
+        {"empty, unfocused, without 3-D", "", false, false, false, true, 6},
+        {"empty, focused", "", true, false, true, false, 0},
+        {"empty, focused, shown focused", "", true, true, true, true, 3},
+        {"with text", "1", false, false, true, false, 0},
     };
     for (const Case& c : cases) {
         AdvEditForm f;
         // Unsmoothed glyphs: every ink pixel is the placeholder grey itself.
         f.edit->Font()->SetQuality(fqNonAntialiased);
+        f.edit->SetCtl3D(c.ctl3D);
         f.edit->SetEmptyText(QStringLiteral("Cellphone 2"));
         f.edit->SetEmptyTextFocused(c.emptyTextFocused);
         f.edit->SetText(QString::fromUtf8(c.text));
@@ -54,10 +58,11 @@ TEST(AdvEditPaintTest, PlaceholderShowsGreyOnlyWhileEmptyAndUnfocused) {
         const TPoint grey = FirstGrey(UiPixels::Render(f.edit));
         EXPECT_EQ(grey.X >= 0, c.shown) << c.name;
         if (c.shown) {
-            // The glyphs start a pixel or two inside the text origin (3, 2).
-            EXPECT_GE(grey.X, 3) << c.name;
-            EXPECT_LE(grey.X, 6) << c.name;
-            EXPECT_GE(grey.Y, 2) << c.name;
+            // The glyphs start a pixel or two inside the text origin (x, 2) of the client area.
+            const int frame = f.edit->WindowFrameWidth();
+            EXPECT_GE(grey.X - frame, c.x) << c.name;
+            EXPECT_LE(grey.X - frame, c.x + 2) << c.name;
+            EXPECT_GE(grey.Y - frame, 2) << c.name;
         }
     }
 }
@@ -166,24 +171,42 @@ TEST(AdvEditPaintTest, TransparentFieldShowsItsParentAndTheParentsGraphicControl
         EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 100, 12), c.plain, 8)) << c.name;
         EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 170, 12), c.overBlock, 8))
             << c.name;
+        if (c.transparent) {
+            // The block's edge (form x 150) shows exactly under itself, inside the frame too.
+            EXPECT_TRUE(UiPixels::PixelIs(image, 139, 12, kFormColour)) << c.name;
+            EXPECT_TRUE(UiPixels::PixelIs(image, 140, 12, kBlockColour)) << c.name;
+        }
     }
 }
 
 TEST(AdvEditPaintTest, TextRectangleOfTheNormalAndTheFlatLook) {
-    AdvEditForm f;
-    TRect normal;
-    f.edit->Perform(EM_GETRECT, 0, LPARAM(&normal));
-    EXPECT_EQ(normal.Left, 0);
-    EXPECT_EQ(normal.Top, 0);
-    EXPECT_EQ(normal.Right, f.edit->ClientWidth());
-    EXPECT_EQ(normal.Bottom, f.edit->ClientHeight());
-    f.edit->SetFlat(true);
-    TRect flat;
-    f.edit->Perform(EM_GETRECT, 0, LPARAM(&flat));
-    EXPECT_EQ(flat.Left, 4);
-    EXPECT_EQ(flat.Top, 3);
-    EXPECT_EQ(flat.Right, f.edit->ClientWidth() - 4);
-    EXPECT_EQ(flat.Bottom, f.edit->ClientHeight() - 4);
+    struct Case {
+        const char* name;
+        bool flat;
+        bool ctl3D;
+        // Insets from the client area's left, top, right and bottom.
+        int left, top, right, bottom;
+    };
+    // A 12-point font: without the 3-D look the text keeps 12 / 3 = 4 pixels more from the sides,
+    // and one more.
+    const Case cases[] = {
+        {"normal", false, true, 0, 0, 0, 0},
+        {"normal without 3-D", false, false, 5, 0, 5, 0},
+        {"flat", true, true, 4, 3, 4, 4},
+        {"flat without 3-D", true, false, 9, 3, 9, 4},
+    };
+    for (const Case& c : cases) {
+        AdvEditForm f;
+        f.edit->Font()->SetSize(12);
+        f.edit->SetCtl3D(c.ctl3D);
+        f.edit->SetFlat(c.flat);
+        const int w = f.edit->ClientWidth();
+        const int h = f.edit->ClientHeight();
+        EXPECT_EQ(w, 200 - 2 * f.edit->WindowFrameWidth()) << c.name;
+        TRect text;
+        f.edit->Perform(EM_GETRECT, 0, LPARAM(&text));
+        EXPECT_EQ(text, TRect(c.left, c.top, w - c.right, h - c.bottom)) << c.name;
+    }
 }
 
 TEST(AdvEditPaintTest, FlatLineUnderTheTextOrSoftBorderAround) {

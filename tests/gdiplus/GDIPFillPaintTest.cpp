@@ -1,12 +1,16 @@
 // TGDIPFill's painter seen through the call recorder: the layer order, the shadow's room,
-// the two halves, the opacity and clNone rules, the one-pixel rule and the rounded outline.
+// the two halves, the opacity and clNone rules, the one-pixel rule, the rounded outline and
+// where the pictures go.
 #include "gdiplus/GDIPFill.h"
 #include "tests/gdiplus/GdipCanvas.h"
+#include "tests/gdiplus/PictureFiles.h"
 
 #include "platform/gdip/Recorder.h"
 
 #include <QtCore/QByteArray>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,6 +197,53 @@ TEST_F(FillPaintTest, RoundedOutlineRoundsTheCornersOfItsType) {
     }
 }
 
+// The outline's points on the curve in order (line ends and the ends of each arc's Bezier
+// pieces), a point repeated at a joint counted once.
+std::vector<QPointF> OutlineVertices(TGPGraphicsPath& path) {
+    const INT count = path.GetPointCount();
+    std::vector<TGPPointF> points(size_t(std::max(count, 0)));
+    std::vector<BYTE> types(points.size());
+    path.GetPathPoints(points.data(), count);
+    path.GetPathTypes(types.data(), count);
+    std::vector<QPointF> vertices;
+    int bezierRun = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const bool bezier = (types[i] & 0x07) == 3;
+        bezierRun = bezier ? bezierRun + 1 : 0;
+        if (bezier && bezierRun % 3 != 0)
+            continue;  // a control point
+        const QPointF p(std::round(points[i].X * 100) / 100, std::round(points[i].Y * 100) / 100);
+        if (vertices.empty() || vertices.back() != p)
+            vertices.push_back(p);
+    }
+    return vertices;
+}
+
+TEST_F(FillPaintTest, RoundedOutlineFollowsTheSegmentTable) {
+    // (0, 0, 100, 50) with radius 10: each type's segments in the table's order.
+    struct Case {
+        TFillRoundingType type;
+        std::vector<QPointF> vertices;
+    };
+    const Case cases[] = {
+        {rtNone, {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}},
+        {rtTop, {{0, 10}, {10, 0}, {90, 0}, {100, 10}, {100, 50}, {0, 50}, {0, 10}}},
+        {rtBottom, {{0, 0}, {100, 0}, {100, 40}, {90, 50}, {10, 50}, {0, 40}, {0, 0}}},
+        {rtBoth,
+         {{0, 10}, {10, 0}, {90, 0}, {100, 10}, {100, 40}, {90, 50}, {10, 50}, {0, 40}, {0, 10}}},
+        {rtLeft,
+         {{0, 10}, {10, 0}, {90, 0}, {100, 0}, {100, 50}, {90, 50}, {10, 50}, {0, 40}, {0, 10}}},
+        {rtRight, {{0, 0}, {90, 0}, {100, 10}, {100, 40}, {90, 50}, {0, 50}, {0, 40}, {0, 10}}},
+    };
+    for (const Case& c : cases) {
+        const auto path = CreateRoundedRectPath(MakeGPRectF(0, 0, 100, 50), 10, c.type);
+        EXPECT_EQ(OutlineVertices(*path), c.vertices) << int(c.type);
+    }
+    TGPGraphicsPath unknown;
+    AddRoundedRectPath(TFillRoundingType(6), unknown, 0, 0, 100, 50, 20, 10);
+    EXPECT_EQ(unknown.GetPointCount(), 0);
+}
+
 TEST_F(FillPaintTest, AspectFitSizeTable) {
     struct Case {
         TPictureMode mode;
@@ -315,6 +366,55 @@ TEST_F(FillPaintTest, FocusOutlineWithABorderWiderThanTheRoundingKeepsItsSides) 
     EXPECT_FLOAT_EQ(outline.right(), 108);
     EXPECT_FLOAT_EQ(outline.top(), 12);
     EXPECT_FLOAT_EQ(outline.bottom(), 58);
+}
+
+}  // namespace
+
+namespace {
+
+// A 3 x 2 picture of six colours, so a tile's phase shows in every pixel.
+QByteArray SixColourPng() {
+    QImage image(3, 2, QImage::Format_RGB32);
+    const QRgb colours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFF00, 0x00FFFF, 0xFF00FF}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, 0xFF000000 | colours[y][x]);
+    return PictureFiles::Encode(image, "PNG");
+}
+
+TEST_F(FillPaintTest, TiledPictureRepeatsAtItsOwnSizeFromTheOrigin) {
+    const QImage source = QImage::fromData(SixColourPng());
+    TAdvGDIPPicture picture;
+    picture.LoadFromBytes(SixColourPng());
+    // The size asked for (50 x 50) cannot resize the picture: it tiles at 3 x 2.
+    DrawFillPicture(&G(), false, pmStretch, &picture, ppTiled, 50, 50, TRect(10, 20, 27, 31), 0, 0);
+    for (int y = 20; y < 31; ++y)
+        for (int x = 10; x < 27; ++x)
+            ASSERT_EQ(At(x, y) & 0xFFFFFF, source.pixel(x % 3, y % 2) & 0xFFFFFF) << x << "," << y;
+    for (const QPoint outside : {QPoint(9, 25), QPoint(27, 25), QPoint(15, 19), QPoint(15, 31)})
+        EXPECT_EQ(At(outside.x(), outside.y()) & 0xFFFFFF, 0xFFFFFFu)
+            << outside.x() << "," << outside.y();
+}
+
+TEST_F(FillPaintTest, TiledPictureIsOneTextureFillOfTheRect) {
+    TAdvGDIPPicture picture;
+    picture.LoadFromBytes(SixColourPng());
+    const ScopedGdipRecorder recorder;
+    DrawFillPicture(&G(), true, pmNormal, &picture, ppTiled, 4, 6, TRect(10, 20, 111, 71), 3, 5);
+    ASSERT_EQ(recorder.Records().size(), 1u);
+    EXPECT_EQ(recorder.Records()[0].operation, "GdipFillRectangle");
+    EXPECT_EQ(recorder.Records()[0].brushType, 2);  // texture
+    EXPECT_EQ(recorder.Records()[0].geometry.boundingRect(), QRectF(10, 20, 101, 51));
+}
+
+TEST_F(FillPaintTest, EmptyPictureDrawsNothingAtAnyPosition) {
+    TAdvGDIPPicture picture;
+    const ScopedGdipRecorder recorder;
+    for (int position = ppTopLeft; position <= ppCustom; ++position)
+        DrawFillPicture(&G(), false, pmStretch, &picture, TFillPicturePosition(position), 4, 6,
+                        TRect(10, 20, 111, 71), 3, 5);
+    EXPECT_TRUE(recorder.Records().empty());
+    EXPECT_TRUE(Blank());
 }
 
 }  // namespace

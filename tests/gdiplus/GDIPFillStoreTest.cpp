@@ -3,8 +3,10 @@
 #include "gdiplus/AdvSmoothXPVS.h"
 #include "gdiplus/GDIPFill.h"
 #include "platform/core/Exception.h"
+#include "platform/core/GlobalMemory.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/MemoryStream.h"
+#include "platform/system/Clipboard.h"
 
 #include <gtest/gtest.h>
 #include <QtCore/QTemporaryDir>
@@ -205,8 +207,6 @@ TEST_F(FillStoreTest, BlockWithABadOrdinalKeepsThatProperty) {
 
 }  // namespace
 
-#include "platform/system/Clipboard.h"
-
 namespace {
 
 TEST_F(FillStoreTest, ClipboardRoundTripWithinTheProcess) {
@@ -234,6 +234,33 @@ TEST_F(FillStoreTest, ClipboardWithoutAFillChangesNothing) {
     fill.LoadFromClipBoard();
     EXPECT_EQ(fill.RoundingType(), rtBoth);
     EXPECT_EQ(fill.Rounding(), 5);
+}
+
+TEST_F(FillStoreTest, ClipboardWithoutGlobalMemoryChangesNothing) {
+    const ScopedTestClipboard store;
+    TGDIPFill copied;
+    Configure(copied);
+    copied.SaveToClipBoard();
+    TGDIPFill pasted;
+    int changes = 0;
+    pasted.OnChange = [&changes](TObject*) { ++changes; };
+    {
+        // The block cannot be had, so it cannot be locked: the paste leaves the fill alone.
+        const ScopedGlobalAllocFailure noMemory;
+        pasted.LoadFromClipBoard();
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(pasted.Color(), clSilver);
+    EXPECT_TRUE(pasted.Picture()->Empty());
+
+    // A copy without the block raises and leaves the clipboard as it was.
+    Clipboard()->SetAsText(QStringLiteral("kept"));
+    {
+        const ScopedGlobalAllocFailure noMemory;
+        EXPECT_THROW(copied.SaveToClipBoard(), EOutOfMemory);
+    }
+    EXPECT_FALSE(IsClipboardFormatAvailable(FillClipboardFormat()));
+    EXPECT_EQ(Clipboard()->AsText(), QStringLiteral("kept"));
 }
 
 TEST(FillObjectStream, NoObjectIsAnAssertionFailure) {

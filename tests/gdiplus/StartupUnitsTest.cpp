@@ -1,7 +1,11 @@
 #include "gdiplus/AdvSmoothXPVS.h"
+#include "gdiplus/GDIPFill.h"
 #include "gdiplus/StartupUnits.h"
+#include "platform/system/Clipboard.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -73,12 +77,33 @@ TEST_F(ThemeLibraryTest, StartAndEndOfTheUnits) {
     EXPECT_FALSE(ThemeLibraryLoaded());
     EXPECT_GE(ClearHintControlMessage(), 0xC000);
     EXPECT_EQ(ClearHintControlMessage(), RegisterWindowMessage("clearhintcontrol"));
+    // The fill's clipboard format has its number once the units ran, and keeps it.
+    const unsigned fillFormat = RegisterClipboardFormat(QStringLiteral("gdi+ fill"));
+    EXPECT_GE(fillFormat, 0xC000u);
+    EXPECT_EQ(FillClipboardFormat(), fillFormat);
+    EXPECT_NE(RegisterClipboardFormat(QStringLiteral("Another format")), fillFormat);
+    EndComponentUnits();
+    StartComponentUnits();
+    EXPECT_EQ(FillClipboardFormat(), fillFormat);
     EndComponentUnits();
 
     profile_.SetModule("uxtheme.dll", FakeUxTheme("IsAppThemed"));
     EXPECT_THROW(StartComponentUnits(), EAssertionFailed);
     EXPECT_FALSE(ThemeLibraryLoaded());  // what had started is ended again
     EXPECT_EQ(GetModuleHandle("uxtheme.dll"), 0u);
+}
+
+TEST(FillClipboardFormat, RegisteredOnceByTheStartUp) {
+    // In a fresh process (the test program run again), the start-up has registered the
+    // format before any other: a name registered afterwards gets a later number.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartComponentUnits();
+            const unsigned later = RegisterClipboardFormat(QStringLiteral("Another format"));
+            std::_Exit(FillClipboardFormat() < later ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

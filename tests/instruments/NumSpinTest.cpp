@@ -17,12 +17,13 @@ protected:
         UiInput::ShowForm(form_.get());
         field_->OnChange = [this](TObject*) { steps_.push_back(GetTickCount()); };
     }
-    // Inside the arrow's frame, in the field's client coordinates.
+    // In the field's window image: the button stands in the client area, inside the frame.
     TRect ArrowFace(TControl* arrow) const {
         const TRect button = field_->Button()->BoundsRect();
         const TRect r = arrow->BoundsRect();
-        return TRect(button.Left + r.Left + 2, button.Top + r.Top + 2, button.Left + r.Right - 2,
-                     button.Top + r.Bottom - 2);
+        const int x = button.Left + field_->WindowFrameWidth();
+        const int y = button.Top + field_->WindowFrameWidth();
+        return TRect(x + r.Left + 2, y + r.Top + 2, x + r.Right - 2, y + r.Bottom - 2);
     }
 
     TAbNumSpin* field_ = nullptr;

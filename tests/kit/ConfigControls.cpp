@@ -2,12 +2,16 @@
 
 #include "app/QV61umM.h"
 #include "edits/AdvEdit.h"
+#include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/FileDialogs.h"
 
 #include <array>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -67,6 +71,27 @@ public:
         spin->SetMaxValue(Max);
         spin->SetOptions(Limited ? eoLimitMax | eoLimitMin : TNumEditOptions(0));
         spin->SetValue(Value);
+    }
+
+    // A dial spin edit held between Min and Max, with its bold label at its top left.
+    void Dial(TWinControl* Parent, const String& Name, const String& Label, int Value, int Min,
+              int Max) {
+        auto* spin = new TAdvSpinEdit(&form_);
+        spin->SetName(Name);
+        spin->SetParent(Parent);
+        spin->SetSpinType(AdvSpin::sptNormal);
+        spin->SetValue(Value);
+        spin->SetMinValue(Min);
+        spin->SetMaxValue(Max);
+        spin->SetCheckMinValue(true);
+        spin->SetCheckMaxValue(true);
+        spin->SetParentFont(false);
+        spin->LabelFont()->SetName(QStringLiteral("Arial"));
+        spin->LabelFont()->SetHeight(-24);
+        spin->LabelFont()->SetStyle({fsBold});
+        spin->SetLabelPosition(AdvSpin::lpLeftTop);
+        spin->SetLabelMargin(4);
+        spin->SetLabelCaption(Label);
     }
 
     // A scale field shown with up to 7 decimals, without limits.
@@ -132,15 +157,15 @@ const Lamp kModeA{1, "Enable Mode A (Off)"};
 const Lamp kModeB{2, "Enable Mode B (Sleep)"};
 
 // The two recipient rows of a mask, phone-book numbers 1 to 8 and 9 to 16, in groups Group
-// and Group + 1; every number chosen by default.
+// and Group + 1; every number chosen unless Word says otherwise.
 void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const String& Second,
-                      int Group) {
+                      int Group, std::int32_t Word = 255) {
     const auto row = [&](const String& Head, int Number, int FirstEntry) {
         std::vector<Lamp> lamps;
         for (int bit = 0; bit < 8; ++bit) {
             lamps.push_back({bit, QString::number(FirstEntry + bit)});
         }
-        b.Group(Tab, Head, Number, 255, lamps);
+        b.Group(Tab, Head, Number, Word, lamps);
     };
     row(First, Group, 1);
     row(Second, Group + 1, 9);
@@ -513,6 +538,66 @@ void AddCustomStatus(Builder& b) {
     }
 }
 
+// The dial page's controls: the airtime request, the dial-out settings and the hybrid-power
+// thresholds.
+void AddDialOut(Builder& b) {
+    TWinControl* const tab = b.Tab(QStringLiteral("DialOut_Tab"));
+    const int group = 35000;
+    std::vector<Lamp> hidden;
+    for (int bit = 0; bit < 8; ++bit) {
+        hidden.push_back({bit, QString::number(bit + 1), true});
+    }
+    b.Group(tab, QStringLiteral("USSDMatrix1"), group, 255, hidden);
+    b.Group(tab, QStringLiteral("USSDMatrix2"), group + 1, 255, hidden);
+    for (const auto& [name, length, text] : {std::tuple{"AirtimeUSSD", 29, "*101#"},
+                                             {"AirtimePrefix", 9, " R"},
+                                             {"AirtimeEndChar", 1, " "}}) {
+        b.Adv(tab, QString::fromUtf8(name), length, QString::fromUtf8(text))->SetVisible(false);
+    }
+    b.Dial(tab, QStringLiteral("DialSeconds"), QStringLiteral("Dial Time [Seconds]"), 20, 10, 60);
+    b.Dial(tab, QStringLiteral("DialRetries"), QStringLiteral("Call Retries if not accepted"), 3, 1,
+           10);
+    b.Group(tab, QStringLiteral("StopDialingStatus"), group + 2, 0,
+            {{0, "Stop Dialing when Accepted"}});
+    b.Group(tab, QStringLiteral("DialAlgoritm"), group + 3, 1,
+            {{0, "Dial selected numbers"}, {1, "Dial numbers based in alarm trigger"}},
+            mRadioButton);
+    AddRecipientRows(b, tab, QStringLiteral("DialNumbers1"), QStringLiteral("DialNumbers2"),
+                     group + 4, 0);
+    b.Whole(tab, QStringLiteral("HybridVoltageLimit"), 480, 0, 30000, false);
+    b.Whole(tab, QStringLiteral("HybridVoltageTimeLimit"), 10, 0, 30000, false);
+    b.Whole(tab, QStringLiteral("HybridCurrentLimit"), 480, 0, 30000, false);
+    b.Whole(tab, QStringLiteral("HybridCurrentTimeLimit"), 10, 0, 30000, false);
+    b.Whole(tab, QStringLiteral("HybridChargeTimeMin"), 60, 0, 30000, false);
+    b.Whole(tab, QStringLiteral("HybridChargeTimeLimit"), 1440, 0, 30000, false);
+    // A single lamp, in no group.
+    b.Group(tab, QStringLiteral("EnableHybridFunctionality"), 0, 0,
+            {{0, "Enable Hybrid Functionality"}});
+    // The two dialogs of the configuration file and the buttons that show them (unbound: the
+    // handlers come from device/'s registration).
+    void AddConfigFileControls(TQV61umM & Form) {
+        const auto button = [&Form](const char* Name, const char* Caption, int Left) {
+            auto* const made = new TButton(&Form);
+            made->SetName(QString::fromLatin1(Name));
+            made->SetParent(&Form);
+            made->SetCaption(QString::fromLatin1(Caption));
+            made->SetBounds(Left, 700, 120, 30);
+        };
+        button("AdvSmoothButton3", "Write to file", 660);
+        button("AdvSmoothButton2", "Load from File", 790);
+        auto* const save = new TSaveDialog(&Form);
+        save->SetName(QStringLiteral("SaveDialog1"));
+        save->SetDefaultExt(QStringLiteral("qxd"));
+        save->SetFilter(QStringLiteral("QuorvanDataFile|*.qxd"));
+        save->SetTitle(QStringLiteral("Save Configuration File QV61K7u-M Logger"));
+        save->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing);
+        auto* const open = new TOpenDialog(&Form);
+        open->SetName(QStringLiteral("OpenDialog1"));
+        open->SetDefaultExt(QStringLiteral("qxd"));
+        open->SetFilter(QStringLiteral("qxd|*.qxd"));
+        open->SetTitle(QStringLiteral("Load QV61K7u-M Logger configuration file:"));
+    }
+
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -532,6 +617,8 @@ void AddConfigControls(TQV61umM& Form) {
     AddGprs(b);
     AddSystem(b, Form);
     AddCustomStatus(b);
+    AddDialOut(b);
+    AddConfigFileControls(Form);
     Form.EndLoading();
 }
 

@@ -75,4 +75,14 @@ TEST(VersionProfileTest, HookChangesTheProfileForItsScope) {
     EXPECT_EQ((GetFileVersion("comctl32.dll") >> 16) & 0xFF, 6u);
 }
 
+TEST(VersionProfileTest, HighContrastIsOffUntilAScopeTurnsItOn) {
+    EXPECT_FALSE(HighContrastOn());
+    {
+        ScopedVersionProfile profile;
+        profile.SetHighContrast(true);
+        EXPECT_TRUE(HighContrastOn());
+    }
+    EXPECT_FALSE(HighContrastOn());
+}
+
 }  // namespace

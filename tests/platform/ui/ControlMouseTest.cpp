@@ -7,6 +7,8 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 
 using ControlTestParts::OverlapForm;
 
@@ -183,6 +185,40 @@ TEST_F(ControlMouseTest, HandlerThatFreesItsControlOnClickIsSafe) {
     UiInput::Click(f.panel, 65, 65);
     UiInput::MouseMove(f.panel, 66, 66);
     EXPECT_EQ(f.panel->ControlCount(), 1);
+}
+
+TEST_F(ControlMouseTest, WheelNotchesReachTheControlAndUnhandledOnesItsParent) {
+    const auto logWheel = [this](const char* name, bool handle) {
+        return [this, name, handle](TObject*, TShiftState, TPoint, bool& handled) {
+            log.append(name);
+            handled = handle;
+        };
+    };
+    f.panel->OnMouseWheelUp = logWheel("P:up", true);
+    f.panel->OnMouseWheelDown = logWheel("P:down", true);
+    f.form->OnMouseWheelDown = logWheel("form:down", true);
+    const auto turn = [&](int delta) {
+        QWidget* const widget = f.panel->Handle();
+        const QPointF local(5, 5);
+        QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    };
+    turn(WHEEL_DELTA);
+    turn(-2 * WHEEL_DELTA);
+    EXPECT_EQ(log, QStringList({"P:up", "P:down", "P:down"}));
+
+    log.clear();
+    f.panel->OnMouseWheelDown = logWheel("P:down", false);
+    turn(-WHEEL_DELTA);
+    EXPECT_EQ(log, QStringList({"P:down", "form:down"})) << "an unhandled turn goes to the parent";
+
+    log.clear();
+    f.panel->OnMouseWheelDown = logWheel("P:down", true);
+    turn(-WHEEL_DELTA / 2);
+    EXPECT_TRUE(log.isEmpty()) << "half a notch waits for the other half";
+    turn(-WHEEL_DELTA / 2);
+    EXPECT_EQ(log, QStringList({"P:down"}));
 }
 
 }  // namespace

@@ -172,4 +172,17 @@ TEST(SpeedButtonTest, FlatButtonShowsItsFrameOnlyUnderTheCursor) {
     EXPECT_TRUE(PixelIs(UiPixels::Render(button), 0, 0, clBtnFace));
 }
 
+TEST(SpeedButtonTest, TransparentButtonShowsItsParentUnlessPressed) {
+    ButtonRow row(0, 1);
+    row.form->SetColor(clRed);
+    TSpeedButton* const button = row.buttons[0];
+    button->SetFlat(true);
+    button->SetTransparent(true);
+    EXPECT_TRUE(PixelIs(UiPixels::Render(button), 12, 12, clRed));
+    UiInput::MouseMove(button, 12, 12);
+    UiInput::MousePress(button, mbLeft, 12, 12);
+    EXPECT_TRUE(PixelIs(UiPixels::Render(button), 12, 12, clBtnFace));
+    UiInput::MouseRelease(button, mbLeft, 12, 12);
+}
+
 }  // namespace

@@ -1,0 +1,107 @@
+// A save that cannot complete keeps the old file byte for byte with nothing left beside it;
+// a save that completes keeps the old file's mode and the link that points to it.
+#include "device/ConfigFile.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/Edit.h"
+#include "tests/device/DeviceFormFixture.h"
+#include "tests/device/EveryCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ConfigFileSaveTest : public DeviceFormFixture {
+protected:
+    String PathOf(const char* Name) const { return dir_.filePath(QString::fromUtf8(Name)); }
+    QStringList Files() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
+    static mode_t ModeOf(const String& Path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(Path.toLocal8Bit().constData(), &status), 0) << Path.toStdString();
+        return status.st_mode & 07777;
+    }
+
+    const AnsiString old_ = "old content\r\n";
+    QTemporaryDir dir_;
+};
+
+TEST_F(ConfigFileSaveTest, AnOctetWithoutAByteKeepsTheOldFile) {
+    const String path = PathOf("kept.qxd");
+    WriteFileAtomically(path, old_);
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"300", "'300' is not a valid address octet"},
+        {"-1", "'-1' is not a valid address octet"},
+        {"", "'' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Named<TEdit>("GPRS_ServerIP_Edit1")->SetText(QString::fromLatin1(c.text));
+        try {
+            SaveConfigFile(Form(), path);
+            ADD_FAILURE() << "saved";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.message);
+        }
+        EXPECT_EQ(ReadWholeFile(path), old_);
+        EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
+    }
+}
+
+TEST_F(ConfigFileSaveTest, AFailedWriteKeepsTheOldFile) {
+    REQUIRE_EVERY_CODEC();
+    // A target under a regular file cannot be created.
+    const String regular = PathOf("regular");
+    WriteFileAtomically(regular, old_);
+    EXPECT_THROW(SaveConfigFile(Form(), regular + QStringLiteral("/under.qxd")), EFCreateError);
+    EXPECT_EQ(ReadWholeFile(regular), old_);
+
+    // A folder without write permission (root writes anyway, so the case needs another user).
+    if (::geteuid() != 0) {
+        const String kept = PathOf("kept.qxd");
+        WriteFileAtomically(kept, old_);
+        ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0555), 0);
+        EXPECT_THROW(SaveConfigFile(Form(), kept), EFCreateError);
+        ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
+        EXPECT_EQ(ReadWholeFile(kept), old_);
+    }
+    EXPECT_EQ(Files().size(), ::geteuid() != 0 ? 2 : 1) << Files().join(u' ').toStdString();
+}
+
+TEST_F(ConfigFileSaveTest, ASavedFileKeepsItsModeAndItsLink) {
+    REQUIRE_EVERY_CODEC();
+    const String kept = PathOf("kept.qxd");
+    WriteFileAtomically(kept, old_);
+    ASSERT_EQ(::chmod(kept.toLocal8Bit().constData(), 0640), 0);
+    SaveConfigFile(Form(), kept);
+    EXPECT_NE(ReadWholeFile(kept), old_);
+    EXPECT_EQ(ModeOf(kept), mode_t(0640));
+
+    // A new file follows the umask.
+    const mode_t mask = ::umask(027);
+    SaveConfigFile(Form(), PathOf("new.qxd"));
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(PathOf("new.qxd")), mode_t(0640));
+
+    // Saving through a link replaces the file it points to; the link stays.
+    const String target = PathOf("target.qxd");
+    WriteFileAtomically(target, old_);
+    ASSERT_EQ(::symlink("target.qxd", PathOf("link.qxd").toLocal8Bit().constData()), 0);
+    SaveConfigFile(Form(), PathOf("link.qxd"));
+    EXPECT_TRUE(QFileInfo(PathOf("link.qxd")).isSymLink());
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(kept));
+    EXPECT_EQ(Files().size(), 4) << Files().join(u' ').toStdString();
+}
+
+}  // namespace
