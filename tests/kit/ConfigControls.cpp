@@ -8,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/FileDialogs.h"
 
 #include <array>
 #include <tuple>
@@ -573,30 +572,21 @@ void AddDialOut(Builder& b) {
     // A single lamp, in no group.
     b.Group(tab, QStringLiteral("EnableHybridFunctionality"), 0, 0,
             {{0, "Enable Hybrid Functionality"}});
-    // The two dialogs of the configuration file and the buttons that show them (unbound: the
-    // handlers come from device/'s registration).
-    void AddConfigFileControls(TQV61umM & Form) {
-        const auto button = [&Form](const char* Name, const char* Caption, int Left) {
-            auto* const made = new TButton(&Form);
-            made->SetName(QString::fromLatin1(Name));
-            made->SetParent(&Form);
-            made->SetCaption(QString::fromLatin1(Caption));
-            made->SetBounds(Left, 700, 120, 30);
-        };
-        button("AdvSmoothButton3", "Write to file", 660);
-        button("AdvSmoothButton2", "Load from File", 790);
-        auto* const save = new TSaveDialog(&Form);
-        save->SetName(QStringLiteral("SaveDialog1"));
-        save->SetDefaultExt(QStringLiteral("qxd"));
-        save->SetFilter(QStringLiteral("QuorvanDataFile|*.qxd"));
-        save->SetTitle(QStringLiteral("Save Configuration File QV61K7u-M Logger"));
-        save->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing);
-        auto* const open = new TOpenDialog(&Form);
-        open->SetName(QStringLiteral("OpenDialog1"));
-        open->SetDefaultExt(QStringLiteral("qxd"));
-        open->SetFilter(QStringLiteral("qxd|*.qxd"));
-        open->SetTitle(QStringLiteral("Load QV61K7u-M Logger configuration file:"));
-    }
+}
+
+// The configuration file's buttons (unbound: the handlers come from device/'s
+// registration); its two dialogs are the form's own.
+void AddConfigFileControls(TQV61umM& Form) {
+    const auto button = [&Form](const char* Name, const char* Caption, int Left) {
+        auto* const made = new TButton(&Form);
+        made->SetName(QString::fromLatin1(Name));
+        made->SetParent(&Form);
+        made->SetCaption(QString::fromLatin1(Caption));
+        made->SetBounds(Left, 700, 120, 30);
+    };
+    button("AdvSmoothButton3", "Write to file", 660);
+    button("AdvSmoothButton2", "Load from File", 790);
+}
 
 }  // namespace
 
