@@ -1,10 +1,11 @@
 // Program entry. The program links every library whose handlers the main form binds and
 // hands their registration functions to the entry.
 #include "app/ProgramEntry.h"
+#include "comms/CommsHandlers.h"
 #include "device/DeviceHandlers.h"
 
 int main(int argc, char** argv) {
     ProgramSetup setup;
-    setup.registrations = {RegisterDeviceHandlers};
+    setup.registrations = {RegisterDeviceHandlers, RegisterCommsHandlers};
     return RunProgram(argc, argv, setup);
 }

@@ -2,9 +2,9 @@
 // and picture on the face.
 #include "gdiplus/GDIPButton.h"
 
-#include "gdiplus/GDIPImageListAccess.h"
 #include "gdiplus/GDIPPictureContainer.h"
 #include "platform/core/Rounding.h"
+#include "platform/graphics/ImageList.h"
 
 #include <QtCore/QBuffer>
 
@@ -64,7 +64,7 @@ void TGDIPButton::DoNotification(TComponent* AOwner, TComponent* AComponent,
         return;
     if (AComponent == pictureContainer_)
         pictureContainer_ = nullptr;
-    if (imageList_ != nullptr && AComponent == ImageListComponent(imageList_))
+    if (imageList_ != nullptr && AComponent == imageList_)
         imageList_ = nullptr;
 }
 
@@ -75,8 +75,8 @@ std::unique_ptr<TAdvGDIPPicture> TGDIPButton::ResolvePicture(TAdvGDIPPicture* AP
     picture->Assign(APicture);
     if (pictureContainer_ != nullptr && !APictureName.isEmpty())
         picture->Assign(pictureContainer_->FindPicture(APictureName));
-    if (imageList_ != nullptr && AImageIndex >= 0 && AImageIndex < ImageListCount(imageList_)) {
-        const QImage image = ImageListImage(imageList_, AImageIndex);
+    if (imageList_ != nullptr && AImageIndex >= 0 && AImageIndex < imageList_->Count()) {
+        const QImage image = imageList_->Image(AImageIndex);
         if (!image.isNull()) {
             QByteArray png;
             QBuffer buffer(&png);

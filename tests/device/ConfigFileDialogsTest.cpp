@@ -13,7 +13,6 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/device/DeviceFormFixture.h"
-#include "tests/device/EveryCodec.h"
 #include "tests/kit/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +129,6 @@ TEST_F(ConfigFileDialogsTest, ABadFileIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ConfigFileDialogsTest, SavedThroughTheDialogAsTheSaveFunctionWritesIt) {
-    REQUIRE_EVERY_CODEC();
     Named<TAdvEdit>("Sitename")->SetText(QStringLiteral("sn:North;sn:Pump;"));
     Save(PathOf("chosen"));  // the dialog adds the extension
     ASSERT_EQ(Files(), QStringList{QStringLiteral("chosen.qxd")});
@@ -147,7 +145,6 @@ TEST_F(ConfigFileDialogsTest, SavedThroughTheDialogAsTheSaveFunctionWritesIt) {
 }
 
 TEST_F(ConfigFileDialogsTest, LoadedIntoAFreshFormAndSavedAgainGivesTheSameFile) {
-    REQUIRE_EVERY_CODEC();
     Named<TAdvEdit>("Sitename")->SetText(QStringLiteral("SN:Dam 4;"));
     Named<TAdvEdit>("SMSOnTextI1")->SetText(QStringLiteral("Pump on"));
     Save(PathOf("first.qxd"));

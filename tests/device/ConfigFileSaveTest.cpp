@@ -5,7 +5,6 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/Edit.h"
 #include "tests/device/DeviceFormFixture.h"
-#include "tests/device/EveryCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,6 @@ TEST_F(ConfigFileSaveTest, AnOctetWithoutAByteKeepsTheOldFile) {
 }
 
 TEST_F(ConfigFileSaveTest, AFailedWriteKeepsTheOldFile) {
-    REQUIRE_EVERY_CODEC();
     // A target under a regular file cannot be created.
     const String regular = PathOf("regular");
     WriteFileAtomically(regular, old_);
@@ -80,7 +78,6 @@ TEST_F(ConfigFileSaveTest, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(ConfigFileSaveTest, ASavedFileKeepsItsModeAndItsLink) {
-    REQUIRE_EVERY_CODEC();
     const String kept = PathOf("kept.qxd");
     WriteFileAtomically(kept, old_);
     ASSERT_EQ(::chmod(kept.toLocal8Bit().constData(), 0640), 0);

@@ -69,8 +69,18 @@ void FaultPlan::Add(std::string_view switches) {
         } else if (name == "sdfre") {
             ExpectNoValue(item, value);
             sdDayEndsFree = true;
+        } else if (name == "garble") {
+            garbleLine = LineNumber(item, value, 0);
+        } else if (name == "dup") {
+            duplicateLine = LineNumber(item, value, 0);
+        } else if (name == "short") {
+            shortLine = LineNumber(item, value, 0);
+        } else if (name == "mute") {
+            muteAfter = LineNumber(item, value, 0);
         } else {
-            Reject(item, "unknown (drop=N, split, noise, long[=N], nul[=N], hangup=N, sdfre)");
+            Reject(item,
+                   "unknown (drop=N, split, noise, long[=N], nul[=N], hangup=N, sdfre, garble=N, "
+                   "dup=N, short=N, mute=N)");
         }
     }
 }

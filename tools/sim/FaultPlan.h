@@ -8,6 +8,10 @@
 //   nul[=N]   the N-th line (1) carries a NUL byte just before its line end
 //   hangup=N  the simulator hangs up (closes its side of the port) after the N-th line
 //   sdfre     every SD-card day ends with "*SDFRE" instead of "*SDEND"
+//   garble=N  the last hexadecimal digit of the N-th line becomes "G"
+//   dup=N     the N-th line goes out twice
+//   short=N   the N-th line keeps the first half of its text (its line end stays)
+//   mute=N    nothing goes out after the N-th line; the port stays open
 #pragma once
 
 #include <string_view>
@@ -20,6 +24,10 @@ struct FaultPlan {
     int nulLine = 0;
     int hangUpAfter = 0;
     bool sdDayEndsFree = false;
+    int garbleLine = 0;
+    int duplicateLine = 0;
+    int shortLine = 0;
+    int muteAfter = 0;
 
     // Adds the switches of `switches` to this plan; raises ESimError naming a bad switch.
     void Add(std::string_view switches);

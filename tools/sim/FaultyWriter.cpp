@@ -4,13 +4,39 @@ namespace {
 
 constexpr int kMaxChunk = 8;
 
-std::string WithNulBeforeLineEnd(std::string frame) {
+// Where the frame's line end (its trailing CR and LF) begins.
+std::size_t LineEndAt(const std::string& frame) {
     std::size_t at = frame.size();
     while (at > 0 && (frame[at - 1] == '\r' || frame[at - 1] == '\n')) {
         --at;
     }
-    frame.insert(at, 1, '\0');
+    return at;
+}
+
+std::string WithNulBeforeLineEnd(std::string frame) {
+    frame.insert(LineEndAt(frame), 1, '\0');
     return frame;
+}
+
+std::string WithLastHexDigitGarbled(std::string frame) {
+    const std::size_t end = LineEndAt(frame);
+    if (end > 0) {
+        const std::size_t at = frame.find_last_of("0123456789ABCDEFabcdef", end - 1);
+        if (at != std::string::npos) {
+            frame[at] = 'G';
+        }
+    }
+    return frame;
+}
+
+std::string WithTextHalved(const std::string& frame) {
+    const std::size_t end = LineEndAt(frame);
+    return frame.substr(0, end / 2) + frame.substr(end);
+}
+
+// True when the switch is set and names line `number`.
+bool IsSwitchLine(int switchLine, std::uint64_t number) {
+    return switchLine > 0 && number == std::uint64_t(switchLine);
 }
 
 }  // namespace
@@ -32,7 +58,7 @@ void FaultyWriter::SendLines(const std::vector<std::string>& frames) {
 }
 
 void FaultyWriter::SendRaw(std::string_view bytes) {
-    if (hungUp_) {
+    if (hungUp_ || muted_) {
         return;
     }
     log_.Out(bytes);
@@ -41,22 +67,35 @@ void FaultyWriter::SendRaw(std::string_view bytes) {
 }
 
 void FaultyWriter::SendFrame(std::string frame) {
-    if (hungUp_) {
+    if (hungUp_ || muted_) {
         return;
     }
     const std::uint64_t number = ++linesCounted_;
-    if (plan_.longLineBefore > 0 && number == std::uint64_t(plan_.longLineBefore)) {
+    if (IsSwitchLine(plan_.longLineBefore, number)) {
         Emit(std::string(kLongLineLength, 'L') + "\r\n");
     }
-    if (plan_.nulLine > 0 && number == std::uint64_t(plan_.nulLine)) {
+    if (IsSwitchLine(plan_.nulLine, number)) {
         frame = WithNulBeforeLineEnd(std::move(frame));
     }
-    if (plan_.dropLine > 0 && number == std::uint64_t(plan_.dropLine)) {
+    if (IsSwitchLine(plan_.garbleLine, number)) {
+        frame = WithLastHexDigitGarbled(std::move(frame));
+    }
+    if (IsSwitchLine(plan_.shortLine, number)) {
+        frame = WithTextHalved(frame);
+    }
+    if (IsSwitchLine(plan_.dropLine, number)) {
         log_.Note("dropped: " + frame);
     } else {
         Emit(frame);
+        if (IsSwitchLine(plan_.duplicateLine, number)) {
+            Emit(frame);
+        }
     }
-    if (plan_.hangUpAfter > 0 && number == std::uint64_t(plan_.hangUpAfter)) {
+    if (IsSwitchLine(plan_.muteAfter, number)) {
+        log_.Note("muted");
+        muted_ = true;
+    }
+    if (IsSwitchLine(plan_.hangUpAfter, number)) {
         log_.Note("hanging up");
         hungUp_ = true;
         sink_.HangUp();

@@ -38,4 +38,5 @@ private:
     std::uint64_t linesCounted_ = 0;
     std::uint64_t writesMade_ = 0;
     bool hungUp_ = false;
+    bool muted_ = false;
 };

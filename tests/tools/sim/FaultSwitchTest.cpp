@@ -92,9 +92,53 @@ TEST_F(FaultSwitch, SdFreEndsEveryDay) {
     }
 }
 
+TEST_F(FaultSwitch, GarbleTurnsTheLastHexDigitOfTheNthLineIntoG) {
+    StartWith("garble=2");
+    SendCommand("*PCER0000");
+    SendCommand("*PCER0040");
+    SendCommand("*PCER0080");
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0000, "0000"));
+    std::string garbled = PageAnswer(0x0040, "0040");
+    garbled[garbled.size() - 3] = 'G';
+    EXPECT_EQ(ReadLine(), garbled);
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0080, "0080"));
+}
+
+TEST_F(FaultSwitch, DupSendsTheNthLineTwice) {
+    StartWith("dup=1");
+    SendCommand("*PCER0000");
+    SendCommand("*PCER0040");
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0000, "0000"));
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0000, "0000"));
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0040, "0040"));
+}
+
+TEST_F(FaultSwitch, ShortKeepsTheFirstHalfOfTheNthLineAndItsLineEnd) {
+    StartWith("short=1");
+    SendCommand("*PCER0000");
+    SendCommand("*PCER0040");
+    const std::string whole = PageAnswer(0x0000, "0000");
+    EXPECT_EQ(ReadLine(), whole.substr(0, (whole.size() - 2) / 2) + "\r\n");
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0040, "0040"));
+}
+
+TEST_F(FaultSwitch, MuteSendsNothingAfterTheNthLineAndKeepsThePortOpen) {
+    StartWith("mute=1");
+    SendCommand("*PCER0000");
+    SendCommand("*PCER0040");
+    Settle();
+    EXPECT_EQ(ReadLine(), PageAnswer(0x0000, "0000"));
+    EXPECT_EQ(ReadLine(std::chrono::milliseconds(200)), std::nullopt);
+    EXPECT_FALSE(Sim().HungUp());
+}
+
 TEST(FaultPlan, ReadsEverySwitch) {
     FaultPlan plan;
-    plan.Add("drop=3,split,noise,long,nul=4,hangup=10,sdfre");
+    plan.Add("drop=3,split,noise,long,nul=4,hangup=10,sdfre,garble=5,dup=6,short=7,mute=8");
+    EXPECT_EQ(plan.garbleLine, 5);
+    EXPECT_EQ(plan.duplicateLine, 6);
+    EXPECT_EQ(plan.shortLine, 7);
+    EXPECT_EQ(plan.muteAfter, 8);
     EXPECT_EQ(plan.dropLine, 3);
     EXPECT_TRUE(plan.split);
     EXPECT_TRUE(plan.noise);
@@ -105,8 +149,9 @@ TEST(FaultPlan, ReadsEverySwitch) {
 }
 
 TEST(FaultPlan, RejectsBadSwitchesWithTheirName) {
-    for (const char* switches : {"drop", "drop=0", "drop=x", "drop=3x", "hangup", "split=2",
-                                 "sdfre=1", "explode", "long=-1"}) {
+    for (const char* switches :
+         {"drop", "drop=0", "drop=x", "drop=3x", "hangup", "split=2", "sdfre=1", "explode",
+          "long=-1", "garble", "dup=0", "short=x", "mute"}) {
         SCOPED_TRACE(switches);
         FaultPlan plan;
         try {

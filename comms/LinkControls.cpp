@@ -1,0 +1,40 @@
+#include "comms/LinkControls.h"
+
+#include "instruments/AbCBitBt.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/Timer.h"
+#include "serial/VaCapture.h"
+#include "serial/VaComm.h"
+#include "serial/VaConfigDialog.h"
+
+bool HasLinkComponents(TQV61umM& Form) {
+    return Form.FindComponent(kPortName) != nullptr;
+}
+
+TVaComm* ModemComPort(TQV61umM& Form) {
+    return Form.Control<TVaComm>(kPortName);
+}
+
+TVaCapture* MessageCaptureModule(TQV61umM& Form) {
+    return Form.Control<TVaCapture>(QStringLiteral("MessageCaptureModule"));
+}
+
+TVaConfigDialog* ModemComPortConfigDialog(TQV61umM& Form) {
+    return Form.Control<TVaConfigDialog>(QStringLiteral("ModemComPortConfigDialog"));
+}
+
+TTimer* StatusPollTimer(TQV61umM& Form) {
+    return Form.Control<TTimer>(QStringLiteral("Timer1"));
+}
+
+TAbColBitBtn* StatusRequestButton(TQV61umM& Form) {
+    return Form.Control<TAbColBitBtn>(QStringLiteral("StatusRequestButton"));
+}
+
+TMemo* DatacallMemo(TQV61umM& Form) {
+    return Form.Control<TMemo>(QStringLiteral("DatacallMemo"));
+}
+
+TControl* LinkControl(TQV61umM& Form, const String& Name) {
+    return Form.Control<TControl>(Name);
+}

@@ -1,0 +1,122 @@
+#include "comms/PageChains.h"
+
+#include "comms/ChainWatch.h"
+#include "comms/LinkControls.h"
+#include "comms/LinkIndicators.h"
+#include "comms/PortWriter.h"
+#include "device/HexStrToInt.h"
+#include "device/PageTable.h"
+#include "instruments/AbCBitBt.h"
+#include "platform/core/Exception.h"
+#include "platform/core/NumberFormat.h"
+
+namespace {
+
+const String kReadCommand = QStringLiteral("*PCER");
+const String kWriteCommand = QStringLiteral("*PCEW");
+
+// An answer's marker, address group and offset: positions 1 to 9.
+constexpr std::size_t kAddressEnd = 9;
+// A "*CPER" answer up to its last page digit.
+constexpr std::size_t kPageAnswerLength = kAddressEnd + kPageHexLength;
+
+String PageAddressText(int Address) {
+    return IntToHex(Address, 4);
+}
+
+String Latin1(const AnsiString& Bytes, std::size_t From, std::size_t Count) {
+    return QString::fromLatin1(Bytes.data() + From, qsizetype(Count));
+}
+
+// The page address of an answer: group (positions 6-7) x 256 + offset (8-9). A line too short
+// to hold them is as bad as a wrong digit.
+int AnswerAddress(const AnsiString& Line) {
+    if (Line.size() < kAddressEnd) {
+        throw EConvertError(kNoHexNumber);
+    }
+    return HexStrToInt(Latin1(Line, 5, 2)) * 256 + HexStrToInt(Latin1(Line, 7, 2));
+}
+
+// The page of a "*CPER" answer; a line that ends before its 128th digit is refused rather
+// than read past.
+ConfigPage AnswerPage(const AnsiString& Line) {
+    if (Line.size() < kPageAnswerLength) {
+        throw EConvertError(kNoHexNumber);
+    }
+    return PageFromHexText(Latin1(Line, kAddressEnd, kPageHexLength));
+}
+
+void SendPage(TQV61umM& Form, int Address, const ConfigPage& Page) {
+    SendDirectCommand(Form, kWriteCommand, PageAddressText(Address) + PageHexText(Page));
+    RestartChainWatch(Form);
+}
+
+void RequestPage(TQV61umM& Form, int Address) {
+    SendDirectCommand(Form, kReadCommand, PageAddressText(Address));
+    RestartChainWatch(Form);
+}
+
+}  // namespace
+
+int ChainSuccessor(int Address) {
+    return Address == kLastRegularPage ? kLastChainPage : Address + kPageSize;
+}
+
+double ChainProgressOf(int Address) {
+    return Address / double(kFullProgressAddress) * 100;
+}
+
+void Read_ButtonClick(TQV61umM& Form) {
+    RequestPage(Form, kFirstChainPage);
+}
+
+void Program_ButtonClick(TQV61umM& Form) {
+    ConfigPage first{};
+    for (int address = kFirstChainPage; address <= kLastChainPage;
+         address = ChainSuccessor(address)) {
+        const ConfigPage page = FindPageByAddress(address)->Encode(Form);
+        if (address == kFirstChainPage) {
+            first = page;
+        }
+    }
+    SendPage(Form, kFirstChainPage, first);
+}
+
+void PageReadAnswer(TQV61umM& Form, const AnsiString& Line) {
+    const int address = AnswerAddress(Line);
+    const ConfigPage page = AnswerPage(Line);
+    if (const PageEntry* const entry = FindPageByAddress(address)) {
+        entry->Decode(Form, page);
+        if (address != kLastChainPage) {
+            RequestPage(Form, ChainSuccessor(address));
+        }
+        if (address == kFirstChainPage) {
+            SetChainProgressVisible(Form, true);
+            StatusRequestButton(Form)->SetEnabled(true);
+        }
+        if (address == kLastChainPage) {
+            StopChainWatch(Form);
+            SetChainProgressVisible(Form, false);
+            StatusRequestButton(Form)->SetVisible(true);
+        }
+    }
+    ShowChainProgress(Form, ChainProgressOf(address));
+}
+
+void PageWrittenAnswer(TQV61umM& Form, const AnsiString& Line) {
+    const int address = AnswerAddress(Line);
+    if (FindPageByAddress(address) != nullptr) {
+        if (address == kFirstChainPage) {
+            ShowChainProgress(Form, 0);
+            SetChainProgressVisible(Form, true);
+        }
+        if (address != kLastChainPage) {
+            const int next = ChainSuccessor(address);
+            SendPage(Form, next, FindPageByAddress(next)->Encode(Form));
+        } else {
+            StopChainWatch(Form);
+            SetChainProgressVisible(Form, false);
+        }
+    }
+    ShowChainProgress(Form, ChainProgressOf(address));
+}

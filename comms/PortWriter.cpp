@@ -1,0 +1,25 @@
+#include "comms/PortWriter.h"
+
+#include "app/QV61umM.h"
+#include "comms/LinkControls.h"
+#include "comms/LinkState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/CodePages.h"
+#include "serial/VaComm.h"
+
+String DirectCommand(const String& Command, const String& Arguments) {
+    return Command + Arguments + kDirectPasswordField + QStringLiteral("\r\n");
+}
+
+void WriteToPort(TQV61umM& Form, const String& Text) {
+    TVaComm* const port = ModemComPort(Form);
+    if (!port->Active()) {
+        return;
+    }
+    port->WriteText(EncodeWindows1252(Text));
+    Link(Form).LastWriteTick = GetTickCount();
+}
+
+void SendDirectCommand(TQV61umM& Form, const String& Command, const String& Arguments) {
+    WriteToPort(Form, DirectCommand(Command, Arguments));
+}

@@ -1,0 +1,18 @@
+// The one writer of every text the device link sends (direct commands, modem commands, SMS):
+// converted to Windows-1252 and written with one WriteText of ModemComPort, its result not
+// looked at. On a closed port nothing is sent and nothing is said. Each write notes its tick,
+// which the modem's hang-up timing reads.
+#pragma once
+
+#include "platform/core/String.h"
+
+class TQV61umM;
+
+// The fixed password field of every direct command; not the ProgPassword setting.
+inline const String kDirectPasswordField = QStringLiteral("TLG*22196#");
+
+// Command + Arguments + the password field + CR LF.
+String DirectCommand(const String& Command, const String& Arguments = String());
+
+void WriteToPort(TQV61umM& Form, const String& Text);
+void SendDirectCommand(TQV61umM& Form, const String& Command, const String& Arguments = String());

@@ -1,0 +1,35 @@
+// What the window relies on of the link's handlers: each is registered under its name with
+// its event's signature, and the program's form, built with the program's registrations,
+// leaves none of them unserved and starts and ends cleanly before its pages join it.
+#include "comms/CommsHandlers.h"
+#include "serial/VaCapture.h"
+#include "serial/VaTypes.h"
+#include "tests/comms/LinkFormFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommsContract, EveryHandlerIsRegisteredWithItsSignature) {
+    HandlerTable table;
+    RegisterCommsHandlers(table);
+    for (const char* name : {"FormCreate", "FormDestroy", "CommsOpenCloseButtonClick",
+                             "CommsSetupButtonClick", "Read_ButtonClick", "Program_ButtonClick"}) {
+        EXPECT_NE(table.Find<TNotifyEvent>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    EXPECT_NE(table.Find<TVaCaptureMsgEvent>(QStringLiteral("MessageCaptureModuleMessage")),
+              nullptr);
+    EXPECT_NE(table.Find<TVaCommErrorEvent>(QStringLiteral("ModemComPortError")), nullptr);
+    EXPECT_EQ(table.Count(), 8);
+}
+
+class CommsFormContract : public MainFormFixture {};
+
+TEST_F(CommsFormContract, TheProgramsFormIsServedAndStartsAndEndsCleanly) {
+    BuildForm(ProgramRegistrations());
+    EXPECT_TRUE(missingHandlers_.empty());
+    form_.reset();
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The main form's port buttons, logs, progress bar and status panel, with their design
+// settings, added to the form's frame until the form builds its own (the serial components and
+// timers are the form's); their events bound to the handlers the given registration functions
+// provide. Two stand-ins: the
+// open/close toggle is a speed button that may be all up, and the status bar's panel 1 a label
+// named "StatusBar".
+#pragma once
+
+#include "app/HandlerTable.h"
+
+#include <vector>
+
+class TQV61umM;
+
+// Adds the components under the form's loading protocol, binds their events, then runs the
+// form's OnCreate again, as the full form runs it once its components exist.
+void AddCommsControls(TQV61umM& Form, const std::vector<HandlerRegistration>& Registrations);
