@@ -64,8 +64,7 @@ TEST(DumpTextTest, SetsListTheirMembersInValueOrder) {
         const char* text;
     } cases[] = {{0u, "[]"}, {1u, "[a]"}, {5u, "[a,c]"}, {7u, "[a,b,c]"}, {8u, "[]"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(SetText([&c](int v) { return (c.bits >> v) & 1u; }, names).toStdString(),
-                  c.text);
+        EXPECT_EQ(SetText([&c](int v) { return (c.bits >> v) & 1u; }, names).toStdString(), c.text);
     }
 }
 
