@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gdiplus/GDIPButton.h"
-#include "gdiplus/SettingChange.h"
+#include "platform/core/SettingChange.h"
 #include "smooth/SmoothBadge.h"
 
 #include <memory>
