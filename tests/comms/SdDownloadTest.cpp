@@ -73,6 +73,11 @@ protected:
 
     PtyPeer* peer_ = nullptr;
     QTemporaryDir dir_;
+    // A box nobody expects (a file to replace, say) fails the test instead of waiting.
+    TMessageBoxHookScope unexpectedBox_{[](const String& Text, const String&, std::uint32_t) {
+        ADD_FAILURE() << "message box: " << Text.toStdString();
+        return IDNO;
+    }};
     String proposed_;
     String title_;
 };
@@ -127,9 +132,10 @@ TEST_F(SdDownloadTest, ReversedDatesGiveOneDay) {
 
 TEST_F(SdDownloadTest, PickersAFewMillisecondsApartStillEnd) {
     const TDateTime from = EncodeDate(2015, 7, 3) + EncodeTime(12, 0, 0, 3);
+    int run = 0;
     for (const TDateTime to : {from - 3 / 86400000.0, from + 3 / 86400000.0}) {
         SetDays(from, to);
-        Start(QStringLiteral("ms.txt"));
+        Start(QStringLiteral("ms%1.txt").arg(++run));
         EXPECT_EQ(Sent(), DayRequest("150703"));
         Answer("*SDEND\r");
         EXPECT_EQ(Sent(), "") << "one day only";

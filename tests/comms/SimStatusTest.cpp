@@ -12,6 +12,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/MessageBox.h"
 #include "serial/VaComm.h"
 #include "tests/comms/LinkFormFixture.h"
 #include "tests/kit/SimWire.h"
@@ -84,6 +85,11 @@ protected:
 
     AnsiString lastStatus_;
     QTemporaryDir dir_;
+    // A box nobody expects (a file to replace, say) fails the test instead of waiting.
+    TMessageBoxHookScope unexpectedBox_{[](const String& Text, const String&, std::uint32_t) {
+        ADD_FAILURE() << "message box: " << Text.toStdString();
+        return IDNO;
+    }};
 };
 
 TEST_F(SimStatusTest, TheWindowShowsTheControllersStatus) {
