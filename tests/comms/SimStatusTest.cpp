@@ -203,17 +203,21 @@ TEST_F(SimStatusTest, AThreeDayDownloadHoldsThoseDaysRecords) {
         Rebuild();
         Open(faults);
         ASSERT_GT(Records(1) + Records(2) + Records(3), 0);
-        StartDownload(QStringLiteral("three.txt"), 1, 3);
+        // The simulators of both rounds log into one buffer.
+        const std::size_t before = Received().size();
+        const QString name = QStringLiteral("three%1.txt").arg(QString::fromLatin1(faults));
+        StartDownload(name, 1, 3);
         ASSERT_TRUE(PumpUntil([&] { return DownloadEnded(); }));
-        EXPECT_EQ(FileText(QStringLiteral("three.txt")),
-                  FileLines(1) + FileLines(2) + FileLines(3));
+        EXPECT_EQ(FileText(name), FileLines(1) + FileLines(2) + FileLines(3));
         EXPECT_EQ(
             LogDownloadText(Form()),
             QStringLiteral("Busy Downloading Log - %1").arg(Records(1) + Records(2) + Records(3)));
         EXPECT_FALSE(LogDownloadLabelVisible(Form()));
-        EXPECT_EQ(Received(),
-                  (std::vector<std::string>{"*SDCR150701TLG*22196#", "*SDCR150702TLG*22196#",
-                                            "*SDCR150703TLG*22196#"}));
+        const std::vector<std::string> received = Received();
+        EXPECT_EQ(
+            std::vector<std::string>(received.begin() + std::ptrdiff_t(before), received.end()),
+            (std::vector<std::string>{"*SDCR150701TLG*22196#", "*SDCR150702TLG*22196#",
+                                      "*SDCR150703TLG*22196#"}));
         EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
         form_.reset();
         simulator_.reset();
@@ -228,14 +232,16 @@ TEST_F(SimStatusTest, AStalledDownloadsFileIsClosedWholeByTheNextStart) {
         // The fault meets the line after the first day's records: its end, or the hang-up.
         const int line = std::string(fault) == "drop" ? Records(1) + 1 : Records(1);
         Open(std::string(fault) + "=" + std::to_string(line));
-        StartDownload(QStringLiteral("stalled.txt"), 1, 3);
+        const std::size_t before = Received().size();
+        const QString stalled = QStringLiteral("stalled_%1.txt").arg(QString::fromLatin1(fault));
+        StartDownload(stalled, 1, 3);
         ASSERT_TRUE(PumpUntil([&] { return Link(Form()).SDLogLineCount == Records(1); }));
         PumpAWhile();
-        EXPECT_EQ(Received().size(), 1u) << "no second day asked for";
+        EXPECT_EQ(Received().size(), before + 1) << "no second day asked for";
         EXPECT_TRUE(LogDownloadLabelVisible(Form()));
         EXPECT_EQ(Named<TVaComm>("ModemComPort")->Active(), std::string(fault) == "drop");
-        StartDownload(QStringLiteral("next.txt"), 2, 2);
-        EXPECT_EQ(FileText(QStringLiteral("stalled.txt")), FileLines(1));
+        StartDownload(QStringLiteral("next_%1.txt").arg(QString::fromLatin1(fault)), 2, 2);
+        EXPECT_EQ(FileText(stalled), FileLines(1));
         EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
         form_.reset();
         simulator_.reset();
