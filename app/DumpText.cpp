@@ -39,3 +39,14 @@ String EnumText(int value, std::initializer_list<const char*> names) {
     }
     return QLatin1String(names.begin()[value]);
 }
+
+String SetText(const std::function<bool(int)>& contains, std::initializer_list<const char*> names) {
+    QStringList present;
+    int value = 0;
+    for (const char* name : names) {
+        if (contains(value++)) {
+            present << QLatin1String(name);
+        }
+    }
+    return u'[' + present.join(u',') + u']';
+}

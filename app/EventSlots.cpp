@@ -1,10 +1,13 @@
 #include "app/EventSlots.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
+#include "serial/VaCapture.h"
+#include "serial/VaComm.h"
 
 #include <functional>
 #include <optional>
@@ -45,6 +48,8 @@ const std::vector<EventSlot>& KnownSlots() {
         Slot("OnShow", &TCustomForm::OnShow),      Slot("OnClick", &TControl::OnClick),
         Slot("OnDblClick", &TControl::OnDblClick), Slot("OnClick", &TMenuItem::OnClick),
         Slot("OnPopup", &TPopupMenu::OnPopup),     Slot("OnTimer", &TTimer::OnTimer),
+        Slot("OnChange", &TCustomEdit::OnChange),  Slot("OnKeyPress", &TWinControl::OnKeyPress),
+        Slot("OnError", &TVaCustomComm::OnError),  Slot("OnMessage", &TVaCapture::OnMessage),
     };
     return known;
 }

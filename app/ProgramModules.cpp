@@ -1,6 +1,7 @@
 #include "app/ProgramModules.h"
 
 #include "edits/ASXPVS.h"
+#include "edits/AdvEditUnit.h"
 #include "gdiplus/AdvGDIPStartup.h"
 #include "gdiplus/StartupUnits.h"
 #include "platform/ui/HintManager.h"
@@ -26,6 +27,7 @@ const ProgramModuleList& ProgramModules() {
         {QStringLiteral("component units"), &StartComponentUnits, &EndComponentUnits},
         {QStringLiteral("spin buttons' theme loader"), &ASXPVS::InitializeUnit,
          &ASXPVS::FinalizeUnit},
+        {QStringLiteral("enhanced edit (OLE drag and drop)"), &StartAdvEditUnits, &EndAdvEditUnits},
     };
     return modules;
 }

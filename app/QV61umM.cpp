@@ -1,19 +1,17 @@
 #include "app/QV61umM.h"
 
+#include "app/FormBuilder.h"
+#include "app/frame/FrameBuild.h"
+#include "app/frame/FrameTables.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/ImageGraphic.h"
+#include "platform/graphics/Resources.h"
 
 namespace {
 
+// The maker line of the caption is ours to word; the version date is the tool's own.
 const String kCaption =
     QStringLiteral("QV61K7u-M Configuration Tool - Quorvan Version: 3 July 2015");
-
-EventBindings FormBindings() {
-    const String form = QStringLiteral("QV61umM");
-    return {
-        {form, QStringLiteral("OnCreate"), QStringLiteral("FormCreate")},
-        {form, QStringLiteral("OnDestroy"), QStringLiteral("FormDestroy")},
-    };
-}
 
 }  // namespace
 
@@ -23,8 +21,25 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     SetCaption(kCaption);
     SetBounds(0, 0, 1024, 768);
     SetPosition(poScreenCenter);
+    SetColor(clBtnFace);
+    SetAutoScroll(true);
+    TIcon icon;
+    icon.LoadFromBytes(LoadResource(ResourceType::Icon, QStringLiteral("MAINICON")));
+    SetIcon(&icon);
     Font()->SetName(QStringLiteral("Arial"));
     Font()->SetHeight(-11);
-    BindEvents(FormBindings());
+
+    FormBuilder builder(*this);
+    builder.Bind(Name(), "OnCreate", QStringLiteral("FormCreate"));
+    builder.Bind(Name(), "OnDestroy", QStringLiteral("FormDestroy"));
+    frame::BuildSerial(builder, *this);
+    frame::BuildTimers(builder, *this);
+    frame::BuildPopupMenus(builder, *this);
+    frame::BuildDialogs(builder, *this);
+    // The phone book's fields stand where the phone-book panel puts them until that panel
+    // (a smooth control) holds them.
+    frame::BuildPhoneBook(builder, *this, this, frame::kPhoneBookPanelLeft,
+                          frame::kPhoneBookPanelTop);
+    BindEvents(builder.TakeBindings());
     EndLoading();
 }

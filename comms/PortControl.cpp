@@ -33,9 +33,14 @@ void FormCreate(TQV61umM& Form) {
         return;
     }
     MessageCaptureModule(Form)->SetDataFinish("\r\n");
-    // Two readings of the clock, one per picker.
-    Form.Control<TDateTimePicker>(QStringLiteral("FromDateTimePicker"))->SetDateTime(Now());
-    Form.Control<TDateTimePicker>(QStringLiteral("ToDateTimePicker"))->SetDateTime(Now());
+    // Two readings of the clock, one per picker; the pickers stand on the SD-card logger page,
+    // which a form built without its pages does not hold.
+    for (const char* name : {"FromDateTimePicker", "ToDateTimePicker"}) {
+        if (auto* const picker =
+                dynamic_cast<TDateTimePicker*>(Form.FindComponent(QLatin1String(name)))) {
+            picker->SetDateTime(Now());
+        }
+    }
 }
 
 void FormDestroy(TBuiltForm& Form) {

@@ -67,6 +67,10 @@ void TAdvEdit::CreateWnd() {
     if (error_ && Enabled() && showError_) {
         ApplyErrorColors();
     }
+    // A new window takes drops as the old one did.
+    if (oleDropTarget_ && !HasState(csDesigning)) {
+        RegisterDropTarget();
+    }
 }
 
 void TAdvEdit::SetTextRect() {
@@ -176,6 +180,12 @@ void TAdvEdit::WndProc(TMessage& Message) {
             return;
         case CM_WANTSPECIALKEY:
             HandleWantSpecialKey(Message);
+            return;
+        case WM_LBUTTONDOWN:
+            HandleButtonDown(Message);
+            return;
+        case WM_MOUSEMOVE:
+            HandleDragMove(Message);
             return;
         case WM_LBUTTONUP:
             HandleMouseUp(Message);

@@ -158,6 +158,20 @@ public:
     // ---- persistence ----
     AdvEdit::TPersistence* Persistence() const { return persistence_.get(); }
 
+    // ---- text drag and drop ----
+    // The selected text can be dragged out (moved, or copied with Ctrl).
+    bool OleDropSource() const { return oleDropSource_; }
+    void SetOleDropSource(bool Value) { oleDropSource_ = Value; }
+    // Text dragged from anywhere can be dropped at the mouse position.
+    bool OleDropTarget() const { return oleDropTarget_; }
+    void SetOleDropTarget(bool Value);
+    // The character at a client point, and where a character is drawn (past the end: after the
+    // last one; (0, 0) for an empty text).
+    int CharFromPos(TPoint Pos);
+    TPoint PosFromChar(int Index);
+    // Where the drop caret stands, (-1, -1) when none is drawn.
+    TPoint DropCaretPos() const { return caretPos_; }
+
     // ---- mouse and hint ----
     // Takes the focus when the mouse enters, while its form is the active one.
     bool AutoFocus() const { return autoFocus_; }
@@ -404,6 +418,20 @@ private:
     void AddToHistory();
     void HandleKillFocus(TMessage& Message);
 
+    // ---- text drag and drop ----
+    friend class TEditDropTarget;
+    void RegisterDropTarget();
+    void RevokeDropTarget();
+    void HandleButtonDown(TMessage& Message);
+    void HandleDragMove(TMessage& Message);
+    // The drop caret follows a drag over the field (client point).
+    void MoveDropCaret(TPoint Pos);
+    void EraseDropCaret();
+    void PaintDropCaret(TCanvas* Canvas);
+    // A text dropped at a client point; Copy: the drag is a copy. False when it was dropped
+    // onto the field's own dragged selection (nothing changes).
+    bool TakeDroppedText(TPoint Pos, const String& Text, bool Copy);
+
     // ---- focus ----
     void LeaveFormatting();
     void ClampToRange();
@@ -546,6 +574,14 @@ private:
     bool fullTextSearch_ = false;
     // Set when Escape only closed the drop-down; the next special-key query takes it.
     bool blockDefaultHandling_ = false;
+    bool oleDropSource_ = false;
+    bool oleDropTarget_ = false;
+    // A press inside the selection that may start a drag; a drag from this field running; the
+    // window registered as a drop target.
+    bool buttonDown_ = false;
+    bool isDragSource_ = false;
+    bool dropTargetAssigned_ = false;
+    TPoint caretPos_{-1, -1};
     TEditAlign editAlign_ = eaLeft;
     TEditAlign focusAlign_ = eaDefault;
     TEditAlign oldEditAlign_ = eaLeft;

@@ -235,6 +235,14 @@ void TAdvEdit::HandleWantSpecialKey(TMessage& Message) {
 // ---- mouse ----
 
 void TAdvEdit::HandleMouseUp(TMessage& Message) {
+    if (buttonDown_) {
+        // The press inside the selection did not become a drag: a plain click there.
+        const TWMMouse mouse(Message);
+        const int at = CharFromPos(TPoint(mouse.XPos(), mouse.YPos()));
+        Perform(EM_SETSEL, WPARAM(at), LPARAM(at));
+        Click();
+        buttonDown_ = false;
+    }
     TCustomEdit::WndProc(Message);
     if (!HandleAllocated() || ClickLink()) {
         return;

@@ -1,6 +1,7 @@
 // What TAdvEdit draws over the native field once it has painted: the flat line, the grey
 // placeholder and the error marker; then the border, when asked for.
 #include "edits/AdvEdit.h"
+#include "edits/ParentBackground.h"
 
 #include "gdiplus/AdvStyleIF.h"
 
@@ -34,21 +35,11 @@ void TAdvEdit::SetTransparent(bool Value) {
 }
 
 void TAdvEdit::HandleEraseBackground(TMessage& Message) {
-    const auto dc = HDC(Message.WParam);
-    if (!transparent_ || Parent() == nullptr || dc == nullptr) {
-        TCustomEdit::WndProc(Message);
+    if (transparent_ && PaintParentBackground(*this, HDC(Message.WParam))) {
+        Message.Result = 1;
         return;
     }
-    const int saved = SaveDC(dc);
-    // The client area starts inside the frame: the parent is shifted so that what lies
-    // under each pixel shows there.
-    const int frame = WindowFrameWidth();
-    OffsetWindowOrgEx(dc, Left() + frame, Top() + frame, nullptr);
-    Parent()->Perform(WM_ERASEBKGND, WPARAM(dc));
-    // The parent's paint brings its graphic controls along.
-    Parent()->Perform(WM_PAINT, WPARAM(dc));
-    RestoreDC(dc, saved);
-    Message.Result = 1;
+    TCustomEdit::WndProc(Message);
 }
 
 void TAdvEdit::SetFlatLineColor(TColor Value) {
@@ -171,7 +162,7 @@ void TAdvEdit::HandlePaint(TMessage& Message) {
     }
     const bool marker = errorMarkerLen_ > 0 && !Focused();
     const bool flatLine = flat_ && (flatLineColor_ != clNone || (focusBorder_ && Focused()));
-    if (ShowsEmptyText() || marker || flatLine) {
+    if (ShowsEmptyText() || marker || flatLine || caretPos_.X >= 0) {
         PaintOverNativeField(flatLine);
     }
     if (ClientAsksBorder()) {
@@ -190,6 +181,7 @@ void TAdvEdit::PaintOverNativeField(bool FlatLine) {
     if (FlatLine) {
         PaintFlatLine(&canvas);
     }
+    PaintDropCaret(&canvas);
     if (ShowsEmptyText()) {
         PaintEmptyText(&canvas);
     }

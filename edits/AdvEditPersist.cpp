@@ -133,5 +133,6 @@ void TAdvEdit::DestroyWnd() {
     if (!HasState(csDesigning) && !loading) {
         SavePersist();
     }
+    RevokeDropTarget();
     TCustomEdit::DestroyWnd();
 }

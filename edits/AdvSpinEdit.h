@@ -214,7 +214,7 @@ private:
     void StepTime(int Direction);
     // Steps the digit left of the caret (or the increment at the start).
     void SmartStep(int Direction);
-    // 0, 1, 2: the first, middle or third part of the date text at the caret, and its meaning.
+    // What the part of the date text at the caret stands for, by the short date format.
     enum class DatePart { Year, Month, Day };
     DatePart DatePartAtCaret();
 

@@ -3,6 +3,7 @@
 // painted borders.
 #include "edits/AdvSpinEdit.h"
 #include "edits/EditBorder.h"
+#include "edits/ParentBackground.h"
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
@@ -154,17 +155,11 @@ void TAdvSpinEdit::SetTransparent(bool Value) {
 }
 
 void TAdvSpinEdit::HandleEraseBackground(TMessage& Message) {
-    const auto dc = HDC(Message.WParam);
-    if (!transparent_ || Parent() == nullptr || dc == nullptr) {
-        TCustomEdit::WndProc(Message);
+    if (transparent_ && PaintParentBackground(*this, HDC(Message.WParam))) {
+        Message.Result = 1;
         return;
     }
-    const int saved = SaveDC(dc);
-    OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
-    Parent()->Perform(WM_ERASEBKGND, WPARAM(dc));
-    Parent()->Perform(WM_PAINT, WPARAM(dc));
-    RestoreDC(dc, saved);
-    Message.Result = 1;
+    TCustomEdit::WndProc(Message);
 }
 
 // ---- borders ----

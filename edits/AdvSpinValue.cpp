@@ -19,7 +19,7 @@ constexpr int kShortExponentDigits = 4;
 
 // A hexadecimal digit's value by its code, letters upper-cased; other characters give what
 // the code gives.
-std::uint32_t CodedHexDigit(Char Digit) {
+std::uint32_t SpinHexDigitValue(Char Digit) {
     const std::uint32_t code = Digit.toUpper().unicode();
     return code < 59 ? code - 48 : code - 55;
 }
@@ -185,10 +185,10 @@ int TAdvSpinEdit::HexValue() {
     std::uint32_t value = 0;
     qsizetype i = 0;
     for (; i + 1 < digits.size(); i += 2) {
-        value = value * 256 + CodedHexDigit(digits[i]) * 16 + CodedHexDigit(digits[i + 1]);
+        value = value * 256 + SpinHexDigitValue(digits[i]) * 16 + SpinHexDigitValue(digits[i + 1]);
     }
     if (i < digits.size()) {
-        value = value * 16 + CodedHexDigit(digits[i]);
+        value = value * 16 + SpinHexDigitValue(digits[i]);
     }
     return int(value);
 }

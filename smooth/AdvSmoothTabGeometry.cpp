@@ -92,13 +92,11 @@ TRect TAdvSmoothTabPager::TabArea() const {
     }
 }
 
-TRect TAdvSmoothTabPager::PlainTabRect(int Index, const TRect& Area) const {
-    if (!ValidIndex(Index) || !Page(Index)->TabVisible())
-        return kNoTab;
+std::vector<TRect> TAdvSmoothTabPager::PlainTabRects(const TRect& Area) const {
     const bool horizontal = Horizontal(Side());
+    std::vector<TRect> rects(std::size_t(pages_.Count()), kNoTab);
     int p = horizontal ? Area.Left : Area.Top;
-    TRect rect = kNoTab;
-    for (int k = 0; k <= Index; ++k) {
+    for (int k = 0; k < pages_.Count(); ++k) {
         const TAdvSmoothTabPage* const page = Page(k);
         if (!page->TabVisible())
             continue;
@@ -107,17 +105,19 @@ TRect TAdvSmoothTabPager::PlainTabRect(int Index, const TRect& Area) const {
         if (!look->Picture()->Empty())
             length += (horizontal ? look->Picture()->Width() : look->Picture()->Height()) +
                       look->Appearance()->Spacing();
-        rect = horizontal ? TRect(p, Area.Top, p + length, Area.Bottom)
-                          : TRect(Area.Left, p, Area.Right, p + length);
+        rects[std::size_t(k)] = horizontal ? TRect(p, Area.Top, p + length, Area.Bottom)
+                                           : TRect(Area.Left, p, Area.Right, p + length);
         p += length + tabSettings_->Spacing();
     }
-    return rect;
+    return rects;
 }
 
-TRect TAdvSmoothTabPager::TabRect(int Index) const {
-    if (!ValidIndex(Index) || !Page(Index)->TabVisible())
-        return kNoTab;
-    TRect area = TabArea();
+std::vector<TRect> TAdvSmoothTabPager::TabRects() const {
+    const TRect area = TabArea();
+    std::vector<TRect> rects = PlainTabRects(area);
+    if (rects.empty())
+        return rects;
+    int shift = 0;
     switch (tabPosition_) {
         case tpTopRight:
         case tpTopCenter:
@@ -127,35 +127,53 @@ TRect TAdvSmoothTabPager::TabRect(int Index) const {
         case tpLeftCenter:
         case tpRightBottom:
         case tpRightCenter: {
-            // The strip's length from a plain layout; a hidden tab 0 counts as (-1, -1, -1,
+            // The strip's length from the plain layout; a hidden tab 0 counts as (-1, -1, -1,
             // -1), as it always did.
-            int last = pages_.Count() - 1;
-            while (last > 0 && !Page(last)->TabVisible())
+            std::size_t last = rects.size() - 1;
+            while (last > 0 && !Page(int(last))->TabVisible())
                 --last;
-            const TRect first = PlainTabRect(0, area);
-            const TRect lastRect = PlainTabRect(last, area);
+            const TRect first = rects.front();
+            const TRect lastRect = rects[last];
             const int spacing = tabSettings_->Spacing();
             if (Horizontal(Side())) {
                 const int d = lastRect.Right - first.Left + spacing;
                 const bool right = tabPosition_ == tpTopRight || tabPosition_ == tpBottomRight;
-                area.Left = right ? area.Right - d : (area.Right - d) / 2;
+                shift = (right ? area.Right - d : (area.Right - d) / 2) - area.Left;
             } else {
                 const int d = lastRect.Bottom - first.Top + spacing;
                 const bool bottom = tabPosition_ == tpLeftBottom || tabPosition_ == tpRightBottom;
-                area.Top = bottom ? area.Bottom - d : (area.Bottom - d) / 2;
+                shift = (bottom ? area.Bottom - d : (area.Bottom - d) / 2) - area.Top;
             }
             break;
         }
         default:
             break;
     }
-    return PlainTabRect(Index, area);
+    // Moving the start moves every laid-out tab by the same amount.
+    if (shift != 0) {
+        const bool horizontal = Horizontal(Side());
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+            if (!Page(int(k))->TabVisible())
+                continue;
+            TRect& r = rects[k];
+            r = horizontal ? TRect(r.Left + shift, r.Top, r.Right + shift, r.Bottom)
+                           : TRect(r.Left, r.Top + shift, r.Right, r.Bottom + shift);
+        }
+    }
+    return rects;
+}
+
+TRect TAdvSmoothTabPager::TabRect(int Index) const {
+    if (!ValidIndex(Index) || !Page(Index)->TabVisible())
+        return kNoTab;
+    return TabRects()[std::size_t(Index)];
 }
 
 int TAdvSmoothTabPager::IndexOfTabAt(int X, int Y) const {
-    for (int i = 0; i < pages_.Count(); ++i) {
-        if (TabRect(i).Contains(TPoint(X, Y)))
-            return i;
+    const std::vector<TRect> rects = TabRects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].Contains(TPoint(X, Y)))
+            return int(i);
     }
     return -1;
 }

@@ -147,6 +147,10 @@ bool TAdvSmoothTabPage::XYToIndicator(int X, int Y) const {
 }
 
 void TAdvSmoothTabPage::WndProc(TMessage& Message) {
+    // The pages of a transparent pager show what lies beneath them too.
+    if (pager_ != nullptr && pager_->Transparent() &&
+        TAdvSmoothTabPager::PaintOverParent(*this, Message))
+        return;
     TCustomControl::WndProc(Message);
     switch (Message.Msg) {
         case CM_SHOWINGCHANGED:

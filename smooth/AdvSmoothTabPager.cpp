@@ -4,6 +4,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/WindowPaint.h"
 
 Pointer TDbgList::GetItemsEx(int Index) const {
     if (Index >= Count())
@@ -236,6 +237,7 @@ void TAdvSmoothTabPager::SetTransparent(bool Value) {
         return;
     transparent_ = Value;
     Invalidate();
+    RepaintActivePage();
 }
 
 void TAdvSmoothTabPager::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -263,13 +265,17 @@ void TAdvSmoothTabPager::TabsChanged() {
 }
 
 void TAdvSmoothTabPager::InvalidateBand() {
-    // The strip is painted with the pager; windows of the pages lie over the rest.
-    Invalidate();
+    // Only the strip: repainting the whole pager would repaint every page window and what
+    // they hold, though nothing there depends on the tabs' states.
+    if (!HandleAllocated() || HasState(csDestroying))
+        return;
+    const TRect band = TabBand();
+    InvalidateRect(Handle(), &band, false);
 }
 
 void TAdvSmoothTabPager::InvalidateTab(int Index) {
     if (ValidIndex(Index))
-        Invalidate();
+        InvalidateBand();
 }
 
 void TAdvSmoothTabPager::RepaintActivePage() {

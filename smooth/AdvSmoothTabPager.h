@@ -1,9 +1,11 @@
 // TAdvSmoothTabPager: a windowed container showing one of its pages (TAdvSmoothTabPage) at a
 // time, with a strip of tabs along one of its sides: the page list, the change of the active
 // page with its events, appending, removing and moving pages, keys, mouse, tab dragging,
-// hints and the geometry of tabs and pages.
+// hints, the geometry of tabs and pages, their painting (AdvSmoothTabPaint.cpp) and their
+// styles and tones (AdvSmoothTabStyles.cpp).
 #pragma once
 
+#include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPFill.h"
 #include "platform/core/List.h"
 #include "platform/ui/CustomControl.h"
@@ -14,6 +16,7 @@
 
 class TAdvSmoothTabPager;
 class TBitmap;
+class TCanvas;
 
 enum TAdvSmoothTabPosition : std::uint8_t {
     tpTopRight,
@@ -39,6 +42,39 @@ using TTabMovedEvent = std::function<void(TObject* Sender, int FromPos, int ToPo
 using TStatusClickEvent = std::function<void(TObject* Sender, int TabIndex)>;
 using TDrawTabEvent = std::function<void(TObject* Sender, int TabIndex, TRect& TabRect)>;
 
+// What a tab's face is drawn with: the arguments of TGDIPButton::Draw that the tab decides.
+struct TTabFace {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    int VerticalSpacing = 0;
+    int HorizontalSpacing = 0;
+    TColor Color = clNone;
+    TColor ColorDown = clNone;
+    TColor BevelColor = clNone;
+    TColor TextColor = clNone;
+    bool Shadow = false;
+    bool Down = false;
+    bool Bevel = false;
+    bool VerticalText = false;
+    bool RightToLeft = false;  // left tabs: the caption reads upward
+    TFillRoundingType Rounding = rtNone;
+    int TextW = 0;
+    int TextH = 0;
+    int ImageIndex = -1;
+    String PictureName;
+};
+
+// A turned caption as the pager writes it: the text box tw x th (its height across the tab,
+// its length along it) and where TextOut starts.
+struct TTabCaption {
+    int Escapement = 0;  // 900 upward, -900 downward
+    int TextW = 0;
+    int TextH = 0;
+    TPoint Origin;
+};
+
 // The page list: reads and writes past the end raise their own messages; a negative index is
 // left to the platform list's check.
 class TDbgList : public TList {
@@ -47,7 +83,7 @@ public:
     void SetItemsEx(int Index, Pointer Value);
 };
 
-class TAdvSmoothTabPage : public TCustomControl {
+class TAdvSmoothTabPage : public TCustomControl, public IAdvStyle {
 public:
     explicit TAdvSmoothTabPage(TComponent* AOwner);
     // Leaves its pager first.
@@ -87,11 +123,17 @@ public:
     String GetThemeID() const { return QStringLiteral("TAdvSmoothTabPage"); }
     void SaveToTheme(const String&) {}
     void LoadFromTheme(const String&) {}
+    // The tab's colours, face and page fill of a library style (tsCustom keeps the colours).
+    void SetComponentStyle(TAdvStyle AStyle) override;
+    // The flat look of the tones: page, tab and caption colours, the interface font.
+    void SetColorTones(const TColorTones& ATones);
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
 
 protected:
+    // The page fill and, on the active page, the edge opened towards its tab.
+    void Paint() override;
     void AdjustClientRect(TRect& Rect) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -111,7 +153,7 @@ private:
     String tabHint_;
 };
 
-class TAdvSmoothTabPager : public TCustomControl {
+class TAdvSmoothTabPager : public TCustomControl, public IAdvStyle, public IAdvTones {
 public:
     explicit TAdvSmoothTabPager(TComponent* AOwner);
     // Clears the pager reference of its pages (their owner frees them).
@@ -152,6 +194,15 @@ public:
     // Lets OnChanging be raised (a pager got its parent at run time, or was loaded).
     void Init() { propertiesLoaded_ = true; }
 
+    // ---- looks ----
+    // The pager's fill of a library style, then the style of every page in list order.
+    void SetComponentStyle(TAdvStyle AStyle) override;
+    // The fill from the foreground tone, then the tones of every page in list order.
+    void SetColorTones(const TColorTones& ATones) override;
+    String GetThemeID() const { return QStringLiteral("TAdvSmoothTabPager"); }
+    void SaveToTheme(const String&) {}
+    void LoadFromTheme(const String&) {}
+
     // ---- geometry ----
     TTabSide Side() const { return TabSideOf(tabPosition_); }
     // The caption length of tab Index (Width when set; 0 for an invalid index).
@@ -165,9 +216,18 @@ public:
     TRect TabArea() const;
     // (-1, -1, -1, -1) for an invalid index or a hidden tab.
     TRect TabRect(int Index) const;
+    // Every tab's rectangle from one walk along the strip.
+    std::vector<TRect> TabRects() const;
     TRect PageRect() const;
     // Every page to the page rectangle.
     void LayoutPages();
+
+    // ---- painting ----
+    // The face arguments of tab Index in its rectangle R (TextW and TextH still 0).
+    TTabFace TabFace(int Index, const TRect& R) const;
+    // Selects the turned caption font of tab Index into Canvas and places the caption inside
+    // the face for the face's picture layout.
+    TTabCaption PlaceVerticalCaption(TCanvas* Canvas, int Index, const TTabFace& Face) const;
 
     // ---- settings ----
     TGDIPFill* Fill() const { return fill_.get(); }
@@ -201,6 +261,8 @@ public:
     TDrawTabEvent OnDrawTab;
 
 protected:
+    // The fill (unless transparent) and every tab in list order.
+    void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     void Resize() override;
@@ -224,7 +286,12 @@ private:
     TAdvSmoothTabPage* Page(int Index) const;
     bool ValidIndex(int Index) const { return Index >= 0 && Index < pages_.Count(); }
     bool Exceptional() const;
-    TRect PlainTabRect(int Index, const TRect& Area) const;
+    // The rectangles of a layout starting at the area's start.
+    std::vector<TRect> PlainTabRects(const TRect& Area) const;
+    void DrawTab(int Index, const TRect& R);
+    // Transparent painting of the pager and its pages: no erase, the parent painted first
+    // into a given context. True when the message was handled.
+    static bool PaintOverParent(TWinControl& Control, TMessage& Message);
     bool DialogChar(Char Key);
     void MouseLeft();
     void HintShow(THintInfo& Info);

@@ -13,6 +13,8 @@ constexpr int kDragThreshold = 4;
 }  // namespace
 
 void TAdvSmoothTabPager::WndProc(TMessage& Message) {
+    if (transparent_ && PaintOverParent(*this, Message))
+        return;
     switch (Message.Msg) {
         case WM_GETDLGCODE:
             Message.Result = kPagerDialogCode;
@@ -139,7 +141,7 @@ void TAdvSmoothTabPager::MouseMove(TShiftState Shift, int X, int Y) {
         clear(hotPageIndex_);
         if (page->TabEnabled()) {
             hotPageIndex_ = index;
-            Invalidate();
+            InvalidateBand();  // the hot look is the strip's alone
         }
     }
 }

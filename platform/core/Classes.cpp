@@ -230,16 +230,22 @@ void TComponent::BeginLoading() {
 }
 
 void TComponent::EndLoading() {
-    // Loaded may create further components; index so that they are visited too.
+    LoadOwned();
+    state_ &= ~csReading;
+    Loaded();
+}
+
+void TComponent::LoadOwned() {
+    // Loaded may create further components; index so that they are visited too. A component
+    // that made components of its own while loading (an edit its label) passes it on to them.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         TComponent* const component = components_[i];
         if (component->HasState(csLoading)) {
             component->state_ &= ~csReading;
             component->Loaded();
+            component->LoadOwned();
         }
     }
-    state_ &= ~csReading;
-    Loaded();
 }
 
 void TComponent::Loaded() {

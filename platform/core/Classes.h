@@ -84,8 +84,9 @@ public:
     void RemoveFreeNotification(TComponent* AComponent);
 
     // The loading protocol of a form built in code: BeginLoading marks the root and
-    // every component created with it as owner as csLoading; EndLoading calls Loaded on
-    // each owned component in creation order, then on the root itself.
+    // every component created with it (or with a loading component) as owner as csLoading;
+    // EndLoading calls Loaded on each owned component in creation order, each followed by
+    // the loading components it owns, then on the root itself.
     void BeginLoading();
     void EndLoading();
 
@@ -101,6 +102,7 @@ protected:
     TPersistent* GetOwner() override { return owner_; }
 
 private:
+    void LoadOwned();
     void ValidateRename(const String& NewName) const;
     // Raises when another owned component than AComponent has the name.
     void CheckNameFree(const String& AName, const TComponent* AComponent) const;

@@ -2,12 +2,13 @@
 // clipboard go through Qt), so both only answer success.
 #pragma once
 
-#include <cstdint>
+#include "platform/core/ComStream.h"
 
 namespace winapi {
 
-using HRESULT = std::int32_t;
-inline constexpr HRESULT S_OK = 0;
+// The one result type and code of the COM stand-in (ComStream.h), so that both names meet.
+using ::HRESULT;
+using ::S_OK;
 
 HRESULT OleInitialize(void* Reserved);
 void OleUninitialize();

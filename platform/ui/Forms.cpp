@@ -1,10 +1,14 @@
 // TCustomForm: life events, showing, position, frame and window flags, messages.
 #include "platform/ui/Forms.h"
 
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 namespace {
 
@@ -16,7 +20,8 @@ void InstallShowFormProc() {
 
 }  // namespace
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TWinControl(AOwner), icon_(std::make_unique<TIcon>()) {
     InstallShowFormProc();
     SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
                     csDoubleClicks);
@@ -85,6 +90,7 @@ void TCustomForm::DoClose(TCloseAction& Action) {
 
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
+    UpdateScrollBars();
     AfterConstruction();
     if (visibleAfterLoading_) {
         visibleAfterLoading_ = false;
@@ -130,6 +136,11 @@ void TCustomForm::WndProc(TMessage& Message) {
                 Handle()->setWindowTitle(Caption());
             }
             break;
+        case WM_SIZE:
+        case CM_CONTROLCHANGE:
+            TWinControl::WndProc(Message);
+            UpdateScrollBars();
+            return;
         case WM_CLOSE:
             Close();
             return;
@@ -276,6 +287,44 @@ void TCustomForm::CreateWnd() {
     TWinControl::CreateWnd();
     Handle()->setWindowTitle(Caption());
     ApplyWindowFlags();
+    ApplyIcon();
+    UpdateScrollBars();
+}
+
+void TCustomForm::SetIcon(TIcon* Value) {
+    icon_->Assign(Value);
+    ApplyIcon();
+}
+
+void TCustomForm::ApplyIcon() {
+    if (HandleAllocated()) {
+        Handle()->setWindowIcon(icon_->Empty() ? QIcon()
+                                               : QIcon(QPixmap::fromImage(icon_->ToImage())));
+    }
+}
+
+void TCustomForm::SetAutoScroll(bool Value) {
+    autoScroll_ = Value;
+    UpdateScrollBars();
+}
+
+void TCustomForm::UpdateScrollBars() {
+    if (HasState(csLoading | csDestroying)) {
+        return;
+    }
+    const bool horz = scroller_->HorzVisible();
+    const bool vert = scroller_->VertVisible();
+    scroller_->Update(autoScroll_);
+    // The aligned controls share what the bars leave of the client area.
+    if (horz != scroller_->HorzVisible() || vert != scroller_->VertVisible()) {
+        Realign();
+    }
+}
+
+void TCustomForm::AdjustClientRect(TRect& Rect) {
+    const TRect view = scroller_->ViewRect();
+    Rect.Right = std::min(Rect.Right, view.Right);
+    Rect.Bottom = std::min(Rect.Bottom, view.Bottom);
 }
 
 void TCustomForm::ApplyWindowFlags() {

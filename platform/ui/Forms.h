@@ -3,10 +3,14 @@
 // which of its controls is active and has the focus.
 #pragma once
 
+#include "platform/ui/FormScroller.h"
 #include "platform/ui/WinControl.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class TIcon;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition {
@@ -100,6 +104,17 @@ public:
 
     TRect ClientRect() const override;
 
+    // The window's icon; empty: the platform's own. SetIcon copies the picture.
+    TIcon* Icon() const { return icon_.get(); }
+    void SetIcon(TIcon* Value);
+
+    // ---- scrolling ----
+    // With AutoScroll, scroll bars appear when the client area is smaller than the extent of
+    // the controls (measured when the form loads, resizes, or gains or loses a control).
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool Value);
+    TFormScroller& Scroller() { return *scroller_; }
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
@@ -118,6 +133,7 @@ protected:
 
     void Loaded() override;
     void CreateWnd() override;
+    void AdjustClientRect(TRect& Rect) override;
     bool IsTopLevelWindow() const override { return true; }
     TPoint ClientOffset() const override;
 
@@ -135,7 +151,12 @@ private:
     void Deactivate();
     void CloseModal();
     void RunModalLoop();
+    void UpdateScrollBars();
+    void ApplyIcon();
 
+    std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
+    std::unique_ptr<TIcon> icon_;
+    bool autoScroll_ = false;
     bool created_ = false;
     bool destroyed_ = false;
     bool visibleAfterLoading_ = false;

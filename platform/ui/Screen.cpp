@@ -5,6 +5,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/WorkAreaHook.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -79,6 +80,8 @@ int TScreen::Height() const {
 }
 
 TRect TScreen::WorkAreaRect() const {
+    if (const std::optional<TRect> fixed = WorkAreaOverride())
+        return *fixed;
     return TRect::FromQRect(PrimaryGeometry(true));
 }
 

@@ -276,7 +276,8 @@ void TWinControl::InsertControl(TControl* AControl) {
         AControl->Perform(CM_PARENTSHOWHINTCHANGED);
     }
     if (winControl != nullptr) {
-        if (HandleAllocated()) {
+        // A hidden child gets its window when it is first shown or asked for its Handle.
+        if (HandleAllocated() && winControl->Visible()) {
             winControl->CreateHandle();
         }
         winControl->UpdateShowing();
@@ -340,9 +341,31 @@ void TWinControl::HandleNeeded() {
         return;
     }
     if (Parent() != nullptr) {
-        Parent()->HandleNeeded();  // creates this window with the parent's
+        Parent()->HandleNeeded();  // creates this window with the parent's when visible
     }
-    CreateHandle();
+    if (host_ == nullptr) {
+        CreateHandle();
+        StackAmongSiblings();
+    }
+}
+
+void TWinControl::StackAmongSiblings() {
+    if (Parent() == nullptr) {
+        return;
+    }
+    // A window made after its parent's goes on top in Qt; it belongs under the first
+    // sibling above it in z-order that already has one.
+    const auto& siblings = Parent()->winControls_;
+    auto above = std::find(siblings.begin(), siblings.end(), this);
+    if (above == siblings.end()) {
+        return;
+    }
+    for (++above; above != siblings.end(); ++above) {
+        if ((*above)->host_ != nullptr) {
+            host_->Widget()->stackUnder((*above)->host_->Widget());
+            return;
+        }
+    }
 }
 
 void TWinControl::CreateHandle() {
@@ -375,8 +398,12 @@ void TWinControl::CreateWnd() {
         widget->setCursor(QtCursorFromTCursor(Cursor()));
     }
     UpdateHostGeometry();
+    // Only the visible children now, in z-order; the hidden ones when they are first shown
+    // (or their Handle is asked for), so that pages never shown cost no windows.
     for (TWinControl* const child : winControls_) {
-        child->CreateHandle();
+        if (child->Visible()) {
+            child->CreateHandle();
+        }
     }
     UpdateHostVisible();
 }

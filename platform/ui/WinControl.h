@@ -106,7 +106,8 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& Params);
-    // Creates the host widget (through CreateWindowHandle) and the children's windows.
+    // Creates the host widget (through CreateWindowHandle) and the visible children's windows;
+    // a hidden child's window waits until it is shown or its Handle is asked for.
     virtual void CreateWnd();
     virtual void DestroyWnd();
     // Makes the host widget; a control over a native Qt widget overrides this.
@@ -180,6 +181,8 @@ private:
     // Passes a mouse message to the windowless child under it (or holding the capture).
     bool ForwardToChild(TMessage& Message);
     void UpdateShowing();
+    // Puts a window made later than its siblings' at its z-order place among them.
+    void StackAmongSiblings();
     void UpdateHostGeometry();
     void UpdateHostVisible();
     void AlignControl(TControl* AControl);

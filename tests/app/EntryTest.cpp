@@ -46,6 +46,8 @@ protected:
         setup.registrations = {RecordingHandlers};
         setup.modules = &modules;
         setup.trace = [](const String& step) { journal << step; };
+        // Only the entry's own reports go to standard error here.
+        setup.missingHandler = [](const EventBinding&) {};
         setup.formReady = [closeAtOnce](TQV61umM& form) {
             journal << QStringLiteral("form ready");
             if (closeAtOnce) {

@@ -26,8 +26,7 @@ using FormBuildTest = MainFormFixture;
 
 TEST_F(FormBuildTest, ControlFindsByNameAndClassOrNamesBothInItsError) {
     TQV61umM& form = BuildForm();
-    auto* timer = new TTimer(&form);
-    timer->SetName(QStringLiteral("Timer1"));
+    TTimer* const timer = form.Timer1;
     EXPECT_EQ(form.Control<TTimer>(QStringLiteral("timer1")), timer);
     EXPECT_EQ(form.Control<TComponent>(QStringLiteral("Timer1")), timer);
     EXPECT_EQ(MessageOf<EComponentError>([&] { form.Control<TTimer>(QStringLiteral("Timer9")); }),
@@ -78,8 +77,7 @@ TEST_F(FormBuildTest, HandlersAreTypedByTheirEventSignature) {
 
 TEST_F(FormBuildTest, BindingSetsTheEventOrReportsWhatIsMissing) {
     TQV61umM& form = BuildForm();
-    auto* timer = new TTimer(&form);
-    timer->SetName(QStringLiteral("Timer2"));
+    TTimer* const timer = form.Timer2;
     HandlerTable table;
     int ticks = 0;
     table.Add<TNotifyEvent>(QStringLiteral("Timer2Timer"), [&ticks](TObject*) { ++ticks; });
@@ -105,13 +103,16 @@ TEST_F(FormBuildTest, FormCreateRunsOnceAfterTheBuildAndUnservedBindingsAreRecor
     };
     TQV61umM& form = BuildForm({create});
     EXPECT_EQ(seen, QStringList{"FormCreate loading=0"});
-    EXPECT_EQ(missingHandlers_, (EventBindings{{"QV61umM", "OnDestroy", "FormDestroy"}}));
-    EXPECT_EQ(form.Bindings().size(), 2u);
+    // Every binding but the one served is recorded, in binding order.
+    EventBindings unserved = form.Bindings();
+    std::erase(unserved, EventBinding{"QV61umM", "OnCreate", "FormCreate"});
+    EXPECT_EQ(missingHandlers_, unserved);
+    EXPECT_EQ(missingHandlers_.size() + 1, form.Bindings().size());
 }
 
 TEST_F(FormBuildTest, SharedBuildRecordsTheHandlersNoLibraryProvidedYet) {
-    EXPECT_EQ(SharedMissingHandlers(), (EventBindings{{"QV61umM", "OnCreate", "FormCreate"},
-                                                      {"QV61umM", "OnDestroy", "FormDestroy"}}));
+    EXPECT_EQ(SharedMissingHandlers(), SharedForm().Bindings());
+    EXPECT_EQ(SharedMissingHandlers().front(), (EventBinding{"QV61umM", "OnCreate", "FormCreate"}));
 }
 
 }  // namespace

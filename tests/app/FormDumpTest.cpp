@@ -57,6 +57,17 @@ TEST(DumpTextTest, NumbersAreCLocaleShortestRoundTrip) {
     EXPECT_EQ(NumberText(-42LL), "-42");
 }
 
+TEST(DumpTextTest, SetsListTheirMembersInValueOrder) {
+    const std::initializer_list<const char*> names{"a", "b", "c"};
+    const struct {
+        unsigned bits;
+        const char* text;
+    } cases[] = {{0u, "[]"}, {1u, "[a]"}, {5u, "[a,c]"}, {7u, "[a,b,c]"}, {8u, "[]"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetText([&c](int v) { return (c.bits >> v) & 1u; }, names).toStdString(), c.text);
+    }
+}
+
 // A form with named and unnamed controls, non-visual components and a menu.
 class SampleForm : public TBuiltForm {
 public:

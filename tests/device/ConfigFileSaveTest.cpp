@@ -2,9 +2,11 @@
 // a save that completes keeps the old file's mode and the link that points to it.
 #include "device/ConfigFile.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Edit.h"
 #include "tests/device/DeviceFormFixture.h"
+#include "tests/kit/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ protected:
 
     const AnsiString old_ = "old content\r\n";
     QTemporaryDir dir_;
+    // Saves write the time into their header: a still clock makes two saves comparable.
+    const FakeClock clock_{EncodeDate(2015, 7, 3) + EncodeTime(14, 5, 9, 0)};
 };
 
 TEST_F(ConfigFileSaveTest, AnOctetWithoutAByteKeepsTheOldFile) {

@@ -3,35 +3,12 @@
 #include "platform/system/Beep.h"
 #include "platform/system/Clipboard.h"
 
-#include <QtGui/QWheelEvent>
-#include <QtWidgets/QApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-// A focused spin field of one kind on the dial form.
-struct KeyField {
-    explicit KeyField(AdvSpin::TAdvSpinType Kind) {
-        spin = new TAdvSpinEdit(&form);
-        spin->SetParent(&form);
-        spin->SetBounds(300, 100, 120, 24);
-        spin->SetSpinType(Kind);
-        spin->SetFocus();
-        UiInput::ProcessEvents();
-    }
-    void Place(const String& Text, int Caret, int Length = 0) {
-        spin->SetText(Text);
-        spin->SetSelStart(Caret);
-        spin->SetSelLength(Length);
-    }
-    void Type(const String& Text) { UiInput::TypeText(spin, Text); }
-    DialSpinForm form;
-    TAdvSpinEdit* spin = nullptr;
-};
-
 TEST(AdvSpinKeysTest, MinusTogglesTheSignOnlyWhenSignedAndPlusIsNeverTyped) {
-    KeyField f(AdvSpin::sptNormal);
+    KindSpinForm f(AdvSpin::sptNormal);
     f.Place("12", 2);
     f.Type("-");
     EXPECT_EQ(f.spin->Text(), "12");
@@ -67,7 +44,7 @@ TEST(AdvSpinKeysTest, FilterRefusesWhatTheKindCannotHoldAndBeeps) {
         {AdvSpin::sptTime, "1:00", 4, 0, ":", "1:00"},  // a second time separator
     };
     for (const auto& c : cases) {
-        KeyField f(c.kind);
+        KindSpinForm f(c.kind);
         f.spin->SetPrecision(2);
         f.Place(c.text, c.caret, c.length);
         int beeps = 0;
@@ -79,7 +56,7 @@ TEST(AdvSpinKeysTest, FilterRefusesWhatTheKindCannotHoldAndBeeps) {
 }
 
 TEST(AdvSpinKeysTest, HexPrefixIsKeptFromBackspaceAndDelete) {
-    KeyField f(AdvSpin::sptHex);
+    KindSpinForm f(AdvSpin::sptHex);
     f.Place("0xFF", 2);
     UiInput::PressKey(f.spin, VK_BACK);
     EXPECT_EQ(f.spin->Text(), "0xFF");
@@ -104,13 +81,7 @@ TEST(AdvSpinKeysTest, ArrowAndPageKeysStep) {
 
 TEST(AdvSpinKeysTest, WheelStepsUnlessTheHandlerTakesTheTurn) {
     DialSpinForm f;
-    const auto turn = [&](int delta) {
-        QWidget* const widget = f.seconds->Handle();
-        const QPointF local(5, 5);
-        QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &event);
-    };
+    const auto turn = [&](int delta) { TurnWheel(f.seconds, delta); };
     turn(WHEEL_DELTA);
     EXPECT_EQ(f.seconds->Text(), "21");
     turn(-2 * WHEEL_DELTA);
@@ -126,7 +97,7 @@ TEST(AdvSpinKeysTest, WheelStepsUnlessTheHandlerTakesTheTurn) {
 }
 
 TEST(AdvSpinKeysTest, PasteTakesOnlyWhatReadsAsANumber) {
-    KeyField f(AdvSpin::sptNormal);
+    KindSpinForm f(AdvSpin::sptNormal);
     f.spin->SetMinValue(7);
     f.Place("12", 2);
     Clipboard()->SetAsText("a");

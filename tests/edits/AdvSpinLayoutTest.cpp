@@ -155,4 +155,51 @@ TEST(AdvSpinLayoutTest, BorderRulesOnRenderedPixels) {
     EXPECT_TRUE(PixelIs(image, midX, 1, clBtnFace));
 }
 
+TEST(AdvSpinLayoutTest, FlatFieldHasNoBorderAndALineUnderItsText) {
+    DialSpinForm f;
+    TAdvSpinEdit* const spin = f.retries;
+    spin->SetFlatLineColor(clRed);
+    spin->SetFlat(true);
+    EXPECT_EQ(spin->BorderStyle(), bsNone);
+    TRect text;
+    spin->Perform(EM_GETRECT, 0, LPARAM(&text));
+    const QImage image = UiPixels::Render(spin);
+    EXPECT_TRUE(PixelIs(image, text.Left + 1, spin->Height() - 1, clRed));
+    spin->SetFlat(false);
+    EXPECT_EQ(spin->BorderStyle(), bsSingle);
+}
+
+TEST(AdvSpinLayoutTest, TransparentFieldShowsItsParent) {
+    DialSpinForm f;
+    f.SetColor(clYellow);
+    TAdvSpinEdit* const spin = f.retries;
+    const int x = spin->Width() - 22;
+    const int y = spin->Height() / 2;
+    EXPECT_FALSE(PixelIs(UiPixels::Render(spin), x, y, clYellow));
+    spin->SetTransparent(true);
+    EXPECT_TRUE(PixelIs(UiPixels::Render(spin), x, y, clYellow));
+}
+
+TEST(AdvSpinLayoutTest, FocusLabelTurnsBoldWhileFocused) {
+    DialSpinForm f;
+    auto* const spin = new TAdvSpinEdit(&f);
+    spin->SetParent(&f);
+    spin->SetBounds(300, 300, 80, 24);
+    spin->SetLabelCaption("Plain");
+    spin->SetFocusLabel(true);
+    EXPECT_FALSE(spin->SpinLabel()->Font()->Style().Contains(fsBold));
+    spin->SetFocus();
+    EXPECT_TRUE(spin->SpinLabel()->Font()->Style().Contains(fsBold));
+    f.other->SetFocus();
+    EXPECT_FALSE(spin->SpinLabel()->Font()->Style().Contains(fsBold));
+}
+
+TEST(AdvSpinLayoutTest, ReturnMovesOnWhenItIsTab) {
+    DialSpinForm f;
+    f.seconds->SetReturnIsTab(true);
+    UiInput::PressKey(f.seconds, VK_RETURN);
+    UiInput::ProcessEvents();
+    EXPECT_FALSE(f.seconds->Focused());
+}
+
 }  // namespace

@@ -8,24 +8,8 @@
 
 namespace {
 
-// A spin field of one kind on the dial form.
-struct KindField {
-    explicit KindField(AdvSpin::TAdvSpinType Kind) {
-        spin = new TAdvSpinEdit(&form);
-        spin->SetParent(&form);
-        spin->SetBounds(300, 100, 120, 24);
-        spin->SetSpinType(Kind);
-    }
-    void Place(const String& Text, int Caret) {
-        spin->SetText(Text);
-        spin->SetSelStart(Caret);
-    }
-    DialSpinForm form;
-    TAdvSpinEdit* spin = nullptr;
-};
-
 TEST(AdvSpinStepTest, DateStepsThePartAtTheCaret) {
-    KindField f(AdvSpin::sptDate);
+    KindSpinForm f(AdvSpin::sptDate);
     const struct {
         const char* from;
         int caret;
@@ -47,7 +31,7 @@ TEST(AdvSpinStepTest, DateStepsThePartAtTheCaret) {
 }
 
 TEST(AdvSpinStepTest, TimeStepsThePartAtTheCaretAndNeverBelowZero) {
-    KindField f(AdvSpin::sptTime);
+    KindSpinForm f(AdvSpin::sptTime);
     f.spin->SetTimeValue(23.5 / 24);
     EXPECT_EQ(f.spin->Text(), "23:30:00");
     f.spin->SetSelStart(0);
@@ -72,7 +56,7 @@ TEST(AdvSpinStepTest, TimeStepsThePartAtTheCaretAndNeverBelowZero) {
 }
 
 TEST(AdvSpinStepTest, SmartIncrementStepsTheDigitLeftOfTheCaret) {
-    KindField f(AdvSpin::sptNormal);
+    KindSpinForm f(AdvSpin::sptNormal);
     f.spin->SetIncrementSmart(true);
     const struct {
         const char* from;
@@ -85,7 +69,7 @@ TEST(AdvSpinStepTest, SmartIncrementStepsTheDigitLeftOfTheCaret) {
         EXPECT_EQ(f.spin->Text(), c.to) << c.from << " at " << c.caret;
     }
 
-    KindField g(AdvSpin::sptFloat);
+    KindSpinForm g(AdvSpin::sptFloat);
     g.spin->SetIncrementSmart(true);
     g.Place("12.345", 5);
     g.spin->StepUp();
@@ -96,7 +80,7 @@ TEST(AdvSpinStepTest, SmartIncrementStepsTheDigitLeftOfTheCaret) {
 }
 
 TEST(AdvSpinStepTest, ReadOnlyFieldBeepsAndKeepsItsValue) {
-    KindField f(AdvSpin::sptNormal);
+    KindSpinForm f(AdvSpin::sptNormal);
     int ups = 0;
     f.spin->OnUpClick = [&](TObject*) { ++ups; };
     f.spin->SetReadOnly(true);

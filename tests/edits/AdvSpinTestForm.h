@@ -9,6 +9,9 @@
 
 #include "tests/kit/UiInput.h"
 
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+
 // One dial field: name, label, value and range, place.
 struct DialSpinSpec {
     const char* name;
@@ -80,3 +83,33 @@ public:
 private:
     FormatSettingsOverride settings_;
 };
+
+// A focused spin field of one kind on the dial form, with the caret placed by Place.
+struct KindSpinForm {
+    explicit KindSpinForm(AdvSpin::TAdvSpinType Kind) {
+        spin = new TAdvSpinEdit(&form);
+        spin->SetParent(&form);
+        spin->SetBounds(300, 100, 120, 24);
+        spin->SetSpinType(Kind);
+        spin->SetFocus();
+        UiInput::ProcessEvents();
+    }
+    void Place(const String& Text, int Caret, int Length = 0) {
+        spin->SetText(Text);
+        spin->SetSelStart(Caret);
+        spin->SetSelLength(Length);
+    }
+    void Type(const String& Text) { UiInput::TypeText(spin, Text); }
+
+    DialSpinForm form;
+    TAdvSpinEdit* spin = nullptr;
+};
+
+// One turn of the mouse wheel over Control, Delta in WHEEL_DELTA units.
+inline void TurnWheel(TWinControl* Control, int Delta) {
+    QWidget* const widget = Control->Handle();
+    const QPointF local(5, 5);
+    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}

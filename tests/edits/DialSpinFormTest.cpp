@@ -6,9 +6,6 @@
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiPixels.h"
 
-#include <QtGui/QWheelEvent>
-#include <QtWidgets/QApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,11 +35,7 @@ TEST(DialSpinFormTest, ArrowsKeysAndWheelChangeTheDialFieldsWithinTheirRanges) {
     EXPECT_FALSE(f.seconds->Focused());
     EXPECT_EQ(f.seconds->Text(), "60");
 
-    QWidget* const widget = f.seconds->Handle();
-    const QPointF local(5, 5);
-    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, -WHEEL_DELTA),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
+    TurnWheel(f.seconds, -WHEEL_DELTA);
     EXPECT_EQ(f.seconds->Text(), "59");
 }
 

@@ -6,8 +6,7 @@
 #include "gdiplus/GDIPHtmlText.h"
 #include "gdiplus/GDIPPictureContainer.h"
 #include "tests/gdiplus/GdipCanvas.h"
-
-#include <QtCore/QBuffer>
+#include "tests/gdiplus/PictureFiles.h"
 
 #include <functional>
 #include <vector>
@@ -39,17 +38,6 @@ public:
     std::vector<String> texts;
 };
 
-// A PNG picture of the given size in one colour, as the container holds it.
-inline QByteArray SolidPng(int Width, int Height, QRgb Color) {
-    QImage image(Width, Height, QImage::Format_ARGB32);
-    image.fill(Color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class HtmlRenderTest : public GdipCanvasTest {
 protected:
     HtmlRenderTest() : GdipCanvasTest(400, 300), container_(nullptr) {
@@ -57,7 +45,8 @@ protected:
         font_.SetSize(8);
         TPictureItem* item = container_.Items()->Add();
         item->Name = QStringLiteral("pic");
-        item->Picture()->LoadFromBytes(SolidPng(20, 30, qRgb(0, 160, 0)));
+        item->Picture()->LoadFromBytes(
+            PictureFiles::Encode(PictureFiles::Filled(20, 30, qRgb(0, 160, 0)), "PNG"));
     }
 
     // Lays out Markup in (0, 0, Width, 1000) with the fake measurer; Adjust sets further

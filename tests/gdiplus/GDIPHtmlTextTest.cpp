@@ -4,7 +4,7 @@
 
 #include "platform/gdip/Recorder.h"
 
-#include <QtCore/QRandomGenerator>
+#include "tests/kit/RandomMarkup.h"
 
 namespace {
 
@@ -269,58 +269,14 @@ TEST_F(HtmlRenderTest, ElementsWiderThanTheRoomLeftStillEndTheCall) {
 }
 
 TEST_F(HtmlRenderTest, RandomAndCutMarkupAlwaysEnds) {
-    const QString pieces[] = {"<",
-                              ">",
-                              "</",
-                              "\"",
-                              " ",
-                              "a",
-                              "word ",
-                              "&amp;",
-                              "&",
-                              "<B>",
-                              "</B>",
-                              "<BR>",
-                              "<HR>",
-                              "<P ALIGN=\"right\" INDENT=\"",
-                              "<UL>",
-                              "</UL>",
-                              "<LI TYPE=\"SQUARE\">",
-                              "<LI>",
-                              "</LI>",
-                              "<IMG SRC=\"pic\"",
-                              "<IMG SRC=\"IDX:",
-                              "<A HREF=\"x\">",
-                              "</A>",
-                              "<FONT SIZE=",
-                              "<SUB>",
-                              "<SUP>",
-                              "</SUP>",
-                              "<Z>",
-                              "</Z>",
-                              "<IND X=\"",
-                              "<OF X=\"",
-                              "9999",
-                              "<E>",
-                              "<SHAD>",
-                              "<HI>",
-                              "<BODY BGCOLOR=\"#12",
-                              "<#",
-                              "\r",
-                              "\n",
-                              "<BLINK>",
-                              "</U>",
-                              "-5"};
+    QStringList pieces = CommonMarkupPieces();
+    pieces << "<IND X=\""
+           << "<OF X=\""
+           << "<SHAD>";
     QRandomGenerator random(11);
     for (int round = 0; round < 1500; ++round) {
-        QString markup;
-        const int count = int(random.bounded(25));
-        for (int i = 0; i < count; ++i) {
-            markup += pieces[random.bounded(int(std::size(pieces)))];
-        }
-        markup.truncate(qsizetype(random.bounded(int(markup.size()) + 1)));
-        const int width = int(random.bounded(1, 120));
-        Lay(markup, width, [&](THtmlGDIPParams& p) {
+        const QString markup = RandomMarkup(random, pieces);
+        Lay(markup, int(random.bounded(1, 120)), [&](THtmlGDIPParams& p) {
             p.MeasureOnly = (round % 3) == 0;
             p.HitTest = (round % 3) == 1;
             p.HitX = int(random.bounded(120));

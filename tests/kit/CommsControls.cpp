@@ -10,43 +10,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/SpeedButton.h"
-#include "platform/ui/Timer.h"
-#include "serial/VaCapture.h"
-#include "serial/VaComm.h"
-#include "serial/VaConfigDialog.h"
 #include "smooth/AdvSmoothProgressBar.h"
 
 namespace {
-
-TVaComm* AddPort(CommsBuilder& b) {
-    auto* const port = b.Make<TVaComm>("ModemComPort");
-    port->SetBaudrate(br9600);
-    port->SetPortNum(1);
-    port->SetDeviceName(QStringLiteral("COM%d"));
-    TVaFlowControl* const flow = port->FlowControl();
-    flow->SetOutCtsFlow(false);
-    flow->SetOutDsrFlow(false);
-    flow->SetXonXoffIn(false);
-    flow->SetXonXoffOut(false);
-    flow->SetDsrSensitivity(false);
-    flow->SetTxContinueOnXoff(false);
-    flow->SetControlDtr(dtrDisabled);
-    flow->SetControlRts(rtsEnabled);
-    port->SetMonitorEvents({ceError, ceRxChar, ceTxEmpty, ceRxFlag, ceRx80Full});
-    port->Buffers()->SetWriteTimeout(500);
-    port->SetDirectWrite(true);
-    port->SetAutoOpen(false);
-    b.Bind(port, &TVaCustomComm::OnError, "ModemComPortError");
-
-    auto* const capture = b.Make<TVaCapture>("MessageCaptureModule");
-    capture->SetComm(port);
-    capture->SetActive(true);
-    capture->SetMaxMsgLen(999);
-    b.Bind(capture, &TVaCapture::OnMessage, "MessageCaptureModuleMessage");
-
-    b.Make<TVaConfigDialog>("ModemComPortConfigDialog")->SetComm(port);
-    return port;
-}
 
 void AddButtons(CommsBuilder& b) {
     auto* const toggle = b.Make<TSpeedButton>("CommsOpenCloseButton");
@@ -73,11 +39,6 @@ void AddButtons(CommsBuilder& b) {
 }
 
 void AddDisplays(CommsBuilder& b) {
-    auto* const poll = b.Make<TTimer>("Timer1");
-    poll->SetEnabled(false);
-    poll->SetInterval(1000);
-    b.Bind(poll, &TTimer::OnTimer, "Timer1Timer");
-
     auto* const memo = b.Make<TMemo>("DatacallMemo");
     memo->SetScrollBars(ssVertical);
     memo->Lines()->Add(String());
@@ -98,7 +59,6 @@ void AddDisplays(CommsBuilder& b) {
 void AddCommsControls(TQV61umM& Form, const std::vector<HandlerRegistration>& Registrations) {
     Form.BeginLoading();
     CommsBuilder b(Form, Registrations);
-    AddPort(b);
     AddButtons(b);
     AddDisplays(b);
     AddStatusDisplays(b);

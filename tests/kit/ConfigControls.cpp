@@ -8,15 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/FileDialogs.h"
 
 #include <array>
 #include <tuple>
 #include <vector>
 
 namespace {
-
-const String kPhoneChars = QStringLiteral("+,1,2,3,4,5,6,7,8,9,0");
 
 // One lamp of a group: its bit and caption; hidden lamps are not shown on the window.
 struct Lamp {
@@ -171,18 +168,6 @@ void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const S
     };
     row(First, Group, 1);
     row(Second, Group + 1, 9);
-}
-
-void AddPhoneBook(Builder& b) {
-    TWinControl* const column = b.Tab(QStringLiteral("PhoneBook_Column"));
-    for (int n = 1; n <= 16; ++n) {
-        TAdvEdit* const number = b.Adv(column, N("CellNumber%1", n), 15, String());
-        number->SetValidChars(kPhoneChars);
-        if (n <= 2) {
-            number->SetEditType(etValidChars);
-        }
-        b.Adv(column, N("Cellname%1", n), 15, String());
-    }
 }
 
 // The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
@@ -589,8 +574,8 @@ void AddDialOut(Builder& b) {
             {{0, "Enable Hybrid Functionality"}});
 }
 
-// The two dialogs of the configuration file and the buttons that show them (unbound: the
-// handlers come from device/'s registration).
+// The configuration file's buttons (unbound: the handlers come from device/'s
+// registration); its two dialogs are the form's own.
 void AddConfigFileControls(TQV61umM& Form) {
     const auto button = [&Form](const char* Name, const char* Caption, int Left) {
         auto* const made = new TButton(&Form);
@@ -601,17 +586,6 @@ void AddConfigFileControls(TQV61umM& Form) {
     };
     button("AdvSmoothButton3", "Write to file", 660);
     button("AdvSmoothButton2", "Load from File", 790);
-    auto* const save = new TSaveDialog(&Form);
-    save->SetName(QStringLiteral("SaveDialog1"));
-    save->SetDefaultExt(QStringLiteral("qxd"));
-    save->SetFilter(QStringLiteral("QuorvanDataFile|*.qxd"));
-    save->SetTitle(QStringLiteral("Save Configuration File QV61K7u-M Logger"));
-    save->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing);
-    auto* const open = new TOpenDialog(&Form);
-    open->SetName(QStringLiteral("OpenDialog1"));
-    open->SetDefaultExt(QStringLiteral("qxd"));
-    open->SetFilter(QStringLiteral("qxd|*.qxd"));
-    open->SetTitle(QStringLiteral("Load QV61K7u-M Logger configuration file:"));
 }
 
 }  // namespace
@@ -620,7 +594,6 @@ void AddConfigControls(TQV61umM& Form) {
     Form.BeginLoading();
     Builder b(Form);
     TWinControl* const monitor = b.Tab(QStringLiteral("MonitorMode_Tab"));
-    AddPhoneBook(b);
     for (int n = 1; n <= 8; ++n) {
         AddInput(b, monitor, n);
     }

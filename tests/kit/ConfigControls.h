@@ -1,4 +1,4 @@
-// The named settings controls of the phone-book, digital-input, analog-input, output, power,
+// The named settings controls of the digital-input, analog-input, output, power,
 // scheduler, GPRS, system and status pages, with the window's defaults, added to the main form's
 // frame until the form builds its own pages. Each lamp group has its bits' lamps (the head named,
 // the others unnamed but for the analog output rows) and, for the mode-enable groups, mirror lamps

@@ -6,7 +6,6 @@
 #include "instruments/AbLED.h"
 #include "instruments/AbSwitch.h"
 #include "instruments/AbVInd.h"
-#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "tests/kit/CommsBuilder.h"
@@ -115,10 +114,4 @@ void AddSdLoggerControls(CommsBuilder& b) {
     label->SetCaption(QStringLiteral("Busy Downloading Log - 0"));
     label->SetVisible(false);
     Memo(b, "SDMemo")->SetVisible(false);
-    auto* const dialog = b.Make<TSaveDialog>("OpenLogFileDialog");
-    dialog->SetTitle(QStringLiteral("Save SD Log to Filename?"));
-    dialog->SetFilter(QStringLiteral("Comma Delimited Text file|*.txt"));
-    dialog->SetDefaultExt(QStringLiteral("txt"));
-    // An earlier log of the same name is replaced only when the user agrees.
-    dialog->SetOptions(DefaultOpenOptions | ofOverwritePrompt);
 }

@@ -11,5 +11,5 @@ void AddStatusDisplays(CommsBuilder& b);
 // "Activate Data Communications", the serial-number controls (hidden), "Clear Memo" and
 // TestMemo.
 void AddCommandControls(CommsBuilder& b);
-// The download button, its label, SDMemo and the save dialog.
+// The download button, its label and SDMemo (the save dialog is the form's).
 void AddSdLoggerControls(CommsBuilder& b);

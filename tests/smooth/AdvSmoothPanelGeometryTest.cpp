@@ -1,9 +1,7 @@
 // Where the panel puts its caption, HTML block, picture room, separator line and grip.
 #include "tests/smooth/SmoothPanelTestKit.h"
 
-#include "gdiplus/GDIPicture.h"
-
-#include <QtCore/QBuffer>
+#include "tests/gdiplus/PictureFiles.h"
 
 namespace {
 
@@ -64,13 +62,8 @@ TEST_F(SmoothPanelTest, CaptionMakesRoomForAFillPictureInItsRow) {
     };
     const double left = captionX(plTopLeft);
     const double center = captionX(plTopCenter);
-    QImage image(20, 12, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    panel_->Fill()->Picture()->LoadFromBytes(png);
+    panel_->Fill()->Picture()->LoadFromBytes(
+        PictureFiles::Encode(PictureFiles::Filled(20, 12, qRgb(255, 0, 0)), "PNG"));
     panel_->Fill()->SetPicturePosition(ppTopLeft);
     EXPECT_EQ(captionX(plTopLeft), left + 20);
     EXPECT_EQ(captionX(plTopCenter), center);

@@ -41,11 +41,16 @@ TEST_F(ComponentTest, LoadedRunsInCreationOrderAfterTheBuild) {
     root.BeginLoading();
     auto* first = new TProbe(&root, "First");
     auto* second = new TProbe(&root, "Second");
+    // A part a loading component makes for itself (an edit's label) loads with it.
+    auto* part = new TProbe(first, "Part");
     EXPECT_TRUE(first->HasState(csLoading));
+    EXPECT_TRUE(part->HasState(csLoading));
     EXPECT_TRUE(journal.empty());
     root.EndLoading();
-    EXPECT_EQ(journal, (std::vector<std::string>{"loaded First", "loaded Second", "loaded Root"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"loaded First", "loaded Part", "loaded Second",
+                                                 "loaded Root"}));
     EXPECT_FALSE(second->HasState(csLoading));
+    EXPECT_FALSE(part->HasState(csLoading));
     EXPECT_FALSE(root.HasState(csLoading));
 }
 

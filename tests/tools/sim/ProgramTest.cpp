@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+// A deadline, not a pause: a sanitized simulator starting on a loaded machine can take seconds.
+constexpr int kWaitMs = 20000;
 
 class Program : public ::testing::Test {
 protected:

@@ -1,0 +1,45 @@
+// What every builder of the main form uses: components made owned by the form (which is
+// loading, so each is created with csLoading and gets Loaded at the end, in creation order),
+// named, placed on their parent; and the event bindings the builders name, applied by the form
+// once every component exists.
+#pragma once
+
+#include "app/BuiltForm.h"
+#include "platform/graphics/Geometry.h"
+
+#include <utility>
+
+class FormBuilder {
+public:
+    explicit FormBuilder(TBuiltForm& form) : form_(form) {}
+
+    TBuiltForm& Form() const { return form_; }
+
+    // A component that stands on no parent (non-visual, or placed later).
+    template <class T>
+    T* Add(const String& name) {
+        auto* const made = new T(&form_);
+        made->SetName(name);
+        return made;
+    }
+
+    // A control on `parent` at `bounds` (parent coordinates).
+    template <class T>
+    T* Place(TWinControl* parent, const String& name, const TRect& bounds) {
+        T* const made = Add<T>(name);
+        made->SetParent(parent);
+        made->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        return made;
+    }
+
+    void Bind(const String& component, const char* event, const String& handler) {
+        bindings_.push_back({component, QLatin1String(event), handler});
+    }
+
+    // The bindings named so far, in the order they were named.
+    EventBindings TakeBindings() { return std::exchange(bindings_, {}); }
+
+private:
+    TBuiltForm& form_;
+    EventBindings bindings_;
+};

@@ -1,0 +1,166 @@
+// The frame's data, read by the frame builders (FrameBuild.cpp): the timers, the file dialogs,
+// the popup menus with their items, and the place of the phone book's fields. Every menu
+// item's click handler is the item's name followed by "Click".
+#pragma once
+
+#include <array>
+#include <span>
+
+namespace frame {
+
+struct TimerRow {
+    const char* name;
+    unsigned interval;  // milliseconds; every timer is stopped at start
+    const char* handler;
+};
+
+inline constexpr std::array kTimers{
+    TimerRow{"Timer1", 1000, "Timer1Timer"},
+    TimerRow{"Timer2", 2000, "Timer2Timer"},
+    TimerRow{"SendSMSTimer", 250, "SendSMSTimerTimer"},
+};
+
+struct DialogRow {
+    const char* name;
+    const char* defaultExt;
+    const char* filter;
+    const char* title;
+    const char* fileName;
+    // Save options: prompt before overwriting, no read-only box, path must exist, sizing.
+    bool saveOptions;
+    // The default options with a prompt before overwriting (an earlier file is kept unless the
+    // user agrees).
+    bool overwritePrompt = false;
+};
+
+inline constexpr DialogRow kOpenConfigDialog{
+    "OpenDialog1", "qxd", "qxd|*.qxd", "Load QV61K7u-M Logger configuration file:", "", false};
+inline constexpr DialogRow kSaveConfigDialog{
+    "SaveDialog1", "qxd", "QuorvanDataFile|*.qxd", "Save Configuration File QV61K7u-M Logger", "",
+    true};
+inline constexpr DialogRow kSaveLogDialog{"OpenLogFileDialog",
+                                          "txt",
+                                          "Comma Delimited Text file|*.txt",
+                                          "Save SD Log to Filename?",
+                                          "SDLogYYYYMMDD.txt",
+                                          false,
+                                          true};
+
+struct MenuItemRow {
+    const char* name;
+    const char* caption;
+};
+
+inline constexpr MenuItemRow kCommandItems[] = {
+    {"ANOutput1On1", "AN - Output 1 On"},
+    {"AFOutput1Off1", "AF - Output 1 Off"},
+    {"APOutput1Pulse1", "AP - Output 1 Pulse"},
+    {"BNOutput1On", "BN - Output 2 On"},
+    {"BFOutput2Off1", "BF - Output 2 Off"},
+    {"BPOutput2Pulse1", "BP - Output 2 Pulse"},
+    {"CNOutput3On1", "CN - Output 3 On"},
+    {"CFOutput3Off1", "CF - Output 3 Off"},
+    {"CPOutput3Pulse1", "CP - Output 3 Pulse"},
+    {"DNOutput4On1", "DN - Output 4 On"},
+    {"DFOutput4Off1", "DF - Output 4 Off"},
+    {"DPOutput4Pulse1", "DP - Output 4 Pulse"},
+    {"ENOutput5On1", "EN - Output 5 On"},
+    {"EFOutput5Off1", "EF - Output 5 Off"},
+    {"EPOutput5Pulse1", "EP - Output 5 Pulse"},
+    {"FNOutput6On1", "FN - Output 6 On"},
+    {"FFOutput6Off1", "FF - Output 6 Off"},
+    {"FPOutput6Pulse1", "FP - Output 6 Pulse"},
+    {"GNOutput7On1", "GN - Output 7 On"},
+    {"GFOutput7Off1", "GF - Output 7 Off"},
+    {"GPOutput7Pulse1", "GP - Output 7 Pulse"},
+    {"GPOutput7Pulse2", "HN - Output 8 On"},
+    {"HFOutput8Off1", "HF - Output 8 Off"},
+    {"HPOutput8Pulse1", "HP - Output 8 Pulse"},
+    {"MNNormalMode1", "MN - Normal Mode"},
+    {"MAModeA1", "MA - Mode A"},
+    {"MBModeB1", "MB - Mode B"},
+    {"SMSendStatusMessage1", "SM - Send Status Message"},
+    {"SDLoggerEnable1", "LE - SD Logger Enable"},
+    {"SDLoggerDisable1", "LD - SD Logger Disable"},
+    {"SMSHourmeters141", "SH - SMS Hourmeters 1-4"},
+    {"SMSHourmeters581", "Sh - SMS Hourmeters 5-8"},
+    {"SMSCounters141", "SC - SMS Counters 1-4"},
+    {"SMSCounters581", "Sc - SMS Counters 5-8"},
+    {"LogDatatoSDCard1", "LS - Log Data to SD Card"},
+    {"LogDatatoServerviaGPRS1", "LG - Log Data to Server via GPRS"},
+    {"EnableModemandSMSNumber161", "ME - EnableModem and SMS Number 16"},
+    {"DisableModem1", "MD - Disable Modem"},
+    {"S1", "S1 - Custom Status 1"},
+    {"S2", "S2 - Custom Status 2"},
+    {"S3", "S3 - Custom Status 3"},
+    {"S4", "S4 - Custom Status 4"},
+    {"RA", "RA - Request Airtime USSD"},
+};
+
+inline constexpr MenuItemRow kSDIntervalItems[] = {
+    {"N1Minute1", "1 Minute"},     {"N5Minutes1", "5 Minutes"}, {"N10Minutes1", "10 Minutes"},
+    {"N20Minutes1", "15 Minutes"}, {"N301", "30 Minutes"},      {"N1Hour1", "1 Hour"},
+    {"N2Hours1", "2 Hours"},       {"N6Hours1", "6 Hours"},     {"N12Hours1", "12 Hours"},
+};
+
+inline constexpr MenuItemRow kCellNumberItems[] = {
+    {"SMSCellNumbers141", "SMS Cell Numbers 1-4"},
+    {"SMSCellNumbers581", "SMS Cell Numbers 5-8"},
+    {"SMSCellNumbers9131", "SMS Cell Numbers 9-12"},
+    {"SMSCellNumbers13161", "SMS Cell Numbers 13-16"},
+    {"RequeistCellNumbers141", "Request Cell Numbers 1-4"},
+    {"RequeistCellNumbers581", "Request Cell Numbers 5-8"},
+    {"RequeistCellNumbers9121", "Request Cell Numbers 9-12"},
+    {"RequeistCellNumbers13161", "Request Cell Numbers 13-16"},
+};
+
+// "Request" is followed by two blanks in these captions.
+inline constexpr MenuItemRow kNameItems[] = {
+    {"SMSNames141", "SMS Names 1-4"},
+    {"SMSNames581", "SMS Names 5-8"},
+    {"SMSNames9121", "SMS Names 9-12"},
+    {"SMSNames13161", "SMS Names 13-16"},
+    {"RequestNames141", "Request  Names 1-4"},
+    {"RequestNames581", "Request  Names 5-8"},
+    {"RequestNames9121", "Request  Names 9-12"},
+    {"RequestNames13161", "Request  Names 13-16"},
+};
+
+struct PopupRow {
+    const char* name;
+    std::span<const MenuItemRow> items;
+};
+
+inline constexpr std::array kPopups{
+    PopupRow{"CommandList", kCommandItems},
+    PopupRow{"SDIntervalPopup", kSDIntervalItems},
+    PopupRow{"CellphoneNumbersPopup", kCellNumberItems},
+    PopupRow{"NamePopup", kNameItems},
+};
+
+// The phone book: sixteen rows of a number field and a name field, in the phone-book panel's
+// coordinates.
+struct PhoneBookLayout {
+    int entries;
+    int numberLeft;
+    int nameLeft;
+    int firstTop;
+    int rowPitch;
+    int fieldWidth;
+    int fieldHeight;
+    int maxLength;
+    int validOnlyEntries;  // the first fields that accept only the valid characters
+};
+
+inline constexpr PhoneBookLayout kPhoneBook{16, 40, 184, 56, 27, 100, 21, 15, 2};
+// Where the phone-book panel stands on the form.
+inline constexpr int kPhoneBookPanelLeft = 8;
+inline constexpr int kPhoneBookPanelTop = 5;
+
+inline constexpr const char* kPhoneChars = "+,1,2,3,4,5,6,7,8,9,0";
+inline constexpr const char* kNumberHint = "Right Click for Programming Menu";
+inline constexpr const char* kNameHint = "Right Click for Names Programming Menu";
+// The empty-field text of number 1; the others read "Cellphone <n>".
+inline constexpr const char* kFirstNumberEmptyText = "GPRS Server/Cell 1";
+
+}  // namespace frame

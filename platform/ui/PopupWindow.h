@@ -1,0 +1,21 @@
+// Top-level popups that are not forms (drop-down windows built on THintWindow): a borderless
+// top-most window whose activation changes arrive as WM_ACTIVATE, whose non-client hit test
+// (WM_NCHITTEST with the cursor's screen position) can answer HTBOTTOMRIGHT to let the user
+// drag its bottom-right corner, and whose shape a region can cut.
+#pragma once
+
+#include "platform/graphics/Gdi.h"
+#include "platform/ui/WindowPaint.h"
+
+class TWinControl;
+
+// Makes the window (its handle is created here) a top-most popup with the messages above.
+void MakeTopMostPopup(TWinControl* Window);
+// Whether the window stays on top of the others.
+bool IsTopMostWindow(HWND Window);
+// The top-level window that has the activation (nullptr: none of ours).
+HWND GetActiveWindow();
+
+// Cuts the window to Region (client coordinates); nullptr gives back the whole window. The
+// system owns the region afterwards and frees it, as on the platform.
+bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw);
