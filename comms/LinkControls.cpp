@@ -35,6 +35,14 @@ TMemo* DatacallMemo(TQV61umM& Form) {
     return Form.Control<TMemo>(QStringLiteral("DatacallMemo"));
 }
 
+TMemo* TestMemo(TQV61umM& Form) {
+    return Form.Control<TMemo>(QStringLiteral("TestMemo"));
+}
+
+TMemo* SDMemo(TQV61umM& Form) {
+    return Form.Control<TMemo>(QStringLiteral("SDMemo"));
+}
+
 TControl* LinkControl(TQV61umM& Form, const String& Name) {
     return Form.Control<TControl>(Name);
 }

@@ -23,5 +23,7 @@ TVaConfigDialog* ModemComPortConfigDialog(TQV61umM& Form);
 TTimer* StatusPollTimer(TQV61umM& Form);  // Timer1
 TAbColBitBtn* StatusRequestButton(TQV61umM& Form);
 TMemo* DatacallMemo(TQV61umM& Form);
+TMemo* TestMemo(TQV61umM& Form);
+TMemo* SDMemo(TQV61umM& Form);
 // A button or other control by name, for its Enabled and Visible.
 TControl* LinkControl(TQV61umM& Form, const String& Name);

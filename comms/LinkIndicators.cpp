@@ -6,7 +6,8 @@
 #include "smooth/AdvSmoothProgressBar.h"
 
 // Stand-ins until the window's own classes arrive: the open/close toggle is a grouped speed
-// button that may be all up, the status bar's panel 1 a label.
+// button that may be all up, the status bar's panel 1 and the smooth label of the SD-card
+// download plain labels.
 namespace {
 
 TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
@@ -19,6 +20,10 @@ TSpeedButton* PortToggle(TQV61umM& Form) {
 
 TLabel* StatusPanel(TQV61umM& Form) {
     return Form.Control<TLabel>(QStringLiteral("StatusBar"));
+}
+
+TLabel* LogDownloadLabel(TQV61umM& Form) {
+    return Form.Control<TLabel>(QStringLiteral("LogDownloadLabel"));
 }
 
 }  // namespace
@@ -60,4 +65,20 @@ void ShowLinkStatus(TQV61umM& Form, const String& Text) {
 
 String LinkStatus(TQV61umM& Form) {
     return StatusPanel(Form)->Caption();
+}
+
+void ShowLogDownloadText(TQV61umM& Form, const String& Text) {
+    LogDownloadLabel(Form)->SetCaption(Text);
+}
+
+void SetLogDownloadLabelVisible(TQV61umM& Form, bool Visible) {
+    LogDownloadLabel(Form)->SetVisible(Visible);
+}
+
+String LogDownloadText(TQV61umM& Form) {
+    return LogDownloadLabel(Form)->Caption();
+}
+
+bool LogDownloadLabelVisible(TQV61umM& Form) {
+    return LogDownloadLabel(Form)->Visible();
 }

@@ -1,5 +1,6 @@
 // What the window shows of the link: the page chain's progress, the port's open or closed
-// state on the open/close toggle, and the link's line of the status bar. Every touch of those
+// state on the open/close toggle, the SD-card download's label, and the link's line of the
+// status bar. Every touch of those
 // controls is here, so that the controls' classes can change in this one place.
 #pragma once
 
@@ -17,6 +18,12 @@ bool ChainProgressVisible(TQV61umM& Form);
 void ShowPortState(TQV61umM& Form, bool Open);
 bool PortShownOpen(TQV61umM& Form);
 String PortToggleCaption(TQV61umM& Form);
+
+// The SD-card download's label (LogDownloadLabel): its text and whether it shows.
+void ShowLogDownloadText(TQV61umM& Form, const String& Text);
+void SetLogDownloadLabelVisible(TQV61umM& Form, bool Visible);
+String LogDownloadText(TQV61umM& Form);
+bool LogDownloadLabelVisible(TQV61umM& Form);
 
 // The status bar's panel 1.
 void ShowLinkStatus(TQV61umM& Form, const String& Text);

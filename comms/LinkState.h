@@ -3,6 +3,7 @@
 // share, the tick of the last write to the port, and the chain's no-answer timer.
 #pragma once
 
+#include "comms/SdLogFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/String.h"
 #include "platform/ui/Timer.h"
@@ -19,6 +20,7 @@ struct LinkState {
     TDateTime SDLogDate = 0;
     TDateTime SDLogEndDate = 0;
     std::int32_t SDLogLineCount = 0;
+    SdLogFile SDLogFile;
     int PendingSMSCode = 0;
 
     // GetTickCount of the last write to the port; 0 before the first.

@@ -1,8 +1,11 @@
 #include "comms/ReplyDispatcher.h"
 
+#include "comms/DirectCommands.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkState.h"
 #include "comms/PageChains.h"
+#include "comms/SdLogDownload.h"
+#include "comms/StatusLine.h"
 #include "platform/core/CodePages.h"
 #include "platform/ui/Memo.h"
 
@@ -70,6 +73,12 @@ void DispatchReplyLine(TQV61umM& Form, const AnsiString& Line, const ReplyAction
 const ReplyActions& LinkReplyActions() {
     static const ReplyActions actions = [] {
         ReplyActions made;
+        made[rlSdRec] = &SdRecordAnswer;
+        made[rlSdEnd] = &SdDayEndAnswer;
+        made[rlSdFre] = &SdDayEndAnswer;
+        made[rlCpct] = &CommandReplyAnswer;
+        made[rlCpss] = &SerialNumberAnswer;
+        made[rlStatus] = &StatusLineAnswer;
         made[rlCper] = &PageReadAnswer;
         made[rlCpew] = &PageWrittenAnswer;
         return made;

@@ -29,6 +29,8 @@ Dialog* MakeDialog(FormBuilder& builder, const DialogRow& row) {
     dialog->SetFileName(Text(row.fileName));
     if (row.saveOptions) {
         dialog->SetOptions(ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing);
+    } else if (row.overwritePrompt) {
+        dialog->SetOptions(DefaultOpenOptions | ofOverwritePrompt);
     }
     return dialog;
 }

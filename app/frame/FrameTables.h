@@ -26,7 +26,11 @@ struct DialogRow {
     const char* filter;
     const char* title;
     const char* fileName;
-    bool saveOptions;  // prompt before overwriting, no read-only box, path must exist, sizing
+    // Save options: prompt before overwriting, no read-only box, path must exist, sizing.
+    bool saveOptions;
+    // The default options with a prompt before overwriting (an earlier file is kept unless the
+    // user agrees).
+    bool overwritePrompt = false;
 };
 
 inline constexpr DialogRow kOpenConfigDialog{
@@ -34,9 +38,13 @@ inline constexpr DialogRow kOpenConfigDialog{
 inline constexpr DialogRow kSaveConfigDialog{
     "SaveDialog1", "qxd", "QuorvanDataFile|*.qxd", "Save Configuration File QV61K7u-M Logger", "",
     true};
-inline constexpr DialogRow kSaveLogDialog{
-    "OpenLogFileDialog", "txt", "Comma Delimited Text file|*.txt", "Save SD Log to Filename?",
-    "SDLogYYYYMMDD.txt", false};
+inline constexpr DialogRow kSaveLogDialog{"OpenLogFileDialog",
+                                          "txt",
+                                          "Comma Delimited Text file|*.txt",
+                                          "Save SD Log to Filename?",
+                                          "SDLogYYYYMMDD.txt",
+                                          false,
+                                          true};
 
 struct MenuItemRow {
     const char* name;

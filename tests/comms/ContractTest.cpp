@@ -8,19 +8,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
 namespace {
 
 TEST(CommsContract, EveryHandlerIsRegisteredWithItsSignature) {
     HandlerTable table;
     RegisterCommsHandlers(table);
-    for (const char* name : {"FormCreate", "FormDestroy", "CommsOpenCloseButtonClick",
-                             "CommsSetupButtonClick", "Read_ButtonClick", "Program_ButtonClick"}) {
-        EXPECT_NE(table.Find<TNotifyEvent>(QString::fromLatin1(name)), nullptr) << name;
+    QStringList names = {"FormCreate",
+                         "FormDestroy",
+                         "CommsOpenCloseButtonClick",
+                         "CommsSetupButtonClick",
+                         "Read_ButtonClick",
+                         "Program_ButtonClick",
+                         "StatusRequestButtonStatusChanged",
+                         "Timer1Timer",
+                         "SetDateTimeButtonClick",
+                         "GetCountersButtonClick",
+                         "GetHourmetersButtonClick",
+                         "AdvSmoothButton1Click",
+                         "SetSerialButtonClick",
+                         "SigbarDblClick",
+                         "Button1Click",
+                         "AdvSmoothButton5Click"};
+    for (int output = 1; output <= 8; ++output) {
+        names << QStringLiteral("Out%1SwitchClick").arg(output);
+    }
+    for (const QString& name : names) {
+        EXPECT_NE(table.Find<TNotifyEvent>(name), nullptr) << name.toStdString();
     }
     EXPECT_NE(table.Find<TVaCaptureMsgEvent>(QStringLiteral("MessageCaptureModuleMessage")),
               nullptr);
     EXPECT_NE(table.Find<TVaCommErrorEvent>(QStringLiteral("ModemComPortError")), nullptr);
-    EXPECT_EQ(table.Count(), 8);
+    EXPECT_EQ(table.Count(), names.size() + 2);
 }
 
 class CommsFormContract : public MainFormFixture {};

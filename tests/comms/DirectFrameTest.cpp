@@ -11,8 +11,6 @@ namespace {
 
 class DirectFrameTest : public LinkFormFixture {};
 
-const std::string kFrameEnd = "TLG*22196#\r\n";
-
 TEST_F(DirectFrameTest, ReadAndWriteButtonsSendTheirFirstFrames) {
     PtyPeer& peer = UsePeer();
     OpenPort();

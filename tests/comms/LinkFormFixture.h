@@ -87,5 +87,8 @@ protected:
     int linesHandled_ = 0;
 };
 
+// What ends every direct command on the wire: the fixed password field and CR LF.
+inline const std::string kFrameEnd = "TLG*22196#\r\n";
+
 // The registration functions the program hands to its entry.
 std::vector<HandlerRegistration> ProgramRegistrations();

@@ -1,5 +1,8 @@
 #include "tests/kit/CommsControls.h"
 
+#include "tests/kit/CommsBuilder.h"
+#include "tests/kit/TestPageControls.h"
+
 #include "app/QV61umM.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/Button.h"
@@ -10,47 +13,6 @@
 #include "smooth/AdvSmoothProgressBar.h"
 
 namespace {
-
-class CommsBuilder {
-public:
-    CommsBuilder(TQV61umM& Form, const std::vector<HandlerRegistration>& Registrations)
-        : form_(Form) {
-        for (const HandlerRegistration registration : Registrations) {
-            registration(handlers_);
-        }
-    }
-
-    // Sets Member of Target to the named handler when a registration provides it.
-    template <class Event, class Class, class Target>
-    void Bind(Target* Object, Event Class::*Member, const char* Handler) const {
-        if (const Event* const body = handlers_.Find<Event>(QString::fromLatin1(Handler))) {
-            Object->*Member = *body;
-        }
-    }
-
-    template <class T>
-    T* Make(const char* Name) {
-        auto* const made = new T(&form_);
-        made->SetName(QString::fromLatin1(Name));
-        if constexpr (std::is_base_of_v<TControl, T>) {
-            made->SetParent(&form_);
-        }
-        return made;
-    }
-
-    // A push button with its caption and click handler (Name + "Click").
-    TControl* Button(const char* Name, const char* Caption, bool Enabled) {
-        auto* const button = Make<TButton>(Name);
-        button->SetCaption(QString::fromLatin1(Caption));
-        button->SetEnabled(Enabled);
-        Bind(button, &TControl::OnClick, (std::string(Name) + "Click").c_str());
-        return button;
-    }
-
-private:
-    TQV61umM& form_;
-    HandlerTable handlers_;
-};
 
 void AddButtons(CommsBuilder& b) {
     auto* const toggle = b.Make<TSpeedButton>("CommsOpenCloseButton");
@@ -73,6 +35,7 @@ void AddButtons(CommsBuilder& b) {
     status->SetTextOff(QStringLiteral("Status Request"));
     status->SetChecked(false);
     status->SetEnabled(false);
+    b.Bind(status, &TAbBinGControl::OnStatusChanged, "StatusRequestButtonStatusChanged");
 }
 
 void AddDisplays(CommsBuilder& b) {
@@ -98,6 +61,9 @@ void AddCommsControls(TQV61umM& Form, const std::vector<HandlerRegistration>& Re
     CommsBuilder b(Form, Registrations);
     AddButtons(b);
     AddDisplays(b);
+    AddStatusDisplays(b);
+    AddCommandControls(b);
+    AddSdLoggerControls(b);
     Form.EndLoading();
     if (Form.OnCreate) {
         Form.OnCreate(&Form);

@@ -1,0 +1,230 @@
+// The SD-card download against a bare peer: the days asked for, the file's lines, the label
+// and memo, reversed dates, short records, a cancelled dialog, pickers a few milliseconds
+// apart, and the mended ends (a last "*SDFRE", a new start over an open file, the overwrite
+// prompt).
+#include "comms/LinkIndicators.h"
+#include "comms/LinkState.h"
+#include "comms/ReplyDispatcher.h"
+#include "comms/SdLogDownload.h"
+#include "edits/AdvEdit.h"
+#include "instruments/AbCBitBt.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Timer.h"
+#include "tests/comms/LinkFormFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+TEST(SdLogNames, ProposedNameAndDayRequest) {
+    const TDateTime when = EncodeDate(2015, 7, 3) + EncodeTime(14, 5, 9, 0);
+    const std::pair<const char*, const char*> names[] = {
+        {"SN:SiteName;", "SDLog_SiteName_DT20150703_140509.txt"},
+        {"sn:Depot;North;", "SDLog_DepotNorth_DT20150703_140509.txt"},
+        {"SN:a/b\\c;", "SDLog_a_b_c_DT20150703_140509.txt"},
+    };
+    for (const auto& [sitename, name] : names) {
+        EXPECT_EQ(ProposedSdLogFileName(QString::fromLatin1(sitename), when),
+                  QString::fromLatin1(name));
+    }
+    EXPECT_EQ(SdDayArguments(EncodeDate(2015, 7, 3) + 0.99), QStringLiteral("150703"));
+    EXPECT_EQ(SdDayArguments(EncodeDate(2009, 12, 31)), QStringLiteral("091231"));
+}
+
+class SdDownloadTest : public LinkFormFixture {
+protected:
+    void SetUp() override {
+        LinkFormFixture::SetUp();
+        peer_ = &UsePeer();
+        OpenPort();
+    }
+    void SetDays(TDateTime From, TDateTime To) {
+        Named<TDateTimePicker>("FromDateTimePicker")->SetDateTime(From);
+        Named<TDateTimePicker>("ToDateTimePicker")->SetDateTime(To);
+    }
+    // Starts a download into Name (in the test's folder), the dialog answered.
+    void Start(const QString& Name, bool Confirm = true) {
+        const TFileDialogHookScope hook([&](TOpenDialog& Dialog, String& FileName) {
+            proposed_ = FileName;
+            title_ = Dialog.Title();
+            FileName = dir_.filePath(Name);
+            return Confirm;
+        });
+        Click("AdvSmoothButton5");
+    }
+    std::string DayRequest(const char* Day) { return std::string("*SDCR") + Day + kFrameEnd; }
+    std::string Sent() {
+        peer_->Receive(0, std::chrono::milliseconds(30));
+        return peer_->ReceivePending();
+    }
+    void Answer(const std::string& Line) { MessageCaptureModuleMessage(Form(), Line); }
+    AnsiString FileText(const QString& Name) { return ReadWholeFile(dir_.filePath(Name)); }
+    bool MemoShown() { return Named<TMemo>("SDMemo")->Visible(); }
+    String MemoText() { return Named<TMemo>("SDMemo")->Lines()->Text(); }
+
+    PtyPeer* peer_ = nullptr;
+    QTemporaryDir dir_;
+    // A box nobody expects (a file to replace, say) fails the test instead of waiting.
+    TMessageBoxHookScope unexpectedBox_{[](const String& Text, const String&, std::uint32_t) {
+        ADD_FAILURE() << "message box: " << Text.toStdString();
+        return IDNO;
+    }};
+    String proposed_;
+    String title_;
+};
+
+TEST_F(SdDownloadTest, ThreeDaysIntoOneFile) {
+    auto* const status = Named<TAbColBitBtn>("StatusRequestButton");
+    status->SetEnabled(true);
+    status->SetChecked(true);
+    Named<TMemo>("SDMemo")->Lines()->Add(QStringLiteral("old"));
+    clock_.SetNow(EncodeDate(2015, 7, 4) + EncodeTime(10, 0, 0, 0));
+    SetDays(EncodeDate(2015, 7, 1) + 0.25, EncodeDate(2015, 7, 3) + 0.75);
+    Start(QStringLiteral("log.txt"));
+    EXPECT_EQ(proposed_, QStringLiteral("SDLog_SiteName_DT20150704_100000.txt"));
+    EXPECT_EQ(title_, QStringLiteral("Save SD Log to Filename?"));
+    EXPECT_FALSE(status->Checked());
+    EXPECT_FALSE(Named<TTimer>("Timer1")->Enabled());
+    EXPECT_TRUE(LogDownloadLabelVisible(Form()));
+    EXPECT_FALSE(MemoShown());
+    EXPECT_TRUE(MemoText().isEmpty());
+    EXPECT_EQ(Sent(), DayRequest("150701"));
+
+    Answer("*SDREC01/07/15,00:10\r");
+    Answer("*SDREC01/07/15,06:00\r");
+    Answer("*SDEND\r");
+    EXPECT_EQ(Sent(), DayRequest("150702"));
+    Answer("*SDEND\r");
+    EXPECT_EQ(Sent(), DayRequest("150703"));
+    Answer("*SDREC03/07/15,23:59\r");
+    EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 3"));
+    EXPECT_TRUE(MemoText().isEmpty());
+    Answer("*SDEND\r");
+    EXPECT_EQ(Sent(), "") << "the last day ends it";
+    EXPECT_EQ(FileText(QStringLiteral("log.txt")),
+              "01/07/15,00:10\r\r\n01/07/15,06:00\r\r\n03/07/15,23:59\r\r\n");
+    EXPECT_TRUE(MemoShown());
+    EXPECT_EQ(MemoText(), kDownloadCompletedText + QStringLiteral("\r\n"));
+    EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+    EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 3"));
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+TEST_F(SdDownloadTest, ReversedDatesGiveOneDay) {
+    const TDateTime from = EncodeDate(2015, 7, 3) + 0.5;
+    SetDays(from, EncodeDate(2015, 7, 1) + 0.5);
+    Start(QStringLiteral("one.txt"));
+    EXPECT_EQ(Named<TDateTimePicker>("ToDateTimePicker")->DateTime(), from);
+    EXPECT_EQ(Sent(), DayRequest("150703"));
+    Answer("*SDEND\r");
+    EXPECT_EQ(Sent(), "");
+    EXPECT_TRUE(MemoShown());
+}
+
+TEST_F(SdDownloadTest, PickersAFewMillisecondsApartStillEnd) {
+    const TDateTime from = EncodeDate(2015, 7, 3) + EncodeTime(12, 0, 0, 3);
+    int run = 0;
+    for (const TDateTime to : {from - 3 / 86400000.0, from + 3 / 86400000.0}) {
+        SetDays(from, to);
+        Start(QStringLiteral("ms%1.txt").arg(++run));
+        EXPECT_EQ(Sent(), DayRequest("150703"));
+        Answer("*SDEND\r");
+        EXPECT_EQ(Sent(), "") << "one day only";
+        EXPECT_TRUE(MemoShown());
+    }
+}
+
+TEST_F(SdDownloadTest, OnlyRecordsOfSixteenCharactersAreWritten) {
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 1));
+    Start(QStringLiteral("len.txt"));
+    Answer("*SDREC12345\r");      // 12 characters
+    Answer("*SDREC123456789\r");  // 16
+    Answer("*SDEND\r");
+    EXPECT_EQ(FileText(QStringLiteral("len.txt")), "123456789\r\r\n");
+    EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 1"));
+    EXPECT_TRUE(
+        Named<TMemo>("DatacallMemo")->Lines()->Text().contains(QStringLiteral("*SDREC12345")));
+}
+
+TEST_F(SdDownloadTest, ACancelledDialogSendsNothingAndKeepsThePollStopped) {
+    auto* const status = Named<TAbColBitBtn>("StatusRequestButton");
+    status->SetEnabled(true);
+    status->SetChecked(true);
+    Start(QStringLiteral("never.txt"), false);
+    EXPECT_EQ(Sent(), "");
+    EXPECT_FALSE(status->Checked());
+    EXPECT_FALSE(Named<TTimer>("Timer1")->Enabled());
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("never.txt"))));
+    EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+}
+
+TEST_F(SdDownloadTest, AFreeEndOnTheLastDayKeepsTheRecords) {
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 2));
+    Start(QStringLiteral("fre.txt"));
+    Answer("*SDREC01/07/15,01\r");
+    Answer("*SDFRE\r");
+    EXPECT_EQ(Sent(), DayRequest("150701") + DayRequest("150702"));
+    Answer("*SDREC02/07/15,02\r");
+    Answer("*SDFRE\r");
+    EXPECT_EQ(FileText(QStringLiteral("fre.txt")), "01/07/15,01\r\r\n02/07/15,02\r\r\n");
+    EXPECT_EQ(MemoText(), kDownloadCompletedText + QStringLiteral("\r\n"));
+    EXPECT_TRUE(MemoShown());
+    EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+    EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+}
+
+TEST_F(SdDownloadTest, ANewStartClosesTheStalledFileWhole) {
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 3));
+    Start(QStringLiteral("first.txt"));
+    Answer("*SDREC01/07/15,first\r");
+    // The end of the day is lost; the user starts again.
+    Start(QStringLiteral("second.txt"));
+    EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");
+    EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 0"));
+    Answer("*SDREC01/07/15,again\r");
+    EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 1"));
+    EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");
+}
+
+TEST_F(SdDownloadTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+    const QString name = QStringLiteral("kept.txt");
+    WriteFileAtomically(dir_.filePath(name), "earlier log\r\n");
+    for (const int answer : {IDNO, IDYES}) {
+        QStringList asked;
+        const TMessageBoxHookScope box([&](const String& Text, const String&, std::uint32_t) {
+            asked << Text;
+            return answer;
+        });
+        Start(name);
+        EXPECT_EQ(asked.size(), 1);
+        if (answer == IDNO) {
+            EXPECT_EQ(FileText(name), "earlier log\r\n");
+            EXPECT_EQ(Sent(), "");
+        } else {
+            EXPECT_EQ(FileText(name), "");
+            EXPECT_NE(Sent(), "");
+        }
+    }
+}
+
+TEST_F(SdDownloadTest, AnswersOutsideADownloadRaiseInputOutputErrors) {
+    EXPECT_THROW(Answer("*SDREC123456789\r"), EInOutError);
+    EXPECT_THROW(Answer("*SDEND\r"), EInOutError);
+    EXPECT_EQ(Link(Form()).SDLogLineCount, 0);
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 1));
+    Start(QStringLiteral("done.txt"));
+    Answer("*SDEND\r");
+    EXPECT_THROW(Answer("*SDEND\r"), EInOutError) << "a repeated end";
+    EXPECT_THROW(Answer("*SDFRE\r"), EInOutError);
+}
+
+}  // namespace
