@@ -165,7 +165,8 @@ TEST_F(MainWindowTest, FileDialogsHaveTheirExtensionsFiltersTitlesAndOptions) {
          "Save Configuration File QV61K7u-M Logger", "",
          ofOverwritePrompt | ofHideReadOnly | ofPathMustExist | ofEnableSizing},
         {form.OpenLogFileDialog, true, "txt", "Comma Delimited Text file|*.txt",
-         "Save SD Log to Filename?", "SDLogYYYYMMDD.txt", DefaultOpenOptions},
+         "Save SD Log to Filename?", "SDLogYYYYMMDD.txt",
+         DefaultOpenOptions | ofOverwritePrompt},  // asks before replacing a log
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.title);
