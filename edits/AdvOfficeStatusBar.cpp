@@ -1,0 +1,139 @@
+#include "edits/AdvOfficeStatusBar.h"
+
+#include "platform/ui/WindowPaint.h"
+
+#include <algorithm>
+
+namespace AdvOfficeStatusBar {
+
+TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
+    : TCustomControl(AOwner), panels_(std::make_unique<TAdvOfficeStatusPanels>(this)) {
+    panels_->OnChange = [this](TObject* Sender) { PanelsChanged(Sender); };
+    SetColor(clBtnFace);
+    SetHeight(19);
+    SetAlign(alBottom);
+}
+
+TAdvOfficeStatusBar::~TAdvOfficeStatusBar() {
+    // The panels' last notices must not reach a half-destroyed bar.
+    panels_->OnChange = nullptr;
+    panels_->BeginUpdate();
+    panels_.reset();
+}
+
+void TAdvOfficeStatusBar::SetSimplePanel(bool Value) {
+    if (simplePanel_ != Value) {
+        simplePanel_ = Value;
+        Invalidate();
+    }
+}
+
+void TAdvOfficeStatusBar::SetSizeGrip(bool Value) {
+    if (sizeGrip_ != Value) {
+        sizeGrip_ = Value;
+        Invalidate();
+    }
+}
+
+void TAdvOfficeStatusBar::SetStretchPanel(int Value) {
+    if (Value >= -1 && Value < panels_->Count() && Value != stretchPanel_) {
+        stretchPanel_ = Value;
+        Invalidate();
+    }
+}
+
+void TAdvOfficeStatusBar::SetBiDiMode(TBiDiMode Value) {
+    if (biDiMode_ == Value) {
+        return;
+    }
+    biDiMode_ = Value;
+    for (int i = 0; i < panels_->Count(); ++i) {
+        panels_->GetItem(i)->ParentBiDiModeChanged();
+    }
+    Invalidate();
+}
+
+int TAdvOfficeStatusBar::OtherPanelsWidth(int Index) const {
+    int sum = 0;
+    for (int i = 0; i < panels_->Count(); ++i) {
+        if (i != Index) {
+            sum += panels_->GetItem(i)->Width();
+        }
+    }
+    return sum;
+}
+
+std::pair<int, int> TAdvOfficeStatusBar::PanelSpan(int Index, int LastRight) const {
+    const auto extent = [this](int i) {
+        return i == stretchPanel_ ? std::max(0, Width() - OtherPanelsWidth(i))
+                                  : panels_->GetItem(i)->Width();
+    };
+    int left = 0;
+    for (int i = 0; i < Index; ++i) {
+        left += extent(i);
+    }
+    if (Index == stretchPanel_) {
+        return {left, left + extent(Index)};
+    }
+    if (Index == panels_->Count() - 1) {
+        return {left, std::max(left, LastRight)};
+    }
+    return {left, left + panels_->GetItem(Index)->Width()};
+}
+
+TRect TAdvOfficeStatusBar::GetPanelRect(int Index) const {
+    if (Index < 0 || Index >= panels_->Count()) {
+        return TRect(-1, -1, -1, -1);
+    }
+    const auto [left, right] = PanelSpan(Index, Width() - 1);
+    return TRect(left, 1, right, Height() - 1);
+}
+
+TRect TAdvOfficeStatusBar::GetPaintRect(int Index) const {
+    auto [left, right] = PanelSpan(Index, Width());
+    if (left == 0) {
+        left = 1;
+    }
+    if (right == Width() - 1) {
+        right = Width() - 2;
+    }
+    return TRect(left, 0, right, Height() - 1);
+}
+
+int TAdvOfficeStatusBar::GetPanel(int X) const {
+    for (int i = 0; i < panels_->Count(); ++i) {
+        const TRect r = GetPanelRect(i);
+        if (X >= r.Left && X <= r.Right) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TAdvOfficeStatusBar::AutoSizePanels() {}
+
+void TAdvOfficeStatusBar::UpdatePanel(int Index) {
+    if (Index < 0 || Index >= panels_->Count()) {
+        return;
+    }
+    panels_->GetItem(Index)->SetUpdateNeeded(true);
+    if (simplePanel_) {
+        Invalidate();
+    } else {
+        InvalidateArea(GetPanelRect(Index), true);
+    }
+}
+
+void TAdvOfficeStatusBar::PanelsChanged(TObject*) {
+    if (panels_ != nullptr && panels_->UpdateCount() == 0) {
+        Invalidate();
+    }
+}
+
+void TAdvOfficeStatusBar::InvalidateArea(const TRect& Area, bool Erase) {
+    if (HandleAllocated()) {
+        InvalidateRect(Handle(), &Area, Erase);
+    }
+}
+
+}  // namespace AdvOfficeStatusBar

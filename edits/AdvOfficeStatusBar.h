@@ -1,0 +1,66 @@
+// TAdvOfficeStatusBar: the Office-style status bar, a row of panels docked at the bottom of a
+// form. This file holds the bar's panel model side: the collection, the panel layout and what
+// the panels' writes ask the bar to repaint.
+#pragma once
+
+#include "edits/AdvOfficeStatusPanel.h"
+#include "platform/ui/CustomControl.h"
+
+#include <memory>
+#include <utility>
+
+namespace AdvOfficeStatusBar {
+
+class TAdvOfficeStatusBar : public TCustomControl {
+public:
+    explicit TAdvOfficeStatusBar(TComponent* AOwner);
+    ~TAdvOfficeStatusBar() override;
+
+    TAdvOfficeStatusPanels* Panels() const { return panels_.get(); }
+    // Copies the given collection.
+    void SetPanels(TAdvOfficeStatusPanels* Value) { panels_->Assign(Value); }
+
+    bool SimplePanel() const { return simplePanel_; }
+    void SetSimplePanel(bool Value);
+    bool SizeGrip() const { return sizeGrip_; }
+    void SetSizeGrip(bool Value);
+    int StretchPanel() const { return stretchPanel_; }
+    // Values outside -1..Count-1 are ignored.
+    void SetStretchPanel(int Value);
+    TBiDiMode BiDiMode() const { return biDiMode_; }
+    void SetBiDiMode(TBiDiMode Value);
+    String Version() const { return QStringLiteral("1.5.3.0"); }
+    void SetVersion(const String&) {}
+
+    // The rectangle of panel Index for hit tests and invalidation; (-1, -1, -1, -1) for an
+    // index without a panel.
+    TRect GetPanelRect(int Index) const;
+    // The rectangle panel Index is painted in.
+    TRect GetPaintRect(int Index) const;
+    // The first panel whose rectangle holds X (edges included), else -1.
+    int GetPanel(int X) const;
+
+    // Recomputes the widths of the panels with AutoSize.
+    virtual void AutoSizePanels();
+
+    // Collection notices: a changed panel is marked and its area invalidated; any change
+    // invalidates the whole bar outside collection updates.
+    void UpdatePanel(int Index);
+    void PanelsChanged(TObject* Sender);
+    // Invalidates part of the bar, keeping the erase flag.
+    virtual void InvalidateArea(const TRect& Area, bool Erase);
+
+private:
+    // Left and right edges of panel Index by the panel layout; the last non-stretch panel
+    // reaches LastRight.
+    std::pair<int, int> PanelSpan(int Index, int LastRight) const;
+    int OtherPanelsWidth(int Index) const;
+
+    std::unique_ptr<TAdvOfficeStatusPanels> panels_;
+    bool simplePanel_ = false;
+    bool sizeGrip_ = true;
+    int stretchPanel_ = -1;
+    TBiDiMode biDiMode_ = bdLeftToRight;
+};
+
+}  // namespace AdvOfficeStatusBar
