@@ -7,7 +7,14 @@
 namespace AdvOfficeStatusBar {
 
 TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
-    : TCustomControl(AOwner), panels_(std::make_unique<TAdvOfficeStatusPanels>(this)) {
+    : TCustomControl(AOwner),
+      internalStyler_(new TCustomAdvOfficeStatusBarStyler(this)),
+      currentStyler_(internalStyler_),
+      dummyHintControl_(new TDummyHintControl(this)),
+      panels_(std::make_unique<TAdvOfficeStatusPanels>(this)) {
+    internalStyler_->SetName(QStringLiteral("InternalStyler"));
+    internalStyler_->RegisterBar(this);
+    dummyHintControl_->SetVisible(false);
     panels_->OnChange = [this](TObject* Sender) { PanelsChanged(Sender); };
     SetColor(clBtnFace);
     SetHeight(19);
@@ -15,6 +22,12 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
 }
 
 TAdvOfficeStatusBar::~TAdvOfficeStatusBar() {
+    // An external styler has other owners: leave its list, so its next notice does not reach
+    // a freed bar.
+    if (styler_ != nullptr) {
+        styler_->UnregisterBar(this);
+        styler_->RemoveFreeNotification(this);
+    }
     // The panels' last notices must not reach a half-destroyed bar.
     panels_->OnChange = nullptr;
     panels_->BeginUpdate();
@@ -51,6 +64,83 @@ void TAdvOfficeStatusBar::SetBiDiMode(TBiDiMode Value) {
         panels_->GetItem(i)->ParentBiDiModeChanged();
     }
     Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetStyler(TCustomAdvOfficeStatusBarStyler* Value) {
+    if (Value == styler_ && Value != nullptr) {
+        return;
+    }
+    if (styler_ != nullptr && styler_ != internalStyler_) {
+        styler_->UnregisterBar(this);
+        styler_->RemoveFreeNotification(this);
+    }
+    styler_ = Value;
+    if (Value != nullptr) {
+        currentStyler_ = Value;
+        Value->RegisterBar(this);
+        // The styler has its own owner: be told when it goes.
+        Value->FreeNotification(this);
+    } else {
+        currentStyler_ = internalStyler_;
+    }
+    StylerChanged(0);
+    Invalidate();
+}
+
+void TAdvOfficeStatusBar::RemoveStyler() {
+    currentStyler_ = internalStyler_;
+    internalStyler_->RegisterBar(this);
+    StylerChanged(0);
+    Invalidate();
+}
+
+void TAdvOfficeStatusBar::StylerChanged(int) {
+    Invalidate();
+}
+
+void TAdvOfficeStatusBar::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent != nullptr &&
+        AComponent == static_cast<TComponent*>(styler_)) {
+        styler_ = nullptr;
+        currentStyler_ = internalStyler_;
+        Invalidate();
+    }
+}
+
+namespace {
+
+// One appearance takes a tone record; Base is the tone of its resting colours.
+void ApplyTones(TVistaBackground& Appearance, const TColorTones& Tones, const TColorTone& Base) {
+    Appearance.SetBorderColor(clNone);
+    Appearance.SetColor(Base.BrushColor);
+    Appearance.SetColorTo(Base.BrushColor);
+    Appearance.SetColorMirror(Base.BrushColor);
+    Appearance.SetColorMirrorTo(Base.BrushColor);
+    Appearance.SetTextColor(Base.TextColor);
+    Appearance.SetTextColorHot(Tones.Hover.TextColor);
+    Appearance.SetTextColorDown(Tones.Selected.TextColor);
+    Appearance.SetColorHot(Tones.Hover.BrushColor);
+    Appearance.SetColorHotTo(Tones.Hover.BrushColor);
+    Appearance.SetColorMirrorHot(Tones.Hover.BrushColor);
+    Appearance.SetColorMirrorHotTo(Tones.Hover.BrushColor);
+    Appearance.SetBorderColorHot(Tones.Hover.BorderColor);
+    Appearance.SetColorDown(Tones.Selected.BrushColor);
+    Appearance.SetColorDownTo(Tones.Selected.BrushColor);
+    Appearance.SetColorMirrorDown(Tones.Selected.BrushColor);
+    Appearance.SetColorMirrorDownTo(Tones.Selected.BrushColor);
+    Appearance.SetBorderColorDown(Tones.Selected.BorderColor);
+}
+
+}  // namespace
+
+void TAdvOfficeStatusBar::SetColorTones(const TColorTones& ATones) {
+    const TColorTone& background = ATones.Background;
+    metro_ = !(background.BrushColor == clNone && background.BorderColor == clNone &&
+               background.TextColor == clNone);
+    currentStyler_->SetBorderColor(background.BorderColor);
+    ApplyTones(*currentStyler_->PanelAppearanceLight(), ATones, background);
+    ApplyTones(*currentStyler_->PanelAppearanceDark(), ATones, ATones.Foreground);
 }
 
 int TAdvOfficeStatusBar::OtherPanelsWidth(int Index) const {

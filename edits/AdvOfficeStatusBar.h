@@ -4,6 +4,8 @@
 #pragma once
 
 #include "edits/AdvOfficeStatusPanel.h"
+#include "edits/AdvOfficeStatusStyler.h"
+#include "gdiplus/AdvStyleIF.h"
 #include "platform/ui/CustomControl.h"
 
 #include <memory>
@@ -11,7 +13,18 @@
 
 namespace AdvOfficeStatusBar {
 
-class TAdvOfficeStatusBar : public TCustomControl {
+// The invisible control that carries the bar's Office hint.
+class TDummyHintControl : public TControl {
+public:
+    using TControl::TControl;
+    TAdvHintInfo* OfficeHint() { return &officeHint_; }
+    void SetOfficeHint(TAdvHintInfo* Value) { officeHint_.Assign(Value); }
+
+private:
+    TAdvHintInfo officeHint_;
+};
+
+class TAdvOfficeStatusBar : public TCustomControl, public IAdvTones {
 public:
     explicit TAdvOfficeStatusBar(TComponent* AOwner);
     ~TAdvOfficeStatusBar() override;
@@ -29,6 +42,19 @@ public:
     void SetStretchPanel(int Value);
     TBiDiMode BiDiMode() const { return biDiMode_; }
     void SetBiDiMode(TBiDiMode Value);
+    // The external styler; nil returns the bar to its internal one.
+    TCustomAdvOfficeStatusBarStyler* Styler() const { return styler_; }
+    void SetStyler(TCustomAdvOfficeStatusBarStyler* Value);
+    // The styler whose colours paint the bar.
+    TCustomAdvOfficeStatusBarStyler* CurrentStyler() const { return currentStyler_; }
+    TCustomAdvOfficeStatusBarStyler* InternalStyler() const { return internalStyler_; }
+    void RemoveStyler();
+    void StylerChanged(int Code);
+    // Recolours the current styler from the tones and switches the flat look.
+    void SetColorTones(const TColorTones& ATones) override;
+    bool Metro() const { return metro_; }
+    TDummyHintControl* DummyHintControl() const { return dummyHintControl_; }
+
     String Version() const { return QStringLiteral("1.5.3.0"); }
     void SetVersion(const String&) {}
 
@@ -50,12 +76,20 @@ public:
     // Invalidates part of the bar, keeping the erase flag.
     virtual void InvalidateArea(const TRect& Area, bool Erase);
 
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
 private:
     // Left and right edges of panel Index by the panel layout; the last non-stretch panel
     // reaches LastRight.
     std::pair<int, int> PanelSpan(int Index, int LastRight) const;
     int OtherPanelsWidth(int Index) const;
 
+    TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component
+    TCustomAdvOfficeStatusBarStyler* styler_ = nullptr;
+    TCustomAdvOfficeStatusBarStyler* currentStyler_;
+    TDummyHintControl* dummyHintControl_;  // owned as a component
+    bool metro_ = false;
     std::unique_ptr<TAdvOfficeStatusPanels> panels_;
     bool simplePanel_ = false;
     bool sizeGrip_ = true;
