@@ -1,5 +1,6 @@
 #include "edits/AdvOfficeStatusBar.h"
 
+#include "platform/ui/Forms.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <algorithm>
@@ -141,6 +142,55 @@ void TAdvOfficeStatusBar::SetColorTones(const TColorTones& ATones) {
     currentStyler_->SetBorderColor(background.BorderColor);
     ApplyTones(*currentStyler_->PanelAppearanceLight(), ATones, background);
     ApplyTones(*currentStyler_->PanelAppearanceDark(), ATones, ATones.Foreground);
+}
+
+namespace {
+
+// Stores a changed setting of the bar and repaints it.
+template <typename T>
+void StoreAndRepaint(TAdvOfficeStatusBar& Bar, T& Field, const T& Value) {
+    if (Field != Value) {
+        Field = Value;
+        Bar.Invalidate();
+    }
+}
+
+}  // namespace
+
+void TAdvOfficeStatusBar::SetSimpleText(const String& Value) {
+    StoreAndRepaint(*this, simpleText_, Value);
+}
+
+void TAdvOfficeStatusBar::SetShowSplitter(bool Value) {
+    StoreAndRepaint(*this, showSplitter_, Value);
+}
+
+void TAdvOfficeStatusBar::SetURLColor(TColor Value) {
+    StoreAndRepaint(*this, urlColor_, Value);
+}
+
+void TAdvOfficeStatusBar::SetURLStyle(TURLStyle Value) {
+    StoreAndRepaint(*this, urlStyle_, Value);
+}
+
+void TAdvOfficeStatusBar::SetImages(TCustomImageList* Value) {
+    StoreAndRepaint(*this, images_, Value);
+}
+
+void TAdvOfficeStatusBar::SetPictureContainer(PictureContainer::TPictureContainer* Value) {
+    StoreAndRepaint(*this, container_, Value);
+}
+
+bool TAdvOfficeStatusBar::ParentAllowsSizeGrip() const {
+    const auto* const form = dynamic_cast<const TCustomForm*>(Parent());
+    return form != nullptr &&
+           (form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin);
+}
+
+bool TAdvOfficeStatusBar::SizeGripVisible() const {
+    const auto* const form = dynamic_cast<const TCustomForm*>(Parent());
+    return sizeGrip_ && ParentAllowsSizeGrip() &&
+           (form == nullptr || form->WindowState() != wsMaximized);
 }
 
 int TAdvOfficeStatusBar::OtherPanelsWidth(int Index) const {

@@ -8,10 +8,25 @@
 #include "gdiplus/AdvStyleIF.h"
 #include "platform/ui/CustomControl.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
+class TCustomImageList;
+class TCustomForm;
+
+namespace PictureContainer {
+class TPictureContainer;
+}
+
 namespace AdvOfficeStatusBar {
+
+class TAdvOfficeStatusBar;
+
+enum TURLStyle { usUnderline, usNone };
+
+using TDrawPanelEvent = std::function<void(TAdvOfficeStatusBar* StatusBar,
+                                           TAdvOfficeStatusPanel* Panel, const TRect& Rect)>;
 
 // The invisible control that carries the bar's Office hint.
 class TDummyHintControl : public TControl {
@@ -55,6 +70,27 @@ public:
     bool Metro() const { return metro_; }
     TDummyHintControl* DummyHintControl() const { return dummyHintControl_; }
 
+    const String& SimpleText() const { return simpleText_; }
+    void SetSimpleText(const String& Value);
+    bool ShowSplitter() const { return showSplitter_; }
+    void SetShowSplitter(bool Value);
+    TColor URLColor() const { return urlColor_; }
+    void SetURLColor(TColor Value);
+    TURLStyle URLStyle() const { return urlStyle_; }
+    void SetURLStyle(TURLStyle Value);
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* Value);
+    PictureContainer::TPictureContainer* GetPictureContainer() const { return container_; }
+    void SetPictureContainer(PictureContainer::TPictureContainer* Value);
+    // The blink phase: 0..10, one step a timer tick.
+    int TimerCount() const { return timerCount_; }
+    // The grip shows when allowed, the parent allows it and a parent form is not maximised.
+    bool SizeGripVisible() const;
+    // A form parent with a sizeable border allows the grip.
+    virtual bool ParentAllowsSizeGrip() const;
+
+    TDrawPanelEvent OnDrawPanel;
+
     String Version() const { return QStringLiteral("1.5.3.0"); }
     void SetVersion(const String&) {}
 
@@ -77,6 +113,7 @@ public:
     virtual void InvalidateArea(const TRect& Area, bool Erase);
 
 protected:
+    void Paint() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -84,6 +121,14 @@ private:
     // reaches LastRight.
     std::pair<int, int> PanelSpan(int Index, int LastRight) const;
     int OtherPanelsWidth(int Index) const;
+    TVistaBackground* AppearanceOf(const TAdvOfficeStatusPanel& Panel) const;
+    void DrawSimplePanel();
+    void DrawStatusPanel(TAdvOfficeStatusPanel& Panel, const TRect& R);
+    void DrawPanelBackground(const TAdvOfficeStatusPanel& Panel, const TRect& R);
+    void DrawHtmlPanel(const TAdvOfficeStatusPanel& Panel, const TRect& R, TAlignment Alignment);
+    void DrawProgressPanel(TAdvOfficeStatusPanel& Panel, const TRect& R);
+    void DrawSizeGrip(const TRect& R);
+    void DrawFrame();
 
     TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component
     TCustomAdvOfficeStatusBarStyler* styler_ = nullptr;
@@ -95,6 +140,15 @@ private:
     bool sizeGrip_ = true;
     int stretchPanel_ = -1;
     TBiDiMode biDiMode_ = bdLeftToRight;
+    String simpleText_;
+    bool showSplitter_ = true;
+    TColor urlColor_ = clBlue;
+    TURLStyle urlStyle_ = usUnderline;
+    TCustomImageList* images_ = nullptr;
+    PictureContainer::TPictureContainer* container_ = nullptr;
+    int timerCount_ = 0;
+    int hotPanelIndex_ = -1;
+    int downPanelIndex_ = -1;
 };
 
 }  // namespace AdvOfficeStatusBar
