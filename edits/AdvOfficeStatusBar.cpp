@@ -1,6 +1,8 @@
 #include "edits/AdvOfficeStatusBar.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <algorithm>
@@ -13,6 +15,13 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
       currentStyler_(internalStyler_),
       dummyHintControl_(new TDummyHintControl(this)),
       panels_(std::make_unique<TAdvOfficeStatusPanels>(this)) {
+    timer_ = new TTimer(this);
+    timer_->SetEnabled(false);
+    timer_->SetInterval(100);
+    timer_->OnTimer = [this](TObject*) {
+        StatusBarTimerTick();
+        timerCount_ = timerCount_ >= 10 ? 0 : timerCount_ + 1;
+    };
     internalStyler_->SetName(QStringLiteral("InternalStyler"));
     internalStyler_->RegisterBar(this);
     dummyHintControl_->SetVisible(false);
@@ -249,8 +258,6 @@ int TAdvOfficeStatusBar::GetPanel(int X) const {
     }
     return -1;
 }
-
-void TAdvOfficeStatusBar::AutoSizePanels() {}
 
 void TAdvOfficeStatusBar::UpdatePanel(int Index) {
     if (Index < 0 || Index >= panels_->Count()) {

@@ -13,6 +13,9 @@
 #include <utility>
 
 class TCustomImageList;
+class TTimer;
+class TBitmap;
+struct THtmlCanvasParams;
 class TCustomForm;
 
 namespace PictureContainer {
@@ -25,6 +28,8 @@ class TAdvOfficeStatusBar;
 
 enum TURLStyle { usUnderline, usNone };
 
+using TPanelClick = std::function<void(TObject* Sender, int PanelIndex)>;
+using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
 using TDrawPanelEvent = std::function<void(TAdvOfficeStatusBar* StatusBar,
                                            TAdvOfficeStatusPanel* Panel, const TRect& Rect)>;
 
@@ -89,7 +94,17 @@ public:
     // A form parent with a sizeable border allows the grip.
     virtual bool ParentAllowsSizeGrip() const;
 
+    // One 100 ms tick: clocks, lock keys, blinking and animation frames.
+    virtual void StatusBarTimerTick();
+    // The anchor (and its title) of HTML text under a point of the bar; empty when none.
+    void AnchorAtPoint(int X, int Y, String& Anchor, String& Title);
+
     TDrawPanelEvent OnDrawPanel;
+    TPanelClick OnPanelClick;
+    TPanelClick OnPanelRightClick;
+    TAnchorClick OnAnchorClick;
+    TAnchorClick OnAnchorEnter;
+    TAnchorClick OnAnchorExit;
 
     String Version() const { return QStringLiteral("1.5.3.0"); }
     void SetVersion(const String&) {}
@@ -114,6 +129,11 @@ public:
 
 protected:
     void Paint() override;
+    void CreateWnd() override;
+    void DestroyWnd() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -128,6 +148,15 @@ private:
     void DrawHtmlPanel(const TAdvOfficeStatusPanel& Panel, const TRect& R, TAlignment Alignment);
     void DrawProgressPanel(TAdvOfficeStatusPanel& Panel, const TRect& R);
     void DrawSizeGrip(const TRect& R);
+    // The renderer's parameters for HTML text in R, as painting and hit tests share them.
+    void PrepareHtml(THtmlCanvasParams& Params, TCanvas* Target, const String& Text,
+                     const TRect& R) const;
+    // A canvas in the bar's font for measuring outside a paint.
+    TCanvas* MeasureCanvas();
+    // Moves R's left edge for a right or centred HTML text, by a measuring call.
+    void AlignHtml(THtmlCanvasParams& Params, TAlignment Alignment, int OffsetX) const;
+    // The Button panel Index (or none) becomes hot or pressed; both panels are repainted.
+    void SetPanelState(int& State, int Index);
     void DrawFrame();
 
     TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component
@@ -147,6 +176,10 @@ private:
     TCustomImageList* images_ = nullptr;
     PictureContainer::TPictureContainer* container_ = nullptr;
     int timerCount_ = 0;
+    TTimer* timer_;  // owned as a component
+    std::unique_ptr<TBitmap> measure_;
+    String anchor_;
+    int mousePanel_ = -1;
     int hotPanelIndex_ = -1;
     int downPanelIndex_ = -1;
 };

@@ -221,34 +221,46 @@ void TAdvOfficeStatusBar::DrawStatusPanel(TAdvOfficeStatusPanel& Panel, const TR
     }
 }
 
+void TAdvOfficeStatusBar::PrepareHtml(THtmlCanvasParams& Params, TCanvas* Target,
+                                      const String& Text, const TRect& R) const {
+    Params.Canvas = Target;
+    Params.Text = Text;
+    Params.Rect = R;
+    Params.Images = images_;
+    Params.PictureContainer = container_;
+    Params.ShadowOffset = 1;
+    Params.URLColor = urlColor_;
+    Params.WordWrap = true;
+}
+
+void TAdvOfficeStatusBar::AlignHtml(THtmlCanvasParams& Params, TAlignment Alignment,
+                                    int OffsetX) const {
+    if (Alignment == taLeftJustify) {
+        return;
+    }
+    THtmlCanvasParams measure = Params;
+    measure.Calc = true;
+    measure.NoPaint = true;
+    measure.HoverStyle = false;
+    THtmlCanvasResults results;
+    DrawHtmlText(measure, results);
+    const int w = results.XSize;
+    TRect& t = Params.Rect;
+    if (w < t.Width()) {
+        t.Left = Alignment == taRightJustify ? t.Right - w - OffsetX : t.Left + (t.Width() - w) / 2;
+    }
+}
+
 void TAdvOfficeStatusBar::DrawHtmlPanel(const TAdvOfficeStatusPanel& Panel, const TRect& R,
                                         TAlignment Alignment) {
     THtmlCanvasParams params;
-    params.Canvas = Canvas();
-    params.Text = Panel.Text();
-    params.Rect =
-        TRect(R.Left + Panel.HTMLOffsetX(), R.Top + Panel.HTMLOffsetY(), R.Right, R.Bottom);
-    params.Images = images_;
-    params.PictureContainer = container_;
-    params.ShadowOffset = 1;
-    params.URLColor = urlColor_;
-    params.WordWrap = true;
+    PrepareHtml(
+        params, Canvas(), Panel.Text(),
+        TRect(R.Left + Panel.HTMLOffsetX(), R.Top + Panel.HTMLOffsetY(), R.Right, R.Bottom));
     params.Blink = timerCount_ > 5;
-    THtmlCanvasResults results;
-    if (Alignment != taLeftJustify) {
-        params.Calc = true;
-        params.NoPaint = true;
-        DrawHtmlText(params, results);
-        params.Calc = false;
-        params.NoPaint = false;
-        const int w = results.XSize;
-        TRect& t = params.Rect;
-        if (w < t.Width()) {
-            t.Left = Alignment == taRightJustify ? t.Right - w - Panel.HTMLOffsetX()
-                                                 : t.Left + (t.Width() - w) / 2;
-        }
-    }
+    AlignHtml(params, Alignment, Panel.HTMLOffsetX());
     params.HoverStyle = urlStyle_ == usNone;
+    THtmlCanvasResults results;
     DrawHtmlText(params, results);
 }
 
