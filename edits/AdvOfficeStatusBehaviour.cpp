@@ -261,4 +261,12 @@ void TAdvOfficeStatusBar::MouseUp(TMouseButton Button, TShiftState Shift, int X,
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
+void TAdvOfficeStatusBar::WndProc(TMessage& Message) {
+    TCustomControl::WndProc(Message);
+    if (Message.Msg == CM_MOUSELEAVE) {
+        SetPanelState(downPanelIndex_, -1);
+        SetPanelState(hotPanelIndex_, -1);
+    }
+}
+
 }  // namespace AdvOfficeStatusBar

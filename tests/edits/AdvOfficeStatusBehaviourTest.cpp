@@ -177,4 +177,19 @@ TEST_F(StatusBehaviourTest, PanelClicksByButton) {
     EXPECT_EQ(right, (std::vector<int>{1}));
 }
 
+TEST_F(StatusBehaviourTest, ButtonPanelsHoverAndLeave) {
+    Panel(1)->SetButton(true);
+    Panel(1)->SetText("Send");
+    const QImage before = Render(bar_);
+    UiInput::MouseMove(bar_, 700, 10);
+    bar_->CurrentStyler()->PanelAppearanceLight()->SetTextColorHot(clRed);
+    const QImage hot = Render(bar_);
+    EXPECT_GT(UiPixels::CountPixels(hot, TRect(502, 1, 990, 24), clRed, 60), 0)
+        << "a hovered button panel draws its text in the hot colour";
+    UiInput::LeaveWindow(bar_);
+    const QImage left = Render(bar_);
+    EXPECT_EQ(UiPixels::CountPixels(left, TRect(502, 1, 990, 24), clRed, 60), 0);
+    EXPECT_EQ(UiPixels::CountPixels(before, TRect(502, 1, 990, 24), clRed, 60), 0);
+}
+
 }  // namespace
