@@ -159,6 +159,9 @@ private:
     void AlignHtml(THtmlCanvasParams& Params, TAlignment Alignment, int OffsetX) const;
     // The Button panel Index (or none) becomes hot or pressed; both panels are repainted.
     void SetPanelState(int& State, int Index);
+    // The window-edge answer for a screen point: the grip sizes the form, the 4-px right and
+    // bottom bands let the form underneath take the point.
+    LRESULT EdgeHitTest(LPARAM ScreenPos, LRESULT Answer);
     void DrawFrame();
 
     TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component

@@ -8,7 +8,9 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/ShellOpen.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timer.h"
 
 #include <algorithm>
@@ -266,7 +268,32 @@ void TAdvOfficeStatusBar::WndProc(TMessage& Message) {
     if (Message.Msg == CM_MOUSELEAVE) {
         SetPanelState(downPanelIndex_, -1);
         SetPanelState(hotPanelIndex_, -1);
+    } else if (Message.Msg == WM_NCHITTEST) {
+        Message.Result = EdgeHitTest(Message.LParam, Message.Result);
     }
+}
+
+LRESULT TAdvOfficeStatusBar::EdgeHitTest(LPARAM ScreenPos, LRESULT Answer) {
+    const TPoint screen(std::int16_t(ScreenPos & 0xFFFF), std::int16_t((ScreenPos >> 16) & 0xFFFF));
+    const TPoint p = ScreenToClient(screen);
+    // A child window has no frame: a point on it is in its client area.
+    if (Answer == HTNOWHERE && p.X >= 0 && p.Y >= 0 && p.X < Width() && p.Y < Height()) {
+        Answer = HTCLIENT;
+    }
+    const auto* const form = dynamic_cast<const TCustomForm*>(Parent());
+    if (form == nullptr ||
+        (form->BorderStyle() != bsSizeable && form->BorderStyle() != bsSizeToolWin) || metro_) {
+        return Answer;
+    }
+    if (p.Y > Height() - GetSystemMetrics(SM_CYHSCROLL) &&
+        p.X > Width() - GetSystemMetrics(SM_CXHSCROLL) && Answer == HTCLIENT && SizeGripVisible()) {
+        BringToFront();
+        return HTBOTTOMRIGHT;
+    }
+    if (p.X >= Width() - 4 || p.Y >= Height() - 4) {
+        return HTTRANSPARENT;
+    }
+    return Answer;
 }
 
 }  // namespace AdvOfficeStatusBar

@@ -192,4 +192,17 @@ TEST_F(StatusBehaviourTest, ButtonPanelsHoverAndLeave) {
     EXPECT_EQ(UiPixels::CountPixels(before, TRect(502, 1, 990, 24), clRed, 60), 0);
 }
 
+TEST_F(StatusBehaviourTest, WindowEdgesAnswerForTheForm) {
+    const auto hit = [&](int X, int Y) {
+        const TPoint screen = bar_->ClientToScreen(TPoint(X, Y));
+        return bar_->Perform(WM_NCHITTEST, 0, MakeMousePos(screen.X, screen.Y));
+    };
+    EXPECT_EQ(hit(1005, 24), HTBOTTOMRIGHT) << "the grip sizes the form";
+    EXPECT_EQ(hit(300, 24), HTTRANSPARENT) << "2 px above the bottom edge, away from the grip";
+    EXPECT_EQ(hit(300, 10), HTCLIENT);
+    form_->SetWindowState(wsMaximized);
+    UiInput::ProcessEvents();
+    EXPECT_NE(hit(bar_->Width() - 3, 24), HTBOTTOMRIGHT) << "no grip on a maximised form";
+}
+
 }  // namespace
