@@ -2,10 +2,12 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace AdvOfficeStatusBar {
 
@@ -27,6 +29,8 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
     dummyHintControl_->SetVisible(false);
     panels_->OnChange = [this](TObject* Sender) { PanelsChanged(Sender); };
     SetColor(clBtnFace);
+    SetParentFont(false);
+    UpdateSystemFont();
     SetHeight(19);
     SetAlign(alBottom);
 }
@@ -188,6 +192,44 @@ void TAdvOfficeStatusBar::SetImages(TCustomImageList* Value) {
 
 void TAdvOfficeStatusBar::SetPictureContainer(PictureContainer::TPictureContainer* Value) {
     StoreAndRepaint(*this, container_, Value);
+}
+
+void TAdvOfficeStatusBar::SetUseSystemFont(bool Value) {
+    useSystemFont_ = Value;
+    if (Value) {
+        SetParentFont(false);
+        UpdateSystemFont();
+    }
+}
+
+void TAdvOfficeStatusBar::UpdateSystemFont() {
+    if (useSystemFont_ && !HasState(csLoading)) {
+        Font()->Assign(Screen->HintFont());
+    }
+}
+
+void TAdvOfficeStatusBar::FlipChildren(bool) {
+    const int count = panels_->Count();
+    if (!HandleAllocated() || simplePanel_ || count == 0) {
+        return;
+    }
+    TAdvOfficeStatusPanels copy(nullptr);
+    copy.Assign(panels_.get());
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) {
+        widths.push_back(panels_->GetItem(i)->Width());
+    }
+    for (int i = 0; i < count; ++i) {
+        panels_->GetItem(i)->Assign(copy.GetItem(count - 1 - i));
+    }
+    if (count > 1) {
+        int othersWidth = 0;
+        for (int i = 0; i < count - 1; ++i) {
+            othersWidth += widths[std::size_t(i)];
+        }
+        panels_->GetItem(count - 1)->SetWidth(widths.front());
+        panels_->GetItem(0)->SetWidth(ClientWidth() - othersWidth);
+    }
 }
 
 bool TAdvOfficeStatusBar::ParentAllowsSizeGrip() const {

@@ -106,6 +106,14 @@ public:
     TAnchorClick OnAnchorEnter;
     TAnchorClick OnAnchorExit;
 
+    bool UseSystemFont() const { return useSystemFont_; }
+    // On: the bar's font follows the screen's hint font, and the parent's font no longer.
+    void SetUseSystemFont(bool Value);
+    // Applies the hint font while UseSystemFont is set; called when the system fonts change.
+    void UpdateSystemFont();
+    // Mirrors the panel order; the first and last widths change places.
+    void FlipChildren(bool AllLevels);
+
     String Version() const { return QStringLiteral("1.5.3.0"); }
     void SetVersion(const String&) {}
 
@@ -174,6 +182,7 @@ private:
     bool sizeGrip_ = true;
     int stretchPanel_ = -1;
     TBiDiMode biDiMode_ = bdLeftToRight;
+    bool useSystemFont_ = true;
     String simpleText_;
     bool showSplitter_ = true;
     TColor urlColor_ = clBlue;

@@ -5,6 +5,7 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/system/ShellOpen.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/Screen.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
 #include "tests/instruments/InstrumentForm.h"
 
@@ -203,6 +204,22 @@ TEST_F(StatusBehaviourTest, WindowEdgesAnswerForTheForm) {
     form_->SetWindowState(wsMaximized);
     UiInput::ProcessEvents();
     EXPECT_NE(hit(bar_->Width() - 3, 24), HTBOTTOMRIGHT) << "no grip on a maximised form";
+}
+
+TEST_F(StatusBehaviourTest, FlipChildrenMirrorsThePanels) {
+    Panel(0)->SetText("left");
+    Panel(1)->SetText("right");
+    Panel(1)->SetWidth(300);
+    bar_->FlipChildren(true);
+    EXPECT_EQ(Panel(0)->Text(), "right");
+    EXPECT_EQ(Panel(1)->Text(), "left");
+    EXPECT_EQ(Panel(1)->Width(), 500) << "the first panel's former width";
+    EXPECT_EQ(Panel(0)->Width(), 1008 - 500);
+}
+
+TEST_F(StatusBehaviourTest, SystemFontFollowsTheHintFont) {
+    EXPECT_EQ(bar_->Font()->Name(), Screen->HintFont()->Name());
+    EXPECT_FALSE(bar_->ParentFont());
 }
 
 }  // namespace
