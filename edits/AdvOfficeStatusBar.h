@@ -102,6 +102,7 @@ public:
     TDrawPanelEvent OnDrawPanel;
     TPanelClick OnPanelClick;
     TPanelClick OnPanelRightClick;
+    TPanelClick OnPanelDblClick;
     TAnchorClick OnAnchorClick;
     TAnchorClick OnAnchorEnter;
     TAnchorClick OnAnchorExit;
@@ -142,6 +143,7 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void DblClick() override;
     // Leaving the bar clears the pressed and hot panels.
     void WndProc(TMessage& Message) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -157,6 +159,8 @@ private:
     void DrawPanelBackground(const TAdvOfficeStatusPanel& Panel, const TRect& R);
     void DrawHtmlPanel(const TAdvOfficeStatusPanel& Panel, const TRect& R, TAlignment Alignment);
     void DrawProgressPanel(TAdvOfficeStatusPanel& Panel, const TRect& R);
+    // Draws image Index of List centred vertically at R's left edge; returns its width.
+    int DrawPanelImage(TCustomImageList* List, int Index, const TRect& R, bool Enabled);
     void DrawSizeGrip(const TRect& R);
     // The renderer's parameters for HTML text in R, as painting and hit tests share them.
     void PrepareHtml(THtmlCanvasParams& Params, TCanvas* Target, const String& Text,
@@ -194,6 +198,7 @@ private:
     std::unique_ptr<TBitmap> measure_;
     String anchor_;
     int mousePanel_ = -1;
+    int pressPanel_ = -1;
     int hotPanelIndex_ = -1;
     int downPanelIndex_ = -1;
 };

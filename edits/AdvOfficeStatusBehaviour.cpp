@@ -238,6 +238,7 @@ void TAdvOfficeStatusBar::MouseMove(TShiftState Shift, int X, int Y) {
 void TAdvOfficeStatusBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
     const int panel = GetPanel(X);
+    pressPanel_ = panel;
     SetPanelState(downPanelIndex_, panel);
     if (Button == mbLeft && OnPanelClick) {
         OnPanelClick(this, panel);
@@ -255,6 +256,13 @@ void TAdvOfficeStatusBar::MouseDown(TMouseButton Button, TShiftState Shift, int 
                              winapi::SW_SHOWNORMAL);
     } else if (OnAnchorClick) {
         OnAnchorClick(this, anchor);
+    }
+}
+
+void TAdvOfficeStatusBar::DblClick() {
+    TCustomControl::DblClick();
+    if (OnPanelDblClick) {
+        OnPanelDblClick(this, pressPanel_);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/SysLocale.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/graphics/Pen.h"
 
 #include <algorithm>
@@ -200,6 +201,42 @@ void TAdvOfficeStatusBar::DrawStatusPanel(TAdvOfficeStatusPanel& Panel, const TR
         case psProgress:
             DrawProgressPanel(Panel, r);
             break;
+        case psImage:
+        case psAnimation: {
+            const bool animation = Panel.Style() == psAnimation;
+            TCustomImageList* const list = animation ? Panel.AnimationImages() : images_;
+            const TAlignment imageAlignment = animation ? Panel.Alignment() : alignment;
+            if (list != nullptr) {
+                const int width = list->Width();
+                TRect at = r;
+                if (animation || imageAlignment == taLeftJustify) {
+                    at.Left += 2;
+                } else if (imageAlignment == taRightJustify) {
+                    at.Left = r.Right - width - 2;
+                } else {
+                    at.Left += (r.Width() - width) / 2;
+                }
+                const int index =
+                    animation ? (Panel.Animated() ? Panel.AnimIndex() : 0) : Panel.ImageIndex();
+                DrawPanelImage(list, index, at, Panel.Enabled());
+                if (!animation && imageAlignment == taRightJustify) {
+                    r.Right -= width;
+                } else {
+                    r.Left = (animation ? at.Left : r.Left) + width;
+                }
+            }
+            r.Left += 2;
+            DrawPanelText(canvas, imageAlignment, r, Panel.Text(), false);
+            break;
+        }
+        case psImageList:
+            if (images_ != nullptr) {
+                for (int i = 0; i < Panel.ImageCount(); ++i) {
+                    r.Left += 2;
+                    r.Left += DrawPanelImage(images_, Panel.GetImageIndexes(i), r, Panel.Enabled());
+                }
+            }
+            break;
         case psEllipsText:
         case psFileEllipsText:
             if (alignment == taLeftJustify) {
@@ -297,6 +334,15 @@ void TAdvOfficeStatusBar::DrawProgressPanel(TAdvOfficeStatusPanel& Panel, const 
     // Percent is clamped to an int's range before the gauge clamps the bar's extent.
     const int shown = p.Min() == p.Max() ? 0 : int(std::clamp<double>(Round(percent), -1e9, 1e9));
     DrawProgressGauge(*Canvas(), R, shown, s);
+}
+
+int TAdvOfficeStatusBar::DrawPanelImage(TCustomImageList* List, int Index, const TRect& R,
+                                        bool Enabled) {
+    const int y = R.Top + (R.Height() - List->Height()) / 2;
+    if (Index >= 0 && Index < List->Count()) {
+        List->Draw(Canvas(), R.Left, y, Index, Enabled);
+    }
+    return List->Width();
 }
 
 void TAdvOfficeStatusBar::DrawSizeGrip(const TRect& R) {

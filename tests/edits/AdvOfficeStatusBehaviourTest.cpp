@@ -176,6 +176,11 @@ TEST_F(StatusBehaviourTest, PanelClicksByButton) {
     UiInput::Click(bar_, 700, 10, mbRight);
     EXPECT_EQ(left, (std::vector<int>{0}));
     EXPECT_EQ(right, (std::vector<int>{1}));
+
+    std::vector<int> doubled;
+    bar_->OnPanelDblClick = [&](TObject*, int i) { doubled.push_back(i); };
+    UiInput::DoubleClick(bar_, 600, 10);
+    EXPECT_EQ(doubled, (std::vector<int>{1}));
 }
 
 TEST_F(StatusBehaviourTest, ButtonPanelsHoverAndLeave) {

@@ -1,5 +1,6 @@
 #include "edits/AdvOfficeStatusBar.h"
 #include "edits/AdvOfficeStatusDraw.h"
+#include "platform/graphics/ImageList.h"
 
 #include "tests/instruments/InstrumentForm.h"
 #include "tests/kit/GdiplusSession.h"
@@ -96,6 +97,24 @@ TEST_F(StatusPaintTest, ProgressPanelStaysInsideItsPanel) {
     const QImage image = Render(bar_);
     EXPECT_EQ(PixelAt(image, 400, 8), clRed);
     EXPECT_EQ(CountPixels(image, TRect(505, 1, 1000, 24), clRed), 0);
+}
+
+TEST_F(StatusPaintTest, ImagePanelsDrawTheirImages) {
+    TImageList images(nullptr);
+    images.SetWidth(8);
+    images.SetHeight(8);
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    images.AddImage(red);
+    bar_->SetImages(&images);
+    TAdvOfficeStatusPanel* const panel = bar_->Panels()->Items(0);
+    panel->SetStyle(psImageList);
+    panel->SetImageIndexes(1, 0);  // entry 0 stays -1: no image, but its place
+    const QImage image = Render(bar_);
+    // Panel left 1, +2 inside, +2 and 8 for the empty entry, +2: the image starts at x 15.
+    EXPECT_EQ(PixelAt(image, 16, 12), clRed);
+    EXPECT_EQ(CountPixels(image, TRect(1, 1, 500, 25), clRed), 64);
+    bar_->SetImages(nullptr);
 }
 
 }  // namespace
