@@ -63,6 +63,10 @@ using TControlState = std::uint32_t;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// Reading order of a control's text; anything but left-to-right matters only under a
+// middle-east locale.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 enum TShiftStateFlag : std::uint32_t {
     ssShift = 1u << 0,
     ssAlt = 1u << 1,

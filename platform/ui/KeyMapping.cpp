@@ -299,6 +299,32 @@ void NoteModifierKey(const QKeyEvent* Event) {
     }
 }
 
+namespace {
+
+bool& LockToggle(int Key) {
+    static bool num = false;
+    static bool caps = false;
+    static bool scroll = false;
+    static bool none = false;
+    none = false;
+    switch (Key) {
+        case VK_NUMLOCK:
+            return num;
+        case VK_CAPITAL:
+            return caps;
+        case VK_SCROLL:
+            return scroll;
+        default:
+            return none;
+    }
+}
+
+}  // namespace
+
+void SetLockKeyToggled(std::uint16_t Key, bool On) {
+    LockToggle(Key) = On;
+}
+
 std::int16_t GetKeyState(int VirtKey) {
     constexpr std::int16_t kDown = std::int16_t(0x8000);
     const auto sideDown = [](unsigned side) {
@@ -309,6 +335,10 @@ std::int16_t GetKeyState(int VirtKey) {
             return sideDown(kLeftCtrl) ? kDown : 0;
         case VK_RCONTROL:
             return sideDown(kRightCtrl) ? kDown : 0;
+        case VK_NUMLOCK:
+        case VK_CAPITAL:
+        case VK_SCROLL:
+            return LockToggle(VirtKey) ? 1 : 0;
         default:
             return IsShiftKeyDown(std::uint16_t(VirtKey)) ? kDown : 0;
     }

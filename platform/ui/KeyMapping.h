@@ -34,8 +34,12 @@ bool IsShiftKeyDown(std::uint16_t Key);
 // by the native key where the window system reports it; otherwise either reads as held while
 // a Ctrl key is.
 void NoteModifierKey(const QKeyEvent* Event);
+// The toggle state of a lock key (VK_NUMLOCK, VK_CAPITAL, VK_SCROLL): off unless set (tests
+// set it; the keyboard's indicators are not read here).
+void SetLockKeyToggled(std::uint16_t Key, bool On);
 // The platform's GetKeyState for the shift keys: the high bit (a negative value) while the key
 // is held. Knows VK_SHIFT, VK_CONTROL, VK_MENU, VK_LCONTROL and VK_RCONTROL; 0 for others.
+// The lock keys answer their toggle state in the low bit.
 std::int16_t GetKeyState(int VirtKey);
 
 // The characters (WM_CHAR codes) a key types, from the virtual key and the shift state as the

@@ -110,6 +110,7 @@ inline constexpr UINT WM_NCCALCSIZE = 0x0083;
 inline constexpr UINT WM_NCHITTEST = 0x0084;
 inline constexpr UINT WM_NCPAINT = 0x0085;
 // WM_NCHITTEST's answers that the controls here give.
+inline constexpr LRESULT HTTRANSPARENT = -1;  // the window beneath takes the point
 inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
 inline constexpr LRESULT HTBOTTOMRIGHT = 17;
