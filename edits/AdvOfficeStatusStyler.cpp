@@ -44,13 +44,6 @@ void TVistaBackground::Changed() {
     }
 }
 
-Pointer TDbgList::GetItemsEx(int Index) const {
-    if (Index >= Count()) {
-        throw EListError(QStringLiteral("Index out of bounds in list read access"));
-    }
-    return Get(Index);
-}
-
 TCustomAdvOfficeStatusBarStyler::TCustomAdvOfficeStatusBarStyler(TComponent* AOwner)
     : TComponent(AOwner),
       light_(std::make_unique<TVistaBackground>()),

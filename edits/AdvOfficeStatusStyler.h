@@ -4,7 +4,7 @@
 
 #include "edits/AdvOfficeStatusTypes.h"
 #include "platform/core/Classes.h"
-#include "platform/core/List.h"
+#include "platform/core/DbgList.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 
@@ -94,12 +94,6 @@ private:
     TColor borderColorHot_ = clGray;
     TColor colorMirrorHotTo_ = clWhite;
     TColor textColorHot_ = clBlack;
-};
-
-// The bars registered with a styler; reads past the end raise their own message.
-class TDbgList : public TList {
-public:
-    Pointer GetItemsEx(int Index) const;
 };
 
 class TCustomAdvOfficeStatusBarStyler : public TComponent {

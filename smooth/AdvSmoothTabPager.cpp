@@ -6,18 +6,6 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/WindowPaint.h"
 
-Pointer TDbgList::GetItemsEx(int Index) const {
-    if (Index >= Count())
-        throw EListError(QStringLiteral("Index out of bounds in list read access"));
-    return Get(Index);
-}
-
-void TDbgList::SetItemsEx(int Index, Pointer Value) {
-    if (Index >= Count())
-        throw EListError(QStringLiteral("Index out of bounds in list write access"));
-    Put(Index, Value);
-}
-
 TAdvSmoothTabPager::TAdvSmoothTabPager(TComponent* AOwner)
     : TCustomControl(AOwner),
       tabSettings_(std::make_unique<TAdvSmoothTabSettings>()),

@@ -7,7 +7,7 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "gdiplus/GDIPFill.h"
-#include "platform/core/List.h"
+#include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 #include "smooth/AdvSmoothTabSettings.h"
 
@@ -73,14 +73,6 @@ struct TTabCaption {
     int TextW = 0;
     int TextH = 0;
     TPoint Origin;
-};
-
-// The page list: reads and writes past the end raise their own messages; a negative index is
-// left to the platform list's check.
-class TDbgList : public TList {
-public:
-    Pointer GetItemsEx(int Index) const;
-    void SetItemsEx(int Index, Pointer Value);
 };
 
 class TAdvSmoothTabPage : public TCustomControl, public IAdvStyle {

@@ -1,0 +1,11 @@
+// A pointer list whose reads and writes past the end raise their own messages; a negative
+// index is left to the base list's check.
+#pragma once
+
+#include "platform/core/List.h"
+
+class TDbgList : public TList {
+public:
+    Pointer GetItemsEx(int Index) const;
+    void SetItemsEx(int Index, Pointer Value);
+};
