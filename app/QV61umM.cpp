@@ -36,10 +36,11 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildTimers(builder, *this);
     frame::BuildPopupMenus(builder, *this);
     frame::BuildDialogs(builder, *this);
-    // The phone book's fields stand where the phone-book panel puts them until that panel
-    // (a smooth control) holds them.
-    frame::BuildPhoneBook(builder, *this, this, frame::kPhoneBookPanelLeft,
-                          frame::kPhoneBookPanelTop);
+    frame::BuildPhoneBookPanel(builder, *this);
+    frame::BuildCommsPanel(builder, *this);
+    frame::BuildProgressBar(builder, *this);
+    frame::BuildPager(builder, *this);
+    frame::BuildTransferButtons(builder, *this);
     BindEvents(builder.TakeBindings());
     EndLoading();
 }

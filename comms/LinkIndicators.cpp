@@ -2,19 +2,18 @@
 
 #include "app/QV61umM.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/SpeedButton.h"
 #include "smooth/AdvSmoothProgressBar.h"
+#include "smooth/AdvSmoothToggleButton.h"
 
-// Stand-ins until the window's own classes arrive: the open/close toggle is a grouped speed
-// button that may be all up, the status bar's panel 1 a label.
+// A stand-in until the window's own status bar arrives: its panel 1 is a label.
 namespace {
 
 TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
     return Form.Control<TAdvSmoothProgressBar>(QStringLiteral("ConfigProgressBar"));
 }
 
-TSpeedButton* PortToggle(TQV61umM& Form) {
-    return Form.Control<TSpeedButton>(QStringLiteral("CommsOpenCloseButton"));
+TAdvSmoothToggleButton* PortToggle(TQV61umM& Form) {
+    return Form.Control<TAdvSmoothToggleButton>(QStringLiteral("CommsOpenCloseButton"));
 }
 
 TLabel* StatusPanel(TQV61umM& Form) {
@@ -41,7 +40,7 @@ bool ChainProgressVisible(TQV61umM& Form) {
 }
 
 void ShowPortState(TQV61umM& Form, bool Open) {
-    TSpeedButton* const toggle = PortToggle(Form);
+    TAdvSmoothToggleButton* const toggle = PortToggle(Form);
     toggle->SetDown(Open);
     toggle->SetCaption(Open ? QStringLiteral("Close Port") : QStringLiteral("Open Port"));
 }
