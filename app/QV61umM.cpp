@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/pages/PageTree.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -40,6 +41,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildCommsPanel(builder, *this);
     frame::BuildProgressBar(builder, *this);
     frame::BuildPager(builder, *this);
+    pages::BuildPageTree(builder, *this);
     frame::BuildTransferButtons(builder, *this);
     BindEvents(builder.TakeBindings());
     EndLoading();
