@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuItem.h"
+#include "smooth/AdvSmoothTabPager.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -19,6 +20,7 @@ const std::vector<dump::DumpLibrary>& Libraries() {
         dump::PlatformLibrary(),
         dump::SerialLibrary(),
         dump::EditsLibrary(),
+        dump::SmoothLibrary(),
     };
     return libraries;
 }
@@ -75,7 +77,10 @@ bool CaptionOf(TComponent& component, String* caption) {
     return false;
 }
 
-PageState PageStateOf(TComponent&) {
-    // The tab pager's pages join here when their library reaches the form.
-    return {};
+PageState PageStateOf(TComponent& component) {
+    const auto* const page = dynamic_cast<const TAdvSmoothTabPage*>(&component);
+    if (page == nullptr) {
+        return {};
+    }
+    return {true, !page->TabVisible()};
 }

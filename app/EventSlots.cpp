@@ -8,6 +8,7 @@
 #include "platform/ui/Timer.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
+#include "smooth/AdvSmoothTabPager.h"
 
 #include <functional>
 #include <optional>
@@ -44,12 +45,13 @@ EventSlot Slot(const char* event, Event Class::*member) {
 
 const std::vector<EventSlot>& KnownSlots() {
     static const std::vector<EventSlot> known{
-        Slot("OnCreate", &TCustomForm::OnCreate),  Slot("OnDestroy", &TCustomForm::OnDestroy),
-        Slot("OnShow", &TCustomForm::OnShow),      Slot("OnClick", &TControl::OnClick),
-        Slot("OnDblClick", &TControl::OnDblClick), Slot("OnClick", &TMenuItem::OnClick),
-        Slot("OnPopup", &TPopupMenu::OnPopup),     Slot("OnTimer", &TTimer::OnTimer),
-        Slot("OnChange", &TCustomEdit::OnChange),  Slot("OnKeyPress", &TWinControl::OnKeyPress),
-        Slot("OnError", &TVaCustomComm::OnError),  Slot("OnMessage", &TVaCapture::OnMessage),
+        Slot("OnCreate", &TCustomForm::OnCreate),   Slot("OnDestroy", &TCustomForm::OnDestroy),
+        Slot("OnShow", &TCustomForm::OnShow),       Slot("OnClick", &TControl::OnClick),
+        Slot("OnDblClick", &TControl::OnDblClick),  Slot("OnClick", &TMenuItem::OnClick),
+        Slot("OnPopup", &TPopupMenu::OnPopup),      Slot("OnTimer", &TTimer::OnTimer),
+        Slot("OnChange", &TCustomEdit::OnChange),   Slot("OnKeyPress", &TWinControl::OnKeyPress),
+        Slot("OnError", &TVaCustomComm::OnError),   Slot("OnMessage", &TVaCapture::OnMessage),
+        Slot("OnShow", &TAdvSmoothTabPage::OnShow),
     };
     return known;
 }

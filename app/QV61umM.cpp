@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/pages/PageTree.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -36,10 +37,12 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildTimers(builder, *this);
     frame::BuildPopupMenus(builder, *this);
     frame::BuildDialogs(builder, *this);
-    // The phone book's fields stand where the phone-book panel puts them until that panel
-    // (a smooth control) holds them.
-    frame::BuildPhoneBook(builder, *this, this, frame::kPhoneBookPanelLeft,
-                          frame::kPhoneBookPanelTop);
+    frame::BuildPhoneBookPanel(builder, *this);
+    frame::BuildCommsPanel(builder, *this);
+    frame::BuildProgressBar(builder, *this);
+    frame::BuildPager(builder, *this);
+    pages::BuildPageTree(builder, *this);
+    frame::BuildTransferButtons(builder, *this);
     BindEvents(builder.TakeBindings());
     EndLoading();
 }

@@ -2,12 +2,16 @@
 // components owned by the form and created in a fixed order while it loads, then its events
 // bound from the handler table, then Loaded in creation order and FormCreate. The frame's
 // single components are members; families (the phone book's fields, the pages' controls) are
-// reached by name with Control<T>. The pages and the smooth controls join as their libraries
-// arrive.
+// reached by name with Control<T>.
 #pragma once
 
 #include "app/BuiltForm.h"
 
+class TAdvSmoothButton;
+class TAdvSmoothPanel;
+class TAdvSmoothProgressBar;
+class TAdvSmoothTabPager;
+class TAdvSmoothToggleButton;
 class TOpenDialog;
 class TPopupMenu;
 class TSaveDialog;
@@ -34,4 +38,14 @@ public:
     TOpenDialog* OpenDialog1 = nullptr;
     TSaveDialog* SaveDialog1 = nullptr;
     TSaveDialog* OpenLogFileDialog = nullptr;
+    TAdvSmoothPanel* CellphoneNumbersPanel = nullptr;
+    TAdvSmoothPanel* AdvSmoothPanel1 = nullptr;
+    TAdvSmoothButton* CommsSetupButton = nullptr;
+    TAdvSmoothToggleButton* CommsOpenCloseButton = nullptr;
+    TAdvSmoothProgressBar* ConfigProgressBar = nullptr;
+    TAdvSmoothTabPager* Test_Page = nullptr;
+    TAdvSmoothButton* AdvSmoothButton2 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton3 = nullptr;
+    TAdvSmoothButton* Read_Button = nullptr;
+    TAdvSmoothButton* Program_Button = nullptr;
 };

@@ -2,20 +2,19 @@
 
 #include "app/QV61umM.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/SpeedButton.h"
 #include "smooth/AdvSmoothProgressBar.h"
+#include "smooth/AdvSmoothToggleButton.h"
 
-// Stand-ins until the window's own classes arrive: the open/close toggle is a grouped speed
-// button that may be all up, the status bar's panel 1 and the smooth label of the SD-card
-// download plain labels.
+// Stand-ins until the window's own classes arrive: the status bar's panel 1 and the SD-card
+// download's smooth label are plain labels.
 namespace {
 
 TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
     return Form.Control<TAdvSmoothProgressBar>(QStringLiteral("ConfigProgressBar"));
 }
 
-TSpeedButton* PortToggle(TQV61umM& Form) {
-    return Form.Control<TSpeedButton>(QStringLiteral("CommsOpenCloseButton"));
+TAdvSmoothToggleButton* PortToggle(TQV61umM& Form) {
+    return Form.Control<TAdvSmoothToggleButton>(QStringLiteral("CommsOpenCloseButton"));
 }
 
 TLabel* StatusPanel(TQV61umM& Form) {
@@ -46,7 +45,7 @@ bool ChainProgressVisible(TQV61umM& Form) {
 }
 
 void ShowPortState(TQV61umM& Form, bool Open) {
-    TSpeedButton* const toggle = PortToggle(Form);
+    TAdvSmoothToggleButton* const toggle = PortToggle(Form);
     toggle->SetDown(Open);
     toggle->SetCaption(Open ? QStringLiteral("Close Port") : QStringLiteral("Open Port"));
 }

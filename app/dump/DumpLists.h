@@ -67,5 +67,6 @@ String ComponentText(const TComponent* component);
 DumpLibrary PlatformLibrary();
 DumpLibrary SerialLibrary();
 DumpLibrary EditsLibrary();
+DumpLibrary SmoothLibrary();
 
 }  // namespace dump

@@ -1,6 +1,5 @@
 // The builders of the main form's frame (the window's parts outside the pager's pages), each
-// reading its table of FrameTables.h. The smooth controls (panels, pager, buttons, toggle,
-// progress bar) and the status bar join here as their libraries arrive.
+// reading its table of FrameTables.h. The status bar joins here once its class exists.
 #pragma once
 
 class FormBuilder;
@@ -18,5 +17,14 @@ void BuildPopupMenus(FormBuilder& builder, TQV61umM& form);
 // The sixteen phone numbers and names on `holder`, the phone-book panel's coordinates moved
 // by (dx, dy) (the panel's place while the fields stand on the form itself).
 void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, int dx, int dy);
+
+// The smooth controls (SmoothFrameBuild.cpp): the phone-book panel holding the phone book,
+// the communications panel with its two buttons, the progress bar, the pager with its top
+// pages, and the four buttons under the pager.
+void BuildPhoneBookPanel(FormBuilder& builder, TQV61umM& form);
+void BuildCommsPanel(FormBuilder& builder, TQV61umM& form);
+void BuildProgressBar(FormBuilder& builder, TQV61umM& form);
+void BuildPager(FormBuilder& builder, TQV61umM& form);
+void BuildTransferButtons(FormBuilder& builder, TQV61umM& form);
 
 }  // namespace frame

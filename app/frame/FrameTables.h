@@ -3,6 +3,8 @@
 // item's click handler is the item's name followed by "Click".
 #pragma once
 
+#include "platform/graphics/Colors.h"
+
 #include <array>
 #include <span>
 
@@ -162,5 +164,78 @@ inline constexpr const char* kNumberHint = "Right Click for Programming Menu";
 inline constexpr const char* kNameHint = "Right Click for Names Programming Menu";
 // The empty-field text of number 1; the others read "Cellphone <n>".
 inline constexpr const char* kFirstNumberEmptyText = "GPRS Server/Cell 1";
+
+// The smooth parts of the frame.
+struct SmoothPanelRow {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    const char* captionFont;
+    TColor border;
+    int borderWidth;
+    int rounding;
+    int shadowOffset;
+};
+
+// Both panels share one fill; only the border and the caption differ.
+inline constexpr TColor kPanelColor = RGB(233, 241, 250);
+inline constexpr TColor kPanelColorTo = RGB(199, 216, 237);
+inline constexpr TColor kPanelMirror = RGB(199, 216, 237);
+inline constexpr TColor kPanelMirrorTo = RGB(231, 242, 255);
+
+inline constexpr SmoothPanelRow kPhoneBookPanel{"CellphoneNumbersPanel",
+                                                kPhoneBookPanelLeft,
+                                                kPhoneBookPanelTop,
+                                                305,
+                                                513,
+                                                "Cellphone Numbers",
+                                                "Arial",
+                                                RGB(51, 102, 255),
+                                                3,
+                                                10,
+                                                10};
+inline constexpr SmoothPanelRow kCommsPanel{
+    "AdvSmoothPanel1", 0, 514, 305, 110, "Communications", "Tahoma", RGB(141, 178, 227), 1, 0, 0};
+
+struct SmoothButtonRow {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    bool enabled;
+};
+
+// On the communications panel.
+inline constexpr SmoothButtonRow kSetupButton{"CommsSetupButton", 20, 40, 120, 49, "Setup", true};
+inline constexpr SmoothButtonRow kOpenCloseButton{
+    "CommsOpenCloseButton", 168, 40, 116, 49, "Open Port", true};
+// Under the pager: the file buttons, then the transfers to the device, usable only while the
+// port is open.
+inline constexpr std::array kTransferButtons{
+    SmoothButtonRow{"AdvSmoothButton2", 242, 656, 185, 30, "Load from File", true},
+    SmoothButtonRow{"AdvSmoothButton3", 433, 655, 185, 30, "Write to file", true},
+    SmoothButtonRow{"Read_Button", 624, 655, 185, 33, "Read from Quorvan", false},
+    SmoothButtonRow{"Program_Button", 815, 655, 185, 33, "Write to Quorvan", false},
+};
+inline constexpr const char* kButtonFont = "Tahoma";
+inline constexpr int kButtonFontHeight = -16;
+
+struct PageRow {
+    const char* name;
+    const char* caption;
+};
+
+// The pager's top pages in tab order; the last one is shown at start.
+inline constexpr std::array kTopPages{
+    PageRow{"DigitalInputs_Tab", "Digital Inputs"},
+    PageRow{"Analog_Inputs_Tab", "Analog Inputs"},
+    PageRow{"DigitalOutputs_Tab", "Digital Outputs"},
+    PageRow{"Power_Tab", "Power"},
+    PageRow{"AditionalFunc_Tab", "Additional Functions"},
+    PageRow{"SystemSetup_Tab", "System Setup"},
+    PageRow{"Testing_Tab", "Testing"},
+};
+inline constexpr int kShownTopPage = 6;
+inline constexpr TColor kTopPageColor = RGB(153, 204, 255);
+inline constexpr TColor kTopTabColor = RGB(227, 239, 255);
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "serial/VaConfigDialog.h"
+#include "smooth/AdvSmoothButton.h"
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -55,19 +56,20 @@ TEST_F(MainWindowTest, PhoneBookHasSixteenNumbersAndNamesWithTheirMenusHintsAndP
     TQV61umM& form = SharedForm();
     const struct {
         int n;
-        int top;  // on the form: the panel's top 5 and the row's 56 + 27 (n - 1)
+        int top;  // on the phone-book panel: 56 + 27 (n - 1)
         TAdvEditType type;
         const char* emptyNumber;
     } rows[] = {
-        {1, 61, etValidChars, "GPRS Server/Cell 1"},
-        {2, 88, etValidChars, "Cellphone 2"},
-        {3, 115, etString, "Cellphone 3"},
-        {16, 466, etString, "Cellphone 16"},
+        {1, 56, etValidChars, "GPRS Server/Cell 1"},
+        {2, 83, etValidChars, "Cellphone 2"},
+        {3, 110, etString, "Cellphone 3"},
+        {16, 461, etString, "Cellphone 16"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.n);
         auto* number = form.Control<TAdvEdit>(QStringLiteral("CellNumber%1").arg(row.n));
-        EXPECT_EQ(number->BoundsRect(), Bounds(8 + 40, row.top, 100, 21));
+        EXPECT_EQ(number->Parent(), form.CellphoneNumbersPanel);
+        EXPECT_EQ(number->BoundsRect(), Bounds(40, row.top, 100, 21));
         EXPECT_EQ(number->EditType(), row.type);
         EXPECT_EQ(number->ValidChars(), QStringLiteral("+,1,2,3,4,5,6,7,8,9,0"));
         EXPECT_EQ(number->MaxLength(), 15);
@@ -78,7 +80,8 @@ TEST_F(MainWindowTest, PhoneBookHasSixteenNumbersAndNamesWithTheirMenusHintsAndP
         EXPECT_EQ(number->PopupMenu(), form.CellphoneNumbersPopup);
 
         auto* name = form.Control<TAdvEdit>(QStringLiteral("Cellname%1").arg(row.n));
-        EXPECT_EQ(name->BoundsRect(), Bounds(8 + 184, row.top, 100, 21));
+        EXPECT_EQ(name->Parent(), form.CellphoneNumbersPanel);
+        EXPECT_EQ(name->BoundsRect(), Bounds(184, row.top, 100, 21));
         EXPECT_EQ(name->EditType(), etString);
         EXPECT_EQ(name->MaxLength(), 15);
         EXPECT_EQ(name->EmptyText(), QStringLiteral("Name %1").arg(row.n));
@@ -265,7 +268,8 @@ TEST_F(MainWindowTest, StartsWithThePortClosedAndNothingTimed) {
 // and growing the window back takes the bars away with the controls at their places.
 TEST_F(MainWindowTest, TooSmallWindowScrollsItsControls) {
     TQV61umM& form = BuildForm({}, true);
-    auto* last = form.Control<TAdvEdit>(QStringLiteral("Cellname16"));
+    // The lowest and rightmost of the form's own controls.
+    TControl* last = form.Program_Button;
     const TRect designed = last->BoundsRect();
     form.SetBounds(form.Left(), form.Top(), 250, 300);
     UiInput::ProcessEvents();

@@ -9,9 +9,9 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/system/Beep.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "smooth/AdvSmoothButton.h"
 #include "tests/device/DeviceFormFixture.h"
 #include "tests/kit/FakeClock.h"
 
@@ -46,7 +46,7 @@ protected:
     void BindButtons() {
         for (const char* button : {"AdvSmoothButton3", "AdvSmoothButton2"}) {
             const String name = QString::fromLatin1(button);
-            ASSERT_EQ(BindEvent(Named<TButton>(name),
+            ASSERT_EQ(BindEvent(Named<TControl>(name),
                                 {name, QStringLiteral("OnClick"), name + QStringLiteral("Click")},
                                 handlers_),
                       TBindResult::Bound);
@@ -66,7 +66,7 @@ protected:
                 boxes_.append(Text);
                 return Reply;
             });
-        Named<TButton>(QString::fromLatin1(Button))->Click();
+        Named<TAdvSmoothButton>(QString::fromLatin1(Button))->DoClick();
     }
     void Save(const String& Answer, int Reply = IDNO) { Click("AdvSmoothButton3", Answer, Reply); }
     void Load(const String& Answer) { Click("AdvSmoothButton2", Answer); }

@@ -1,8 +1,7 @@
-// The main form's port buttons, logs, progress bar and status panel, with their design
-// settings, added to the form's frame until the form builds its own (the serial components and
-// timers are the form's); their events bound to the handlers the given registration functions
-// provide. Two stand-ins: the
-// open/close toggle is a speed button that may be all up, and the status bar's panel 1 a label
+// The main form's page buttons, logs and status panel, with their design settings, added to
+// the form's frame until the form builds its own (the serial components, timers, port and
+// transfer buttons and the progress bar are the form's); their events bound to the handlers
+// the given registration functions provide. One stand-in: the status bar's panel 1 is a label
 // named "StatusBar".
 #pragma once
 

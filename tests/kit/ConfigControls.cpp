@@ -5,7 +5,6 @@
 #include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
@@ -26,7 +25,11 @@ class Builder {
 public:
     explicit Builder(TQV61umM& Form) : form_(Form) {}
 
+    // The form's own page where it builds one already.
     TWinControl* Tab(const String& Name) {
+        if (auto* const own = dynamic_cast<TWinControl*>(form_.FindComponent(Name))) {
+            return own;
+        }
         auto* tab = new TWinControl(&form_);
         tab->SetName(Name);
         tab->SetParent(&form_);
@@ -574,20 +577,6 @@ void AddDialOut(Builder& b) {
             {{0, "Enable Hybrid Functionality"}});
 }
 
-// The configuration file's buttons (unbound: the handlers come from device/'s
-// registration); its two dialogs are the form's own.
-void AddConfigFileControls(TQV61umM& Form) {
-    const auto button = [&Form](const char* Name, const char* Caption, int Left) {
-        auto* const made = new TButton(&Form);
-        made->SetName(QString::fromLatin1(Name));
-        made->SetParent(&Form);
-        made->SetCaption(QString::fromLatin1(Caption));
-        made->SetBounds(Left, 700, 120, 30);
-    };
-    button("AdvSmoothButton3", "Write to file", 660);
-    button("AdvSmoothButton2", "Load from File", 790);
-}
-
 }  // namespace
 
 void AddConfigControls(TQV61umM& Form) {
@@ -608,7 +597,6 @@ void AddConfigControls(TQV61umM& Form) {
     AddSystem(b, Form);
     AddCustomStatus(b);
     AddDialOut(b);
-    AddConfigFileControls(Form);
     Form.EndLoading();
 }
 

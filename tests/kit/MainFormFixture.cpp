@@ -17,6 +17,7 @@ std::unique_ptr<TQV61umM> Build(const std::vector<HandlerRegistration>& registra
 }
 
 struct SharedBuild {
+    GdiplusSession gdiplus;
     EventBindings missing;
     std::unique_ptr<TQV61umM> form;
 };

@@ -2,13 +2,15 @@
 // BuildForm makes a form of the test's own (shown when asked) with the handlers of the given
 // registration functions; bindings whose handler none of them provides are recorded in
 // missingHandlers_. SharedForm is one build for all the read-only tests of a test program
-// (the form is costly under the sanitizers); it is freed when the program's tests end.
+// (the form is costly under the sanitizers); it is freed when the program's tests end. GDI+
+// runs while either form lives, as the program starts it before its form.
 #pragma once
 
 #include "app/EventBinding.h"
 #include "app/HandlerTable.h"
 #include "app/QV61umM.h"
 #include "platform/ui/Application.h"
+#include "tests/kit/GdiplusSession.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ protected:
     static TQV61umM& SharedForm();
     static const EventBindings& SharedMissingHandlers();
 
+    GdiplusSession gdiplus_;
     std::unique_ptr<TApplication> app_;
     std::unique_ptr<TQV61umM> form_;
     EventBindings missingHandlers_;
