@@ -88,19 +88,19 @@ std::unique_ptr<TAdvGDIPPicture> TGDIPButton::ResolvePicture(TAdvGDIPPicture* AP
     return picture;
 }
 
-TGDIPButtonLayout EffectiveButtonLayout(TGDIPButtonLayout Layout, bool VerticalText,
-                                        bool RightToLeft) {
+GDIPFill::TGDIPButtonLayout EffectiveButtonLayout(GDIPFill::TGDIPButtonLayout Layout,
+                                                  bool VerticalText, bool RightToLeft) {
     if (!VerticalText)
         return Layout;
     switch (Layout) {
-        case blPictureLeft:
-            return RightToLeft ? blPictureBottom : blPictureTop;
-        case blPictureRight:
-            return RightToLeft ? blPictureTop : blPictureBottom;
-        case blPictureBottom:
-            return blPictureRight;
-        case blPictureTop:
-            return blPictureLeft;
+        case GDIPFill::blPictureLeft:
+            return RightToLeft ? GDIPFill::blPictureBottom : GDIPFill::blPictureTop;
+        case GDIPFill::blPictureRight:
+            return RightToLeft ? GDIPFill::blPictureTop : GDIPFill::blPictureBottom;
+        case GDIPFill::blPictureBottom:
+            return GDIPFill::blPictureRight;
+        case GDIPFill::blPictureTop:
+            return GDIPFill::blPictureLeft;
         default:
             return Layout;
     }
@@ -128,7 +128,7 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
     TGDIPButtonFaceLayout out;
     out.Effective = EffectiveButtonLayout(layout_, VerticalText, RightToLeft);
     const bool picture = pw > 0 || ph > 0;
-    const TGDIPButtonLayout eff = out.Effective;
+    const GDIPFill::TGDIPButtonLayout eff = out.Effective;
     const REAL spacing = REAL(spacing_);
     TGPRectF& LR = out.LayoutRect;
     TGPPointF& P = out.TextOrigin;
@@ -142,9 +142,9 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
         LR.Width -= 4;
         if (picture) {
             LR.X += 2;
-            if (eff == blPictureLeft || eff == blPictureRight)
+            if (eff == GDIPFill::blPictureLeft || eff == GDIPFill::blPictureRight)
                 LR.Width -= pw + spacing;
-            else if (eff == blPictureBottom || eff == blPictureTop)
+            else if (eff == GDIPFill::blPictureBottom || eff == GDIPFill::blPictureTop)
                 LR.Height -= ph + spacing;
             if (spacing_ % 2 != 0)
                 LR.Width -= 1;
@@ -155,11 +155,11 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
         P = MakeGPPointF(REAL(x + shiftDown_), REAL(y + shiftDown_) + (Height - th) / 2);
         if (picture) {
             switch (eff) {
-                case blPictureLeft:
+                case GDIPFill::blPictureLeft:
                     P = CentredIn(LR, tw, th);
                     P.X = std::max(P.X, spacing) + pw + spacing;
                     break;
-                case blPictureRight:
+                case GDIPFill::blPictureRight:
                     P = CentredIn(LR, tw, th);
                     if (spacing > P.X) {
                         P.X = spacing;
@@ -167,10 +167,10 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
                         LR.Width = tw;
                     }
                     break;
-                case blPictureBottom:
+                case GDIPFill::blPictureBottom:
                     P = CentredIn(LR, tw, th);
                     break;
-                case blPictureTop:
+                case GDIPFill::blPictureTop:
                     P = CentredIn(LR, tw, th);
                     P.Y += ph + spacing;
                     break;
@@ -180,9 +180,9 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
         }
         if (!VerticalText) {
             LR = MakeGPRectF(REAL(x + 4 + hs), P.Y, REAL(Width - 8 - 2 * hs), th);
-            if (picture && eff == blPictureLeft)
+            if (picture && eff == GDIPFill::blPictureLeft)
                 LR = MakeGPRectF(P.X, P.Y, REAL(Width - 8 - hs) - (P.X - x), th);
-            else if (picture && eff == blPictureRight)
+            else if (picture && eff == GDIPFill::blPictureRight)
                 LR = MakeGPRectF(REAL(x + 4 + hs), P.Y,
                                  REAL(Width - 8 - pw) - spacing - (P.X - x) - hs, th);
         }
@@ -203,24 +203,24 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
     }
     REAL px = REAL(x + px0);
     REAL py = REAL(y + py0);
-    if (HasCaption && eff != blNone) {
+    if (HasCaption && eff != GDIPFill::blNone) {
         switch (eff) {
-            case blPictureLeft:
+            case GDIPFill::blPictureLeft:
                 if (pictureAlignment_ == taRightJustify)
                     px = P.X - pw - spacing;
                 else if (pictureAlignment_ == taCenter)
                     px = REAL(Round(P.X - (P.X + pw - x) / 2));
                 break;
-            case blPictureRight:
+            case GDIPFill::blPictureRight:
                 if (pictureAlignment_ == taLeftJustify)
                     px = P.X + tw + spacing;
                 else if (pictureAlignment_ == taCenter)
                     px = REAL(Round(P.X + tw + (Width - (P.X + tw) - pw) / 2));
                 break;
-            case blPictureBottom:
+            case GDIPFill::blPictureBottom:
                 py = REAL(Round(P.Y + th + spacing));
                 break;
-            case blPictureTop:
+            case GDIPFill::blPictureTop:
                 py = REAL(Round(P.Y - ph - spacing));
                 break;
             default:
@@ -228,10 +228,10 @@ TGDIPButtonFaceLayout TGDIPButton::Layout(
         }
     }
     out.PictureRect = MakeGPRectF(px, py, REAL(pw), REAL(ph));
-    if (layout_ == blPictureLeft)
+    if (layout_ == GDIPFill::blPictureLeft)
         LR = MakeGPRectF(px + pw + spacing, LR.Y, REAL(x + Width - 8 - 2 * hs - pw) - px - spacing,
                          LR.Height);
-    else if (layout_ == blPictureRight)
+    else if (layout_ == GDIPFill::blPictureRight)
         LR =
             MakeGPRectF(REAL(x + 2 * hs + 8), LR.Y, px - spacing - REAL(2 * hs + 8 + x), LR.Height);
     return out;

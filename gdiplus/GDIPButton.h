@@ -17,6 +17,8 @@ class TCustomImageList;
 class TGDIPPictureContainer;
 class TGPGraphics;
 
+// In the unit's namespace: the instruments' bevel lines also have a blNone.
+namespace GDIPFill {
 enum TGDIPButtonLayout : std::uint8_t {
     blPictureLeft,
     blPictureRight,
@@ -24,12 +26,13 @@ enum TGDIPButtonLayout : std::uint8_t {
     blPictureTop,
     blNone,
 };
+}  // namespace GDIPFill
 using TFontStoredEvent = std::function<void(TObject* Sender, bool& IsStored)>;
 
 // Where the caption and the picture of a face go (Draw's steps 7 and 8), apart from the
 // painting so that the placement rules can be checked on their own.
 struct TGDIPButtonFaceLayout {
-    TGDIPButtonLayout Effective = blPictureLeft;
+    GDIPFill::TGDIPButtonLayout Effective = GDIPFill::blPictureLeft;
     TGPRectF LayoutRect{};  // where the caption is laid out (after step 8)
     TGPRectF TextBox{};     // the measured caption box: width tw, height th
     TGPPointF TextOrigin{};
@@ -73,8 +76,8 @@ public:
 
     TFont* Font() const { return font_.get(); }
     void SetFont(TFont* Value);
-    TGDIPButtonLayout Layout() const { return layout_; }
-    void SetLayout(TGDIPButtonLayout v) { Set(layout_, v); }
+    GDIPFill::TGDIPButtonLayout Layout() const { return layout_; }
+    void SetLayout(GDIPFill::TGDIPButtonLayout v) { Set(layout_, v); }
     int Spacing() const { return spacing_; }
     void SetSpacing(int v) { Set(spacing_, v); }
     int ShiftDown() const { return shiftDown_; }
@@ -128,7 +131,7 @@ private:
 
     int updateCount_ = 0;
     std::unique_ptr<TFont> font_;
-    TGDIPButtonLayout layout_ = blPictureLeft;
+    GDIPFill::TGDIPButtonLayout layout_ = GDIPFill::blPictureLeft;
     int spacing_ = 3;
     int shiftDown_ = 1;
     TAlignment alignment_ = taCenter;
@@ -149,7 +152,7 @@ private:
 };
 
 // The layout with the picture on the other sides, for vertical text (Draw's step 2).
-TGDIPButtonLayout EffectiveButtonLayout(TGDIPButtonLayout Layout, bool VerticalText,
-                                        bool RightToLeft);
+GDIPFill::TGDIPButtonLayout EffectiveButtonLayout(GDIPFill::TGDIPButtonLayout Layout,
+                                                  bool VerticalText, bool RightToLeft);
 // Face colour for the state (Draw's step 3): pressed without ColorDown is Color at 70 % value.
 TColor ButtonFaceColor(TColor Color, TColor ColorDown, bool Down);

@@ -111,8 +111,8 @@ void TGDIPButton::Draw(TGPGraphics* g, const String& Caption, int x, int y, int 
     int pw = picture->Empty() ? 0 : picture->Width();
     int ph = picture->Empty() ? 0 : picture->Height();
     if (pictureStretch_ && !picture->Empty()) {
-        const bool textAbove =
-            !Caption.isEmpty() || layout_ == blPictureBottom || layout_ == blPictureTop;
+        const bool textAbove = !Caption.isEmpty() || layout_ == GDIPFill::blPictureBottom ||
+                               layout_ == GDIPFill::blPictureTop;
         const int side = textAbove ? Height - CanvasTextHeight(font_.get(), Caption) : Height - 7;
         double w = 0, h = 0;
         AspectFitSize(w, h, pictureStretchMode_, pw, ph, side, side);

@@ -35,18 +35,18 @@ TFillRoundingType SideRounding(TTabSide side) {
 
 // Where the picture goes beside a turned caption: 0 before it along the tab's width, 1 after
 // it, 2 above it, 3 below it; -1 keeps the caption centred.
-int TurnedPicturePlace(TGDIPButtonLayout Layout, TTabSide Side) {
+int TurnedPicturePlace(GDIPFill::TGDIPButtonLayout Layout, TTabSide Side) {
     const bool right = Side == TTabSide::Right;
     switch (Layout) {
-        case blPictureLeft:
+        case GDIPFill::blPictureLeft:
             return right ? 3 : 2;
-        case blPictureRight:
+        case GDIPFill::blPictureRight:
             return right ? 2 : 3;
-        case blPictureBottom:
+        case GDIPFill::blPictureBottom:
             return 1;
-        case blPictureTop:
+        case GDIPFill::blPictureTop:
             return 0;
-        case blNone:
+        case GDIPFill::blNone:
             break;
     }
     return -1;

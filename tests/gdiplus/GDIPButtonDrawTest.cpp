@@ -109,23 +109,23 @@ protected:
 
 TEST_F(ButtonLayoutTest, VerticalTextTurnsThePictureSide) {
     const struct {
-        TGDIPButtonLayout layout;
+        GDIPFill::TGDIPButtonLayout layout;
         bool rtl;
-        TGDIPButtonLayout expected;
+        GDIPFill::TGDIPButtonLayout expected;
     } cases[] = {
-        {blPictureLeft, false, blPictureTop},
-        {blPictureRight, false, blPictureBottom},
-        {blPictureBottom, false, blPictureRight},
-        {blPictureTop, false, blPictureLeft},
-        {blPictureLeft, true, blPictureBottom},
-        {blPictureRight, true, blPictureTop},
-        {blPictureBottom, true, blPictureRight},
-        {blPictureTop, true, blPictureLeft},
-        {blNone, false, blNone},
+        {GDIPFill::blPictureLeft, false, GDIPFill::blPictureTop},
+        {GDIPFill::blPictureRight, false, GDIPFill::blPictureBottom},
+        {GDIPFill::blPictureBottom, false, GDIPFill::blPictureRight},
+        {GDIPFill::blPictureTop, false, GDIPFill::blPictureLeft},
+        {GDIPFill::blPictureLeft, true, GDIPFill::blPictureBottom},
+        {GDIPFill::blPictureRight, true, GDIPFill::blPictureTop},
+        {GDIPFill::blPictureBottom, true, GDIPFill::blPictureRight},
+        {GDIPFill::blPictureTop, true, GDIPFill::blPictureLeft},
+        {GDIPFill::blNone, false, GDIPFill::blNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EffectiveButtonLayout(c.layout, true, c.rtl), c.expected) << int(c.layout);
-    EXPECT_EQ(EffectiveButtonLayout(blPictureTop, false, true), blPictureTop);
+    EXPECT_EQ(EffectiveButtonLayout(GDIPFill::blPictureTop, false, true), GDIPFill::blPictureTop);
 }
 
 TEST_F(ButtonLayoutTest, CaptionWithoutPicture) {
@@ -155,23 +155,23 @@ TEST_F(ButtonLayoutTest, OddSpacingTakesAPixelMore) {
 TEST_F(ButtonLayoutTest, PicturePlacePerLayoutAndAlignment) {
     face.SetSpacing(4);
     const struct {
-        TGDIPButtonLayout layout;
+        GDIPFill::TGDIPButtonLayout layout;
         TAlignment alignment;
         float x, y;
     } cases[] = {
         // Left of the caption: the caption box is centred in LR (x 2 + (96 - 40) / 2 = 30),
         // then pushed right by the picture and the spacing: P.X = 30 + 16 + 4 = 50.
-        {blPictureLeft, taLeftJustify, 4, 10},
-        {blPictureLeft, taRightJustify, 30, 10},
-        {blPictureLeft, taCenter, 17, 10},  // 50 - (50 + 16) / 2
+        {GDIPFill::blPictureLeft, taLeftJustify, 4, 10},
+        {GDIPFill::blPictureLeft, taRightJustify, 30, 10},
+        {GDIPFill::blPictureLeft, taCenter, 17, 10},  // 50 - (50 + 16) / 2
         // Right: P.X = 2 + (96 - 40) / 2 = 30.
-        {blPictureRight, taLeftJustify, 74, 10},  // 30 + 40 + 4
-        {blPictureRight, taRightJustify, 100, 10},
-        {blPictureRight, taCenter, 87, 10},  // 70 + (120 - 70 - 16) / 2
+        {GDIPFill::blPictureRight, taLeftJustify, 74, 10},  // 30 + 40 + 4
+        {GDIPFill::blPictureRight, taRightJustify, 100, 10},
+        {GDIPFill::blPictureRight, taCenter, 87, 10},  // 70 + (120 - 70 - 16) / 2
         // Below and above the caption; P.Y = (36 - 20 - 14) / 2 = 1 (above: + 20).
-        {blPictureBottom, taCenter, 52, 19},
-        {blPictureTop, taCenter, 52, 1},
-        {blNone, taCenter, 52, 10},
+        {GDIPFill::blPictureBottom, taCenter, 52, 19},
+        {GDIPFill::blPictureTop, taCenter, 52, 1},
+        {GDIPFill::blNone, taCenter, 52, 10},
     };
     for (const auto& c : cases) {
         face.SetLayout(c.layout);
@@ -193,7 +193,7 @@ TEST(GDIPButton, AssignCopiesTheLookOnly) {
     TGDIPButton source;
     source.SetPictureStretch(true);
     source.Font()->SetName(QStringLiteral("Tahoma"));
-    source.SetLayout(blPictureTop);
+    source.SetLayout(GDIPFill::blPictureTop);
     source.SetSpacing(7);
     source.SetShiftDown(2);
     source.SetAlignment(taLeftJustify);
@@ -212,7 +212,7 @@ TEST(GDIPButton, AssignCopiesTheLookOnly) {
     target.Assign(&source);
     EXPECT_TRUE(target.PictureStretch());
     EXPECT_EQ(target.Font()->Name(), "Tahoma");
-    EXPECT_EQ(target.Layout(), blPictureTop);
+    EXPECT_EQ(target.Layout(), GDIPFill::blPictureTop);
     EXPECT_EQ(target.Spacing(), 7);
     EXPECT_EQ(target.ShiftDown(), 2);
     EXPECT_EQ(target.Alignment(), taLeftJustify);

@@ -239,16 +239,16 @@ TEST_F(TabPaintTest, TurnedCaptionOriginWithAFakeMeasurer) {
     // A picture beside the caption: above it on a left tab moves the caption down.
     pages[0]->TabAppearance()->Picture()->LoadFromBytes(
         PictureFiles::Encode(PictureFiles::Filled(16, 16, qRgb(255, 0, 0)), "PNG"));
-    pages[0]->TabAppearance()->Appearance()->SetLayout(blPictureLeft);
+    pages[0]->TabAppearance()->Appearance()->SetLayout(GDIPFill::blPictureLeft);
     std::tie(r, caption) = place(tpLeftTop);
     ASSERT_EQ(r.Height(), 68 + 16 + 3);
     const int y = (87 - 50 - 3 - 16) / 2 + r.Top;
     EXPECT_EQ(caption.Origin, TPoint(r.Left + 7, y + 50)) << "case 2: y without growing";
-    pages[0]->TabAppearance()->Appearance()->SetLayout(blPictureRight);
+    pages[0]->TabAppearance()->Appearance()->SetLayout(GDIPFill::blPictureRight);
     std::tie(r, caption) = place(tpLeftTop);
     EXPECT_EQ(caption.Origin, TPoint(r.Left + 7, y + 16 + 3 + 50)) << "case 3: below it";
-    // blPictureTop on a narrow tab: (26 - 12 - 16 - 3) div 2 truncates toward zero.
-    pages[0]->TabAppearance()->Appearance()->SetLayout(blPictureTop);
+    // GDIPFill::blPictureTop on a narrow tab: (26 - 12 - 16 - 3) div 2 truncates toward zero.
+    pages[0]->TabAppearance()->Appearance()->SetLayout(GDIPFill::blPictureTop);
     std::tie(r, caption) = place(tpLeftTop);
     EXPECT_EQ(caption.Origin.X, r.Left - 2 + 16 + 3);
 }
