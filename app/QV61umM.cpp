@@ -43,6 +43,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     frame::BuildTransferButtons(builder, *this);
+    frame::BuildStatusBar(builder, *this);
     BindEvents(builder.TakeBindings());
     EndLoading();
 }

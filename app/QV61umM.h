@@ -8,6 +8,9 @@
 #include "app/BuiltForm.h"
 
 class TAdvSmoothButton;
+namespace AdvOfficeStatusBar {
+class TAdvOfficeStatusBar;
+}
 class TAdvSmoothPanel;
 class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
@@ -43,6 +46,7 @@ public:
     TAdvSmoothButton* CommsSetupButton = nullptr;
     TAdvSmoothToggleButton* CommsOpenCloseButton = nullptr;
     TAdvSmoothProgressBar* ConfigProgressBar = nullptr;
+    AdvOfficeStatusBar::TAdvOfficeStatusBar* StatusBar = nullptr;
     TAdvSmoothTabPager* Test_Page = nullptr;
     TAdvSmoothButton* AdvSmoothButton2 = nullptr;
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;

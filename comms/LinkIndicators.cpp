@@ -1,12 +1,14 @@
 #include "comms/LinkIndicators.h"
 
 #include "app/QV61umM.h"
+#include "edits/AdvOfficeStatusBar.h"
+#include "edits/AdvOfficeStatusPanel.h"
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothProgressBar.h"
 #include "smooth/AdvSmoothToggleButton.h"
 
-// Stand-ins until the window's own classes arrive: the status bar's panel 1 and the SD-card
-// download's smooth label are plain labels.
+// A stand-in until the window's own class arrives: the SD-card download's smooth label is a
+// plain label.
 namespace {
 
 TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
@@ -17,8 +19,11 @@ TAdvSmoothToggleButton* PortToggle(TQV61umM& Form) {
     return Form.Control<TAdvSmoothToggleButton>(QStringLiteral("CommsOpenCloseButton"));
 }
 
-TLabel* StatusPanel(TQV61umM& Form) {
-    return Form.Control<TLabel>(QStringLiteral("StatusBar"));
+// Panel 1 of the status bar carries the command results.
+AdvOfficeStatusBar::TAdvOfficeStatusPanel* StatusPanel(TQV61umM& Form) {
+    return Form.Control<AdvOfficeStatusBar::TAdvOfficeStatusBar>(QStringLiteral("StatusBar"))
+        ->Panels()
+        ->Items(1);
 }
 
 TLabel* LogDownloadLabel(TQV61umM& Form) {
@@ -59,11 +64,11 @@ String PortToggleCaption(TQV61umM& Form) {
 }
 
 void ShowLinkStatus(TQV61umM& Form, const String& Text) {
-    StatusPanel(Form)->SetCaption(Text);
+    StatusPanel(Form)->SetText(Text);
 }
 
 String LinkStatus(TQV61umM& Form) {
-    return StatusPanel(Form)->Caption();
+    return StatusPanel(Form)->Text();
 }
 
 void ShowLogDownloadText(TQV61umM& Form, const String& Text) {

@@ -2,36 +2,61 @@
 
 #include "app/DumpText.h"
 #include "edits/AdvEdit.h"
+#include "edits/AdvOfficeStatusBar.h"
+#include "edits/AdvOfficeStatusPanel.h"
 
 namespace dump {
 
+namespace {
+
+using AdvOfficeStatusBar::TAdvOfficeStatusBar;
+
+// Each panel as text, width and alignment, in order: ["SMS Command" 500 taCenter, ...].
+String PanelsText(TAdvOfficeStatusBar& bar) {
+    QStringList panels;
+    for (int i = 0; i < bar.Panels()->Count(); ++i) {
+        const AdvOfficeStatusBar::TAdvOfficeStatusPanel* const panel = bar.Panels()->Items(i);
+        panels << QuotedText(panel->Text()) + u' ' +
+                      NumberText(static_cast<long long>(panel->Width())) + u' ' +
+                      EnumText(panel->Alignment(), {"taLeftJustify", "taRightJustify", "taCenter"});
+    }
+    return u'[' + panels.join(QStringLiteral(", ")) + u']';
+}
+
+}  // namespace
+
 DumpLibrary EditsLibrary() {
-    return {{
-                ListOf<TAdvEdit>({
-                    {"EditType",
-                     [](TAdvEdit& c) {
-                         return EnumText(
-                             c.EditType(),
-                             {"etString", "etNumeric", "etFloat", "etUppercase", "etMixedCase",
-                              "etLowerCase", "etPassword", "etMoney", "etRange", "etHex",
-                              "etAlphaNumeric", "etValidChars", "etInvalidChars"});
-                     }},
-                    {"ValidChars", [](TAdvEdit& c) { return QuotedText(c.ValidChars()); }},
-                    {"EmptyText", [](TAdvEdit& c) { return QuotedText(c.EmptyText()); }},
-                    {"FocusColor", [](TAdvEdit& c) { return ColorText(c.FocusColor()); }},
-                    {"LabelCaption", [](TAdvEdit& c) { return QuotedText(c.LabelCaption()); }},
-                    {"LabelPosition",
-                     [](TAdvEdit& c) {
-                         return EnumText(
-                             c.LabelPosition(),
-                             {"lpLeftTop", "lpLeftCenter", "lpLeftBottom", "lpTopLeft",
-                              "lpBottomLeft", "lpLeftTopLeft", "lpLeftCenterLeft",
-                              "lpLeftBottomLeft", "lpTopCenter", "lpBottomCenter", "lpRightTop",
-                              "lpRightCenter", "lpRighBottom", "lpTopRight", "lpBottomRight"});
-                     }},
-                }),
-            },
-            {Make<TAdvEdit>()}};
+    return {
+        {
+            ListOf<TAdvEdit>({
+                {"EditType",
+                 [](TAdvEdit& c) {
+                     return EnumText(
+                         c.EditType(),
+                         {"etString", "etNumeric", "etFloat", "etUppercase", "etMixedCase",
+                          "etLowerCase", "etPassword", "etMoney", "etRange", "etHex",
+                          "etAlphaNumeric", "etValidChars", "etInvalidChars"});
+                 }},
+                {"ValidChars", [](TAdvEdit& c) { return QuotedText(c.ValidChars()); }},
+                {"EmptyText", [](TAdvEdit& c) { return QuotedText(c.EmptyText()); }},
+                {"FocusColor", [](TAdvEdit& c) { return ColorText(c.FocusColor()); }},
+                {"LabelCaption", [](TAdvEdit& c) { return QuotedText(c.LabelCaption()); }},
+                {"LabelPosition",
+                 [](TAdvEdit& c) {
+                     return EnumText(
+                         c.LabelPosition(),
+                         {"lpLeftTop", "lpLeftCenter", "lpLeftBottom", "lpTopLeft", "lpBottomLeft",
+                          "lpLeftTopLeft", "lpLeftCenterLeft", "lpLeftBottomLeft", "lpTopCenter",
+                          "lpBottomCenter", "lpRightTop", "lpRightCenter", "lpRighBottom",
+                          "lpTopRight", "lpBottomRight"});
+                 }},
+            }),
+            ListOf<TAdvOfficeStatusBar>({
+                {"Panels", &PanelsText},
+                {"ShowSplitter", [](TAdvOfficeStatusBar& c) { return BoolText(c.ShowSplitter()); }},
+            }),
+        },
+        {Make<TAdvEdit>(), Make<TAdvOfficeStatusBar>()}};
 }
 
 }  // namespace dump

@@ -27,4 +27,7 @@ void BuildProgressBar(FormBuilder& builder, TQV61umM& form);
 void BuildPager(FormBuilder& builder, TQV61umM& form);
 void BuildTransferButtons(FormBuilder& builder, TQV61umM& form);
 
+// The status bar at the window's foot with its two HTML panels (StatusBarBuild.cpp).
+void BuildStatusBar(FormBuilder& builder, TQV61umM& form);
+
 }  // namespace frame

@@ -1,6 +1,8 @@
 // The frame's smooth controls against the window's description: the two panels, the buttons
 // and the open/close toggle, the progress bar and the pager with its top pages; their start
 // state, their bindings, and the pager and the toggle driven and drawn headless.
+#include "edits/AdvOfficeStatusBar.h"
+#include "edits/AdvOfficeStatusPanel.h"
 #include "platform/graphics/Font.h"
 #include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothPanel.h"
@@ -191,6 +193,32 @@ TEST_F(SmoothFrameTest, OpenPortToggleIsDrawnRedWhileUpAndGreenWhileDown) {
     const QImage down = UiPixels::Render(toggle);
     EXPECT_GT(ShareLeaningTo(down, middle, 1), 0.5);
     EXPECT_EQ(ShareLeaningTo(down, middle, 0), 0);
+}
+
+// The status bar stands at the window's foot; a text written to panel 1, as the device link
+// does, shows in panel 1's half only.
+TEST_F(SmoothFrameTest, StatusBarShowsItsTwoPanelsAndATextWrittenToPanelOne) {
+    TQV61umM& form = BuildForm({}, true);
+    AdvOfficeStatusBar::TAdvOfficeStatusBar* bar = form.StatusBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->BoundsRect(), Bounds(0, 704, 1008, 26));
+    ASSERT_EQ(bar->Panels()->Count(), 2);
+    EXPECT_EQ(bar->Panels()->Items(0)->Text(), "SMS Command");
+    EXPECT_EQ(bar->Panels()->Items(1)->Text(), "Command Status");
+
+    const TRect first = Bounds(2, 2, 490, 20);
+    const TRect second = Bounds(504, 2, 490, 20);
+    UiInput::ProcessEvents();
+    const QImage before = UiPixels::Render(bar);
+    const int firstInk = UiPixels::CountPixels(before, first, clBlack, 96);
+    EXPECT_GT(firstInk, 0);
+    EXPECT_GT(UiPixels::CountPixels(before, second, clBlack, 96), 0);
+
+    bar->Panels()->Items(1)->SetText(QString());
+    UiInput::ProcessEvents();
+    const QImage cleared = UiPixels::Render(bar);
+    EXPECT_EQ(UiPixels::CountPixels(cleared, first, clBlack, 96), firstInk);
+    EXPECT_EQ(UiPixels::CountPixels(cleared, second, clBlack, 96), 0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DateTimePicker.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 
 namespace {
@@ -31,7 +30,6 @@ void AddDisplays(CommsBuilder& b) {
     memo->SetScrollBars(ssVertical);
     memo->Lines()->Add(String());
 
-    b.Make<TLabel>("StatusBar")->SetCaption(QStringLiteral("Command Status"));
     b.Make<TDateTimePicker>("FromDateTimePicker");
     b.Make<TDateTimePicker>("ToDateTimePicker");
 }
