@@ -196,10 +196,8 @@ void TAdvOfficeStatusBar::SetPictureContainer(PictureContainer::TPictureContaine
 
 void TAdvOfficeStatusBar::SetUseSystemFont(bool Value) {
     useSystemFont_ = Value;
-    if (Value) {
-        SetParentFont(false);
-        UpdateSystemFont();
-    }
+    SetParentFont(false);
+    UpdateSystemFont();
 }
 
 void TAdvOfficeStatusBar::UpdateSystemFont() {

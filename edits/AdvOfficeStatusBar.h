@@ -17,6 +17,8 @@ class TTimer;
 class TBitmap;
 struct THtmlCanvasParams;
 class TCustomForm;
+class TBasicAction;
+struct THintInfo;
 
 namespace PictureContainer {
 class TPictureContainer;
@@ -99,6 +101,19 @@ public:
     // The anchor (and its title) of HTML text under a point of the bar; empty when none.
     void AnchorAtPoint(int X, int Y, String& Anchor, String& Title);
 
+    // On: the hint over an anchor of an HTML panel shows the anchor's title (or the anchor).
+    bool AnchorHint() const { return anchorHint_; }
+    void SetAnchorHint(bool Value) { anchorHint_ = Value; }
+    // On: hint actions write their hint into the bar.
+    bool AutoHint() const { return autoHint_; }
+    void SetAutoHint(bool Value) { autoHint_ = Value; }
+    // Fires OnHint with the bar as sender; false when there is no handler.
+    virtual bool HandleHintEvent();
+    // A hint action's text goes to the simple text, or to the first panel when there are
+    // panels and no simple-panel mode; true when handled so.
+    virtual bool ExecuteAction(TBasicAction* Action);
+
+    TNotifyEvent OnHint;
     TDrawPanelEvent OnDrawPanel;
     TPanelClick OnPanelClick;
     TPanelClick OnPanelRightClick;
@@ -108,7 +123,8 @@ public:
     TAnchorClick OnAnchorExit;
 
     bool UseSystemFont() const { return useSystemFont_; }
-    // On: the bar's font follows the screen's hint font, and the parent's font no longer.
+    // Either way the parent's font no longer applies; on, the bar's font follows the screen's
+    // hint font. Turning ParentFont on turns this off.
     void SetUseSystemFont(bool Value);
     // Applies the hint font while UseSystemFont is set; called when the system fonts change.
     void UpdateSystemFont();
@@ -147,6 +163,9 @@ protected:
     // Leaving the bar clears the pressed and hot panels.
     void WndProc(TMessage& Message) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // After reading: one tick fills the clock and key panels, then the system font and the
+    // automatic widths apply.
+    void Loaded() override;
 
 private:
     // Left and right edges of panel Index by the panel layout; the last non-stretch panel
@@ -175,6 +194,8 @@ private:
     // bottom bands let the form underneath take the point.
     LRESULT EdgeHitTest(LPARAM ScreenPos, LRESULT Answer);
     void DrawFrame();
+    // Fills the platform's hint question for the panel under the cursor.
+    void PanelHint(THintInfo& Info);
 
     TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component
     TCustomAdvOfficeStatusBarStyler* styler_ = nullptr;
@@ -187,6 +208,8 @@ private:
     int stretchPanel_ = -1;
     TBiDiMode biDiMode_ = bdLeftToRight;
     bool useSystemFont_ = true;
+    bool anchorHint_ = false;
+    bool autoHint_ = false;
     String simpleText_;
     bool showSplitter_ = true;
     TColor urlColor_ = clBlue;

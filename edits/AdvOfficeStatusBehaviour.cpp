@@ -9,6 +9,7 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/system/ShellOpen.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timer.h"
@@ -50,6 +51,13 @@ void TAdvOfficeStatusBar::CreateWnd() {
 void TAdvOfficeStatusBar::DestroyWnd() {
     timer_->SetEnabled(false);
     TCustomControl::DestroyWnd();
+}
+
+void TAdvOfficeStatusBar::Loaded() {
+    TCustomControl::Loaded();
+    StatusBarTimerTick();
+    UpdateSystemFont();
+    AutoSizePanels();
 }
 
 void TAdvOfficeStatusBar::StatusBarTimerTick() {
@@ -191,7 +199,7 @@ void TAdvOfficeStatusBar::AnchorAtPoint(int X, int Y, String& Anchor, String& Ti
     THtmlCanvasResults results;
     if (DrawHtmlText(params, results)) {
         Anchor = results.AnchorVal;
-        Title = results.StripVal;
+        Title = results.FocusAnchor;
     }
 }
 
@@ -215,12 +223,18 @@ void TAdvOfficeStatusBar::MouseMove(TShiftState Shift, int X, int Y) {
     String title;
     AnchorAtPoint(X, Y, anchor, title);
     const int panel = GetPanel(X);
-    mousePanel_ = panel;
+    if (panel != mousePanel_) {
+        HintManager::CancelHint();
+        mousePanel_ = panel;
+    }
     SetPanelState(hotPanelIndex_, Y > 0 && Y < Height() ? panel : -1);
     if (!anchor.isEmpty()) {
         if (Cursor() == crDefault || anchor != anchor_) {
             anchor_ = anchor;
             SetCursor(crHandPoint);
+            if (anchorHint_) {
+                HintManager::CancelHint();
+            }
             if (OnAnchorEnter) {
                 OnAnchorEnter(this, anchor);
             }
@@ -278,6 +292,15 @@ void TAdvOfficeStatusBar::WndProc(TMessage& Message) {
         SetPanelState(hotPanelIndex_, -1);
     } else if (Message.Msg == WM_NCHITTEST) {
         Message.Result = EdgeHitTest(Message.LParam, Message.Result);
+    } else if (Message.Msg == CM_SYSFONTCHANGED ||
+               (Message.Msg == WM_SETTINGCHANGE &&
+                (Message.WParam == 0 || Message.WParam == SPI_SETNONCLIENTMETRICS))) {
+        UpdateSystemFont();
+    } else if (Message.Msg == CM_HINTSHOW) {
+        PanelHint(*reinterpret_cast<THintInfo*>(Message.LParam));
+        Message.Result = 0;
+    } else if (Message.Msg == CM_PARENTFONTCHANGED && ParentFont()) {
+        useSystemFont_ = false;
     }
 }
 

@@ -63,6 +63,12 @@ private:
     int groupIndex_ = 0;
 };
 
+// Carries the application's current hint to the controls that show it.
+class THintAction : public TAction {
+public:
+    using TAction::TAction;
+};
+
 class TBasicActionLink {
 public:
     TBasicActionLink() = default;

@@ -85,7 +85,9 @@ inline constexpr UINT WM_QUIT = 0x0012;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+// WParam: the changed setting (SPI_SETNONCLIENTMETRICS), or 0 for no specific one.
 inline constexpr UINT WM_SETTINGCHANGE = 0x001A;
+inline constexpr UINT SPI_SETNONCLIENTMETRICS = 0x002A;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;

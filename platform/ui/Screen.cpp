@@ -43,8 +43,25 @@ TFont* TScreen::HintFont() const {
     return hintFont_.get();
 }
 
+namespace {
+
+// Tells Control and every control within it that a system font changed.
+void NotifySysFontChanged(TControl* Control) {
+    Control->Perform(CM_SYSFONTCHANGED);
+    if (auto* const container = dynamic_cast<TWinControl*>(Control)) {
+        for (int i = 0; i < container->ControlCount(); ++i) {
+            NotifySysFontChanged(container->Controls(i));
+        }
+    }
+}
+
+}  // namespace
+
 void TScreen::SetHintFont(TFont* Value) {
     HintFont()->Assign(Value);
+    for (TCustomForm* const form : forms_) {
+        NotifySysFontChanged(form);
+    }
 }
 
 TCustomForm* TScreen::Forms(int Index) const {

@@ -47,6 +47,7 @@ public:
     TStrings* Fonts() const;
     // The font hint windows take (the Windows 7 status font: Segoe UI, 9 points).
     TFont* HintFont() const;
+    // A system font change: every control on every form gets CM_SYSFONTCHANGED.
     void SetHintFont(TFont* Value);
 
     // Kept by the forms themselves.

@@ -2,8 +2,12 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeFormat.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/ShellOpen.h"
+#include "platform/ui/ActnList.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
@@ -222,9 +226,176 @@ TEST_F(StatusBehaviourTest, FlipChildrenMirrorsThePanels) {
     EXPECT_EQ(Panel(0)->Width(), 1008 - 500);
 }
 
+// Restores the screen's hint font when a test has changed it.
+class HintFontRestorer {
+public:
+    HintFontRestorer() { saved_.Assign(Screen->HintFont()); }
+    ~HintFontRestorer() { Screen->HintFont()->Assign(&saved_); }
+
+private:
+    TFont saved_;
+};
+
 TEST_F(StatusBehaviourTest, SystemFontFollowsTheHintFont) {
     EXPECT_EQ(bar_->Font()->Name(), Screen->HintFont()->Name());
     EXPECT_FALSE(bar_->ParentFont());
+
+    const HintFontRestorer restorer;
+    TFont changed;
+    changed.Assign(Screen->HintFont());
+    changed.SetSize(14);
+    Screen->SetHintFont(&changed);
+    EXPECT_EQ(bar_->Font()->Size(), 14) << "the system font notice reaches the bar";
+
+    struct Case {
+        WPARAM setting;
+        bool applies;
+    };
+    for (const Case c : {Case{SPI_SETNONCLIENTMETRICS, true}, Case{0, true}, Case{0x0013, false}}) {
+        bar_->Font()->SetSize(8);
+        bar_->Perform(WM_SETTINGCHANGE, c.setting);
+        EXPECT_EQ(bar_->Font()->Size(), c.applies ? 14 : 8) << c.setting;
+    }
+
+    bar_->SetUseSystemFont(false);
+    bar_->Font()->SetSize(8);
+    changed.SetSize(16);
+    Screen->SetHintFont(&changed);
+    EXPECT_EQ(bar_->Font()->Size(), 8) << "off, the bar keeps its own font";
+}
+
+TEST_F(StatusBehaviourTest, ParentFontAndSystemFontExcludeEachOther) {
+    form_->Font()->SetSize(20);
+    bar_->SetParentFont(true);
+    EXPECT_FALSE(bar_->UseSystemFont());
+    EXPECT_EQ(bar_->Font()->Size(), 20);
+
+    bar_->SetUseSystemFont(true);
+    EXPECT_FALSE(bar_->ParentFont());
+    EXPECT_EQ(bar_->Font()->Size(), Screen->HintFont()->Size());
+
+    bar_->SetParentFont(true);
+    bar_->SetUseSystemFont(false);
+    EXPECT_FALSE(bar_->ParentFont()) << "any write of UseSystemFont drops the parent's font";
+}
+
+TEST_F(StatusBehaviourTest, LoadingEndsWithOneTickTheSystemFontAndAutoSize) {
+    const HintFontRestorer restorer;
+    SetLockKeyToggled(VK_CAPITAL, true);
+    TForm loading(nullptr);
+    loading.BeginLoading();
+    auto* const bar = new TAdvOfficeStatusBar(&loading);
+    bar->SetParent(&loading);
+    TAdvOfficeStatusPanel* const keys = bar->Panels()->Add();
+    keys->SetStyle(psCapsLock);
+    TAdvOfficeStatusPanel* const text = bar->Panels()->Add();
+    text->SetStyle(psText);
+    text->SetText("ABCDEF");
+    text->SetWidth(40);
+    text->SetAutoSize(true);
+    TFont changed;
+    changed.Assign(Screen->HintFont());
+    changed.SetName("Arial");
+    Screen->SetHintFont(&changed);
+    EXPECT_NE(bar->Font()->Name(), "Arial") << "no system font while loading";
+    EXPECT_EQ(keys->Text(), "");
+
+    loading.EndLoading();
+    EXPECT_EQ(keys->Text(), "CAP");
+    EXPECT_EQ(bar->Font()->Name(), "Arial");
+    // Six characters of 10 pixels, plus the grip's room as the last panel.
+    EXPECT_EQ(text->Width(), 88);
+    EXPECT_EQ(bar->TimerCount(), 0) << "the tick at loading does not count";
+    SetLockKeyToggled(VK_CAPITAL, false);
+}
+
+// Asks the bar for its hint at a client point, as the hint manager does.
+THintInfo AskHint(TAdvOfficeStatusBar* Bar, int X, int Y) {
+    THintInfo info;
+    info.HintControl = Bar;
+    info.CursorPos = TPoint(X, Y);
+    info.HintPos = TPoint(-1, -1);
+    info.HintStr = "bar hint";
+    EXPECT_EQ(Bar->Perform(CM_HINTSHOW, 0, LPARAM(&info)), 0) << "always shown";
+    return info;
+}
+
+TEST_F(StatusBehaviourTest, PanelsGiveTheirOfficeHintsAndAnchorsTheirTitles) {
+    Panel(0)->SetText(
+        "<a href=\"page2\" title=\"Next page\">next</a> and "
+        "<a href=\"page3\">more</a>");
+    Panel(0)->OfficeHint()->Title = "Panel title";
+    Panel(0)->OfficeHint()->Notes()->SetText("Panel notes");
+    Panel(1)->SetStyle(psText);
+    Panel(1)->SetText("<a href=\"page4\">x</a>");
+    Panel(1)->OfficeHint()->Title = "Second";
+    TAdvHintInfo* const office = bar_->DummyHintControl()->OfficeHint();
+
+    struct Case {
+        bool anchorHint;
+        int x;
+        String hintStr;
+        String title;
+        String notes;
+    };
+    // "next" starts the first panel; "more" follows " and " (six characters of 10 pixels).
+    for (const Case c :
+         {Case{false, 12, "bar hint", "Panel title", "Panel notes"},
+          Case{true, 12, "Next page", "", "Next page"}, Case{true, 100, "page3", "", "page3"},
+          Case{true, 400, "bar hint", "Panel title", "Panel notes"},
+          Case{true, 512, "bar hint", "Second", ""}}) {
+        bar_->SetAnchorHint(c.anchorHint);
+        const THintInfo info = AskHint(bar_, c.x, 10);
+        EXPECT_EQ(info.HintStr, c.hintStr) << c.x;
+        EXPECT_EQ(office->Title, c.title) << c.x;
+        EXPECT_EQ(office->Notes()->Text().trimmed(), c.notes) << c.x;
+        EXPECT_EQ(info.HintControl, bar_->DummyHintControl());
+        EXPECT_EQ(info.CursorRect, bar_->GetPanelRect(c.x < 500 ? 0 : 1)) << "asked per panel";
+        const bool anchor = c.hintStr != "bar hint";
+        const TPoint screen = bar_->ClientToScreen(TPoint(c.x, 10));
+        EXPECT_EQ(info.HintPos, anchor ? TPoint(screen.X + 10, screen.Y - 10) : TPoint(-1, -1));
+    }
+    EXPECT_EQ(Panel(0)->OfficeHint()->Title, "Panel title") << "the panel's own hint stays";
+
+    const THintInfo outside = AskHint(bar_, 2000, 10);
+    EXPECT_EQ(outside.HintControl, bar_) << "no panel leaves the hint as it was";
+}
+
+TEST_F(StatusBehaviourTest, HintActionsWriteIntoTheBar) {
+    THintAction hint(nullptr);
+    hint.SetHint("Opens the port");
+    TAction plain(nullptr);
+    plain.SetHint("plain");
+
+    EXPECT_FALSE(bar_->ExecuteAction(&hint)) << "AutoHint off";
+    bar_->SetAutoHint(true);
+    EXPECT_FALSE(bar_->ExecuteAction(&plain));
+    EXPECT_EQ(Panel(0)->Text(), "");
+
+    EXPECT_TRUE(bar_->ExecuteAction(&hint));
+    EXPECT_EQ(Panel(0)->Text(), "Opens the port");
+    EXPECT_EQ(bar_->SimpleText(), "");
+
+    bar_->SetSimplePanel(true);
+    hint.SetHint("Simple");
+    EXPECT_TRUE(bar_->ExecuteAction(&hint));
+    EXPECT_EQ(bar_->SimpleText(), "Simple");
+    bar_->SetSimplePanel(false);
+
+    bar_->Panels()->Clear();
+    hint.SetHint("No panels");
+    EXPECT_TRUE(bar_->ExecuteAction(&hint));
+    EXPECT_EQ(bar_->SimpleText(), "No panels");
+
+    int fired = 0;
+    bar_->OnHint = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, bar_);
+        ++fired;
+    };
+    hint.SetHint("Handled");
+    EXPECT_FALSE(bar_->ExecuteAction(&hint)) << "OnHint takes it";
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(bar_->SimpleText(), "No panels");
 }
 
 }  // namespace

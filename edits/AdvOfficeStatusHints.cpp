@@ -1,0 +1,64 @@
+// The bar's hints: per-panel Office hints, anchor hints and hint actions.
+#include "edits/AdvOfficeStatusBar.h"
+#include "platform/ui/ActnList.h"
+#include "platform/ui/ControlEvents.h"
+
+namespace AdvOfficeStatusBar {
+
+namespace {
+
+// How far right of and above the cursor an anchor's hint opens.
+constexpr int kAnchorHintOffset = 10;
+
+}  // namespace
+
+void TAdvOfficeStatusBar::PanelHint(THintInfo& Info) {
+    const int index = GetPanel(Info.CursorPos.X);
+    if (index < 0) {
+        return;
+    }
+    TAdvOfficeStatusPanel& panel = *panels_->GetItem(index);
+    TAdvHintInfo* const officeHint = dummyHintControl_->OfficeHint();
+    officeHint->Assign(panel.OfficeHint());
+    // Another panel asks again.
+    Info.CursorRect = GetPanelRect(index);
+    Info.HintControl = dummyHintControl_;
+    if (panel.Style() != psHTML || !anchorHint_) {
+        return;
+    }
+    String anchor;
+    String title;
+    AnchorAtPoint(Info.CursorPos.X, Info.CursorPos.Y, anchor, title);
+    if (anchor.isEmpty() && title.isEmpty()) {
+        return;
+    }
+    const String text = title.isEmpty() ? anchor : title;
+    const TPoint screen = ClientToScreen(Info.CursorPos);
+    Info.HintPos = TPoint(screen.X + kAnchorHintOffset, screen.Y - kAnchorHintOffset);
+    officeHint->Title.clear();
+    officeHint->Notes()->SetText(text);
+    Info.HintStr = text;
+}
+
+bool TAdvOfficeStatusBar::HandleHintEvent() {
+    if (!OnHint) {
+        return false;
+    }
+    OnHint(this);
+    return true;
+}
+
+bool TAdvOfficeStatusBar::ExecuteAction(TBasicAction* Action) {
+    auto* const hintAction = dynamic_cast<THintAction*>(Action);
+    if (!autoHint_ || hintAction == nullptr || HandleHintEvent()) {
+        return false;
+    }
+    if (simplePanel_ || panels_->Count() == 0) {
+        SetSimpleText(hintAction->Hint());
+    } else {
+        panels_->GetItem(0)->SetText(hintAction->Hint());
+    }
+    return true;
+}
+
+}  // namespace AdvOfficeStatusBar
