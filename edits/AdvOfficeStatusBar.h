@@ -196,6 +196,8 @@ private:
     void DrawFrame();
     // Fills the platform's hint question for the panel under the cursor.
     void PanelHint(THintInfo& Info);
+    // Hides the hint shown and asks for the one under the cursor after the pause.
+    void RestartHint();
 
     TCustomAdvOfficeStatusBarStyler* internalStyler_;  // owned as a component
     TCustomAdvOfficeStatusBarStyler* styler_ = nullptr;

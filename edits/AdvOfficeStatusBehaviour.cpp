@@ -9,7 +9,6 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/system/ShellOpen.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timer.h"
@@ -224,7 +223,7 @@ void TAdvOfficeStatusBar::MouseMove(TShiftState Shift, int X, int Y) {
     AnchorAtPoint(X, Y, anchor, title);
     const int panel = GetPanel(X);
     if (panel != mousePanel_) {
-        HintManager::CancelHint();
+        RestartHint();
         mousePanel_ = panel;
     }
     SetPanelState(hotPanelIndex_, Y > 0 && Y < Height() ? panel : -1);
@@ -233,7 +232,7 @@ void TAdvOfficeStatusBar::MouseMove(TShiftState Shift, int X, int Y) {
             anchor_ = anchor;
             SetCursor(crHandPoint);
             if (anchorHint_) {
-                HintManager::CancelHint();
+                RestartHint();
             }
             if (OnAnchorEnter) {
                 OnAnchorEnter(this, anchor);

@@ -2,6 +2,7 @@
 #include "edits/AdvOfficeStatusBar.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/HintManager.h"
 
 namespace AdvOfficeStatusBar {
 
@@ -38,6 +39,11 @@ void TAdvOfficeStatusBar::PanelHint(THintInfo& Info) {
     officeHint->Title.clear();
     officeHint->Notes()->SetText(text);
     Info.HintStr = text;
+}
+
+void TAdvOfficeStatusBar::RestartHint() {
+    HintManager::CancelHint();
+    HintManager::MouseControlChanged(this);
 }
 
 bool TAdvOfficeStatusBar::HandleHintEvent() {

@@ -8,6 +8,8 @@
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/HintManager.h"
+#include "platform/ui/HintWindow.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
@@ -359,6 +361,28 @@ TEST_F(StatusBehaviourTest, PanelsGiveTheirOfficeHintsAndAnchorsTheirTitles) {
 
     const THintInfo outside = AskHint(bar_, 2000, 10);
     EXPECT_EQ(outside.HintControl, bar_) << "no panel leaves the hint as it was";
+}
+
+TEST_F(StatusBehaviourTest, HoveringShowsEachPanelsHintAndAnchorTitles) {
+    bar_->SetShowHint(true);
+    bar_->SetHint("Status");
+    bar_->SetAnchorHint(true);
+    Panel(0)->SetText("<a href=\"page2\" title=\"Next page\">next</a>");
+    Panel(1)->SetStyle(psText);
+    auto shownText = [] {
+        const THintWindow* const window = HintManager::ActiveHintWindow();
+        return window != nullptr ? window->Caption() : String("(none)");
+    };
+
+    UiInput::MouseMove(bar_, 12, 10);
+    clock_.Advance(HintManager::HintPause());
+    EXPECT_EQ(shownText(), "Next page");
+
+    UiInput::MouseMove(bar_, 600, 10);
+    EXPECT_EQ(shownText(), "(none)") << "another panel hides the anchor's hint";
+    clock_.Advance(HintManager::HintPause());
+    EXPECT_EQ(shownText(), "Status");
+    HintManager::CancelHint();
 }
 
 TEST_F(StatusBehaviourTest, HintActionsWriteIntoTheBar) {
