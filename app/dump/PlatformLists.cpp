@@ -8,6 +8,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
@@ -149,6 +150,8 @@ DumpLibrary PlatformLibrary() {
             Make<TPopupMenu>(),
             Make<TOpenDialog>(),
             Make<TSaveDialog>(),
+            Make<TLabel>(),
+            Make<TEdit>(),
         }};
 }
 

@@ -1,0 +1,214 @@
+// The digital-input pages on the real form: every control the codec reads stands on its input's
+// page with the class it expects; the pages encode and decode through device/; the lamp groups
+// hold their words on every member; nothing visible is cut or overlaps; and the counter type of
+// one input is its own.
+#include "device/ChannelPages.h"
+#include "device/PageLayout.h"
+#include "edits/AdvEdit.h"
+#include "instruments/AbLED.h"
+#include "instruments/AbNumEdit.h"
+#include "platform/ui/Edit.h"
+#include "smooth/AdvSmoothTabPager.h"
+#include "tests/kit/MainFormFixture.h"
+#include "tests/kit/UiInput.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using InputPagesTest = MainFormFixture;
+using Kind = PageFieldKind;
+
+constexpr int kInputs = 8;
+
+bool Within(const TControl* control, const TWinControl* ancestor) {
+    for (const TWinControl* parent = control->Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        if (parent == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasKindClass(Kind kind, TComponent* control) {
+    switch (kind) {
+        case Kind::AdvText:
+        case Kind::Count16:
+        case Kind::Count8:
+            return dynamic_cast<TAdvEdit*>(control) != nullptr;
+        case Kind::EditText:
+            return dynamic_cast<TEdit*>(control) != nullptr;
+        case Kind::Status:
+            return dynamic_cast<TAbLED*>(control) != nullptr;
+        case Kind::Unsigned16:
+        case Kind::Fixed16_16:
+            return dynamic_cast<TAbNumEdit*>(control) != nullptr;
+        default:
+            return false;
+    }
+}
+
+std::vector<PageLayout> InputLayouts(int n) {
+    return {InputOnLayout(n), InputOffLayout(n)};
+}
+
+// Every lamp of the form, by group number.
+std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form) {
+    std::map<int, std::vector<TAbLED*>> groups;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
+            lamp != nullptr && lamp->GroupIndex() != 0) {
+            groups[lamp->GroupIndex()].push_back(lamp);
+        }
+    }
+    return groups;
+}
+
+TEST_F(InputPagesTest, EveryFieldTheCodecReadsStandsOnItsInputPageWithItsClass) {
+    TQV61umM& form = SharedForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        const auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        for (const PageLayout& layout : InputLayouts(n)) {
+            for (const PageField& field : layout) {
+                if (field.kind == Kind::Zero) {
+                    continue;
+                }
+                SCOPED_TRACE(field.control.toStdString());
+                TComponent* const control = form.FindComponent(field.control);
+                ASSERT_NE(control, nullptr);
+                EXPECT_TRUE(HasKindClass(field.kind, control));
+                EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
+                // A text no wider than its field, so that an encoded page never overruns.
+                if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
+                    edit != nullptr &&
+                    (field.kind == Kind::AdvText || field.kind == Kind::EditText)) {
+                    EXPECT_LE(edit->MaxLength(), field.width);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryLamp) {
+    TQV61umM& form = BuildForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        for (const PageLayout& layout : InputLayouts(n)) {
+            SCOPED_TRACE(n);
+            const ConfigPage defaults = EncodeLayout(form, layout);
+            // A page of other values: every byte of the text and each group's byte changed.
+            ConfigPage changed = defaults;
+            for (const PageField& field : layout) {
+                if (field.kind == Kind::Status) {
+                    changed[field.offset] = 0x05;
+                } else if (field.kind == Kind::AdvText) {
+                    changed[field.offset] = 'Q';
+                } else if (field.kind == Kind::Unsigned16) {
+                    changed[field.offset] ^= 0x01;
+                }
+            }
+            DecodeLayout(form, layout, changed);
+            EXPECT_EQ(EncodeLayout(form, layout), changed);
+            for (const PageField& field : layout) {
+                if (field.kind != Kind::Status) {
+                    continue;
+                }
+                const auto* const head = form.Control<TAbLED>(field.control);
+                const auto groups = LampsByGroup(form);
+                for (const TAbLED* lamp : groups.at(head->GroupIndex())) {
+                    EXPECT_EQ(lamp->StatusInt(), 0x05) << field.control.toStdString();
+                    EXPECT_EQ(lamp->Checked(), (0x05 >> lamp->StatusBit() & 1) != 0);
+                }
+            }
+            DecodeLayout(form, layout, defaults);
+            EXPECT_EQ(EncodeLayout(form, layout), defaults);
+        }
+    }
+}
+
+TEST_F(InputPagesTest, GroupsHoldOneWordOnEveryMemberAndNumbersFollowTheInput) {
+    TQV61umM& form = SharedForm();
+    const auto groups = LampsByGroup(form);
+    std::set<int> heads;
+    for (int n = 1; n <= kInputs; ++n) {
+        for (const PageLayout& layout : InputLayouts(n)) {
+            for (const PageField& field : layout) {
+                if (field.kind != Kind::Status) {
+                    continue;
+                }
+                const int group = form.Control<TAbLED>(field.control)->GroupIndex();
+                SCOPED_TRACE(field.control.toStdString());
+                EXPECT_TRUE(heads.insert(group).second);
+                EXPECT_GE(group, 100 * n);
+                EXPECT_LT(group, 100 * n + 40);
+                const std::vector<TAbLED*>& lamps = groups.at(group);
+                for (const TAbLED* lamp : lamps) {
+                    EXPECT_EQ(lamp->StatusInt(), lamps.front()->StatusInt());
+                    EXPECT_EQ(lamp->Checked(), (lamp->StatusInt() >> lamp->StatusBit() & 1) != 0);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, VisibleControlsStayInsideTheirParentAndDoNotOverlap) {
+    TQV61umM& form = SharedForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        std::vector<TWinControl*> parents{page};
+        for (std::size_t p = 0; p < parents.size(); ++p) {
+            TWinControl* const parent = parents[p];
+            std::vector<TRect> placed;
+            for (int i = 0; i < parent->ControlCount(); ++i) {
+                TControl* const child = parent->Controls(i);
+                if (!child->Visible()) {
+                    continue;
+                }
+                SCOPED_TRACE(child->Name().toStdString());
+                const TRect box = child->BoundsRect();
+                EXPECT_GE(box.Left, 0);
+                EXPECT_GE(box.Top, 0);
+                EXPECT_LE(box.Right, parent->ClientWidth());
+                EXPECT_LE(box.Bottom, parent->ClientHeight());
+                for (const TRect& other : placed) {
+                    const bool apart = box.Right <= other.Left || other.Right <= box.Left ||
+                                       box.Bottom <= other.Top || other.Bottom <= box.Top;
+                    EXPECT_TRUE(apart);
+                }
+                placed.push_back(box);
+                if (auto* const holder = dynamic_cast<TWinControl*>(child)) {
+                    parents.push_back(holder);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, ChoosingDelayedCloseOnInputFiveLeavesTheOtherInputsCounterTypes) {
+    TQV61umM& form = BuildForm({}, true);
+    const auto type = [&form](int n) {
+        return form.Control<TAbLED>(QStringLiteral("Counter%1Type").arg(n));
+    };
+    form.Test_Page->SetActivePage(
+        form.Control<TAdvSmoothTabPage>(QStringLiteral("DigitalInputs_Tab")));
+    form.Control<TAdvSmoothTabPager>(QStringLiteral("Inputs_Tab"))
+        ->SetActivePage(form.Control<TAdvSmoothTabPage>(QStringLiteral("Input5_Tab")));
+    UiInput::ProcessEvents();
+    TAbLED* delayed = nullptr;
+    const auto groups = LampsByGroup(form);
+    for (TAbLED* lamp : groups.at(type(5)->GroupIndex())) {
+        delayed = lamp->StatusBit() == 1 ? lamp : delayed;
+    }
+    ASSERT_NE(delayed, nullptr);
+    ASSERT_TRUE(delayed->Parent()->Showing());
+    UiInput::Click(delayed, delayed->Width() / 2, delayed->Height() / 2);
+    UiInput::ProcessEvents();
+    EXPECT_EQ(type(5)->StatusInt(), 2);
+    EXPECT_EQ(type(1)->StatusInt(), 1);
+    EXPECT_EQ(type(6)->StatusInt(), 1);
+}
+
+}  // namespace
