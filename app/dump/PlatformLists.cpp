@@ -4,6 +4,7 @@
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialogs.h"
@@ -152,6 +153,7 @@ DumpLibrary PlatformLibrary() {
             Make<TSaveDialog>(),
             Make<TLabel>(),
             Make<TEdit>(),
+            Make<TButton>(),
         }};
 }
 

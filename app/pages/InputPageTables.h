@@ -62,10 +62,26 @@ inline constexpr const char* InputOffPageHint(int n) {
     return n == 1 ? "SMS  Input%1 Off Config" : "SMS Input%1 Off Config";
 }
 
+// The buttons of an input's page: send and get, per event.
+struct InputButtons {
+    int sendOn;
+    int sendOff;
+    int getOn;
+    int getOff;
+};
+
+// Button{k} of inputs 1 to 8, as the transfer handlers know them.
+inline constexpr InputButtons kInputButtons[kInputCount] = {
+    {2, 3, 16, 17},   {5, 4, 18, 19},   {7, 6, 20, 21},   {9, 8, 22, 23},
+    {11, 10, 24, 25}, {13, 12, 26, 27}, {15, 14, 28, 29}, {31, 32, 30, 33},
+};
+
+inline constexpr const char* kGetPageCaption = "Get Input%1 %2 Config via SMS";
+
 // Panel places on the page (642 x 591): the two events above, counter and hour meter below.
 inline constexpr int kInputPanelWidth = 310;
-inline constexpr int kInputEventHeight = 330;
-inline constexpr int kInputLowerHeight = 245;
+inline constexpr int kInputEventHeight = 360;
+inline constexpr int kInputLowerHeight = 215;
 inline constexpr int kInputPanelGap = 8;
 
 }  // namespace pages

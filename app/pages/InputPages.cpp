@@ -28,6 +28,11 @@ void BuildEventPanel(FormBuilder& builder, TWinControl* page, const InputEventRo
     AddLampGroup(panel, named("I%1_%2_Enable"), group, kModeLamps, named);
     AddSendTo(panel, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), group + 1);
     AddLampGroup(panel, named("I%1_%2_Config"), group + 3, kEventOptionLamps, named);
+    const InputButtons& numbers = kInputButtons[n - 1];
+    const bool on = row.groupOffset == 0;
+    const PageButton buttons[] = {{on ? numbers.sendOn : numbers.sendOff, named(hint)},
+                                  {on ? numbers.getOn : numbers.getOff, named(kGetPageCaption)}};
+    AddButtonRow(panel, buttons);
 }
 
 void BuildCounterPanel(FormBuilder& builder, TWinControl* page, int n) {

@@ -4,6 +4,7 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothPanel.h"
@@ -17,6 +18,7 @@ namespace {
 // Sizes of the cells the flow layout hands out.
 constexpr int kCaptionBar = 26;
 constexpr int kInset = 8;
+constexpr int kGap = 4;
 constexpr int kRowHeight = 26;  // a spin edit's height and the gap
 constexpr int kFieldWidth = 110;
 constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
@@ -132,6 +134,19 @@ void AddPlainText(PagePanel& panel, const String& name, const char* label, int m
 void AddAdvText(PagePanel& panel, const String& name, const char* label, int maxLength,
                 const String& text) {
     Text<TAdvEdit>(panel, name, label, maxLength, text);
+}
+
+void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons) {
+    panel.Layout().Break();
+    const int width = (panel.Panel()->Width() - 2 * kInset) / int(buttons.size()) - kGap;
+    for (const PageButton& button : buttons) {
+        const String name = QStringLiteral("Button%1").arg(button.number);
+        auto* const made =
+            panel.Builder().Place<TButton>(panel.Panel(), name, panel.Layout().Next(width));
+        made->SetCaption(button.caption);
+        panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
+    }
+    panel.Layout().Break();
 }
 
 void AddHiddenCount(PagePanel& panel, const String& name, int maxLength) {

@@ -72,6 +72,13 @@ void AddPlainText(PagePanel& panel, const String& name, const char* label, int m
 void AddAdvText(PagePanel& panel, const String& name, const char* label, int maxLength,
                 const String& text);
 
+// A row of page buttons "Button{k}" with their captions, each bound to "Button{k}Click".
+struct PageButton {
+    int number;
+    String caption;
+};
+void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons);
+
 // A hidden numeric count holding "100".
 void AddHiddenCount(PagePanel& panel, const String& name, int maxLength);
 

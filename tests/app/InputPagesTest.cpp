@@ -7,6 +7,7 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumEdit.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/kit/MainFormFixture.h"
@@ -91,6 +92,43 @@ TEST_F(InputPagesTest, EveryFieldTheCodecReadsStandsOnItsInputPageWithItsClass) 
             }
         }
     }
+}
+
+// The send and get buttons of the eight pages are Button2 to Button33, each bound to its click
+// handler, an "SMS " and a "Get " button for each event.
+TEST_F(InputPagesTest, EachPageHasItsSendAndGetButtonsBoundToTheirHandlers) {
+    TQV61umM& form = SharedForm();
+    std::set<int> numbers;
+    for (int n = 1; n <= kInputs; ++n) {
+        const auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        int sends = 0;
+        int gets = 0;
+        for (int i = 0; i < form.ComponentCount(); ++i) {
+            auto* const button = dynamic_cast<TButton*>(form.Components(i));
+            if (button == nullptr || !Within(button, page)) {
+                continue;
+            }
+            SCOPED_TRACE(button->Name().toStdString());
+            ASSERT_TRUE(button->Name().startsWith(QStringLiteral("Button")));
+            numbers.insert(button->Name().mid(6).toInt());
+            sends += button->Caption().startsWith(QStringLiteral("SMS ")) ? 1 : 0;
+            gets += button->Caption().startsWith(QStringLiteral("Get Input")) ? 1 : 0;
+            EXPECT_TRUE(button->Caption().contains(QStringLiteral("Input%1 O").arg(n)));
+            bool bound = false;
+            for (const EventBinding& b : form.Bindings()) {
+                bound |= b.component == button->Name() && b.event == QStringLiteral("OnClick") &&
+                         b.handler == button->Name() + QStringLiteral("Click");
+            }
+            EXPECT_TRUE(bound);
+        }
+        EXPECT_EQ(sends, 2) << n;
+        EXPECT_EQ(gets, 2) << n;
+    }
+    std::set<int> expected;
+    for (int k = 2; k <= 33; ++k) {
+        expected.insert(k);
+    }
+    EXPECT_EQ(numbers, expected);
 }
 
 TEST_F(InputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryLamp) {
