@@ -37,6 +37,16 @@ DumpLibrary InstrumentsLibrary() {
                      }},
                     {"Value", [](TAbNumEdit& c) { return NumberText(c.Value()); }},
                 }),
+                ListOf<TAbLED>({
+                    {"LED.Shape",
+                     [](TAbLED& c) {
+                         return EnumText(c.LED()->Shape(), {"sRound", "sArrowLeft", "sArrowRight",
+                                                            "sArrowUp", "sArrowDown", "sRectangle",
+                                                            "sDiamondLeft", "sDiamondRight"});
+                     }},
+                    {"LED.ColorOn", [](TAbLED& c) { return ColorText(c.LED()->ColorOn()); }},
+                    {"LED.ColorOff", [](TAbLED& c) { return ColorText(c.LED()->ColorOff()); }},
+                }),
             },
             {Make<TAbLED>(), Make<TAbNumSpin>()}};
 }

@@ -39,6 +39,9 @@ TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const Str
     auto* const lamp =
         panel.Builder().Place<TAbLED>(panel.Panel(), name, panel.Layout().Next(width));
     lamp->SetCaption(caption);
+    lamp->LED()->SetShape(sRectangle);
+    lamp->LED()->SetColorOn(clNavy);
+    lamp->LED()->SetColorOff(clWhite);
     lamp->SetMode(mode);
     lamp->SetStatusBit(bit);
     lamp->SetGroupIndex(group);

@@ -12,6 +12,7 @@
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,31 @@ TEST_F(InputPagesTest, ChoosingDelayedCloseOnInputFiveLeavesTheOtherInputsCounte
     EXPECT_EQ(type(5)->StatusInt(), 2);
     EXPECT_EQ(type(1)->StatusInt(), 1);
     EXPECT_EQ(type(6)->StatusInt(), 1);
+}
+
+TEST_F(InputPagesTest, InputTwoShowsNavyLampsForSetBitsAndWhiteForClearOnes) {
+    TQV61umM& form = BuildForm({}, true);
+    form.Test_Page->SetActivePage(
+        form.Control<TAdvSmoothTabPage>(QStringLiteral("DigitalInputs_Tab")));
+    auto* const page = form.Control<TAdvSmoothTabPage>(QStringLiteral("Input2_Tab"));
+    form.Control<TAdvSmoothTabPager>(QStringLiteral("Inputs_Tab"))->SetActivePage(page);
+    UiInput::ProcessEvents();
+    int on = 0;
+    int off = 0;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
+        if (lamp == nullptr || !lamp->Visible() || !Within(lamp, page)) {
+            continue;
+        }
+        SCOPED_TRACE(lamp->Caption().toStdString());
+        const QImage image = UiPixels::Render(lamp);
+        const TRect led = lamp->LampRect();
+        EXPECT_TRUE(UiPixels::PixelIs(image, (led.Left + led.Right) / 2, (led.Top + led.Bottom) / 2,
+                                      lamp->Checked() ? clNavy : clWhite));
+        (lamp->Checked() ? on : off) += 1;
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
 }
 
 }  // namespace
