@@ -2,6 +2,7 @@
 // page with the class it expects; the pages encode and decode through device/; the lamp groups
 // hold their words on every member; nothing visible is cut or overlaps; and the counter type of
 // one input is its own.
+#include "app/FormDump.h"
 #include "device/ChannelPages.h"
 #include "device/PageLayout.h"
 #include "edits/AdvEdit.h"
@@ -15,6 +16,8 @@
 #include "tests/kit/UiPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
 
 #include <map>
 #include <set>
@@ -248,6 +251,84 @@ TEST_F(InputPagesTest, ChoosingDelayedCloseOnInputFiveLeavesTheOtherInputsCounte
     EXPECT_EQ(type(5)->StatusInt(), 2);
     EXPECT_EQ(type(1)->StatusInt(), 1);
     EXPECT_EQ(type(6)->StatusInt(), 1);
+}
+
+// The dump lines of input n's page with the input's number, button numbers and group numbers
+// made relative, so that the pages of one family compare equal.
+QStringList NormalisedPage(const QStringList& dump, int n) {
+    const String start = QStringLiteral("Input%1_Tab:").arg(n);
+    QStringList page;
+    bool inside = false;
+    for (const String& line : dump) {
+        const String trimmed = line.trimmed();
+        if (trimmed.startsWith(start)) {
+            inside = true;
+        } else if (inside && line.startsWith(QStringLiteral("        ")) &&
+                   !line.startsWith(QStringLiteral("          "))) {
+            break;  // the next sub-page
+        }
+        if (!inside) {
+            continue;
+        }
+        String normal = line;
+        static const QRegularExpression group(QStringLiteral("GroupIndex=(\\d+)"));
+        for (auto match = group.match(normal); match.hasMatch(); match = group.match(normal)) {
+            normal.replace(
+                match.capturedStart(), match.capturedLength(),
+                QStringLiteral("GroupIndex=+%1").arg(match.captured(1).toInt() - 100 * n));
+        }
+        normal.replace(QRegularExpression(QStringLiteral("Button\\d+")), QStringLiteral("Button#"));
+        // The input's own number where a name or caption carries it (not a position, a count
+        // or a "Send To" row).
+        normal.replace(
+            QRegularExpression(QStringLiteral("(?<=[A-Za-z_ ])(?<!Matrix)%1(?![0-9,])").arg(n)),
+            QStringLiteral("#"));
+        page << normal;
+    }
+    return page;
+}
+
+// Where an input's page rightly differs from input 1's: a text of input 1's lines and what it
+// reads on the inputs listed.
+struct FamilyVariation {
+    std::set<int> inputs;
+    const char* first;
+    const char* other;
+};
+
+const FamilyVariation kInputVariations[] = {
+    // Input 1's page is the one shown at start.
+    {{2, 3, 4, 5, 6, 7, 8}, "\"Input #\" PageFill", "\"Input #\" Visible=False PageFill"},
+    // Input 1's Off button and hints carry two blanks.
+    {{2, 3, 4, 5, 6, 7, 8}, "SMS  Input# Off Config", "SMS Input# Off Config"},
+    // The On event's modes: 7 on inputs 1 and 5, all bits elsewhere.
+    {{2, 3, 4, 6, 7, 8},
+     "GroupIndex=+0 StatusBit=1 StatusInt=7",
+     "GroupIndex=+0 StatusBit=1 StatusInt=255"},
+    {{2, 3, 4, 6, 7, 8},
+     "GroupIndex=+0 StatusBit=2 StatusInt=7",
+     "GroupIndex=+0 StatusBit=2 StatusInt=255"},
+    {{2, 3, 4, 6, 7, 8}, "GroupIndex=+0 StatusInt=7", "GroupIndex=+0 StatusInt=255"},
+};
+
+TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
+    const QStringList dump = DumpForm(SharedForm()).split(u'\n');
+    const QStringList first = NormalisedPage(dump, 1);
+    ASSERT_GT(first.size(), 80);
+    for (int n = 2; n <= kInputs; ++n) {
+        QStringList expected = first;
+        for (const FamilyVariation& variation : kInputVariations) {
+            if (variation.inputs.contains(n)) {
+                expected.replaceInStrings(QLatin1String(variation.first),
+                                          QLatin1String(variation.other));
+            }
+        }
+        const QStringList page = NormalisedPage(dump, n);
+        ASSERT_EQ(page.size(), expected.size()) << n;
+        for (qsizetype line = 0; line < page.size(); ++line) {
+            ASSERT_EQ(page[line].toStdString(), expected[line].toStdString()) << n;
+        }
+    }
 }
 
 TEST_F(InputPagesTest, InputTwoShowsNavyLampsForSetBitsAndWhiteForClearOnes) {
