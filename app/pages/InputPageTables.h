@@ -78,6 +78,14 @@ inline constexpr InputButtons kInputButtons[kInputCount] = {
 
 inline constexpr const char* kGetPageCaption = "Get Input%1 %2 Config via SMS";
 
+// The hour meter's service limit: sent with the scheduler's fourth page, whose button names it.
+inline constexpr double kServiceLimitDefault = 1000;
+inline constexpr double kServiceLimitMax = 1000000;
+inline constexpr int kServiceLimitTyped = 5;
+inline constexpr const char* kServiceLimitHint = "SMS  Shedular Config Page4";
+inline constexpr const char* kServiceLimitShownName = "HM1LimitLabel";  // input 1 only
+inline constexpr const char* kServiceLimitShownText = "1000 Hours";
+
 // Panel places on the page (642 x 591): the two events above, counter and hour meter below.
 inline constexpr int kInputPanelWidth = 310;
 inline constexpr int kInputEventHeight = 360;

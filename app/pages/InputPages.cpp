@@ -2,6 +2,7 @@
 
 #include "app/FormBuilder.h"
 #include "app/pages/InputPageTables.h"
+#include "instruments/AbNumSpin.h"
 
 #include <array>
 
@@ -54,6 +55,12 @@ void BuildHourMeterPanel(FormBuilder& builder, TWinControl* page, int n) {
     AddLampGroup(panel, named("RM%1Enable"), kInputGroupBase * n + 30, kHourMeterLamps, named);
     AddScaleField(panel, named("HM%1Multiplier"), "Multiplier:", 1);
     AddPlainText(panel, named("HM%1Unit"), "Unit:", kUnitLength, QStringLiteral("Hours"));
+    const bool shown = n == 1;
+    AddWholeRow(panel, named("HM%1Limit"), "Service Limit", kServiceLimitDefault, 0,
+                kServiceLimitMax, QString::fromLatin1(kServiceLimitHint),
+                shown ? QString::fromLatin1(kServiceLimitShownName) : String(),
+                shown ? QString::fromLatin1(kServiceLimitShownText) : String())
+        ->SetMaxLength(kServiceLimitTyped);
     AddHiddenCount(panel, named("HM%1SMSCount"), 3);
     AddHiddenCount(panel, named("HM%1LogCount"), 5);
 }

@@ -21,6 +21,7 @@ constexpr int kInset = 8;
 constexpr int kGap = 4;
 constexpr int kRowHeight = 26;  // a spin edit's height and the gap
 constexpr int kFieldWidth = 110;
+constexpr int kShortLabelWidth = 86;
 constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
@@ -57,6 +58,15 @@ TAbNumSpin* Spin(PagePanel& panel, const String& name, const char* label, double
     spin->SetHint(panel.Hint());
     panel.Layout().Break();
     return spin;
+}
+
+void SetWhole(TAbNumSpin& spin, double value, double min, double max) {
+    spin.SetEditBase(ebInt);
+    spin.SetFormatStr(QStringLiteral("#0"));
+    spin.SetOptions(TNumEditOptions(0));
+    spin.SetMinValue(min);
+    spin.SetMaxValue(max);
+    spin.SetValue(value);
 }
 
 template <class Edit>
@@ -117,12 +127,26 @@ void AddSendTo(PagePanel& panel, const String& first, const String& second, int 
 
 void AddWholeField(PagePanel& panel, const String& name, const char* label, double value,
                    double min, double max) {
-    TAbNumSpin* const spin = Spin(panel, name, label, value);
-    spin->SetEditBase(ebInt);
-    spin->SetFormatStr(QStringLiteral("#0"));
-    spin->SetOptions(TNumEditOptions(0));
-    spin->SetMinValue(min);
-    spin->SetMaxValue(max);
+    SetWhole(*Spin(panel, name, label, value), value, min, max);
+}
+
+TAbNumSpin* AddWholeRow(PagePanel& panel, const String& name, const char* label, double value,
+                        double min, double max, const String& hint, const String& shownName,
+                        const String& shownText) {
+    panel.Layout().Break();
+    FormBuilder& builder = panel.Builder();
+    builder.Place<TLabel>(panel.Panel(), String(), panel.Layout().Next(kShortLabelWidth))
+        ->SetCaption(QString::fromLatin1(label));
+    auto* const spin =
+        builder.Place<TAbNumSpin>(panel.Panel(), name, panel.Layout().Next(kFieldWidth));
+    SetWhole(*spin, value, min, max);
+    spin->SetHint(hint);
+    if (!shownName.isEmpty()) {
+        builder.Place<TLabel>(panel.Panel(), shownName, panel.Layout().Next(kShortLabelWidth))
+            ->SetCaption(shownText);
+    }
+    panel.Layout().Break();
+    return spin;
 }
 
 void AddScaleField(PagePanel& panel, const String& name, const char* label, double value) {

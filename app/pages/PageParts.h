@@ -11,6 +11,7 @@
 #include <span>
 
 class FormBuilder;
+class TAbNumSpin;
 class TAdvSmoothPanel;
 class TWinControl;
 
@@ -62,6 +63,13 @@ void AddSendTo(PagePanel& panel, const String& first, const String& second, int 
 // decoded values are kept.
 void AddWholeField(PagePanel& panel, const String& name, const char* label, double value,
                    double min, double max);
+
+// A whole-number field on one row with its short label before it and, when `shownName` is not
+// empty, a label of that name after it showing `shownText` (a value computed from the field).
+// The field carries `hint`.
+TAbNumSpin* AddWholeRow(PagePanel& panel, const String& name, const char* label, double value,
+                        double min, double max, const String& hint, const String& shownName,
+                        const String& shownText);
 
 // A scale field shown with up to 7 decimals.
 void AddScaleField(PagePanel& panel, const String& name, const char* label, double value);

@@ -279,9 +279,10 @@ QStringList NormalisedPage(const QStringList& dump, int n) {
         }
         normal.replace(QRegularExpression(QStringLiteral("Button\\d+")), QStringLiteral("Button#"));
         // The input's own number where a name or caption carries it (not a position, a count
-        // or a "Send To" row).
+        // a "Send To" row or a scheduler page).
         normal.replace(
-            QRegularExpression(QStringLiteral("(?<=[A-Za-z_ ])(?<!Matrix)%1(?![0-9,])").arg(n)),
+            QRegularExpression(
+                QStringLiteral("(?<=[A-Za-z_ ])(?<!Matrix)(?<!Page)%1(?![0-9,])").arg(n)),
             QStringLiteral("#"));
         page << normal;
     }
@@ -289,7 +290,7 @@ QStringList NormalisedPage(const QStringList& dump, int n) {
 }
 
 // Where an input's page rightly differs from input 1's: a text of input 1's lines and what it
-// reads on the inputs listed.
+// reads on the inputs listed (no other text: the line is not there).
 struct FamilyVariation {
     std::set<int> inputs;
     const char* first;
@@ -309,6 +310,8 @@ const FamilyVariation kInputVariations[] = {
      "GroupIndex=+0 StatusBit=2 StatusInt=7",
      "GroupIndex=+0 StatusBit=2 StatusInt=255"},
     {{2, 3, 4, 6, 7, 8}, "GroupIndex=+0 StatusInt=7", "GroupIndex=+0 StatusInt=255"},
+    // Only input 1 shows its service limit in units.
+    {{2, 3, 4, 5, 6, 7, 8}, "HM#LimitLabel:", nullptr},
 };
 
 TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
@@ -318,7 +321,14 @@ TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
     for (int n = 2; n <= kInputs; ++n) {
         QStringList expected = first;
         for (const FamilyVariation& variation : kInputVariations) {
-            if (variation.inputs.contains(n)) {
+            if (!variation.inputs.contains(n)) {
+                continue;
+            }
+            if (variation.other == nullptr) {
+                expected.removeIf([&variation](const String& line) {
+                    return line.contains(QLatin1String(variation.first));
+                });
+            } else {
                 expected.replaceInStrings(QLatin1String(variation.first),
                                           QLatin1String(variation.other));
             }

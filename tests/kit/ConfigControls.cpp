@@ -415,8 +415,10 @@ void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
     AddRecipientRows(b, Tab, QStringLiteral("SchedulaCNTMatrix1"),
                      QStringLiteral("SchedulaCNTMatrix2"), group + 5);
     for (int n = 1; n <= 8; ++n) {
-        b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0, 1000000,
-                false);
+        if (!b.Has(N("HM%1Limit", n))) {
+            b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0,
+                    1000000, false);
+        }
     }
     b.Group(Tab, QStringLiteral("SDOutput8Trigger"), group + 7, 0,
             {{0, "Activate Pulse Command on Output 8"}});
