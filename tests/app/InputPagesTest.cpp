@@ -278,7 +278,7 @@ QStringList NormalisedPage(const QStringList& dump, int n) {
                 QStringLiteral("GroupIndex=+%1").arg(match.captured(1).toInt() - 100 * n));
         }
         normal.replace(QRegularExpression(QStringLiteral("Button\\d+")), QStringLiteral("Button#"));
-        // The input's own number where a name or caption carries it (not a position, a count
+        // The input's own number where a name or caption carries it (not a position, a count,
         // a "Send To" row or a scheduler page).
         normal.replace(
             QRegularExpression(
