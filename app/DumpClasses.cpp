@@ -17,10 +17,11 @@ namespace {
 // derived ones).
 const std::vector<dump::DumpLibrary>& Libraries() {
     static const std::vector<dump::DumpLibrary> libraries{
-        dump::PlatformLibrary(),
-        dump::SerialLibrary(),
-        dump::EditsLibrary(),
-        dump::SmoothLibrary(),
+        dump::PlatformLibrary(),  //
+        dump::SerialLibrary(),    //
+        dump::EditsLibrary(),     //
+        dump::SmoothLibrary(),    //
+        dump::InstrumentsLibrary(),
     };
     return libraries;
 }

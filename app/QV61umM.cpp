@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/pages/InputPages.h"
 #include "app/pages/PageTree.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
@@ -42,6 +43,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildProgressBar(builder, *this);
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
+    pages::BuildInputPages(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
     BindEvents(builder.TakeBindings());

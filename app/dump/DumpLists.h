@@ -68,5 +68,6 @@ DumpLibrary PlatformLibrary();
 DumpLibrary SerialLibrary();
 DumpLibrary EditsLibrary();
 DumpLibrary SmoothLibrary();
+DumpLibrary InstrumentsLibrary();
 
 }  // namespace dump

@@ -4,10 +4,12 @@
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
@@ -149,6 +151,9 @@ DumpLibrary PlatformLibrary() {
             Make<TPopupMenu>(),
             Make<TOpenDialog>(),
             Make<TSaveDialog>(),
+            Make<TLabel>(),
+            Make<TEdit>(),
+            Make<TButton>(),
         }};
 }
 

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The page a lamp stands on, through the panels between.
+String PageOf(const TControl* Lamp) {
+    const TWinControl* parent = Lamp->Parent();
+    while (!parent->Name().endsWith(QStringLiteral("_Tab"))) {
+        parent = parent->Parent();
+    }
+    return parent->Name();
+}
+
 class GroupBytesTest : public DeviceFormFixture {
 protected:
     // Decodes one byte at Offset into the page at Address, the rest as encoded now.
@@ -45,7 +54,7 @@ TEST_F(GroupBytesTest, ThreeLampGroupOnEveryTab) {
     ASSERT_EQ(lamps.size(), 6u);  // the input's tab and the monitor-mode tab
     std::set<String> tabs;
     for (TAbLED* lamp : lamps) {
-        tabs.insert(lamp->Parent()->Name());
+        tabs.insert(PageOf(lamp));
         EXPECT_EQ(lamp->Checked(), lamp->StatusBit() != 1)
             << lamp->Parent()->Name().toStdString() << " bit " << lamp->StatusBit();
     }

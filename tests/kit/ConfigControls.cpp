@@ -25,6 +25,9 @@ class Builder {
 public:
     explicit Builder(TQV61umM& Form) : form_(Form) {}
 
+    // Whether the form already has a component of that name.
+    bool Has(const String& Name) const { return form_.FindComponent(Name) != nullptr; }
+
     // The form's own page where it builds one already.
     TWinControl* Tab(const String& Name) {
         if (auto* const own = dynamic_cast<TWinControl*>(form_.FindComponent(Name))) {
@@ -197,8 +200,14 @@ void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, co
 }
 
 void AddInput(Builder& b, TWinControl* Monitor, int n) {
-    TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
     const int group = 100 * n;
+    // The form builds its input pages; their mode groups' mirrors still stand here.
+    if (b.Has(N("I%1_On_Enable", n))) {
+        b.Mirror(Monitor, group, {kModeN, kModeA, kModeB});
+        b.Mirror(Monitor, group + 10, {kModeN, kModeA, kModeB});
+        return;
+    }
+    TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
     AddInputEvent(b, tab, Monitor, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
     AddInputEvent(b, tab, Monitor, n, "Off", group + 10, 7, 0);
     b.Group(tab, N("EnableCounter%1", n), group + 20, 0,
@@ -406,8 +415,10 @@ void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
     AddRecipientRows(b, Tab, QStringLiteral("SchedulaCNTMatrix1"),
                      QStringLiteral("SchedulaCNTMatrix2"), group + 5);
     for (int n = 1; n <= 8; ++n) {
-        b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0, 1000000,
-                false);
+        if (!b.Has(N("HM%1Limit", n))) {
+            b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0,
+                    1000000, false);
+        }
     }
     b.Group(Tab, QStringLiteral("SDOutput8Trigger"), group + 7, 0,
             {{0, "Activate Pulse Command on Output 8"}});

@@ -1,0 +1,369 @@
+// The digital-input pages on the real form: every control the codec reads stands on its input's
+// page with the class it expects; the pages encode and decode through device/; the lamp groups
+// hold their words on every member; nothing visible is cut or overlaps; and the counter type of
+// one input is its own.
+#include "app/FormDump.h"
+#include "device/ChannelPages.h"
+#include "device/PageLayout.h"
+#include "edits/AdvEdit.h"
+#include "instruments/AbLED.h"
+#include "instruments/AbNumEdit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "smooth/AdvSmoothTabPager.h"
+#include "tests/kit/MainFormFixture.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using InputPagesTest = MainFormFixture;
+using Kind = PageFieldKind;
+
+constexpr int kInputs = 8;
+
+bool Within(const TControl* control, const TWinControl* ancestor) {
+    for (const TWinControl* parent = control->Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        if (parent == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasKindClass(Kind kind, TComponent* control) {
+    switch (kind) {
+        case Kind::AdvText:
+        case Kind::Count16:
+        case Kind::Count8:
+            return dynamic_cast<TAdvEdit*>(control) != nullptr;
+        case Kind::EditText:
+            return dynamic_cast<TEdit*>(control) != nullptr;
+        case Kind::Status:
+            return dynamic_cast<TAbLED*>(control) != nullptr;
+        case Kind::Unsigned16:
+        case Kind::Fixed16_16:
+            return dynamic_cast<TAbNumEdit*>(control) != nullptr;
+        default:
+            return false;
+    }
+}
+
+std::vector<PageLayout> InputLayouts(int n) {
+    return {InputOnLayout(n), InputOffLayout(n)};
+}
+
+// Every lamp of the form, by group number.
+std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form) {
+    std::map<int, std::vector<TAbLED*>> groups;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        if (auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
+            lamp != nullptr && lamp->GroupIndex() != 0) {
+            groups[lamp->GroupIndex()].push_back(lamp);
+        }
+    }
+    return groups;
+}
+
+TEST_F(InputPagesTest, EveryFieldTheCodecReadsStandsOnItsInputPageWithItsClass) {
+    TQV61umM& form = SharedForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        const auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        for (const PageLayout& layout : InputLayouts(n)) {
+            for (const PageField& field : layout) {
+                if (field.kind == Kind::Zero) {
+                    continue;
+                }
+                SCOPED_TRACE(field.control.toStdString());
+                TComponent* const control = form.FindComponent(field.control);
+                ASSERT_NE(control, nullptr);
+                EXPECT_TRUE(HasKindClass(field.kind, control));
+                EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
+                // A text no wider than its field, so that an encoded page never overruns.
+                if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
+                    edit != nullptr &&
+                    (field.kind == Kind::AdvText || field.kind == Kind::EditText)) {
+                    EXPECT_LE(edit->MaxLength(), field.width);
+                }
+            }
+        }
+    }
+}
+
+// The send and get buttons of the eight pages are Button2 to Button33, each bound to its click
+// handler, an "SMS " and a "Get " button for each event.
+TEST_F(InputPagesTest, EachPageHasItsSendAndGetButtonsBoundToTheirHandlers) {
+    TQV61umM& form = SharedForm();
+    std::set<int> numbers;
+    for (int n = 1; n <= kInputs; ++n) {
+        const auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        int sends = 0;
+        int gets = 0;
+        for (int i = 0; i < form.ComponentCount(); ++i) {
+            auto* const button = dynamic_cast<TButton*>(form.Components(i));
+            if (button == nullptr || !Within(button, page)) {
+                continue;
+            }
+            SCOPED_TRACE(button->Name().toStdString());
+            ASSERT_TRUE(button->Name().startsWith(QStringLiteral("Button")));
+            numbers.insert(button->Name().mid(6).toInt());
+            sends += button->Caption().startsWith(QStringLiteral("SMS ")) ? 1 : 0;
+            gets += button->Caption().startsWith(QStringLiteral("Get Input")) ? 1 : 0;
+            EXPECT_TRUE(button->Caption().contains(QStringLiteral("Input%1 O").arg(n)));
+            bool bound = false;
+            for (const EventBinding& b : form.Bindings()) {
+                bound |= b.component == button->Name() && b.event == QStringLiteral("OnClick") &&
+                         b.handler == button->Name() + QStringLiteral("Click");
+            }
+            EXPECT_TRUE(bound);
+        }
+        EXPECT_EQ(sends, 2) << n;
+        EXPECT_EQ(gets, 2) << n;
+    }
+    std::set<int> expected;
+    for (int k = 2; k <= 33; ++k) {
+        expected.insert(k);
+    }
+    EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(InputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryLamp) {
+    TQV61umM& form = BuildForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        for (const PageLayout& layout : InputLayouts(n)) {
+            SCOPED_TRACE(n);
+            const ConfigPage defaults = EncodeLayout(form, layout);
+            // A page of other values: every byte of the text and each group's byte changed.
+            ConfigPage changed = defaults;
+            for (const PageField& field : layout) {
+                if (field.kind == Kind::Status) {
+                    changed[field.offset] = 0x05;
+                } else if (field.kind == Kind::AdvText) {
+                    changed[field.offset] = 'Q';
+                } else if (field.kind == Kind::Unsigned16) {
+                    changed[field.offset] ^= 0x01;
+                }
+            }
+            DecodeLayout(form, layout, changed);
+            EXPECT_EQ(EncodeLayout(form, layout), changed);
+            for (const PageField& field : layout) {
+                if (field.kind != Kind::Status) {
+                    continue;
+                }
+                const auto* const head = form.Control<TAbLED>(field.control);
+                const auto groups = LampsByGroup(form);
+                for (const TAbLED* lamp : groups.at(head->GroupIndex())) {
+                    EXPECT_EQ(lamp->StatusInt(), 0x05) << field.control.toStdString();
+                    EXPECT_EQ(lamp->Checked(), (0x05 >> lamp->StatusBit() & 1) != 0);
+                }
+            }
+            DecodeLayout(form, layout, defaults);
+            EXPECT_EQ(EncodeLayout(form, layout), defaults);
+        }
+    }
+}
+
+TEST_F(InputPagesTest, GroupsHoldOneWordOnEveryMemberAndNumbersFollowTheInput) {
+    TQV61umM& form = SharedForm();
+    const auto groups = LampsByGroup(form);
+    std::set<int> heads;
+    for (int n = 1; n <= kInputs; ++n) {
+        for (const PageLayout& layout : InputLayouts(n)) {
+            for (const PageField& field : layout) {
+                if (field.kind != Kind::Status) {
+                    continue;
+                }
+                const int group = form.Control<TAbLED>(field.control)->GroupIndex();
+                SCOPED_TRACE(field.control.toStdString());
+                EXPECT_TRUE(heads.insert(group).second);
+                EXPECT_GE(group, 100 * n);
+                EXPECT_LT(group, 100 * n + 40);
+                const std::vector<TAbLED*>& lamps = groups.at(group);
+                for (const TAbLED* lamp : lamps) {
+                    EXPECT_EQ(lamp->StatusInt(), lamps.front()->StatusInt());
+                    EXPECT_EQ(lamp->Checked(), (lamp->StatusInt() >> lamp->StatusBit() & 1) != 0);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, VisibleControlsStayInsideTheirParentAndDoNotOverlap) {
+    TQV61umM& form = SharedForm();
+    for (int n = 1; n <= kInputs; ++n) {
+        auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
+        std::vector<TWinControl*> parents{page};
+        for (std::size_t p = 0; p < parents.size(); ++p) {
+            TWinControl* const parent = parents[p];
+            std::vector<TRect> placed;
+            for (int i = 0; i < parent->ControlCount(); ++i) {
+                TControl* const child = parent->Controls(i);
+                if (!child->Visible()) {
+                    continue;
+                }
+                SCOPED_TRACE(child->Name().toStdString());
+                const TRect box = child->BoundsRect();
+                EXPECT_GE(box.Left, 0);
+                EXPECT_GE(box.Top, 0);
+                EXPECT_LE(box.Right, parent->ClientWidth());
+                EXPECT_LE(box.Bottom, parent->ClientHeight());
+                for (const TRect& other : placed) {
+                    const bool apart = box.Right <= other.Left || other.Right <= box.Left ||
+                                       box.Bottom <= other.Top || other.Bottom <= box.Top;
+                    EXPECT_TRUE(apart);
+                }
+                placed.push_back(box);
+                if (auto* const holder = dynamic_cast<TWinControl*>(child)) {
+                    parents.push_back(holder);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(InputPagesTest, ChoosingDelayedCloseOnInputFiveLeavesTheOtherInputsCounterTypes) {
+    TQV61umM& form = BuildForm({}, true);
+    const auto type = [&form](int n) {
+        return form.Control<TAbLED>(QStringLiteral("Counter%1Type").arg(n));
+    };
+    form.Test_Page->SetActivePage(
+        form.Control<TAdvSmoothTabPage>(QStringLiteral("DigitalInputs_Tab")));
+    form.Control<TAdvSmoothTabPager>(QStringLiteral("Inputs_Tab"))
+        ->SetActivePage(form.Control<TAdvSmoothTabPage>(QStringLiteral("Input5_Tab")));
+    UiInput::ProcessEvents();
+    TAbLED* delayed = nullptr;
+    const auto groups = LampsByGroup(form);
+    for (TAbLED* lamp : groups.at(type(5)->GroupIndex())) {
+        delayed = lamp->StatusBit() == 1 ? lamp : delayed;
+    }
+    ASSERT_NE(delayed, nullptr);
+    ASSERT_TRUE(delayed->Parent()->Showing());
+    UiInput::Click(delayed, delayed->Width() / 2, delayed->Height() / 2);
+    UiInput::ProcessEvents();
+    EXPECT_EQ(type(5)->StatusInt(), 2);
+    EXPECT_EQ(type(1)->StatusInt(), 1);
+    EXPECT_EQ(type(6)->StatusInt(), 1);
+}
+
+// The dump lines of input n's page with the input's number, button numbers and group numbers
+// made relative, so that the pages of one family compare equal.
+QStringList NormalisedPage(const QStringList& dump, int n) {
+    const String start = QStringLiteral("Input%1_Tab:").arg(n);
+    QStringList page;
+    bool inside = false;
+    for (const String& line : dump) {
+        const String trimmed = line.trimmed();
+        if (trimmed.startsWith(start)) {
+            inside = true;
+        } else if (inside && line.startsWith(QStringLiteral("        ")) &&
+                   !line.startsWith(QStringLiteral("          "))) {
+            break;  // the next sub-page
+        }
+        if (!inside) {
+            continue;
+        }
+        String normal = line;
+        static const QRegularExpression group(QStringLiteral("GroupIndex=(\\d+)"));
+        for (auto match = group.match(normal); match.hasMatch(); match = group.match(normal)) {
+            normal.replace(
+                match.capturedStart(), match.capturedLength(),
+                QStringLiteral("GroupIndex=+%1").arg(match.captured(1).toInt() - 100 * n));
+        }
+        normal.replace(QRegularExpression(QStringLiteral("Button\\d+")), QStringLiteral("Button#"));
+        // The input's own number where a name or caption carries it (not a position, a count,
+        // a "Send To" row or a scheduler page).
+        normal.replace(
+            QRegularExpression(
+                QStringLiteral("(?<=[A-Za-z_ ])(?<!Matrix)(?<!Page)%1(?![0-9,])").arg(n)),
+            QStringLiteral("#"));
+        page << normal;
+    }
+    return page;
+}
+
+// Where an input's page rightly differs from input 1's: a text of input 1's lines and what it
+// reads on the inputs listed (no other text: the line is not there).
+struct FamilyVariation {
+    std::set<int> inputs;
+    const char* first;
+    const char* other;
+};
+
+const FamilyVariation kInputVariations[] = {
+    // Input 1's page is the one shown at start.
+    {{2, 3, 4, 5, 6, 7, 8}, "\"Input #\" PageFill", "\"Input #\" Visible=False PageFill"},
+    // Input 1's Off button and hints carry two blanks.
+    {{2, 3, 4, 5, 6, 7, 8}, "SMS  Input# Off Config", "SMS Input# Off Config"},
+    // The On event's modes: 7 on inputs 1 and 5, all bits elsewhere.
+    {{2, 3, 4, 6, 7, 8},
+     "GroupIndex=+0 StatusBit=1 StatusInt=7",
+     "GroupIndex=+0 StatusBit=1 StatusInt=255"},
+    {{2, 3, 4, 6, 7, 8},
+     "GroupIndex=+0 StatusBit=2 StatusInt=7",
+     "GroupIndex=+0 StatusBit=2 StatusInt=255"},
+    {{2, 3, 4, 6, 7, 8}, "GroupIndex=+0 StatusInt=7", "GroupIndex=+0 StatusInt=255"},
+    // Only input 1 shows its service limit in units.
+    {{2, 3, 4, 5, 6, 7, 8}, "HM#LimitLabel:", nullptr},
+};
+
+TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
+    const QStringList dump = DumpForm(SharedForm()).split(u'\n');
+    const QStringList first = NormalisedPage(dump, 1);
+    ASSERT_GT(first.size(), 80);
+    for (int n = 2; n <= kInputs; ++n) {
+        QStringList expected = first;
+        for (const FamilyVariation& variation : kInputVariations) {
+            if (!variation.inputs.contains(n)) {
+                continue;
+            }
+            if (variation.other == nullptr) {
+                expected.removeIf([&variation](const String& line) {
+                    return line.contains(QLatin1String(variation.first));
+                });
+            } else {
+                expected.replaceInStrings(QLatin1String(variation.first),
+                                          QLatin1String(variation.other));
+            }
+        }
+        const QStringList page = NormalisedPage(dump, n);
+        ASSERT_EQ(page.size(), expected.size()) << n;
+        for (qsizetype line = 0; line < page.size(); ++line) {
+            ASSERT_EQ(page[line].toStdString(), expected[line].toStdString()) << n;
+        }
+    }
+}
+
+TEST_F(InputPagesTest, InputTwoShowsNavyLampsForSetBitsAndWhiteForClearOnes) {
+    TQV61umM& form = BuildForm({}, true);
+    form.Test_Page->SetActivePage(
+        form.Control<TAdvSmoothTabPage>(QStringLiteral("DigitalInputs_Tab")));
+    auto* const page = form.Control<TAdvSmoothTabPage>(QStringLiteral("Input2_Tab"));
+    form.Control<TAdvSmoothTabPager>(QStringLiteral("Inputs_Tab"))->SetActivePage(page);
+    UiInput::ProcessEvents();
+    int on = 0;
+    int off = 0;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
+        if (lamp == nullptr || !lamp->Visible() || !Within(lamp, page)) {
+            continue;
+        }
+        SCOPED_TRACE(lamp->Caption().toStdString());
+        const QImage image = UiPixels::Render(lamp);
+        const TRect led = lamp->LampRect();
+        EXPECT_TRUE(UiPixels::PixelIs(image, (led.Left + led.Right) / 2, (led.Top + led.Bottom) / 2,
+                                      lamp->Checked() ? clNavy : clWhite));
+        (lamp->Checked() ? on : off) += 1;
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
+}
+
+}  // namespace
