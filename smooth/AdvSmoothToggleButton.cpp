@@ -104,7 +104,7 @@ void TAdvSmoothToggleButton::SetDown(bool v) {
         return;
     down_ = v;
     mouseInside_ = v;
-    state_ = v ? bsDown : bsUp;
+    state_ = v ? AdvSmoothToggleButton::bsDown : AdvSmoothToggleButton::bsUp;
     UpdateExclusive();
     Invalidate();
 }
@@ -118,7 +118,7 @@ void TAdvSmoothToggleButton::SetAllowAllUp(bool v) {
 
 void TAdvSmoothToggleButton::Toggle() {
     down_ = !down_;
-    state_ = down_ ? bsDown : bsUp;
+    state_ = down_ ? AdvSmoothToggleButton::bsDown : AdvSmoothToggleButton::bsUp;
 }
 
 void TAdvSmoothToggleButton::UpdateExclusive() {
@@ -134,7 +134,7 @@ void TAdvSmoothToggleButton::ButtonPressed(int Group, TAdvSmoothToggleButton* Se
         return;
     if (Sender->down_ && down_) {
         down_ = false;
-        state_ = bsUp;
+        state_ = AdvSmoothToggleButton::bsUp;
         Invalidate();
     }
     allowAllUp_ = Sender->allowAllUp_;

@@ -18,7 +18,10 @@ class TAdvSmoothToggleButton;
 class TPopupMenu;
 class TTimer;
 
+// In the unit's namespace: the platform's speed buttons also name a bsUp and a bsDown.
+namespace AdvSmoothToggleButton {
 enum TAdvSmoothToggleButtonState : std::uint8_t { bsDown, bsUp };
+}  // namespace AdvSmoothToggleButton
 
 class TAdvSmoothToggleButtonStatus : public TSmoothBadge {
 public:
@@ -159,7 +162,7 @@ public:
     void SetVersion(const String&) {}
 
     // State, for the owner and tests.
-    TAdvSmoothToggleButtonState State() const { return state_; }
+    AdvSmoothToggleButton::TAdvSmoothToggleButtonState State() const { return state_; }
     bool MouseInside() const { return mouseInside_; }
     TTimer* ClickTimer() const { return clickTimer_; }
     TAdvSmoothToggleButtonDropDownWindow* DropDownForm() const { return dropDownForm_; }
@@ -211,7 +214,7 @@ private:
     bool mouseDown_ = false;
     bool focused_ = false;
     bool droppedDown_ = false;
-    TAdvSmoothToggleButtonState state_ = bsUp;
+    AdvSmoothToggleButton::TAdvSmoothToggleButtonState state_ = AdvSmoothToggleButton::bsUp;
     TColor color_ = clSilver;
     TColor colorDown_ = clNone;
     TColor colorDisabled_ = clGray;

@@ -21,12 +21,12 @@ void TAdvSmoothToggleButton::MouseDown(TMouseButton Button, TShiftState Shift, i
         SetDown(false);
     } else if (!autoToggle_) {
         // A momentary press keeps the state: the leave rule relies on it.
-        const TAdvSmoothToggleButtonState state = state_;
+        const AdvSmoothToggleButton::TAdvSmoothToggleButtonState state = state_;
         SetDown(true);
         state_ = state;
         clickTimer_->SetEnabled(allowTimer_);
     } else {
-        SetDown(state_ == bsUp);
+        SetDown(state_ == AdvSmoothToggleButton::bsUp);
     }
     Invalidate();
     if (Button != mbLeft || !ClientRect().Contains(TPoint(X, Y)))
@@ -47,12 +47,12 @@ void TAdvSmoothToggleButton::MouseUp(TMouseButton Button, TShiftState Shift, int
         return;
     mouseDown_ = false;
     if (Enabled() && ClientRect().Contains(TPoint(X, Y))) {
-        if (!autoToggle_ || state_ == bsUp)
+        if (!autoToggle_ || state_ == AdvSmoothToggleButton::bsUp)
             SetDown(false);
         UpdateExclusive();
     } else {
         SetDown(false);
-        state_ = bsUp;
+        state_ = AdvSmoothToggleButton::bsUp;
     }
     Invalidate();
     if (!pauseClick_)
@@ -62,8 +62,9 @@ void TAdvSmoothToggleButton::MouseUp(TMouseButton Button, TShiftState Shift, int
 void TAdvSmoothToggleButton::MouseLeft() {
     if (mouseDown_) {
         // The press is undone: the state flips back once more.
-        state_ = state_ == bsDown ? bsUp : bsDown;
-        down_ = state_ == bsDown;
+        state_ = state_ == AdvSmoothToggleButton::bsDown ? AdvSmoothToggleButton::bsUp
+                                                         : AdvSmoothToggleButton::bsDown;
+        down_ = state_ == AdvSmoothToggleButton::bsDown;
         mouseInside_ = false;
         mouseDown_ = false;
     }

@@ -35,7 +35,7 @@ TEST_F(ToggleButtonTest, MouseClickTogglesAndTheHandlerSeesTheNewDown) {
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_TRUE(clicks[0].down);
     EXPECT_TRUE(button->Down());
-    EXPECT_EQ(button->State(), bsDown);
+    EXPECT_EQ(button->State(), AdvSmoothToggleButton::bsDown);
     UiInput::Click(button, 30, 15);
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_FALSE(clicks[1].down);
@@ -66,7 +66,7 @@ TEST_F(ToggleButtonTest, MomentaryButtonIsDownOnlyWhilePressed) {
     UiInput::MouseMove(button, 30, 15);
     UiInput::MousePress(button, mbLeft, 30, 15);
     EXPECT_TRUE(button->Down());
-    EXPECT_EQ(button->State(), bsUp);
+    EXPECT_EQ(button->State(), AdvSmoothToggleButton::bsUp);
     UiInput::MouseRelease(button, mbLeft, 30, 15);
     EXPECT_FALSE(button->Down());
     EXPECT_EQ(clicks.size(), 1u);
