@@ -24,18 +24,7 @@ class ConfigFileTest : public DeviceFormFixture {
 protected:
     String PathOf(const char* Name) const { return dir_.filePath(QString::fromUtf8(Name)); }
 
-    // The pages the window can encode so far, by address.
-    std::map<int, ConfigPage> EncodedPages() {
-        std::map<int, ConfigPage> pages;
-        for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                pages[entry.address] = entry.Encode(Form());
-            }
-        }
-        return pages;
-    }
-
-    // Raises what the load raises; the caption and every encodable page stay as they were.
+    // Raises what the load raises; the caption and every page stay as they were.
     String LoadRefused(const String& FileName) {
         Form().SetCaption(QStringLiteral("before"));
         Named<TAdvEdit>("SMSOnTextI1")->SetText(QStringLiteral("Changed"));
@@ -131,23 +120,19 @@ namespace {
 
 class ConfigFileRoundTripTest : public DeviceFormFixture {
 protected:
-    // The file text of the pages the window can encode so far (the others zero).
+    // The file text of the window's 68 pages.
     AnsiString FileText() {
         ConfigFileImage image;
         image.header = QStringLiteral("SiteName  Saved:2015/07/03 14:05:09");
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                image.pages[entry.Index()] = entry.Encode(Form());
-            }
+            image.pages[entry.Index()] = entry.Encode(Form());
         }
         return ConfigFileBytes(image);
     }
     void DecodeFileText(const AnsiString& Text) {
         const ConfigFileImage image = ParseConfigFile(Text, QStringLiteral("f.qxd"));
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                entry.Decode(Form(), image.pages[entry.Index()]);
-            }
+            entry.Decode(Form(), image.pages[entry.Index()]);
         }
     }
 };

@@ -26,13 +26,11 @@ protected:
     void Decode(int Address, const ConfigPage& Page) {
         FindPageByAddress(Address)->Decode(*form_, Page);
     }
-    // The pages the window can encode so far, by address.
+    // The window's 68 pages as they encode now, by address.
     std::map<int, ConfigPage> EncodedPages() {
         std::map<int, ConfigPage> pages;
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                pages[entry.address] = entry.Encode(*form_);
-            }
+            pages[entry.address] = entry.Encode(*form_);
         }
         return pages;
     }

@@ -34,9 +34,7 @@ TEST_F(SimulatorImageTest, TheSimulatorReadsTheToolsFile) {
     ConfigFileImage image;
     image.header = QStringLiteral("SiteName  Saved:2015/07/03 14:05:09");
     for (const PageEntry& entry : PageTable()) {
-        if (entry.HasCodec()) {
-            image.pages[entry.Index()] = entry.Encode(Form());
-        }
+        image.pages[entry.Index()] = entry.Encode(Form());
     }
     QTemporaryDir dir;
     const String path = dir.filePath(QStringLiteral("tool.qxd"));

@@ -28,12 +28,9 @@ protected:
     }
     int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(random_); }
 
-    // Sets every control of the codec'd pages. Valid: within each field's width and range.
+    // Sets every control of the 68 pages. Valid: within each field's width and range.
     void Randomise(bool Valid) {
         for (const PageEntry& entry : PageTable()) {
-            if (!entry.HasCodec()) {
-                continue;
-            }
             for (const PageField& field : entry.Layout()) {
                 SetRandom(field, Valid);
             }
@@ -80,9 +77,7 @@ protected:
     std::vector<ConfigPage> EncodeAll() {
         std::vector<ConfigPage> pages;
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                pages.push_back(entry.Encode(Form()));
-            }
+            pages.push_back(entry.Encode(Form()));
         }
         return pages;
     }
@@ -95,10 +90,8 @@ TEST_F(WindowStatesTest, AnyStateGivesOneHundredTwentyEightDigits) {
     for (int round = 0; round < 3; ++round) {
         Randomise(false);
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                const String hex = PageHexText(entry.Encode(Form()));
-                EXPECT_TRUE(digits.match(hex).hasMatch()) << entry.stem.toStdString();
-            }
+            const String hex = PageHexText(entry.Encode(Form()));
+            EXPECT_TRUE(digits.match(hex).hasMatch()) << entry.stem.toStdString();
         }
     }
 }
@@ -110,19 +103,14 @@ TEST_F(WindowStatesTest, ValidStatesSurviveARoundTrip) {
         Rebuild();
         std::size_t i = 0;
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                entry.Decode(Form(), first[i++]);
-            }
+            entry.Decode(Form(), first[i++]);
         }
         const std::vector<ConfigPage> second = EncodeAll();
         ASSERT_EQ(second.size(), first.size());
         i = 0;
         for (const PageEntry& entry : PageTable()) {
-            if (entry.HasCodec()) {
-                EXPECT_EQ(PageHexText(second[i]), PageHexText(first[i]))
-                    << entry.stem.toStdString();
-                ++i;
-            }
+            EXPECT_EQ(PageHexText(second[i]), PageHexText(first[i])) << entry.stem.toStdString();
+            ++i;
         }
     }
 }
