@@ -7,7 +7,9 @@
 #include "app/BuiltForm.h"
 #include "platform/graphics/Geometry.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 class FormBuilder {
 public:
@@ -39,7 +41,19 @@ public:
     // The bindings named so far, in the order they were named.
     EventBindings TakeBindings() { return std::exchange(bindings_, {}); }
 
+    // A lamp group's start word, named by its head lamp. The words are written once every page
+    // is built, so that each member and mirror, wherever it stands, shows its bit.
+    struct GroupWord {
+        String head;
+        std::int32_t word;
+    };
+    void QueueGroupWord(String head, std::int32_t word) {
+        groupWords_.push_back({std::move(head), word});
+    }
+    std::vector<GroupWord> TakeGroupWords() { return std::exchange(groupWords_, {}); }
+
 private:
     TBuiltForm& form_;
     EventBindings bindings_;
+    std::vector<GroupWord> groupWords_;
 };

@@ -4,6 +4,7 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
@@ -44,6 +45,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
     BindEvents(builder.TakeBindings());

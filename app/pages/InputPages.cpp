@@ -76,7 +76,7 @@ void BuildInputPage(FormBuilder& builder, int n) {
 }
 
 // Every group's word, written once all its members exist.
-void WriteInputWords(FormBuilder& builder, int n) {
+void QueueInputWords(FormBuilder& builder, int n) {
     const std::array words{
         GroupWord{"I%1_On_Enable", InputOnModesDefault(n)},
         GroupWord{"I%1_Off_Enable", kInputOffModesDefault},
@@ -90,7 +90,7 @@ void WriteInputWords(FormBuilder& builder, int n) {
         GroupWord{"Counter%1Type", kCounterTypeDefault},
         GroupWord{"RM%1Enable", 0},
     };
-    WriteGroupWords(builder, words, Naming{n});
+    QueueGroupWords(builder, words, Naming{n});
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void BuildInputPages(FormBuilder& builder) {
         BuildInputPage(builder, n);
     }
     for (int n = 1; n <= kInputCount; ++n) {
-        WriteInputWords(builder, n);
+        QueueInputWords(builder, n);
     }
 }
 

@@ -186,9 +186,15 @@ void AddHiddenCount(PagePanel& panel, const String& name, int maxLength) {
     edit->SetVisible(false);
 }
 
-void WriteGroupWords(FormBuilder& builder, std::span<const GroupWord> words, const Naming& naming) {
+void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, const Naming& naming) {
     for (const GroupWord& word : words) {
-        builder.Form().Control<TAbLED>(naming(word.head))->SetStatusInt(word.word);
+        builder.QueueGroupWord(naming(word.head), word.word);
+    }
+}
+
+void WriteGroupWords(FormBuilder& builder) {
+    for (const FormBuilder::GroupWord& word : builder.TakeGroupWords()) {
+        builder.Form().Control<TAbLED>(word.head)->SetStatusInt(word.word);
     }
 }
 

@@ -90,11 +90,14 @@ void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons);
 // A hidden numeric count holding "100".
 void AddHiddenCount(PagePanel& panel, const String& name, int maxLength);
 
-// Writes each named head's word, so that every member and mirror shows it.
+// Queues each named head's start word; the form writes them all once every page exists.
 struct GroupWord {
     const char* head;  // pattern, as the lamp rows'
     std::int32_t word;
 };
-void WriteGroupWords(FormBuilder& builder, std::span<const GroupWord> words, const Naming& naming);
+void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, const Naming& naming);
+
+// Writes the queued words, after every member and mirror has joined its group.
+void WriteGroupWords(FormBuilder& builder);
 
 }  // namespace pages
