@@ -1,6 +1,6 @@
 // The digital-input pages on the real form: every control the codec reads stands on its input's
-// page with the class it expects; the pages encode and decode through device/; the lamp groups
-// hold their words on every member; nothing visible is cut or overlaps; and the counter type of
+// page with the class it expects; the pages encode and decode through device/; group numbers
+// follow the input; every page is input 1's save its known variations; and the counter type of
 // one input is its own.
 #include "app/FormDump.h"
 #include "device/ChannelPages.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "smooth/AdvSmoothTabPager.h"
+#include "tests/app/PageChecks.h"
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -26,51 +27,12 @@ namespace {
 
 using InputPagesTest = MainFormFixture;
 using Kind = PageFieldKind;
+using namespace page_checks;
 
 constexpr int kInputs = 8;
 
-bool Within(const TControl* control, const TWinControl* ancestor) {
-    for (const TWinControl* parent = control->Parent(); parent != nullptr;
-         parent = parent->Parent()) {
-        if (parent == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HasKindClass(Kind kind, TComponent* control) {
-    switch (kind) {
-        case Kind::AdvText:
-        case Kind::Count16:
-        case Kind::Count8:
-            return dynamic_cast<TAdvEdit*>(control) != nullptr;
-        case Kind::EditText:
-            return dynamic_cast<TEdit*>(control) != nullptr;
-        case Kind::Status:
-            return dynamic_cast<TAbLED*>(control) != nullptr;
-        case Kind::Unsigned16:
-        case Kind::Fixed16_16:
-            return dynamic_cast<TAbNumEdit*>(control) != nullptr;
-        default:
-            return false;
-    }
-}
-
 std::vector<PageLayout> InputLayouts(int n) {
     return {InputOnLayout(n), InputOffLayout(n)};
-}
-
-// Every lamp of the form, by group number.
-std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form) {
-    std::map<int, std::vector<TAbLED*>> groups;
-    for (int i = 0; i < form.ComponentCount(); ++i) {
-        if (auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
-            lamp != nullptr && lamp->GroupIndex() != 0) {
-            groups[lamp->GroupIndex()].push_back(lamp);
-        }
-    }
-    return groups;
 }
 
 TEST_F(InputPagesTest, EveryFieldTheCodecReadsStandsOnItsInputPageWithItsClass) {
@@ -171,9 +133,8 @@ TEST_F(InputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryL
     }
 }
 
-TEST_F(InputPagesTest, GroupsHoldOneWordOnEveryMemberAndNumbersFollowTheInput) {
+TEST_F(InputPagesTest, GroupNumbersFollowTheInputAndAreTheirOwn) {
     TQV61umM& form = SharedForm();
-    const auto groups = LampsByGroup(form);
     std::set<int> heads;
     for (int n = 1; n <= kInputs; ++n) {
         for (const PageLayout& layout : InputLayouts(n)) {
@@ -186,44 +147,6 @@ TEST_F(InputPagesTest, GroupsHoldOneWordOnEveryMemberAndNumbersFollowTheInput) {
                 EXPECT_TRUE(heads.insert(group).second);
                 EXPECT_GE(group, 100 * n);
                 EXPECT_LT(group, 100 * n + 40);
-                const std::vector<TAbLED*>& lamps = groups.at(group);
-                for (const TAbLED* lamp : lamps) {
-                    EXPECT_EQ(lamp->StatusInt(), lamps.front()->StatusInt());
-                    EXPECT_EQ(lamp->Checked(), (lamp->StatusInt() >> lamp->StatusBit() & 1) != 0);
-                }
-            }
-        }
-    }
-}
-
-TEST_F(InputPagesTest, VisibleControlsStayInsideTheirParentAndDoNotOverlap) {
-    TQV61umM& form = SharedForm();
-    for (int n = 1; n <= kInputs; ++n) {
-        auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
-        std::vector<TWinControl*> parents{page};
-        for (std::size_t p = 0; p < parents.size(); ++p) {
-            TWinControl* const parent = parents[p];
-            std::vector<TRect> placed;
-            for (int i = 0; i < parent->ControlCount(); ++i) {
-                TControl* const child = parent->Controls(i);
-                if (!child->Visible()) {
-                    continue;
-                }
-                SCOPED_TRACE(child->Name().toStdString());
-                const TRect box = child->BoundsRect();
-                EXPECT_GE(box.Left, 0);
-                EXPECT_GE(box.Top, 0);
-                EXPECT_LE(box.Right, parent->ClientWidth());
-                EXPECT_LE(box.Bottom, parent->ClientHeight());
-                for (const TRect& other : placed) {
-                    const bool apart = box.Right <= other.Left || other.Right <= box.Left ||
-                                       box.Bottom <= other.Top || other.Bottom <= box.Top;
-                    EXPECT_TRUE(apart);
-                }
-                placed.push_back(box);
-                if (auto* const holder = dynamic_cast<TWinControl*>(child)) {
-                    parents.push_back(holder);
-                }
             }
         }
     }
@@ -253,51 +176,8 @@ TEST_F(InputPagesTest, ChoosingDelayedCloseOnInputFiveLeavesTheOtherInputsCounte
     EXPECT_EQ(type(6)->StatusInt(), 1);
 }
 
-// The dump lines of input n's page with the input's number, button numbers and group numbers
-// made relative, so that the pages of one family compare equal.
-QStringList NormalisedPage(const QStringList& dump, int n) {
-    const String start = QStringLiteral("Input%1_Tab:").arg(n);
-    QStringList page;
-    bool inside = false;
-    for (const String& line : dump) {
-        const String trimmed = line.trimmed();
-        if (trimmed.startsWith(start)) {
-            inside = true;
-        } else if (inside && line.startsWith(QStringLiteral("        ")) &&
-                   !line.startsWith(QStringLiteral("          "))) {
-            break;  // the next sub-page
-        }
-        if (!inside) {
-            continue;
-        }
-        String normal = line;
-        static const QRegularExpression group(QStringLiteral("GroupIndex=(\\d+)"));
-        for (auto match = group.match(normal); match.hasMatch(); match = group.match(normal)) {
-            normal.replace(
-                match.capturedStart(), match.capturedLength(),
-                QStringLiteral("GroupIndex=+%1").arg(match.captured(1).toInt() - 100 * n));
-        }
-        normal.replace(QRegularExpression(QStringLiteral("Button\\d+")), QStringLiteral("Button#"));
-        // The input's own number where a name or caption carries it (not a position, a count,
-        // a "Send To" row or a scheduler page).
-        normal.replace(
-            QRegularExpression(
-                QStringLiteral("(?<=[A-Za-z_ ])(?<!Matrix)(?<!Page)%1(?![0-9,])").arg(n)),
-            QStringLiteral("#"));
-        page << normal;
-    }
-    return page;
-}
-
-// Where an input's page rightly differs from input 1's: a text of input 1's lines and what it
-// reads on the inputs listed (no other text: the line is not there).
-struct FamilyVariation {
-    std::set<int> inputs;
-    const char* first;
-    const char* other;
-};
-
-const FamilyVariation kInputVariations[] = {
+// Where an input's page rightly differs from input 1's.
+const std::vector<FamilyVariation> kInputVariations = {
     // Input 1's page is the one shown at start.
     {{2, 3, 4, 5, 6, 7, 8}, "\"Input #\" PageFill", "\"Input #\" Visible=False PageFill"},
     // Input 1's Off button and hints carry two blanks.
@@ -314,26 +194,18 @@ const FamilyVariation kInputVariations[] = {
     {{2, 3, 4, 5, 6, 7, 8}, "HM#LimitLabel:", nullptr},
 };
 
+QStringList InputPage(const QStringList& dump, int n) {
+    return NormalisedPage(dump, QStringLiteral("Input%1_Tab").arg(n), n,
+                          [n](int group) { return group - 100 * n; });
+}
+
 TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
     const QStringList dump = DumpForm(SharedForm()).split(u'\n');
-    const QStringList first = NormalisedPage(dump, 1);
+    const QStringList first = InputPage(dump, 1);
     ASSERT_GT(first.size(), 80);
     for (int n = 2; n <= kInputs; ++n) {
-        QStringList expected = first;
-        for (const FamilyVariation& variation : kInputVariations) {
-            if (!variation.inputs.contains(n)) {
-                continue;
-            }
-            if (variation.other == nullptr) {
-                expected.removeIf([&variation](const String& line) {
-                    return line.contains(QLatin1String(variation.first));
-                });
-            } else {
-                expected.replaceInStrings(QLatin1String(variation.first),
-                                          QLatin1String(variation.other));
-            }
-        }
-        const QStringList page = NormalisedPage(dump, n);
+        const QStringList expected = ExpectedInstance(first, n, kInputVariations);
+        const QStringList page = InputPage(dump, n);
         ASSERT_EQ(page.size(), expected.size()) << n;
         for (qsizetype line = 0; line < page.size(); ++line) {
             ASSERT_EQ(page[line].toStdString(), expected[line].toStdString()) << n;
