@@ -7,6 +7,8 @@
 #include "instruments/AbNumSpin.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "smooth/AdvSmoothButton.h"
 
 #include <array>
 #include <tuple>
@@ -56,6 +58,14 @@ public:
         edit->SetParent(Parent);
         edit->SetMaxLength(MaxLength);
         edit->SetText(Text);
+    }
+
+    // A label showing a computed value, with its design caption.
+    void Shown(TWinControl* Parent, const String& Name, const String& Caption) {
+        auto* label = new TLabel(&form_);
+        label->SetName(Name);
+        label->SetParent(Parent);
+        label->SetCaption(Caption);
     }
 
     // A hidden numeric count edit.
@@ -295,6 +305,31 @@ void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
              {6, "Trigger Voice Call"}});
     b.Group(tab, N("A%1_Log_Config", n), group + 65, 0,
             {{0, "Log on Status Change"}, {1, "Log Value Change"}});
+    for (const char* const shown :
+         {"A%1HATrig", "A%1HAReset", "A%1HWTrig", "A%1HWReset", "A%1LWTrig", "A%1LWReset",
+          "A%1LATrig", "A%1LAReset", "Analog%1Change"}) {
+        b.Shown(tab, N(shown, n), String());
+    }
+}
+
+// The 4-20 mA calculator of the analog Help page with its defaults.
+void AddCalculator(Builder& b, TQV61umM& Form) {
+    if (b.Has(QStringLiteral("Raw4ma"))) {
+        return;
+    }
+    TWinControl* const tab = b.Tab(QStringLiteral("Photo_Analogs_Tab"));
+    for (const auto& [name, value] : {std::pair{"Raw4ma", 196.416},
+                                      {"Raw20mA", 982.08},
+                                      {"Signal4mA", 4.0},
+                                      {"Signal20mA", 20.0},
+                                      {"CalcMult", 0.0203649},
+                                      {"CalcOffset", 0.0}}) {
+        b.Scale(tab, QString::fromUtf8(name), value);
+    }
+    auto* button = new TAdvSmoothButton(&Form);
+    button->SetName(QStringLiteral("AdvSmoothButton11"));
+    button->SetParent(tab);
+    button->SetCaption(QStringLiteral("Calculate"));
 }
 
 // Lamps of the bits First to Last, with captions where given (the others have none).
@@ -315,7 +350,8 @@ void AddOutput(Builder& b, TWinControl* Modes, int k) {
     b.Adv(tab, N("OffMessage_O%1", k), 9, N("Out%1Off", k));
     b.Adv(tab, N("PulseMessage_O%1", k), 9, N("Out%1Pulse", k));
     b.Group(tab, N("SelectFunction_O%1", k), group, 1,
-            BitLamps(0, 3, {"Enable", "Enable", "Enable", "Enable"}), mRadioButton);
+            BitLamps(0, 3, {"Enable", "Enable", "Enable", "Enable"}), mRadioButton,
+            {String(), String(), String(), N("Out%1EnableBit", k)});
     b.Group(tab, N("EnableSMSControl_O%1", k), group + 1, 5,
             {{0, "Enable SMS Text Control"},
              {1, "Enable Missed call"},
@@ -379,6 +415,7 @@ void AddPower(Builder& b, TWinControl* Monitor) {
     b.Whole(tab, QStringLiteral("AC_On_Timer"), 1, 0, 60000, false);
     b.Whole(tab, QStringLiteral("AC_Off_Timer"), 1, 0, 60000, false);
     b.Whole(tab, QStringLiteral("BattFaultLevel"), 278, 0, 30000, false);
+    b.Shown(tab, QStringLiteral("VoltageLabel"), QStringLiteral("10.00 V"));
     AddRecipientRows(b, tab, QStringLiteral("AC_On_SMS_Matrix_1"),
                      QStringLiteral("AC_On_SMS_Matrix_2"), group + 6);
     AddRecipientRows(b, tab, QStringLiteral("AC_Off_SMS_Matrix_1"),
@@ -524,6 +561,11 @@ void AddSystem(Builder& b, TQV61umM& Form) {
     b.Group(tab, QStringLiteral("PinEnableBit"), group + 1, 0, {{0, "Submit Pin if Required"}});
     b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
     b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
+    if (!b.Has(QStringLiteral("RemoteCellphoneNumber"))) {
+        TAdvEdit* const remote = b.Adv(tab, QStringLiteral("RemoteCellphoneNumber"), 15, String());
+        remote->SetEditType(etValidChars);
+        remote->SetValidChars(QStringLiteral("+,1,2,3,4,5,6,7,8,9,0"));
+    }
 }
 
 void AddCustomStatus(Builder& b) {
@@ -580,6 +622,8 @@ void AddDialOut(Builder& b) {
     b.Whole(tab, QStringLiteral("HybridVoltageLimit"), 480, 0, 30000, false);
     b.Whole(tab, QStringLiteral("HybridVoltageTimeLimit"), 10, 0, 30000, false);
     b.Whole(tab, QStringLiteral("HybridCurrentLimit"), 480, 0, 30000, false);
+    b.Shown(tab, QStringLiteral("BatVoltText"), QStringLiteral("44.0 Volts for"));
+    b.Shown(tab, QStringLiteral("BatCurrentText"), QStringLiteral("20.4 Ampere for "));
     b.Whole(tab, QStringLiteral("HybridCurrentTimeLimit"), 10, 0, 30000, false);
     b.Whole(tab, QStringLiteral("HybridChargeTimeMin"), 60, 0, 30000, false);
     b.Whole(tab, QStringLiteral("HybridChargeTimeLimit"), 1440, 0, 30000, false);
@@ -600,6 +644,7 @@ void AddConfigControls(TQV61umM& Form) {
     for (int n = 1; n <= 10; ++n) {
         AddAnalog(b, monitor, n);
     }
+    AddCalculator(b, Form);
     AddOutputs(b, monitor);
     AddPower(b, monitor);
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
