@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QEventLoop>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
+
+#include <dlfcn.h>
+
 namespace {
 
 using UiInput::PressKey;
@@ -60,6 +66,100 @@ TEST(EditKeyPressTest, DigitsOnlyFieldFiltersAfterTheKeyHandler) {
     TypeText(f.edit, QStringLiteral("1.2a"));
     EXPECT_EQ(pressed, QStringLiteral("1.2a"));
     EXPECT_EQ(f.edit->Text(), QStringLiteral("12"));
+}
+
+// Keys pressed on the X server itself (the XTest extension), so that they come through the
+// display's keyboard mapping as a user's do. Runs on an X11 display only.
+class ServerKeyboard {
+public:
+    ServerKeyboard() {
+        auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        display_ = x11 != nullptr ? x11->display() : nullptr;
+        x11Library_ = dlopen("libX11.so.6", RTLD_NOW);
+        testLibrary_ = dlopen("libXtst.so.6", RTLD_NOW);
+        if (display_ == nullptr || x11Library_ == nullptr || testLibrary_ == nullptr) {
+            return;
+        }
+        keycodeOf_ = reinterpret_cast<KeycodeOf>(dlsym(x11Library_, "XKeysymToKeycode"));
+        flush_ = reinterpret_cast<Flush>(dlsym(x11Library_, "XFlush"));
+        fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
+        setFocus_ = reinterpret_cast<SetFocus>(dlsym(x11Library_, "XSetInputFocus"));
+    }
+    ~ServerKeyboard() {
+        for (void* const library : {x11Library_, testLibrary_}) {
+            if (library != nullptr) {
+                dlclose(library);
+            }
+        }
+    }
+    ServerKeyboard(const ServerKeyboard&) = delete;
+    ServerKeyboard& operator=(const ServerKeyboard&) = delete;
+
+    bool Usable() const {
+        return keycodeOf_ != nullptr && flush_ != nullptr && fakeKey_ != nullptr &&
+               setFocus_ != nullptr;
+    }
+
+    // The server's keyboard focus to the window (no window manager gives it here).
+    void Focus(QWidget* window) const {
+        constexpr int kRevertToParent = 2;
+        setFocus_(display_, window->winId(), kRevertToParent, 0);
+        Settle();
+    }
+
+    // Presses and releases the key of the X key symbol, then lets the events arrive.
+    void Press(unsigned long keysym) const {
+        const unsigned char keycode = keycodeOf_(display_, keysym);
+        fakeKey_(display_, keycode, 1, 0);
+        fakeKey_(display_, keycode, 0, 0);
+        Settle();
+    }
+
+private:
+    // The requests go round the server: wait for their events as the event loop does.
+    void Settle() const {
+        flush_(display_);
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            20);
+        }
+    }
+
+    using KeycodeOf = unsigned char (*)(void*, unsigned long);
+    using Flush = int (*)(void*);
+    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+    using SetFocus = int (*)(void*, unsigned long, int, unsigned long);
+
+    void* display_ = nullptr;
+    void* x11Library_ = nullptr;
+    void* testLibrary_ = nullptr;
+    KeycodeOf keycodeOf_ = nullptr;
+    Flush flush_ = nullptr;
+    FakeKey fakeKey_ = nullptr;
+    SetFocus setFocus_ = nullptr;
+};
+
+TEST(EditKeyPressTest, ServerBackspaceAndEnterArriveAsTheirControlCharacters) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        GTEST_SKIP() << "needs an X11 display (QT_QPA_PLATFORM=xcb)";
+    }
+    const ServerKeyboard keyboard;
+    if (!keyboard.Usable()) {
+        GTEST_SKIP() << "no XTest on this display";
+    }
+    EditTestForm<> f;
+    keyboard.Focus(f.form->Handle());
+    f.edit->SetFocus();
+    f.edit->SetText(QStringLiteral("ab"));
+    f.edit->SetSelStart(2);
+    QString pressed;
+    f.edit->OnKeyPress = [&](TObject*, Char& key) { pressed += key; };
+    constexpr unsigned long kBackSpace = 0xFF08;
+    constexpr unsigned long kReturn = 0xFF0D;
+    keyboard.Press(kBackSpace);
+    keyboard.Press(kReturn);
+    EXPECT_EQ(pressed, QStringLiteral("\b\r"));
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("a"));
 }
 
 }  // namespace
