@@ -12,23 +12,13 @@
 
 namespace {
 
-// The form (of class Form) that owns Sender or is it. The form's destroy event comes from the
-// base class's destructor, where the form is a TBuiltForm only.
-template <class Form>
-Form& OwningForm(TObject* Sender) {
-    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
-         component = component->Owner()) {
-        if (auto* const form = dynamic_cast<Form*>(component)) {
-            return *form;
-        }
-    }
-    throw EComponentError(QStringLiteral("The sender of a link handler is not on the main form"));
-}
+constexpr const char* kHandlersLibrary = "link";
 
 template <class Form>
 void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(Form&)) {
-    Table.Add<TNotifyEvent>(QString::fromLatin1(Name),
-                            [Body](TObject* Sender) { Body(OwningForm<Form>(Sender)); });
+    Table.Add<TNotifyEvent>(QString::fromLatin1(Name), [Body](TObject* Sender) {
+        Body(OwningForm<Form>(Sender, kHandlersLibrary));
+    });
 }
 
 }  // namespace
@@ -52,14 +42,15 @@ void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "AdvSmoothButton5Click", &AdvSmoothButton5Click);
     for (int output = 1; output <= 8; ++output) {
         Table.Add<TNotifyEvent>(
-            QStringLiteral("Out%1SwitchClick").arg(output),
-            [output](TObject* Sender) { OutputSwitchClick(OwningForm<TQV61umM>(Sender), output); });
+            QStringLiteral("Out%1SwitchClick").arg(output), [output](TObject* Sender) {
+                OutputSwitchClick(OwningForm<TQV61umM>(Sender, kHandlersLibrary), output);
+            });
     }
     Table.Add<TVaCaptureMsgEvent>(
         QStringLiteral("MessageCaptureModuleMessage"), [](TObject* Sender, const AnsiString& Line) {
-            MessageCaptureModuleMessage(OwningForm<TQV61umM>(Sender), Line);
+            MessageCaptureModuleMessage(OwningForm<TQV61umM>(Sender, kHandlersLibrary), Line);
         });
     Table.Add<TVaCommErrorEvent>(QStringLiteral("ModemComPortError"), [](TObject* Sender, int) {
-        ModemComPortError(OwningForm<TQV61umM>(Sender));
+        ModemComPortError(OwningForm<TQV61umM>(Sender, kHandlersLibrary));
     });
 }
