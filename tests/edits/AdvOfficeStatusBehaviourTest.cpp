@@ -14,10 +14,10 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
+#include "tests/gdiplus/PictureFiles.h"
 #include "tests/instruments/InstrumentForm.h"
 
 #include <gtest/gtest.h>
-#include <QtCore/QBuffer>
 #include <QtCore/QUrl>
 
 #include <vector>
@@ -436,24 +436,14 @@ TEST_F(StatusBehaviourTest, HoveringShowsEachPanelsHintAndAnchorTitles) {
     HintManager::CancelHint();
 }
 
-// A square PNG of one colour, as a picture file holds it.
-QByteArray SquarePng(int Size, Qt::GlobalColor Color) {
-    QImage image(Size, Size, QImage::Format_ARGB32);
-    image.fill(Color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST_F(StatusBehaviourTest, PanelHintsShowInTheOfficeHintWindowWithoutABarHint) {
     constexpr TColor kText = TColor(0x4C4C4C);
     bar_->SetShowHint(true);  // and no hint text of its own
     Panel(0)->OfficeHint()->Title = "Status";
     Panel(0)->OfficeHint()->Notes()->SetText("Status");
     Panel(1)->SetStyle(psText);
-    Panel(1)->OfficeHint()->Picture()->LoadFromBytes(SquarePng(16, Qt::red));
+    Panel(1)->OfficeHint()->Picture()->LoadFromBytes(
+        PictureFiles::Encode(PictureFiles::Filled(16, 16, qRgb(255, 0, 0)), "PNG"));
     Panel(1)->OfficeHint()->Notes()->SetText("Port");
     const auto shown = [] {
         return dynamic_cast<TOfficeHintWindow*>(HintManager::ActiveHintWindow());
