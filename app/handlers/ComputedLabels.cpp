@@ -14,7 +14,6 @@ namespace handlers {
 namespace {
 
 constexpr int kOutputs = 8;
-constexpr int kAnalogInputs = 10;
 constexpr double kVoltsPerRawUnit = 0.0475666666666667;
 
 // The output-control rows of an analog page, in the order they are shown.

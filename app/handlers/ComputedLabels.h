@@ -9,6 +9,8 @@ class TQV61umM;
 
 namespace handlers {
 
+inline constexpr int kAnalogInputs = 10;
+
 // The labels' number form: fixed, 8 significant digits, 2 decimals, the locale's separator;
 // more than 8 integer digits give the general (scientific) form.
 String NumberDisplay(double value);

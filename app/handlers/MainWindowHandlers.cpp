@@ -17,7 +17,6 @@ namespace handlers {
 namespace {
 
 constexpr int kPhoneBookEntries = 16;
-constexpr int kAnalogInputs = 10;
 constexpr int kHourMeters = 8;
 
 constexpr const char* kAnalogHandler = "Analog1MultiplierValueChanged";
