@@ -5,6 +5,8 @@
 #include "device/DeviceHandlers.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
+#include "tests/comms/LauncherComponents.h"
+#include "tests/kit/CommsBuilder.h"
 #include "tests/kit/CommsControls.h"
 #include "tests/kit/ConfigControls.h"
 #include "tests/kit/MessagePump.h"
@@ -41,11 +43,31 @@ void LinkFormFixture::SetUp() {
     Rebuild();
 }
 
+namespace {
+
+// The SMS launcher buttons of the pages the form does not build yet, as push buttons with
+// their captions, bound to their handlers (stand-ins until the pages arrive).
+void AddLauncherButtons(TQV61umM& Form) {
+    Form.BeginLoading();
+    CommsBuilder b(Form, ProgramRegistrations());
+    for (const LauncherComponent& launcher : LauncherComponents()) {
+        if (!launcher.menuItem && !b.Has(launcher.component)) {
+            auto* const button = b.Make<TButton>(launcher.component);
+            button->SetCaption(QString::fromLatin1(launcher.caption));
+            b.Bind(button, &TControl::OnClick, launcher.handler);
+        }
+    }
+    Form.EndLoading();
+}
+
+}  // namespace
+
 void LinkFormFixture::Rebuild() {
     form_.reset();
     BuildForm(ProgramRegistrations());
     AddConfigControls(*form_);
     AddCommsControls(*form_, ProgramRegistrations());
+    AddLauncherButtons(*form_);
     linesHandled_ = 0;
     WatchLines(nullptr, nullptr);
 }
@@ -84,8 +106,10 @@ void LinkFormFixture::TearDown() {
     MainFormFixture::TearDown();
 }
 
-void LinkFormFixture::StartSimulator(const std::string& faults, std::optional<PageImage> image) {
+void LinkFormFixture::StartSimulator(const std::string& faults, std::optional<PageImage> image,
+                                     SimMode mode) {
     SimulatorSettings settings;
+    settings.mode = mode;
     settings.faults.Add(faults);
     settings.log = &log_;
     simulator_ = std::make_unique<Simulator>(image ? std::move(*image) : DefaultImage(), settings);

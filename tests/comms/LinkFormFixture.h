@@ -1,6 +1,7 @@
-// The main form's frame with the settings controls and the link's components, the handlers of
-// device/ and comms/ bound, the fake clock installed, and COM1 mapped to a pseudo-terminal: the
-// in-process simulator's or a bare peer's. The port's threads hand their work to this thread,
+// The main form's frame with the settings controls and the link's components (the SMS launcher
+// buttons of pages the form lacks as stand-ins), the handlers of device/ and comms/ bound, the
+// fake clock installed, and COM1 mapped to a pseudo-terminal: the in-process simulator's or a
+// bare peer's. The port's threads hand their work to this thread,
 // which PumpUntil serves.
 #pragma once
 
@@ -49,7 +50,8 @@ protected:
 
     // Starts the simulator with its factory image unless another is given, and maps COM1 to it.
     void StartSimulator(const std::string& faults = std::string(),
-                        std::optional<PageImage> image = std::nullopt);
+                        std::optional<PageImage> image = std::nullopt,
+                        SimMode mode = SimMode::Cable);
     // COM1 opens Device from now on.
     void MapCom1(const std::string& Device);
     // Maps COM1 to a bare peer instead.
