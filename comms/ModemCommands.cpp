@@ -6,7 +6,7 @@
 #include "comms/LinkState.h"
 #include "comms/PortWriter.h"
 #include "comms/SmsSender.h"
-#include "instruments/AbCBitBt.h"
+#include "comms/StatusPoll.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
@@ -52,11 +52,6 @@ void WriteUnlessSmsPending(TQV61umM& Form, const String& Text) {
 
 TCustomEdit* SMSCommandText(TQV61umM& Form) {
     return Form.Control<TCustomEdit>(QStringLiteral("SMSCommandText"));
-}
-
-void StopStatusPoll(TQV61umM& Form) {
-    StatusPollTimer(Form)->SetEnabled(false);
-    StatusRequestButton(Form)->SetChecked(false);
 }
 
 }  // namespace

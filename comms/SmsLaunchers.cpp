@@ -4,6 +4,7 @@
 #include "comms/FormHandlers.h"
 #include "comms/LinkControls.h"
 #include "comms/SmsCodeTable.h"
+#include "comms/SmsPageTexts.h"
 #include "comms/SmsSender.h"
 #include "platform/ui/Memo.h"
 
@@ -99,7 +100,6 @@ constexpr GprsLauncher kGprsLaunchers[] = {
 // The names pages' menu items note their click.
 constexpr int kFirstNamesPage = 0x0900;
 constexpr int kLastNamesPage = 0x09C0;
-const char* const kNameRanges[] = {"1-4", "5-8", "9-12", "13-16"};
 
 String Handler(const char* Component) {
     return QString::fromLatin1(Component) + QStringLiteral("Click");
@@ -110,7 +110,7 @@ std::vector<SmsLauncher> MakeLaunchers() {
     for (const PageLaunchers& page : kPageLaunchers) {
         String programLine, requestLine;
         if (page.address >= kFirstNamesPage && page.address <= kLastNamesPage) {
-            const QLatin1String range(kNameRanges[(page.address - kFirstNamesPage) / 0x40]);
+            const String range = SmsNumberRange(page.address);
             programLine = QStringLiteral("Program Names %1 via SMS").arg(range);
             requestLine = QStringLiteral("Get Names %1 via SMS").arg(range);
         }

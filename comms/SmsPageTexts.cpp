@@ -5,16 +5,19 @@
 namespace {
 
 // The four pages of a family, in address order.
-const char* const kNumberRanges[] = {"1-4", "5-8", "9-12", "13-16"};
 const char* const kOutputPairs[] = {"1 and 2", "3 and 4", "5 and 6", "7 and 8"};
 const char* const kOutputPairsShort[] = {"1 & 2", "3 & 4", "5 & 6", "7 & 8"};
 
-String Text(const char* Pattern) {
+String PageText(const char* Pattern) {
     return QString::fromLatin1(Pattern);
 }
 
+String PageText(const char* Pattern, const char* Value) {
+    return QString::fromLatin1(Pattern).arg(QLatin1String(Value));
+}
+
 template <class Arg>
-String Text(const char* Pattern, Arg Value) {
+String PageText(const char* Pattern, Arg Value) {
     return QString::fromLatin1(Pattern).arg(Value);
 }
 
@@ -33,13 +36,13 @@ SmsPageTexts WithAnswers(SmsPageTexts Texts, const String& Programmed, const Str
 SmsPageTexts ChannelTexts(int Channel, int Page) {
     switch (Page) {
         case 1:
-            return WithAnswers(Sent(Text("Input%1 On via SMS", Channel)),
-                               Text("Input%1 On Page Programmed successfully", Channel),
-                               Text("Input%1 On Config Received", Channel));
+            return WithAnswers(Sent(PageText("Input%1 On via SMS", Channel)),
+                               PageText("Input%1 On Page Programmed successfully", Channel),
+                               PageText("Input%1 On Config Received", Channel));
         case 2:
-            return WithAnswers(Sent(Text("Input%1 Off via SMS", Channel)),
-                               Text("Input%1 Off Page Programmed successfully", Channel),
-                               Text("Input%1 Off Config Received", Channel));
+            return WithAnswers(Sent(PageText("Input%1 Off via SMS", Channel)),
+                               PageText("Input%1 Off Page Programmed successfully", Channel),
+                               PageText("Input%1 Off Config Received", Channel));
         default: {
             const int half = Page - 2;
             return WithAnswers(
@@ -54,40 +57,40 @@ SmsPageTexts ChannelTexts(int Channel, int Page) {
 SmsPageTexts FollowAndPowerTexts(int Page) {
     switch (Page) {
         case 1:
-            return WithAnswers(Sent(Text("Out Follow Config Page1 via SMS")),
-                               Text("Output follow Page 1 Programmed successfully"),
-                               Text("Page 11 - 0 Received"));
+            return WithAnswers(Sent(PageText("Out Follow Config Page1 via SMS")),
+                               PageText("Output follow Page 1 Programmed successfully"),
+                               PageText("Page 11 - 0 Received"));
         case 2:
-            return WithAnswers(Sent(Text("Out Follow and Mode Config Page2 via SMS")),
-                               Text("Output follow and Mode Page 2 Programmed successfully"),
-                               Text("Page 11 - 40 Received"));
+            return WithAnswers(Sent(PageText("Out Follow and Mode Config Page2 via SMS")),
+                               PageText("Output follow and Mode Page 2 Programmed successfully"),
+                               PageText("Page 11 - 40 Received"));
         case 3:
-            return WithAnswers(Sent(Text("Power Config Page1 via SMS")),
-                               Text("Power Page 1 Programmed successfully"),
-                               Text("AC Messages Received"));
+            return WithAnswers(Sent(PageText("Power Config Page1 via SMS")),
+                               PageText("Power Page 1 Programmed successfully"),
+                               PageText("AC Messages Received"));
         default:
-            return WithAnswers(Sent(Text("Power Config Page2 via SMS")),
-                               Text("Power Page 2 Programmed successfully"),
-                               Text("Battery Messages Received"));
+            return WithAnswers(Sent(PageText("Power Config Page2 via SMS")),
+                               PageText("Power Page 2 Programmed successfully"),
+                               PageText("Battery Messages Received"));
     }
 }
 
 // 0x0E00: the system page; 0x0E40 to 0x0EC0: the status pages 1 to 3.
 SmsPageTexts SystemAndStatusTexts(int Page) {
     if (Page == 1) {
-        return WithAnswers(Sent(Text("System Config LCD and High Speed Counter Page via SMS")),
-                           Text("LCD High Speed Counter and other Programmed successfully"),
-                           Text("Status 1 Messages Received"));
+        return WithAnswers(Sent(PageText("System Config LCD and High Speed Counter Page via SMS")),
+                           PageText("LCD High Speed Counter and other Programmed successfully"),
+                           PageText("Status 1 Messages Received"));
     }
-    return WithAnswers(Sent(Text("Status Config Page%1 via SMS", Page - 1)),
-                       Text("Status Config Page %1 Programmed successfully", Page - 1),
-                       Text("Status %1 Messages Received", Page));
+    return WithAnswers(Sent(PageText("Status Config Page%1 via SMS", Page - 1)),
+                       PageText("Status Config Page %1 Programmed successfully", Page - 1),
+                       PageText("Status %1 Messages Received", Page));
 }
 
 SmsPageTexts SchedulerTexts(int Page) {
-    return WithAnswers(Sent(Text("Schedular Config Page%1 via SMS", Page)),
-                       Text("Schedular Page %1 Programmed successfully", Page),
-                       Text("Schedular %1 Messages Received", Page));
+    return WithAnswers(Sent(PageText("Schedular Config Page%1 via SMS", Page)),
+                       PageText("Schedular Page %1 Programmed successfully", Page),
+                       PageText("Schedular %1 Messages Received", Page));
 }
 
 }  // namespace
@@ -99,31 +102,31 @@ std::optional<SmsPageTexts> SmsPageTextsOf(int Address) {
     const int group = Address / 0x100;
     const int page = Address % 0x100 / 0x40 + 1;
     const int family = page - 1;
+    const String range = SmsNumberRange(Address);
     switch (group) {
         case 0:
-            return SmsPageTexts{
-                Text("Program Cellphone Numbers %1 SMS Send", kNumberRanges[family]),
-                Text("Request Cellphone Numbers %1 SMS Send", kNumberRanges[family]),
-                Text("Cellphone Numbers %1 Programmed successfully", kNumberRanges[family]),
-                Text("Cellphone Numbers %1 Received", kNumberRanges[family])};
+            return SmsPageTexts{PageText("Program Cellphone Numbers %1 SMS Send", range),
+                                PageText("Request Cellphone Numbers %1 SMS Send", range),
+                                PageText("Cellphone Numbers %1 Programmed successfully", range),
+                                PageText("Cellphone Numbers %1 Received", range)};
         case 9:
-            return SmsPageTexts{Text("Names %1 Programmed successfully", kNumberRanges[family]),
-                                Text("Request Names %1 via SMS", kNumberRanges[family]),
-                                Text("Names %1 Programmed successfully", kNumberRanges[family]),
-                                Text("Names %1 Received", kNumberRanges[family])};
+            return SmsPageTexts{PageText("Names %1 Programmed successfully", range),
+                                PageText("Request Names %1 via SMS", range),
+                                PageText("Names %1 Programmed successfully", range),
+                                PageText("Names %1 Received", range)};
         case 10:
-            return SmsPageTexts{Text("Program Output %1 via SMS", kOutputPairs[family]),
-                                Text("Request Output %1 Config via SMS", kOutputPairs[family]),
-                                Text("Output %1 Programmed successfully", kOutputPairs[family]),
-                                Text("Output %1 Received", kOutputPairsShort[family])};
+            return SmsPageTexts{PageText("Program Output %1 via SMS", kOutputPairs[family]),
+                                PageText("Request Output %1 Config via SMS", kOutputPairs[family]),
+                                PageText("Output %1 Programmed successfully", kOutputPairs[family]),
+                                PageText("Output %1 Received", kOutputPairsShort[family])};
         case 11:
             return FollowAndPowerTexts(page);
         case 12:
             return SchedulerTexts(page);
         case 13:
-            return WithAnswers(Sent(Text("GPRS Config Page%1 via SMS", page)),
-                               Text("GPRS Page %1 Programmed successfully", page),
-                               Text("GPRS %1 Messages Received", page));
+            return WithAnswers(Sent(PageText("GPRS Config Page%1 via SMS", page)),
+                               PageText("GPRS Page %1 Programmed successfully", page),
+                               PageText("GPRS %1 Messages Received", page));
         case 14:
             return SystemAndStatusTexts(page);
         case 15:
@@ -136,4 +139,9 @@ std::optional<SmsPageTexts> SmsPageTextsOf(int Address) {
         default:
             return ChannelTexts(group, page);
     }
+}
+
+String SmsNumberRange(int Address) {
+    const int first = Address % 0x100 / 0x40 * 4 + 1;
+    return QStringLiteral("%1-%2").arg(first).arg(first + 3);
 }

@@ -18,3 +18,6 @@ struct SmsPageTexts {
 
 // nullopt for an address that is no page or a reserved page (0x1000 to 0x1080).
 std::optional<SmsPageTexts> SmsPageTextsOf(int Address);
+
+// The range of numbers of a page in its family of four: "1-4", "5-8", "9-12" or "13-16".
+String SmsNumberRange(int Address);

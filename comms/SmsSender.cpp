@@ -11,6 +11,8 @@
 #include "platform/ui/Timer.h"
 #include "serial/VaComm.h"
 
+#include <QtCore/QStringList>
+
 namespace {
 
 // The four octet edits Stem1 to Stem4, joined by dots.
@@ -40,7 +42,7 @@ String GprsSettings2(TQV61umM& Form) {
 }
 
 // The body after "ppw*" and the password.
-String Command(TQV61umM& Form, const SmsCodeEntry& Entry, const String& PageDigits) {
+String BodyAfterPassword(TQV61umM& Form, const SmsCodeEntry& Entry, const String& PageDigits) {
     switch (Entry.kind) {
         case SmsBodyKind::PageWrite:
             return QStringLiteral("#SMSconfw*") + SmsPageAddressText(Entry.address) + PageDigits +
@@ -90,7 +92,7 @@ String SmsBody(TQV61umM& Form, const SmsCodeEntry& Entry) {
                                   ? PageHexText(FindPageByAddress(Entry.address)->Encode(Form))
                                   : String();
     return QStringLiteral("ppw*") + EditText(Form, "ProgPassword") +
-           Command(Form, Entry, pageDigits);
+           BodyAfterPassword(Form, Entry, pageDigits);
 }
 
 bool LaunchSms(TQV61umM& Form, int Code) {

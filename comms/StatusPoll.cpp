@@ -33,3 +33,8 @@ void Timer1Timer(TQV61umM& Form) {
         ShowPortClosed(Form);
     }
 }
+
+void StopStatusPoll(TQV61umM& Form) {
+    StatusPollTimer(Form)->SetEnabled(false);
+    StatusRequestButton(Form)->SetChecked(false);
+}

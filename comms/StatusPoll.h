@@ -11,3 +11,6 @@ inline constexpr int kPollMissesAllowed = 3;
 
 void StatusRequestButtonStatusChanged(TQV61umM& Form);
 void Timer1Timer(TQV61umM& Form);
+
+// "Status Request" off and the poll stopped.
+void StopStatusPoll(TQV61umM& Form);

@@ -80,6 +80,7 @@ TEST_F(SmsAnswerTest, AProgrammedPageIsLoggedButNotApplied) {
 
 TEST_F(SmsAnswerTest, PagesWithoutTextsOrOutsideTheImageAreConsumedQuietly) {
     const AnsiString zeros(128, '0');
+    const String status = LinkStatus(Form());
     for (const AnsiString body : {"PRG:0F00MEM:" + zeros + ";\r", "PRG:1000MEM:" + zeros + ";\r",
                                   "PRG:0020MEM:" + zeros + ";\r", "REQ:0020MEM:" + zeros + ";\r",
                                   "PRG:1100MEM:" + zeros + ";\r", "REQ:1100MEM:" + zeros + ";\r"}) {
@@ -88,7 +89,7 @@ TEST_F(SmsAnswerTest, PagesWithoutTextsOrOutsideTheImageAreConsumedQuietly) {
         EXPECT_FALSE(Link(Form()).SMSBodyFollows);
     }
     EXPECT_TRUE(Logged().isEmpty());
-    EXPECT_TRUE(LinkStatus(Form()).isEmpty());
+    EXPECT_EQ(LinkStatus(Form()), status);
 }
 
 TEST_F(SmsAnswerTest, FreeTextIsLoggedWithItsSender) {

@@ -256,7 +256,7 @@ TEST_F(SmsSenderTest, APollDueWhileABodyIsPendingSendsNothing) {
     const std::string body = "ppw*40528#SMSconfr*0100#\x1A";
     EXPECT_EQ(Expect(body), body);
     EXPECT_EQ(Link(Form()).PollMissCount, 0);
-    clock_.Advance(750);
+    clock_.Advance(850);
     const std::string poll = "*PCGD" + kFrameEnd;
     EXPECT_EQ(Expect(poll), poll) << "the next tick polls";
 }

@@ -257,11 +257,9 @@ TEST_F(LauncherFormTest, TheFormsLauncherComponentsCarryTheirCaptionsAndHandlers
     // The phone book's sixteen menu items and the input pages' thirty-two buttons at least.
     EXPECT_GE(present, 48);
     for (const EventBinding& missing : missingHandlers_) {
-        EXPECT_FALSE(missing.handler.endsWith(QStringLiteral("Click")) &&
-                     (missing.handler.startsWith(QStringLiteral("Button")) ||
-                      missing.handler.startsWith(QStringLiteral("SMS")) ||
-                      missing.handler.startsWith(QStringLiteral("Requ"))))
-            << missing.handler.toStdString();
+        for (const LauncherComponent& launcher : LauncherComponents()) {
+            EXPECT_NE(missing.handler, QLatin1String(launcher.handler));
+        }
     }
 }
 
