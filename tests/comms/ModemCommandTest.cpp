@@ -136,6 +136,18 @@ TEST_F(ModemCommandTest, AFailingEscapeStartsNoHangUp) {
     EXPECT_FALSE(HangUpUnderWay(Form()));
 }
 
+TEST_F(ModemCommandTest, AFailingHangUpCommandIsNotTriedAgain) {
+    clock_.Advance(5000);
+    Click("AdvSmoothButton9");
+    ASSERT_EQ(Expect("+++"), "+++");
+    Peer().HangUp();
+    clock_.Advance(2000);
+    EXPECT_EQ(shown_.size(), 1);
+    EXPECT_FALSE(Named<TTimer>("Timer2")->Enabled());
+    clock_.Advance(4000);
+    EXPECT_EQ(shown_.size(), 1);
+}
+
 TEST_F(ModemCommandTest, WithThePortClosedTheClockStillShowsAndTimer2StillTicks) {
     Click("CommsOpenCloseButton");
     Click("AdvSmoothButton12");
