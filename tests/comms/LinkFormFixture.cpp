@@ -3,6 +3,7 @@
 #include "comms/CommsHandlers.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
+#include "platform/ui/Memo.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
 #include "tests/comms/LauncherComponents.h"
@@ -97,6 +98,15 @@ void LinkFormFixture::WatchLines(std::function<void(const AnsiString&)> Before,
         } after{After, Line};
         MessageCaptureModuleMessage(*form, Line);
     };
+}
+
+QStringList LinkFormFixture::Logged() {
+    QStringList lines;
+    TStrings* const memo = Named<TMemo>("DatacallMemo")->Lines();
+    for (int i = 1; i < memo->Count(); ++i) {
+        lines << memo->Get(i);
+    }
+    return lines;
 }
 
 void LinkFormFixture::TearDown() {

@@ -12,6 +12,8 @@
 #include "tests/kit/PtyPortMap.h"
 #include "tools/sim/Simulator.h"
 
+#include <QtCore/QStringList>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,6 +76,8 @@ protected:
                     std::function<void(const AnsiString&)> After);
     // The lines the capture has handed to the form so far.
     int LinesHandled() const { return linesHandled_; }
+    // DatacallMemo's lines after its design line.
+    QStringList Logged();
 
     // A click on a control, as its event would bring it (an exception goes to the handler).
     void Click(const char* Name);

@@ -53,7 +53,9 @@ protected:
         Click(Launcher);
         clock_.Advance(250);
     }
-    QStringList Logged() {
+    // DatacallMemo's lines that are not empty (answers keep their CR, modem results their
+    // CR LF head).
+    QStringList Written() {
         return Named<TMemo>("DatacallMemo")
             ->Lines()
             ->Text()
@@ -73,7 +75,7 @@ protected:
 TEST_F(SimModemTest, SetUpIsAnsweredOk) {
     Open();
     SetUpModem();
-    EXPECT_TRUE(Logged().contains(QStringLiteral("OK")));
+    EXPECT_TRUE(Written().contains(QStringLiteral("OK")));
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
 
@@ -91,8 +93,8 @@ TEST_F(SimModemTest, APageIsRequestedAndWrittenBySms) {
     SendSms("Button43");  // "Get Analog8 Page1 via SMS"
     ASSERT_TRUE(AwaitLine("REQ:0880"));
     EXPECT_EQ(HighAlarm8()->Value(), 1234);
-    EXPECT_TRUE(Logged().contains(QStringLiteral("Request Analog 8 Page1 via SMS")));
-    EXPECT_EQ(Logged().last(), QStringLiteral("Analog8 Page1 Config Received"));
+    EXPECT_TRUE(Written().contains(QStringLiteral("Request Analog 8 Page1 via SMS")));
+    EXPECT_EQ(Written().last(), QStringLiteral("Analog8 Page1 Config Received"));
     EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Analog8 Page1 Config Received"));
 
     HighAlarm8()->SetValue(777);
@@ -100,9 +102,9 @@ TEST_F(SimModemTest, APageIsRequestedAndWrittenBySms) {
     ASSERT_TRUE(AwaitLine("PRG:0880"));
     EXPECT_EQ(Sim().Image().Hex(0x0880),
               PageHexText(FindPageByAddress(0x0880)->Encode(Form())).toStdString());
-    EXPECT_EQ(Logged().last(), QStringLiteral("Analog8 Page1 Programmed successfully"));
+    EXPECT_EQ(Written().last(), QStringLiteral("Analog8 Page1 Programmed successfully"));
     // The send's own texts: the memo's has an "On" too many.
-    EXPECT_TRUE(Logged().contains(QStringLiteral("Program Analog 8 Page1 On via SMS")));
+    EXPECT_TRUE(Written().contains(QStringLiteral("Program Analog 8 Page1 On via SMS")));
     EXPECT_EQ(SentSms(Form()), QStringLiteral("Program Analog 8 Page1 via SMS"));
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
@@ -119,7 +121,7 @@ TEST_F(SimModemTest, AWrongPasswordGetsNoAnswer) {
     for (const AnsiString& line : lines_) {
         EXPECT_EQ(line.find("+CMT:"), std::string::npos) << line;
     }
-    EXPECT_FALSE(Logged().last().contains(QStringLiteral("Received")));
+    EXPECT_FALSE(Written().last().contains(QStringLiteral("Received")));
 }
 
 TEST_F(SimModemTest, AfterAnEncoderErrorTheNextSmsIsAnswered) {
@@ -132,7 +134,7 @@ TEST_F(SimModemTest, AfterAnEncoderErrorTheNextSmsIsAnswered) {
     EXPECT_NE(logBuffer_.Text().find("SMS cancelled"), std::string::npos);
     SendSms("Button43");
     ASSERT_TRUE(AwaitLine("REQ:0880"));
-    EXPECT_EQ(Logged().last(), QStringLiteral("Analog8 Page1 Config Received"));
+    EXPECT_EQ(Written().last(), QStringLiteral("Analog8 Page1 Config Received"));
     EXPECT_EQ(shown_.size(), 1);
 }
 
@@ -141,7 +143,7 @@ TEST_F(SimModemTest, GprsSettingsAreAnsweredAsFreeText) {
     SetUpModem();
     SendSms("Button112");  // "Program GPRS1 via SMS"
     ASSERT_TRUE(AwaitLine("GPRS settings 1 stored"));
-    const QStringList logged = Logged();
+    const QStringList logged = Written();
     ASSERT_GE(logged.size(), 2);
     EXPECT_EQ(logged.mid(logged.size() - 2),
               (QStringList{"From:+27820000061", "SMS Message:GPRS settings 1 stored"}));
@@ -159,7 +161,7 @@ TEST_F(SimModemTest, APollDueWhileABodyIsPendingLeavesTheSmsIntact) {
     const std::vector<std::string> received = Received();
     EXPECT_NE(std::find(received.begin(), received.end(), "ppw*40528#SMSconfr*0880#"),
               received.end());
-    EXPECT_EQ(Logged().last(), QStringLiteral("Analog8 Page1 Config Received"));
+    EXPECT_EQ(Written().last(), QStringLiteral("Analog8 Page1 Config Received"));
 }
 
 TEST_F(SimModemTest, TheClockSmsSetsTheControllersClock) {
@@ -192,7 +194,7 @@ TEST_F(SimModemTest, ADataCallCarriesTheCableProtocolUntilTheHangUp) {
     ASSERT_TRUE(AwaitLine("CONNECT"));
     Click("AdvSmoothButton1");  // "Activate Data Communications"
     ASSERT_TRUE(AwaitLine("*CPCTP"));
-    EXPECT_TRUE(Logged().contains(QStringLiteral("Ready to control using Data Call")));
+    EXPECT_TRUE(Written().contains(QStringLiteral("Ready to control using Data Call")));
 
     Click("Read_Button");
     ASSERT_TRUE(AwaitLine("*CPER10C0"));

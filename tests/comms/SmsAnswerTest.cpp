@@ -27,15 +27,6 @@ protected:
         Line(kHeader);
         Line(Body);
     }
-    // The memo's lines after its design line.
-    QStringList Logged() {
-        QStringList lines;
-        TStrings* const memo = Named<TMemo>("DatacallMemo")->Lines();
-        for (int i = 1; i < memo->Count(); ++i) {
-            lines << memo->Get(i);
-        }
-        return lines;
-    }
     // The page of Address with the window's settings, then the window set back as it was.
     AnsiString PageDigitsWith(int Address, const std::function<void()>& Change) {
         const PageEntry* const entry = FindPageByAddress(Address);

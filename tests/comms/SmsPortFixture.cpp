@@ -2,7 +2,6 @@
 
 #include "edits/AdvEdit.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Memo.h"
 #include "platform/ui/MenuItem.h"
 
 void SmsPortFixture::SetUp() {
@@ -18,15 +17,6 @@ std::string SmsPortFixture::Expect(const std::string& Expected) {
 
 bool SmsPortFixture::Silent() {
     return peer_->Receive(1, std::chrono::milliseconds(100)).empty();
-}
-
-QStringList SmsPortFixture::Logged() {
-    QStringList lines;
-    TStrings* const memo = Named<TMemo>("DatacallMemo")->Lines();
-    for (int i = 1; i < memo->Count(); ++i) {
-        lines << memo->Get(i);
-    }
-    return lines;
 }
 
 void SmsPortFixture::ClickItem(const char* Name) {

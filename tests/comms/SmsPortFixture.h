@@ -18,8 +18,6 @@ protected:
     std::string Expect(const std::string& Expected);
     // True when the port writes nothing for a moment.
     bool Silent();
-    // DatacallMemo's lines after its design line.
-    QStringList Logged();
     // A popup-menu item's click.
     void ClickItem(const char* Name);
 
