@@ -72,9 +72,10 @@ TEST_F(SmsAnswerTest, AProgrammedPageIsLoggedButNotApplied) {
 TEST_F(SmsAnswerTest, PagesWithoutTextsOrOutsideTheImageAreConsumedQuietly) {
     const AnsiString zeros(128, '0');
     const String status = LinkStatus(Form());
-    for (const AnsiString body : {"PRG:0F00MEM:" + zeros + ";\r", "PRG:1000MEM:" + zeros + ";\r",
-                                  "PRG:0020MEM:" + zeros + ";\r", "REQ:0020MEM:" + zeros + ";\r",
-                                  "PRG:1100MEM:" + zeros + ";\r", "REQ:1100MEM:" + zeros + ";\r"}) {
+    for (const AnsiString& body :
+         {"PRG:0F00MEM:" + zeros + ";\r", "PRG:1000MEM:" + zeros + ";\r",
+          "PRG:0020MEM:" + zeros + ";\r", "REQ:0020MEM:" + zeros + ";\r",
+          "PRG:1100MEM:" + zeros + ";\r", "REQ:1100MEM:" + zeros + ";\r"}) {
         SCOPED_TRACE(body.substr(0, 8));
         Answer(body);
         EXPECT_FALSE(Link(Form()).SMSBodyFollows);
