@@ -101,4 +101,12 @@ QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyV
     return first;
 }
 
+void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)>& keep) {
+    for (PageField& field : layout) {
+        if (field.kind != PageFieldKind::Zero && !keep(field)) {
+            field = PageField{field.offset, field.width, PageFieldKind::Zero, String()};
+        }
+    }
+}
+
 }  // namespace page_checks

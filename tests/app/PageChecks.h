@@ -40,6 +40,10 @@ struct FamilyVariation {
     const char* other;
 };
 
+// Turns the fields `keep` refuses into zero fields: controls another helper's page holds, which
+// the codec of a page shared with it also reads.
+void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)>& keep);
+
 // The first instance's lines with the variations that hold for instance `n` applied.
 QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyVariation>& table);
 
