@@ -164,14 +164,17 @@ inline constexpr FixedButton kProgrammingButtons[] = {
     {128, "Get Outputs 1-8 Config Page2"},
 };
 
-// Places on the page (642 x 591): the SMS panel on the left, status and analog panels and the
-// buttons on the right, the follow panel across the bottom.
-inline constexpr TRect kSmsPanelPlace{8, 8, 368, 354};
+// Places on the page (642 x 591): the SMS panel top left, the status and analog panels top right,
+// the follow panel across, the buttons under it on the right.
+inline constexpr TRect kSmsPanelPlace{8, 8, 368, 328};
 inline constexpr TRect kStatusPanelPlace{376, 8, 634, 250};
-inline constexpr TRect kFollowPanelPlace{8, 362, 634, 583};
-inline constexpr TRect kAnalogPanelPlace{376, 258, 634, 318};
-inline constexpr TRect kOutputButtonsPlace{376, 326, 634, 348};
+inline constexpr TRect kAnalogPanelPlace{376, 258, 634, 340};
+inline constexpr TRect kFollowPanelPlace{8, 348, 634, 560};
+inline constexpr TRect kOutputButtonsPlace{334, 566, 634, 588};
 inline constexpr TRect kProgrammingButtonsPlace{16, 16, 236, 152};
+
+// The analog panel's caption takes two lines on its narrow panel.
+inline constexpr int kAnalogCaptionRows = 2;
 
 // Cell widths inside the panels (the SMS panel's rows are 344 wide, the right column's 242, the
 // follow panel's 610, its grid standing right of the follow types).
@@ -192,7 +195,8 @@ inline constexpr int kGridRow = 20;
 inline constexpr int kGridCell = 16;
 inline constexpr int kGridLabelWidth = 46;
 inline constexpr int kGridColumnWidth = 48;
-inline constexpr int kOutputButtonWidth = 127;
+inline constexpr int kOutputButtonWidth = 148;
+inline constexpr int kLabelDrop = 5;  // a label beside a field stands level with its text
 inline constexpr int kProgrammingButtonWidth = 220;
 
 }  // namespace pages

@@ -24,8 +24,8 @@ String ExtraName(int n, int group, int bit) {
     return String();
 }
 
-// A group's lamps in cells `width` wide from where the panel's row stands; hidden lamps take no
-// cell. The first lamp bears `head`.
+// A group's lamps in cells `width` wide from where the panel's row stands, the row left open;
+// hidden lamps take no cell. The first lamp bears `head`.
 void AddOutputGroup(PagePanel& panel, int n, const char* head, int group,
                     std::span<const LampRow> lamps, TMode mode, int width) {
     const Naming named{n};
@@ -38,15 +38,25 @@ void AddOutputGroup(PagePanel& panel, int n, const char* head, int group,
             ->SetVisible(!row.hidden);
         first = false;
     }
-    panel.Layout().Break();
+}
+
+// A label beside a field in the row, level with the field's text.
+void InlineLabel(PagePanel& panel, const String& caption, int width) {
+    TRect cell = panel.Layout().Next(width);
+    cell.Top += kLabelDrop;
+    PlaceLabel(panel.Builder(), panel.Panel(), caption, cell);
 }
 
 // A function panel with its "Enable" lamp at the head: the lamp of the function's bit.
-PagePanel FunctionPanel(FormBuilder& builder, TWinControl* page, int n, int bit,
-                        const TRect& place) {
+PagePanel FunctionPanel(FormBuilder& builder, TWinControl* page, int n, int bit, const TRect& place,
+                        int captionRows = 1) {
     const Naming named{n};
     const FunctionRow& function = kFunctionPanels[bit];
     PagePanel panel(builder, page, named(function.caption), place, named(kFunctionPageHint));
+    for (int row = 1; row < captionRows; ++row) {
+        panel.Layout().Next(kEnableWidth);  // under the caption's further lines
+        panel.Layout().Break();
+    }
     PlaceLamp(panel, named(function.enableName), OutputGroup(n, kFunctionGroup), bit,
               QString::fromLatin1(kEnableCaption), mRadioButton, panel.Layout().Next(kEnableWidth));
     panel.Layout().Break();
@@ -60,14 +70,12 @@ String PairCaption(const char* pattern, int n) {
 
 void AddPulseAndCommands(PagePanel& panel, int n) {
     const Naming named{n};
-    FormBuilder& builder = panel.Builder();
-    PlaceLabel(builder, panel.Panel(), named(kPulseLabel), panel.Layout().Next(kPulseLabelWidth));
+    InlineLabel(panel, named(kPulseLabel), kPulseLabelWidth);
     PlaceWholeField(panel, named("Timer_O%1"), PulseDefault(n), 0, kPulseMax,
                     panel.Layout().Next(kPulseFieldWidth));
     panel.Layout().Break();
     for (const CommandText& command : kCommandTexts) {
-        PlaceLabel(builder, panel.Panel(), QString::fromLatin1(command.label),
-                   panel.Layout().Next(kCommandLabelWidth));
+        InlineLabel(panel, QString::fromLatin1(command.label), kCommandLabelWidth);
         PlaceAdvText(panel, named(command.name), kCommandLength, named(command.text),
                      panel.Layout().Next(kCommandFieldWidth));
     }
@@ -80,16 +88,19 @@ void BuildSmsPanel(FormBuilder& builder, TWinControl* page, int n) {
     panel.SetHint(PairCaption(kPairSendCaption, n));
     AddPulseAndCommands(panel, n);
     panel.SetHint(named(kFunctionPageHint));
+    // The voice lamp stands in the cell after the last control switch.
     AddOutputGroup(panel, n, "EnableSMSControl_O%1", OutputGroup(n, kControlGroup), kControlLamps,
                    mSwitch, kHalfLampWidth);
-    PlaceLabel(builder, panel.Panel(), QString::fromLatin1(kCallTypeColumn),
-               panel.Layout().Next(kVoiceLabelWidth));
+    InlineLabel(panel, QString::fromLatin1(kCallTypeColumn), kVoiceLabelWidth);
     AddOutputGroup(panel, n, "CallType_O%1", OutputGroup(n, kCallTypeGroup), kCallTypeLamps,
                    mSwitch, kSmallLampWidth);
+    panel.Layout().Break();
     AddOutputGroup(panel, n, "CallFunction_O%1", OutputGroup(n, kCallFunctionGroup),
                    kCallFunctionLamps, mRadioButton, kHalfLampWidth);
+    panel.Layout().Break();
     AddOutputGroup(panel, n, "SecuritySelection_O%1", OutputGroup(n, kSecurityGroup),
                    kSecurityLamps, mSwitch, kWholeLampWidth);
+    panel.Layout().Break();
     AddSendTo(panel, named("ControlMatrix_1_O%1"), named("ControlMatrix_2_O%1"),
               OutputGroup(n, kControlNumbersGroup));
 }
@@ -114,7 +125,7 @@ void AddFollowGrid(PagePanel& panel, int n) {
     for (int input = 1; input <= kFollowInputs; ++input) {
         const int top = kGridTop + input * kGridRow;
         PlaceLabel(builder, panel.Panel(), Naming{input}(kFollowRowCaption),
-                   TRect(kGridLeft, top, kGridLeft + kGridLabelWidth, top + kGridCell));
+                   TRect(kGridLeft, top + 2, kGridLeft + kGridLabelWidth, top + kGridCell));
         for (int mode = 0; mode < int(std::size(kFollowColumns)); ++mode) {
             const int group = OutputFollowGroup(n, mode);
             const int bit = input - 1;
@@ -151,7 +162,7 @@ void BuildOutputPage(FormBuilder& builder, int n) {
     BuildSmsPanel(builder, page, n);
     BuildStatusPanel(builder, page, n);
     BuildFollowPanel(builder, page, n);
-    FunctionPanel(builder, page, n, 3, kAnalogPanelPlace);
+    FunctionPanel(builder, page, n, 3, kAnalogPanelPlace, kAnalogCaptionRows);
     BuildOutputButtons(builder, page, n);
 }
 

@@ -229,8 +229,10 @@ const std::vector<FamilyVariation> kOutputVariations = {
     // Output 1's page is the one shown at start.
     {{2, 3, 4, 5, 6, 7, 8}, "\"Out #\" PageFill", "\"Out #\" Visible=False PageFill"},
     // Output 8's pulse time.
-    {{8}, "Timer_O#: TAbNumSpin 192,52,90,22 \"1\"", "Timer_O#: TAbNumSpin 192,52,90,22 \"40\""},
-    {{8}, "MaxValue=60000 Value=1", "MaxValue=60000 Value=40"},
+    {{8},
+     "\"1\" Hint=\"SMS Out<pair> Config\" EditBase=ebInt FormatStr=\"#0\" MaxValue=60000 Value=1",
+     "\"40\" Hint=\"SMS Out<pair> Config\" EditBase=ebInt FormatStr=\"#0\" MaxValue=60000 "
+     "Value=40"},
 };
 
 // Output 2's extra names, read back as the unnamed lamps they stand for.
