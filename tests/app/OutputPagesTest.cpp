@@ -7,7 +7,6 @@
 #include "device/PageLayout.h"
 #include "instruments/AbLED.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Edit.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/app/PageChecks.h"
 #include "tests/kit/MainFormFixture.h"
@@ -62,16 +61,7 @@ TEST_F(OutputPagesTest, EveryFieldTheCodecsReadStandsOnItsOutputPageWithItsClass
             if (field.kind == Kind::Zero) {
                 continue;
             }
-            const int n = OutputOf(field.control);
-            SCOPED_TRACE(field.control.toStdString());
-            TComponent* const control = form.FindComponent(field.control);
-            ASSERT_NE(control, nullptr);
-            EXPECT_TRUE(HasKindClass(field.kind, control));
-            EXPECT_TRUE(
-                Within(dynamic_cast<TControl*>(control), form.Control<TWinControl>(OutPage(n))));
-            if (auto* const edit = dynamic_cast<TCustomEdit*>(control)) {
-                EXPECT_LE(edit->MaxLength(), field.width);
-            }
+            ExpectFieldOn(form, field, form.Control<TWinControl>(OutPage(OutputOf(field.control))));
             ++fields;
         }
     }
@@ -80,34 +70,8 @@ TEST_F(OutputPagesTest, EveryFieldTheCodecsReadStandsOnItsOutputPageWithItsClass
 
 TEST_F(OutputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryLamp) {
     TQV61umM& form = BuildForm();
-    const auto groups = LampsByGroup(form);
     for (const PageLayout& layout : OutputLayouts()) {
-        const ConfigPage defaults = EncodeLayout(form, layout);
-        ConfigPage changed = defaults;
-        for (const PageField& field : layout) {
-            if (field.kind == Kind::Status) {
-                changed[field.offset] = 0x04;  // one bit: the radio groups keep it whole
-            } else if (field.kind == Kind::AdvText) {
-                changed[field.offset] = 'Q';
-            } else if (field.kind == Kind::Unsigned16) {
-                changed[field.offset] ^= 0x80;
-            }
-        }
-        DecodeLayout(form, layout, changed);
-        EXPECT_EQ(EncodeLayout(form, layout), changed);
-        for (const PageField& field : layout) {
-            if (field.kind != Kind::Status) {
-                continue;
-            }
-            SCOPED_TRACE(field.control.toStdString());
-            const auto* const head = form.Control<TAbLED>(field.control);
-            for (const TAbLED* lamp : groups.at(head->GroupIndex())) {
-                EXPECT_EQ(lamp->StatusInt(), 0x04);
-                EXPECT_EQ(lamp->Checked(), (0x04 >> lamp->StatusBit() & 1) != 0);
-            }
-        }
-        DecodeLayout(form, layout, defaults);
-        EXPECT_EQ(EncodeLayout(form, layout), defaults);
+        ExpectRoundTrip(form, layout, 0x04);  // one bit: the radio groups keep it whole
     }
 }
 

@@ -41,13 +41,9 @@ TEST_F(PowerPageTest, EveryFieldTheCodecsReadStandsOnThePowerPageWithItsClass) {
             if (field.kind == Kind::Zero) {
                 continue;
             }
-            SCOPED_TRACE(field.control.toStdString());
-            TComponent* const control = form.FindComponent(field.control);
-            ASSERT_NE(control, nullptr);
-            EXPECT_TRUE(HasKindClass(field.kind, control));
-            EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
+            ExpectFieldOn(form, field, page);
             if (field.kind == Kind::AdvText) {
-                EXPECT_EQ(dynamic_cast<TCustomEdit*>(control)->MaxLength(), field.width);
+                EXPECT_EQ(form.Control<TCustomEdit>(field.control)->MaxLength(), field.width);
             }
             ++fields;
         }
