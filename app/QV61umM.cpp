@@ -4,8 +4,10 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
+#include "app/pages/PowerPage.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -45,6 +47,8 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildOutputPages(builder);
+    pages::BuildPowerPage(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
