@@ -6,8 +6,10 @@
 #include "app/handlers/ComputedLabels.h"
 #include "app/handlers/MainWindowHandlers.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
+#include "app/pages/PowerPage.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -47,6 +49,8 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildOutputPages(builder);
+    pages::BuildPowerPage(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

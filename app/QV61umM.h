@@ -7,6 +7,7 @@
 
 #include "app/BuiltForm.h"
 
+class TAbNumSpin;
 class TAdvSmoothButton;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
@@ -15,6 +16,7 @@ class TAdvSmoothPanel;
 class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
+class TLabel;
 class TOpenDialog;
 class TPopupMenu;
 class TSaveDialog;
@@ -52,4 +54,7 @@ public:
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;
     TAdvSmoothButton* Read_Button = nullptr;
     TAdvSmoothButton* Program_Button = nullptr;
+    // The power page's battery fault level and its value in volts.
+    TAbNumSpin* BattFaultLevel = nullptr;
+    TLabel* VoltageLabel = nullptr;
 };

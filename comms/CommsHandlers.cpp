@@ -2,26 +2,17 @@
 
 #include "app/QV61umM.h"
 #include "comms/DirectCommands.h"
+#include "comms/FormHandlers.h"
+#include "comms/ModemCommands.h"
 #include "comms/PageChains.h"
 #include "comms/PortControl.h"
 #include "comms/ReplyDispatcher.h"
 #include "comms/SdLogDownload.h"
+#include "comms/SmsLaunchers.h"
+#include "comms/SmsSender.h"
 #include "comms/StatusPoll.h"
 #include "serial/VaCapture.h"
 #include "serial/VaTypes.h"
-
-namespace {
-
-constexpr const char* kHandlersLibrary = "link";
-
-template <class Form>
-void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(Form&)) {
-    Table.Add<TNotifyEvent>(QString::fromLatin1(Name), [Body](TObject* Sender) {
-        Body(OwningForm<Form>(Sender, kHandlersLibrary));
-    });
-}
-
-}  // namespace
 
 void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "FormCreate", &FormCreate);
@@ -40,17 +31,19 @@ void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "SigbarDblClick", &SigbarDblClick);
     AddFormHandler(Table, "Button1Click", &Button1Click);
     AddFormHandler(Table, "AdvSmoothButton5Click", &AdvSmoothButton5Click);
+    AddFormHandler(Table, "SendSMSTimerTimer", &SendSMSTimerTimer);
+    RegisterSmsLaunchers(Table);
+    RegisterModemCommands(Table);
     for (int output = 1; output <= 8; ++output) {
         Table.Add<TNotifyEvent>(
-            QStringLiteral("Out%1SwitchClick").arg(output), [output](TObject* Sender) {
-                OutputSwitchClick(OwningForm<TQV61umM>(Sender, kHandlersLibrary), output);
-            });
+            QStringLiteral("Out%1SwitchClick").arg(output),
+            [output](TObject* Sender) { OutputSwitchClick(OwningForm<TQV61umM>(Sender), output); });
     }
     Table.Add<TVaCaptureMsgEvent>(
         QStringLiteral("MessageCaptureModuleMessage"), [](TObject* Sender, const AnsiString& Line) {
-            MessageCaptureModuleMessage(OwningForm<TQV61umM>(Sender, kHandlersLibrary), Line);
+            MessageCaptureModuleMessage(OwningForm<TQV61umM>(Sender), Line);
         });
     Table.Add<TVaCommErrorEvent>(QStringLiteral("ModemComPortError"), [](TObject* Sender, int) {
-        ModemComPortError(OwningForm<TQV61umM>(Sender, kHandlersLibrary));
+        ModemComPortError(OwningForm<TQV61umM>(Sender));
     });
 }

@@ -2,7 +2,8 @@
 // the form's frame until the form builds its own (the serial components, timers, port and
 // transfer buttons and the progress bar are the form's); their events bound to the handlers
 // the given registration functions provide. One stand-in: the status bar's panel 1 is a label
-// named "StatusBar".
+// named "StatusBar". The data-call page's number and command fields and modem buttons are added
+// only where the form has none (stand-ins: push buttons for its smooth buttons).
 #pragma once
 
 #include "app/HandlerTable.h"
