@@ -106,15 +106,6 @@ String Fill(const char* pattern, int n) {
     return text.replace(QStringLiteral("%1"), QString::number(n));
 }
 
-// A row's name in the awaited list: its pattern, with its range for a family.
-String Key(const Row& row) {
-    const String pattern = QString::fromUtf8(row.name);
-    if (row.last == 0) {
-        return pattern;
-    }
-    return pattern + u'[' + QString::number(row.first) + u'-' + QString::number(row.last) + u']';
-}
-
 std::vector<String> Names(const Row& row) {
     std::vector<String> names;
     for (int n = row.first; n <= row.last; ++n) {
@@ -178,8 +169,7 @@ const std::vector<Row>& ContractRows() {
         {"AdvSmoothButton12", "TAdvSmoothButton", {{"Text", "Set Date/Time via SMS"}}},
         {"AdvSmoothButton6", "TAdvSmoothButton", {{"Text", "Clear"}}},
         {"AdvSmoothButton11", "TAdvSmoothButton", {{"Text", "Calculate"}}},
-        {"Button%1", "TButton", {{"Enabled", "true"}}, 2, 33},
-        {"Button%1", "TButton", {{"Enabled", "true"}}, 34, 129},
+        {"Button%1", "TButton", {{"Enabled", "true"}}, 2, 129},
         // Logs, progress, pickers and the system pager.
         {"DatacallMemo", "TMemo", {{"Lines", "1"}}},
         {"TestMemo", "TMemo"},
@@ -378,8 +368,9 @@ const std::vector<Row>& ContractRows() {
     return rows;
 }
 
-// Components of pages not on the form yet, by the key of their row (Key). Each is checked
-// absent; empty this list as the pages land.
+// Components of pages not on the form yet: a row's pattern, for a family with the range of
+// instances awaited ("Button%1[34-65]"). Each is checked absent; empty this list as the pages
+// land.
 const std::set<String>& Awaited() {
     static const std::set<String> awaited{
         "SetDateTimeButton",
@@ -399,14 +390,15 @@ const std::set<String>& Awaited() {
         "AdvSmoothButton12",
         "AdvSmoothButton6",
         "AdvSmoothButton11",
-        "Button%1[34-129]",
+        "Button%1[34-65]",
+        "Button%1[86-125]",
         "DatacallMemo",
         "TestMemo",
         "SDMemo",
         "LogDownloadLabel",
         "FromDateTimePicker",
         "ToDateTimePicker",
-        "Analog%1Ind[1-10]",
+        "Analog%1Ind",
         "ChargerInd",
         "BattInd",
         "BatLoadInd",
@@ -426,12 +418,12 @@ const std::set<String>& Awaited() {
         "ModeALed",
         "ModeBLed",
         "TamperLED",
-        "I%1_LED[1-8]",
+        "I%1_LED",
         "BatVoltLed",
         "GenRunLed",
         "Link1",
         "Link2",
-        "Out%1Switch[1-8]",
+        "Out%1Switch",
         "Sigbar",
         "StatusRequestButton",
         "ResetHMC",
@@ -443,54 +435,39 @@ const std::set<String>& Awaited() {
         "CountryCode",
         "Connection_IP_or_Domain",
         "AbLED1379",
-        "Analog%1Multiplier[1-10]",
-        "Analog%1Offset[1-10]",
-        "Analog%1Hysterese[1-10]",
-        "A%1HALimit[1-10]",
-        "A%1HWLimit[1-10]",
-        "A%1LWLimit[1-10]",
-        "A%1LALimit[1-10]",
-        "A%1_Change_Value[1-10]",
-        "A%1NormalTimer[1-10]",
-        "A%1_Unit[1-10]",
-        "A%1_Description[1-10]",
-        "A%1NOMText[1-10]",
-        "Analog%1Enable[1-10]",
-        "A%1OutputType[1-10]",
-        "A%1HAOutputs[1-10]",
-        "A%1LAOutputs_8[1-10]",
-        "A%1HATrig[1-10]",
-        "Analog%1Change[1-10]",
+        "Analog%1Multiplier",
+        "Analog%1Offset",
+        "Analog%1Hysterese",
+        "A%1HALimit",
+        "A%1HWLimit",
+        "A%1LWLimit",
+        "A%1LALimit",
+        "A%1_Change_Value",
+        "A%1NormalTimer",
+        "A%1_Unit",
+        "A%1_Description",
+        "A%1NOMText",
+        "Analog%1Enable",
+        "A%1OutputType",
+        "A%1HAOutputs",
+        "A%1LAOutputs_8",
+        "A%1HATrig",
+        "Analog%1Change",
         "Raw4ma",
         "Raw20mA",
         "Signal4mA",
         "Signal20mA",
         "CalcMult",
         "CalcOffset",
-        "Timer_O%1[1-7]",
-        "Timer_O8",
-        "OnMessage_O%1[1-8]",
-        "OffMessage_O%1[1-8]",
-        "PulseMessage_O%1[1-8]",
-        "SelectFunction_O%1[1-8]",
-        "Out%1EnableBit[1-8]",
         "MonitorModeNText",
         "MonitorModeAText",
         "MonitorModeBText",
         "ModeSelection",
-        "ACOnMessage",
-        "ACOffMessage",
-        "BatteryFaultyMessage",
-        "AC_On_Timer",
-        "AC_Off_Timer",
-        "BattFaultLevel",
-        "VoltageLabel",
-        "Enable_AC_ON",
         "MonitorModeSecurity",
-        "DateProg%2[1-24]",
-        "TimeProg%2[1-24]",
-        "CommandProg%2[1-24]",
-        "Enable_Days_Prog%2[1-24]",
+        "DateProg%2",
+        "TimeProg%2",
+        "CommandProg%2",
+        "Enable_Days_Prog%2",
         "SDEnable",
         "SDLogInterval",
         "SDPretriggerTime",
@@ -503,22 +480,22 @@ const std::set<String>& Awaited() {
         "GPRS_Login_Password_Edit",
         "GPRS_ServerDomain_Edit",
         "ConnectionPort",
-        "GPRS_ServerIP_Edit%1[1-4]",
+        "GPRS_ServerIP_Edit%1",
         "GPRS_DNS1_Edit1",
         "GPRS_DNS1_Edit2",
         "GPRS_DNS2_Edit2",
-        "OwnIP%1[1-4]",
-        "SubnetIP%1[1-4]",
-        "GatewayIP%1[1-4]",
+        "OwnIP%1",
+        "SubnetIP%1",
+        "GatewayIP%1",
         "CommandPassword",
         "SimCardPin",
-        "LCDScreen%1_L1[1-4]",
+        "LCDScreen%1_L1",
         "LCDScreen4_L6",
         "CuttFrequency",
         "StatusText1",
         "StatusText4",
-        "I%1OnText[1-8]",
-        "I%1OffText[1-8]",
+        "I%1OnText",
+        "I%1OffText",
         "StatusAddConfigEnableA1",
         "StatusAddConfigEnableD5",
         "DialSeconds",
@@ -545,13 +522,32 @@ const std::set<String>& Awaited() {
     return awaited;
 }
 
+// Whether instance n of the row is awaited: the list names the row's pattern alone (every
+// instance) or with a range of instances ("Button%1[34-65]").
+bool IsAwaited(const Row& row, int n) {
+    const String pattern = QString::fromUtf8(row.name);
+    for (const String& entry : Awaited()) {
+        const qsizetype open = entry.indexOf(u'[');
+        if (open < 0) {
+            if (entry == pattern) {
+                return true;
+            }
+            continue;
+        }
+        const QStringList range = entry.mid(open + 1).chopped(1).split(u'-');
+        if (entry.left(open) == pattern && n >= range[0].toInt() && n <= range[1].toInt()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the component of that name is awaited.
 bool IsAwaited(const String& name) {
     for (const Row& row : ContractRows()) {
-        if (Awaited().contains(Key(row))) {
-            for (const String& instance : Names(row)) {
-                if (instance == name) {
-                    return true;
-                }
+        for (int n = row.first; n <= row.last; ++n) {
+            if (Fill(row.name, n) == name) {
+                return IsAwaited(row, n);
             }
         }
     }
@@ -561,12 +557,11 @@ bool IsAwaited(const String& name) {
 TEST_F(FormContractTest, EveryComponentExistsWithItsClassAndDesignValues) {
     TQV61umM& form = SharedForm();
     for (const Row& row : ContractRows()) {
-        const bool awaited = Awaited().contains(Key(row));
         for (int n = row.first; n <= row.last; ++n) {
             const String name = Fill(row.name, n);
             SCOPED_TRACE(name.toStdString());
             TComponent* const component = form.FindComponent(name);
-            if (awaited) {
+            if (IsAwaited(row, n)) {
                 EXPECT_EQ(component, nullptr) << "landed: take it off the awaited list";
                 continue;
             }
