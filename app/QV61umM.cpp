@@ -4,6 +4,7 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/MirrorPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
 #include "platform/graphics/Font.h"
@@ -45,6 +46,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildMonitorModePage(builder);
+    pages::BuildHybridPage(builder, *this);
+    pages::BuildDialOutPage(builder);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

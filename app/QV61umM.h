@@ -7,6 +7,10 @@
 
 #include "app/BuiltForm.h"
 
+class TAbColBitBtn;
+class TAbLED;
+class TAbNumSpin;
+class TAbValueInd;
 class TAdvSmoothButton;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
@@ -15,6 +19,7 @@ class TAdvSmoothPanel;
 class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
+class TLabel;
 class TOpenDialog;
 class TPopupMenu;
 class TSaveDialog;
@@ -52,4 +57,18 @@ public:
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;
     TAdvSmoothButton* Read_Button = nullptr;
     TAdvSmoothButton* Program_Button = nullptr;
+
+    // The Hybrid/HSC page's components that the status and unit handlers write or read.
+    TAbNumSpin* CuttFrequency = nullptr;
+    TAbNumSpin* HybridVoltageLimit = nullptr;
+    TAbNumSpin* HybridCurrentLimit = nullptr;
+    TLabel* BatVoltText = nullptr;
+    TLabel* BatCurrentText = nullptr;
+    TAbLED* HSM_Radio = nullptr;
+    TAbLED* BatVoltLed = nullptr;
+    TAbLED* GenRunLed = nullptr;
+    TAbColBitBtn* ChargingTime = nullptr;
+    TAbColBitBtn* Prev_ChargingTime = nullptr;
+    TAbValueInd* HybridBatVolt = nullptr;
+    TAbValueInd* HybridBatCurrent = nullptr;
 };

@@ -37,17 +37,22 @@ void Label(PagePanel& panel, const char* caption) {
 
 TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
              TMode mode, int width) {
-    auto* const lamp =
-        panel.Builder().Place<TAbLED>(panel.Panel(), name, panel.Layout().Next(width));
-    lamp->SetCaption(caption);
-    lamp->LED()->SetShape(sRectangle);
-    lamp->LED()->SetColorOn(clNavy);
-    lamp->LED()->SetColorOff(clWhite);
-    lamp->SetMode(mode);
-    lamp->SetStatusBit(bit);
-    lamp->SetGroupIndex(group);
-    lamp->SetHint(panel.Hint());
-    return lamp;
+    return AddLampAt(panel, name, group, bit, caption, mode, panel.Layout().Next(width));
+}
+
+// Buttons side by side over the panel's width; button i runs "Button{handlerOf(i)}Click".
+template <class HandlerOf>
+void ButtonRow(PagePanel& panel, std::span<const PageButton> buttons, HandlerOf handlerOf) {
+    panel.Layout().Break();
+    const int width = (panel.Panel()->Width() - 2 * kInset) / int(buttons.size()) - kGap;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const String name = QStringLiteral("Button%1").arg(buttons[i].number);
+        auto* const made =
+            panel.Builder().Place<TButton>(panel.Panel(), name, panel.Layout().Next(width));
+        made->SetCaption(buttons[i].caption);
+        panel.Builder().Bind(name, "OnClick", QStringLiteral("Button%1Click").arg(handlerOf(i)));
+    }
+    panel.Layout().Break();
 }
 
 TAbNumSpin* Spin(PagePanel& panel, const String& name, const char* label, double value) {
@@ -104,14 +109,7 @@ PagePanel::PagePanel(FormBuilder& builder, TWinControl* page, const String& capt
 
 void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<const LampRow> lamps,
                   const Naming& naming, TMode mode) {
-    bool first = true;
-    for (const LampRow& row : lamps) {
-        TAbLED* const lamp = Lamp(panel, first ? head : String(), group, row.bit,
-                                  naming(row.caption), mode, kLampWidth);
-        lamp->SetVisible(!row.hidden);
-        first = false;
-    }
-    panel.Layout().Break();
+    AddLampGroup(panel, std::span(&head, 1), group, lamps, naming, mode, kLampWidth);
 }
 
 void AddSendTo(PagePanel& panel, const String& first, const String& second, int group) {
@@ -164,16 +162,7 @@ void AddAdvText(PagePanel& panel, const String& name, const char* label, int max
 }
 
 void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons) {
-    panel.Layout().Break();
-    const int width = (panel.Panel()->Width() - 2 * kInset) / int(buttons.size()) - kGap;
-    for (const PageButton& button : buttons) {
-        const String name = QStringLiteral("Button%1").arg(button.number);
-        auto* const made =
-            panel.Builder().Place<TButton>(panel.Panel(), name, panel.Layout().Next(width));
-        made->SetCaption(button.caption);
-        panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
-    }
-    panel.Layout().Break();
+    ButtonRow(panel, buttons, [buttons](std::size_t i) { return buttons[i].number; });
 }
 
 void AddHiddenCount(PagePanel& panel, const String& name, int maxLength) {
@@ -196,6 +185,44 @@ void WriteGroupWords(FormBuilder& builder) {
     for (const FormBuilder::GroupWord& word : builder.TakeGroupWords()) {
         builder.Form().Control<TAbLED>(word.head)->SetStatusInt(word.word);
     }
+}
+
+// --- Pieces of the monitor-mode, hybrid and dial-out pages ---
+
+TAbLED* AddLampAt(PagePanel& panel, const String& name, int group, int bit, const String& caption,
+                  TMode mode, const TRect& bounds) {
+    auto* const lamp = panel.Builder().Place<TAbLED>(panel.Panel(), name, bounds);
+    lamp->SetCaption(caption);
+    lamp->LED()->SetShape(sRectangle);
+    lamp->LED()->SetColorOn(clNavy);
+    lamp->LED()->SetColorOff(clWhite);
+    lamp->SetMode(mode);
+    lamp->SetStatusBit(bit);
+    lamp->SetGroupIndex(group);
+    lamp->SetHint(panel.Hint());
+    return lamp;
+}
+
+void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
+                  std::span<const LampRow> lamps, const Naming& naming, TMode mode, int width) {
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        TAbLED* const lamp = Lamp(panel, i < names.size() ? names[i] : String(), group,
+                                  lamps[i].bit, naming(lamps[i].caption), mode, width);
+        lamp->SetVisible(!lamps[i].hidden);
+    }
+    panel.Layout().Break();
+}
+
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width) {
+    auto* const label =
+        panel.Builder().Place<TLabel>(panel.Panel(), name, panel.Layout().Next(width));
+    label->SetCaption(caption);
+    return label;
+}
+
+void AddPartnerButtonRow(PagePanel& panel, std::span<const PageButton> buttons,
+                         std::span<const int> partners) {
+    ButtonRow(panel, buttons, [partners](std::size_t i) { return partners[i]; });
 }
 
 }  // namespace pages

@@ -11,8 +11,10 @@
 #include <span>
 
 class FormBuilder;
+class TAbLED;
 class TAbNumSpin;
 class TAdvSmoothPanel;
+class TLabel;
 class TWinControl;
 
 namespace pages {
@@ -99,5 +101,24 @@ void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, con
 
 // Writes the queued words, after every member and mirror has joined its group.
 void WriteGroupWords(FormBuilder& builder);
+
+// --- Pieces of the monitor-mode, hybrid and dial-out pages ---
+
+// One lamp of a group at `bounds` on the panel, in the look of every settings lamp.
+TAbLED* AddLampAt(PagePanel& panel, const String& name, int group, int bit, const String& caption,
+                  TMode mode, const TRect& bounds);
+
+// A lamp group of lamps `width` wide; the lamp of row i bears names[i] where given (the head
+// first), the others are unnamed.
+void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
+                  std::span<const LampRow> lamps, const Naming& naming, TMode mode, int width);
+
+// A label on the current row in a cell `width` wide; it takes its text's width when loaded.
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width);
+
+// A row of page buttons each running the click handler of its partner (`partners[i]`: the
+// number of the button whose handler button i shares).
+void AddPartnerButtonRow(PagePanel& panel, std::span<const PageButton> buttons,
+                         std::span<const int> partners);
 
 }  // namespace pages
