@@ -108,6 +108,7 @@ void BuildGridHalf(PagePanel& panel, int left, const std::vector<MirroredEvent>&
         const int x = left + kGridRowLabelWidth + column * kGridColumnWidth;
         auto* const heading = builder.Place<TLabel>(
             panel.Panel(), String(), Bounds(x, kGridTop, kGridColumnWidth, kGridHeaderHeight));
+        heading->SetTransparent(true);
         heading->SetAutoSize(false);
         heading->SetWordWrap(true);
         heading->SetAlignment(taCenter);
@@ -115,10 +116,10 @@ void BuildGridHalf(PagePanel& panel, int left, const std::vector<MirroredEvent>&
     }
     int top = kGridTop + kGridHeaderHeight + 2;
     for (const MirroredEvent& event : events) {
-        builder
-            .Place<TLabel>(panel.Panel(), String(),
-                           Bounds(left, top, kGridRowLabelWidth, kGridLampHeight))
-            ->SetCaption(event.caption);
+        auto* const label = builder.Place<TLabel>(
+            panel.Panel(), String(), Bounds(left, top, kGridRowLabelWidth, kGridLampHeight));
+        label->SetTransparent(true);
+        label->SetCaption(event.caption);
         for (const LampRow& mode : kModeLamps) {
             const int x = left + kGridRowLabelWidth + mode.bit * kGridColumnWidth +
                           (kGridColumnWidth - kGridLampWidth) / 2;

@@ -25,6 +25,7 @@ constexpr int kShortLabelWidth = 86;
 constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
+constexpr int kInlineLabelDrop = 4;  // an edit's text lies this much below its top
 
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
@@ -214,8 +215,11 @@ void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
 }
 
 TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width) {
-    auto* const label =
-        panel.Builder().Place<TLabel>(panel.Panel(), name, panel.Layout().Next(width));
+    // Level with the text of the fields beside it, over the panel's own fill.
+    TRect cell = panel.Layout().Next(width);
+    cell.Top += kInlineLabelDrop;
+    auto* const label = panel.Builder().Place<TLabel>(panel.Panel(), name, cell);
+    label->SetTransparent(true);
     label->SetCaption(caption);
     return label;
 }
