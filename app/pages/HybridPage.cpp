@@ -18,10 +18,6 @@ namespace pages {
 
 namespace {
 
-constexpr int kHybridPanelLeft = 8;
-constexpr int kHybridPanelWidth = 626;
-constexpr int kHybridPanelGap = 8;
-constexpr int kHybridWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kCounterPanelHeight = 82;
 constexpr int kRulesPanelHeight = 216;
 constexpr int kHybridFieldWidth = 80;
@@ -32,15 +28,12 @@ constexpr int kSecondTextWidth = 180;
 constexpr int kStatusLampWidth = 190;
 constexpr int kDisplayLabelWidth = 170;
 constexpr int kDisplayWidth = 200;
+constexpr int kIndicatorInset = 8;
 constexpr int kIndicatorBoxWidth = 150;
 constexpr int kIndicatorBoxHeight = 64;
 
 String HybridText(const char* text) {
     return QString::fromLatin1(text);
-}
-
-TRect HybridPanelAt(int top, int height) {
-    return Bounds(kHybridPanelLeft, top, kHybridPanelWidth, height);
 }
 
 // A whole-number field on the current row, stored from 0 to `max` with its limit options off.
@@ -59,11 +52,10 @@ TAbNumSpin* WholeSpin(PagePanel& panel, const char* name, double value, double m
 
 void BuildHighSpeedCounterPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, HybridText(kCounterPanelCaption),
-                    HybridPanelAt(kHybridPanelGap, kCounterPanelHeight),
-                    HybridText(kSystemPageHint));
+                    StackedPanel(kStackGap, kCounterPanelHeight), HybridText(kSystemPageHint));
     const String head = QStringLiteral("HighSpeedCounterEnable");
     AddLampGroup(panel, std::span(&head, 1), kHighSpeedCounterGroup, kHighSpeedCounterLamps,
-                 Naming{0}, mSwitch, kHybridWholeRow);
+                 Naming{0}, mSwitch, kWholeRowWidth);
     AddInlineLabel(panel, String(), HybridText(kCutOffLabel), kCutOffLabelWidth);
     TAbNumSpin* const cutOff = WholeSpin(panel, kCutOffName, kCutOffDefault, kCutOffMax);
     cutOff->SetOptions(eoLimitMax | eoLimitMin);
@@ -75,7 +67,7 @@ void BuildHighSpeedCounterPanel(FormBuilder& builder, TWinControl* page) {
 // A rule's sentence, then its fields and texts on the row below.
 void BuildRule(PagePanel& panel, const HybridRule& rule) {
     panel.Layout().Break();
-    AddInlineLabel(panel, String(), HybridText(rule.sentence), kHybridWholeRow);
+    AddInlineLabel(panel, String(), HybridText(rule.sentence), kWholeRowWidth);
     panel.Layout().Break();
     TAbNumSpin* const first = WholeSpin(panel, rule.firstField, rule.firstValue, kHybridFieldMax);
     AddInlineLabel(panel, HybridText(rule.textName), HybridText(rule.text), kShownTextWidth);
@@ -91,10 +83,10 @@ void BuildRule(PagePanel& panel, const HybridRule& rule) {
 
 void BuildRulesPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, HybridText(kHybridPanelCaption),
-                    HybridPanelAt(2 * kHybridPanelGap + kCounterPanelHeight, kRulesPanelHeight),
+                    StackedPanel(2 * kStackGap + kCounterPanelHeight, kRulesPanelHeight),
                     HybridText(kHybridRulesHint));
     AddLampAt(panel, HybridText(kHybridSwitchName), 0, 0, HybridText(kHybridSwitchCaption), mSwitch,
-              panel.Layout().Next(kHybridWholeRow));
+              panel.Layout().Next(kWholeRowWidth));
     for (const HybridRule& rule : kHybridRules) {
         BuildRule(panel, rule);
     }
@@ -102,9 +94,9 @@ void BuildRulesPanel(FormBuilder& builder, TWinControl* page) {
 
 // The controller's status: lamps, the savings mode, the charging times and two indicators.
 void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
-    const int top = 3 * kHybridPanelGap + kCounterPanelHeight + kRulesPanelHeight;
+    const int top = 3 * kStackGap + kCounterPanelHeight + kRulesPanelHeight;
     PagePanel panel(builder, page, HybridText(kStatusPanelCaption),
-                    HybridPanelAt(top, kSubPagerLook.pageHeight - kHybridPanelGap - top),
+                    StackedPanel(top, kSubPagerLook.pageHeight - kStackGap - top),
                     HybridText(kSavingsHint));
     for (const StatusLamp& row : kStatusLamps) {
         builder
@@ -139,7 +131,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
 
     // The indicators size themselves to their texts, below the rows.
     const int indicatorTop = panel.Layout().Bottom();
-    int left = kHybridPanelLeft;
+    int left = kIndicatorInset;
     for (const ValueIndicator& row : kValueIndicators) {
         auto* const indicator = builder.Place<TAbValueInd>(
             panel.Panel(), HybridText(row.name),
@@ -149,7 +141,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
         scale->SetName1(HybridText(row.caption));
         scale->SetValueUnit(HybridText(row.unit));
         scale->SetValueTo(kIndicatorRangeTo);
-        left += kIndicatorBoxWidth + kHybridPanelGap;
+        left += kIndicatorBoxWidth + kIndicatorInset;
     }
 }
 

@@ -16,16 +16,6 @@ namespace pages {
 
 namespace {
 
-constexpr int kMirrorPanelLeft = 8;
-constexpr int kMirrorPanelWidth = 626;
-constexpr int kMirrorPanelGap = 8;
-constexpr int kMirrorWholeRow = 1 << 16;  // cut to the panel's width by the layout
-
-// A panel's place: below the one before it.
-TRect MirrorPanelAt(int top, int height) {
-    return Bounds(kMirrorPanelLeft, top, kMirrorPanelWidth, height);
-}
-
 // One event shown again: its row or lamp caption, the group it mirrors and that page's hint.
 struct MirroredEvent {
     String caption;
@@ -72,11 +62,12 @@ constexpr int kGridRowLabelWidth = 150;
 constexpr int kGridColumnWidth = 50;
 constexpr int kGridLampWidth = 16;
 constexpr int kGridLampHeight = 15;
-constexpr int kGridHalfWidth = (kMirrorPanelWidth - 2 * kMirrorPanelLeft) / 2;
+constexpr int kGridInset = 8;
+constexpr int kGridHalfWidth = (kStackWidth - 2 * kGridInset) / 2;
 
 void BuildModePanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, QStringLiteral("Monitor Mode"),
-                    MirrorPanelAt(kMirrorPanelGap, kModePanelHeight),
+                    StackedPanel(kStackGap, kModePanelHeight),
                     QString::fromLatin1(kModeSelectionHint));
     AddLampGroup(panel, QStringLiteral("ModeSelection"), kModeSelectionGroup, kModeLamps, Naming{0},
                  mRadioButton);
@@ -92,11 +83,11 @@ void BuildModePanel(FormBuilder& builder, TWinControl* page) {
 
 void BuildSecurityPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, QStringLiteral("Monitor Mode Security"),
-                    MirrorPanelAt(2 * kMirrorPanelGap + kModePanelHeight, kSecurityPanelHeight),
+                    StackedPanel(2 * kStackGap + kModePanelHeight, kSecurityPanelHeight),
                     QString::fromLatin1(kMonitorSecurityHint));
     const String head = QStringLiteral("MonitorModeSecurity");
     AddLampGroup(panel, std::span(&head, 1), kMonitorSecurityGroup, kMonitorSecurityLamps,
-                 Naming{0}, mSwitch, kMirrorWholeRow);
+                 Naming{0}, mSwitch, kWholeRowWidth);
     AddSendTo(panel, QStringLiteral("MonitormodeMatrix1"), QStringLiteral("MonitormodeMatrix2"),
               kMonitorMatrixGroup);
 }
@@ -132,9 +123,9 @@ void BuildGridHalf(PagePanel& panel, int left, const std::vector<MirroredEvent>&
 }
 
 void BuildModeGrid(FormBuilder& builder, TWinControl* page) {
-    const int top = 3 * kMirrorPanelGap + kModePanelHeight + kSecurityPanelHeight;
+    const int top = 3 * kStackGap + kModePanelHeight + kSecurityPanelHeight;
     PagePanel panel(builder, page, QString::fromLatin1(kModeGridCaption),
-                    MirrorPanelAt(top, kSubPagerLook.pageHeight - kMirrorPanelGap - top), String());
+                    StackedPanel(top, kSubPagerLook.pageHeight - kStackGap - top), String());
     std::vector<MirroredEvent> inputs;
     const std::vector<MirroredEvent> on =
         FamilyEvents(kInputOnEvents, false, kInputOnEvents.monitorRow);
@@ -149,13 +140,14 @@ void BuildModeGrid(FormBuilder& builder, TWinControl* page) {
     for (const MirroredEvent& power : PowerEvents(false)) {
         others.push_back(power);
     }
-    BuildGridHalf(panel, kMirrorPanelLeft, inputs);
-    BuildGridHalf(panel, kMirrorPanelLeft + kGridHalfWidth, others);
+    BuildGridHalf(panel, kGridInset, inputs);
+    BuildGridHalf(panel, kGridInset + kGridHalfWidth, others);
 }
 
 // --- Dial Out ---
 
 constexpr int kDialPanelHeight = 216;
+constexpr int kVoicePanelHeight = 138;  // four rows
 constexpr int kDialLabelWidth = 170;
 constexpr int kDialSpinWidth = 60;
 constexpr int kDialLampWidth = 300;
@@ -179,8 +171,7 @@ void BuildDialSpin(PagePanel& panel, const DialSpin& row) {
 
 void BuildDialPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, QStringLiteral("Dial Out"),
-                    MirrorPanelAt(kMirrorPanelGap, kDialPanelHeight),
-                    QString::fromLatin1(kDialPageHint));
+                    StackedPanel(kStackGap, kDialPanelHeight), QString::fromLatin1(kDialPageHint));
     for (const DialSpin& row : kDialSpins) {
         BuildDialSpin(panel, row);
     }
@@ -212,9 +203,9 @@ void BuildVoiceRow(PagePanel& panel, const char* caption, const std::vector<Mirr
 }
 
 void BuildVoiceCallPanel(FormBuilder& builder, TWinControl* page) {
-    const int top = 2 * kMirrorPanelGap + kDialPanelHeight;
+    const int top = 2 * kStackGap + kDialPanelHeight;
     PagePanel panel(builder, page, QString::fromLatin1(kVoiceCallCaption),
-                    MirrorPanelAt(top, 26 + 4 * 26 + kMirrorPanelGap), String());
+                    StackedPanel(top, kVoicePanelHeight), String());
     BuildVoiceRow(panel, kInputOnVoiceRow, FamilyEvents(kInputOnEvents, true, "%1"),
                   kVoiceNumberWidth);
     BuildVoiceRow(panel, kInputOffVoiceRow, FamilyEvents(kInputOffEvents, true, "%1"),

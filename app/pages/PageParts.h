@@ -104,6 +104,15 @@ void WriteGroupWords(FormBuilder& builder);
 
 // --- Pieces of the monitor-mode, hybrid and dial-out pages ---
 
+// Panels stacked down a sub-page, each as wide as the page less a gap at either side.
+inline constexpr int kStackGap = 8;
+inline constexpr int kStackWidth = 626;
+inline constexpr TRect StackedPanel(int top, int height) {
+    return Bounds(kStackGap, top, kStackWidth, height);
+}
+// A cell width the layout cuts to the panel's width: a control on a row of its own.
+inline constexpr int kWholeRowWidth = 1 << 16;
+
 // One lamp of a group at `bounds` on the panel, in the look of every settings lamp.
 TAbLED* AddLampAt(PagePanel& panel, const String& name, int group, int bit, const String& caption,
                   TMode mode, const TRect& bounds);
