@@ -4,6 +4,7 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
@@ -49,6 +50,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::BuildInputPages(builder);
     pages::BuildOutputPages(builder);
     pages::BuildPowerPage(builder, *this);
+    pages::BuildMonitorModePage(builder);
+    pages::BuildHybridPage(builder, *this);
+    pages::BuildDialOutPage(builder);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
