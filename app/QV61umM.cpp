@@ -6,6 +6,7 @@
 #include "app/handlers/ComputedLabels.h"
 #include "app/handlers/MainWindowHandlers.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
@@ -51,6 +52,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::BuildInputPages(builder);
     pages::BuildOutputPages(builder);
     pages::BuildPowerPage(builder, *this);
+    pages::BuildMonitorModePage(builder);
+    pages::BuildHybridPage(builder, *this);
+    pages::BuildDialOutPage(builder);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

@@ -7,7 +7,10 @@
 
 #include "app/BuiltForm.h"
 
+class TAbColBitBtn;
+class TAbLED;
 class TAbNumSpin;
+class TAbValueInd;
 class TAdvSmoothButton;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
@@ -57,4 +60,18 @@ public:
     // The power page's battery fault level and its value in volts.
     TAbNumSpin* BattFaultLevel = nullptr;
     TLabel* VoltageLabel = nullptr;
+
+    // The Hybrid/HSC page's components that the status and unit handlers write or read.
+    TAbNumSpin* CuttFrequency = nullptr;
+    TAbNumSpin* HybridVoltageLimit = nullptr;
+    TAbNumSpin* HybridCurrentLimit = nullptr;
+    TLabel* BatVoltText = nullptr;
+    TLabel* BatCurrentText = nullptr;
+    TAbLED* HSM_Radio = nullptr;
+    TAbLED* BatVoltLed = nullptr;
+    TAbLED* GenRunLed = nullptr;
+    TAbColBitBtn* ChargingTime = nullptr;
+    TAbColBitBtn* Prev_ChargingTime = nullptr;
+    TAbValueInd* HybridBatVolt = nullptr;
+    TAbValueInd* HybridBatCurrent = nullptr;
 };

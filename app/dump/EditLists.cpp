@@ -4,6 +4,7 @@
 #include "edits/AdvEdit.h"
 #include "edits/AdvOfficeStatusBar.h"
 #include "edits/AdvOfficeStatusPanel.h"
+#include "edits/AdvSpinEdit.h"
 
 namespace dump {
 
@@ -55,8 +56,14 @@ DumpLibrary EditsLibrary() {
                 {"Panels", &PanelsText},
                 {"ShowSplitter", [](TAdvOfficeStatusBar& c) { return BoolText(c.ShowSplitter()); }},
             }),
+            ListOf<TAdvSpinEdit>({
+                {"MinValue", [](TAdvSpinEdit& c) { return NumberText((long long)c.MinValue()); }},
+                {"MaxValue", [](TAdvSpinEdit& c) { return NumberText((long long)c.MaxValue()); }},
+                {"CheckMinValue", [](TAdvSpinEdit& c) { return BoolText(c.CheckMinValue()); }},
+                {"CheckMaxValue", [](TAdvSpinEdit& c) { return BoolText(c.CheckMaxValue()); }},
+            }),
         },
-        {Make<TAdvEdit>(), Make<TAdvOfficeStatusBar>()}};
+        {Make<TAdvEdit>(), Make<TAdvOfficeStatusBar>(), Make<TAdvSpinEdit>()}};
 }
 
 }  // namespace dump

@@ -26,6 +26,7 @@ constexpr int kShortLabelWidth = 86;
 constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
+constexpr int kInlineLabelDrop = 4;  // an edit's text lies this much below its top
 
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
@@ -244,6 +245,29 @@ void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
         made.push_back({button.number, QString::fromLatin1(button.caption)});
     }
     PlaceButtons(builder, parent, layout, made, width);
+}
+
+// --- Pieces of the monitor-mode, hybrid and dial-out pages ---
+
+void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
+                  std::span<const LampRow> lamps, const Naming& naming, TMode mode, int width) {
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        TAbLED* const lamp =
+            Lamp(panel, i < names.size() ? names[i] : String(), group, lamps[i].bit,
+                 naming(lamps[i].caption), mode, panel.Layout().Next(width));
+        lamp->SetVisible(!lamps[i].hidden);
+    }
+    panel.Layout().Break();
+}
+
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width) {
+    // Level with the text of the fields beside it, over the panel's own fill.
+    TRect cell = panel.Layout().Next(width);
+    cell.Top += kInlineLabelDrop;
+    auto* const label = panel.Builder().Place<TLabel>(panel.Panel(), name, cell);
+    label->SetTransparent(true);
+    label->SetCaption(caption);
+    return label;
 }
 
 }  // namespace pages

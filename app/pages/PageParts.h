@@ -138,4 +138,23 @@ struct FixedButton {
 void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
                   std::span<const FixedButton> buttons, int width);
 
+// --- Pieces of the monitor-mode, hybrid and dial-out pages ---
+
+// Panels stacked down a sub-page, each as wide as the page less a gap at either side.
+inline constexpr int kStackGap = 8;
+inline constexpr int kStackWidth = 626;
+inline constexpr TRect StackedPanel(int top, int height) {
+    return Bounds(kStackGap, top, kStackWidth, height);
+}
+// A cell width the layout cuts to the panel's width: a control on a row of its own.
+inline constexpr int kWholeRowWidth = 1 << 16;
+
+// A lamp group of lamps `width` wide; the lamp of row i bears names[i] where given (the head
+// first), the others are unnamed.
+void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
+                  std::span<const LampRow> lamps, const Naming& naming, TMode mode, int width);
+
+// A label on the current row in a cell `width` wide; it takes its text's width when loaded.
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width);
+
 }  // namespace pages

@@ -2,6 +2,7 @@
 // one word on every member, mirrors included; and on every page nothing visible is cut by its
 // parent or overlaps a visible sibling.
 #include "instruments/AbLED.h"
+#include "platform/ui/Edit.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/app/PageChecks.h"
 #include "tests/kit/MainFormFixture.h"
@@ -45,8 +46,11 @@ void ExpectPlacedApart(TWinControl* page) {
                 EXPECT_TRUE(apart);
             }
             placed.push_back(box);
+            // A pager's pages are checked one by one; an edit's own parts (a spin edit's buttons)
+            // lie where the control puts them.
             if (auto* const holder = dynamic_cast<TWinControl*>(child);
-                holder != nullptr && dynamic_cast<TAdvSmoothTabPager*>(child) == nullptr) {
+                holder != nullptr && dynamic_cast<TAdvSmoothTabPager*>(child) == nullptr &&
+                dynamic_cast<TCustomEdit*>(child) == nullptr) {
                 parents.push_back(holder);
             }
         }

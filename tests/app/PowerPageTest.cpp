@@ -74,7 +74,7 @@ TEST_F(PowerPageTest, BothPagesRoundTripThroughTheCodec) {
     }
 }
 
-TEST_F(PowerPageTest, GroupsAreTwelveHundredToTwelveElevenEachOnThePage) {
+TEST_F(PowerPageTest, GroupsAreTwelveHundredToTwelveElevenOnThePageAndItsMirrors) {
     TQV61umM& form = SharedForm();
     const auto* const page = form.Control<TWinControl>(QStringLiteral("Power_Tab"));
     std::set<int> groups;
@@ -87,12 +87,16 @@ TEST_F(PowerPageTest, GroupsAreTwelveHundredToTwelveElevenEachOnThePage) {
     EXPECT_EQ(groups.size(), 12u);
     EXPECT_EQ(*groups.begin(), 1200);
     EXPECT_EQ(*groups.rbegin(), 1211);
+    // Only the mirror pages show these settings elsewhere.
+    const auto* const monitor = form.Control<TWinControl>(QStringLiteral("MonitorMode_Tab"));
+    const auto* const dialOut = form.Control<TWinControl>(QStringLiteral("DialOut_Tab"));
     for (const auto& [group, lamps] : LampsByGroup(form)) {
         if (!groups.contains(group)) {
             continue;
         }
         for (const TAbLED* lamp : lamps) {
-            EXPECT_TRUE(Within(lamp, page)) << group;
+            EXPECT_TRUE(Within(lamp, page) || Within(lamp, monitor) || Within(lamp, dialOut))
+                << group;
         }
     }
 }

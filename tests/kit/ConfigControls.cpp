@@ -2,7 +2,6 @@
 
 #include "app/QV61umM.h"
 #include "edits/AdvEdit.h"
-#include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/ui/ComboBox.h"
@@ -88,27 +87,6 @@ public:
         spin->SetValue(Value);
     }
 
-    // A dial spin edit held between Min and Max, with its bold label at its top left.
-    void Dial(TWinControl* Parent, const String& Name, const String& Label, int Value, int Min,
-              int Max) {
-        auto* spin = new TAdvSpinEdit(&form_);
-        spin->SetName(Name);
-        spin->SetParent(Parent);
-        spin->SetSpinType(AdvSpin::sptNormal);
-        spin->SetValue(Value);
-        spin->SetMinValue(Min);
-        spin->SetMaxValue(Max);
-        spin->SetCheckMinValue(true);
-        spin->SetCheckMaxValue(true);
-        spin->SetParentFont(false);
-        spin->LabelFont()->SetName(QStringLiteral("Arial"));
-        spin->LabelFont()->SetHeight(-24);
-        spin->LabelFont()->SetStyle({fsBold});
-        spin->SetLabelPosition(AdvSpin::lpLeftTop);
-        spin->SetLabelMargin(4);
-        spin->SetLabelCaption(Label);
-    }
-
     // A scale field shown with up to 7 decimals, without limits.
     void Scale(TWinControl* Parent, const String& Name, double Value) {
         TAbNumSpin* const spin = Spin(Parent, Name);
@@ -129,13 +107,6 @@ public:
             ++place;
         }
         form_.Control<TAbLED>(Head)->SetStatusInt(Word);
-    }
-
-    // Unnamed lamps of a group on another tab.
-    void Mirror(TWinControl* Parent, int Number, const std::vector<Lamp>& Lamps) {
-        for (const Lamp& lamp : Lamps) {
-            AddLamp(Parent, String(), Number, lamp, mSwitch);
-        }
     }
 
 private:
@@ -187,8 +158,8 @@ void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const S
 }
 
 // The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
-void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, const char* Event,
-                   int Group, std::int32_t Enabled, std::int32_t Options) {
+void AddInputEvent(Builder& b, TWinControl* Tab, int n, const char* Event, int Group,
+                   std::int32_t Enabled, std::int32_t Options) {
     // Patterns may hold only "%2" (the event), so each placeholder is replaced by its own.
     const auto named = [n, Event](const char* Pattern) {
         return QString::fromUtf8(Pattern)
@@ -198,7 +169,6 @@ void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, co
     b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
     b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
     b.Group(Tab, named("I%1_%2_Enable"), Group, Enabled, {kModeN, kModeA, kModeB});
-    b.Mirror(Monitor, Group, {kModeN, kModeA, kModeB});
     AddRecipientRows(b, Tab, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), Group + 1);
     b.Group(Tab, named("I%1_%2_Config"), Group + 3, Options,
             {{0, "Add Message Status Info", true},
@@ -209,17 +179,15 @@ void AddInputEvent(Builder& b, TWinControl* Tab, TWinControl* Monitor, int n, co
              {7, "GPRS Only"}});
 }
 
-void AddInput(Builder& b, TWinControl* Monitor, int n) {
+void AddInput(Builder& b, int n) {
     const int group = 100 * n;
-    // The form builds its input pages; their mode groups' mirrors still stand here.
+    // The form builds its input pages.
     if (b.Has(N("I%1_On_Enable", n))) {
-        b.Mirror(Monitor, group, {kModeN, kModeA, kModeB});
-        b.Mirror(Monitor, group + 10, {kModeN, kModeA, kModeB});
         return;
     }
     TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
-    AddInputEvent(b, tab, Monitor, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
-    AddInputEvent(b, tab, Monitor, n, "Off", group + 10, 7, 0);
+    AddInputEvent(b, tab, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
+    AddInputEvent(b, tab, n, "Off", group + 10, 7, 0);
     b.Group(tab, N("EnableCounter%1", n), group + 20, 0,
             {{0, N("Enable Input %1 Counter", n)}, {1, "SMS every", true}, {2, "Log every", true}});
     b.Group(tab, N("Counter%1Type", n), group + 21, 1,
@@ -259,7 +227,7 @@ void AddOutputRow(Builder& b, TWinControl* Tab, const String& Head, int Number) 
     b.Group(Tab, Head, Number, 0, lamps, mSwitch, names);
 }
 
-void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
+void AddAnalog(Builder& b, int n) {
     TWinControl* const tab = b.Tab(n <= 8 ? N("AN%1_Tab", n) : N("AdvSmoothTabPage%1", n - 6));
     const int group = n == 10 ? 10000 : 100 * n;
     const bool milliamps = n <= 4 || n >= 9;
@@ -285,7 +253,6 @@ void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
     b.Adv(tab, N("A%1LAText", n), 10, QStringLiteral("Low Alarm"));
     b.Adv(tab, N("A%1NOMText", n), 10, QStringLiteral("Normal"));
     b.Group(tab, N("Analog%1Enable", n), group + 50, 0, {kModeN, kModeA, kModeB});
-    b.Mirror(Monitor, group + 50, {kModeN, kModeA, kModeB});
     AddOutputRow(b, tab, N("A%1HAOutputs", n), group + 51);
     AddOutputRow(b, tab, N("A%1HWOutputs", n), group + 52);
     AddOutputRow(b, tab, N("A%1NormalOutputs", n), group + 53);
@@ -340,21 +307,6 @@ std::vector<Lamp> BitLamps(int First, int Last, const std::vector<const char*>& 
         lamps.push_back({bit, place < int(Captions.size()) ? String(Captions[place]) : String()});
     }
     return lamps;
-}
-
-// The monitor-mode settings the output mode and power pages carry.
-void AddMonitorMode(Builder& b, TWinControl* Monitor) {
-    b.Adv(Monitor, QStringLiteral("MonitorModeNText"), 10, QStringLiteral("MonOn"));
-    b.Adv(Monitor, QStringLiteral("MonitorModeAText"), 10, QStringLiteral("MonOff"));
-    b.Adv(Monitor, QStringLiteral("MonitorModeBText"), 10, QStringLiteral("MonSleep"));
-    b.Group(Monitor, QStringLiteral("ModeSelection"), 29000, 1, {kModeN, kModeA, kModeB},
-            mRadioButton);
-    const int group = 30000;
-    b.Group(Monitor, QStringLiteral("MonitorModeSecurity"), group + 12, 1,
-            {{0, "Allow selected numbers to Monitor Mode Changes"},
-             {1, "SMS containing Control Password allowed to control Monitor Mode"}});
-    AddRecipientRows(b, Monitor, QStringLiteral("MonitormodeMatrix1"),
-                     QStringLiteral("MonitormodeMatrix2"), group + 13);
 }
 
 void AddSchedulerPrograms(Builder& b, TWinControl* Tab) {
@@ -482,11 +434,7 @@ void AddSystem(Builder& b, TQV61umM& Form) {
             list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
         }
     }
-    const int group = 33000;
-    b.Group(tab, QStringLiteral("HighSpeedCounterEnable"), group, 0,
-            {{0, "Replace Digital Input Counter 8 with High Speed Counter"}});
-    b.Whole(tab, QStringLiteral("CuttFrequency"), 40, 0, 120);
-    b.Group(tab, QStringLiteral("PinEnableBit"), group + 1, 0, {{0, "Submit Pin if Required"}});
+    b.Group(tab, QStringLiteral("PinEnableBit"), 33001, 0, {{0, "Submit Pin if Required"}});
     b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
     b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
     if (!b.Has(QStringLiteral("RemoteCellphoneNumber"))) {
@@ -521,8 +469,7 @@ void AddCustomStatus(Builder& b) {
     }
 }
 
-// The dial page's controls: the airtime request, the dial-out settings and the hybrid-power
-// thresholds.
+// The dial page's airtime request (the form builds the dial-out and hybrid settings).
 void AddDialOut(Builder& b) {
     TWinControl* const tab = b.Tab(QStringLiteral("DialOut_Tab"));
     const int group = 35000;
@@ -537,27 +484,6 @@ void AddDialOut(Builder& b) {
                                              {"AirtimeEndChar", 1, " "}}) {
         b.Adv(tab, QString::fromUtf8(name), length, QString::fromUtf8(text))->SetVisible(false);
     }
-    b.Dial(tab, QStringLiteral("DialSeconds"), QStringLiteral("Dial Time [Seconds]"), 20, 10, 60);
-    b.Dial(tab, QStringLiteral("DialRetries"), QStringLiteral("Call Retries if not accepted"), 3, 1,
-           10);
-    b.Group(tab, QStringLiteral("StopDialingStatus"), group + 2, 0,
-            {{0, "Stop Dialing when Accepted"}});
-    b.Group(tab, QStringLiteral("DialAlgoritm"), group + 3, 1,
-            {{0, "Dial selected numbers"}, {1, "Dial numbers based in alarm trigger"}},
-            mRadioButton);
-    AddRecipientRows(b, tab, QStringLiteral("DialNumbers1"), QStringLiteral("DialNumbers2"),
-                     group + 4, 0);
-    b.Whole(tab, QStringLiteral("HybridVoltageLimit"), 480, 0, 30000, false);
-    b.Whole(tab, QStringLiteral("HybridVoltageTimeLimit"), 10, 0, 30000, false);
-    b.Whole(tab, QStringLiteral("HybridCurrentLimit"), 480, 0, 30000, false);
-    b.Shown(tab, QStringLiteral("BatVoltText"), QStringLiteral("44.0 Volts for"));
-    b.Shown(tab, QStringLiteral("BatCurrentText"), QStringLiteral("20.4 Ampere for "));
-    b.Whole(tab, QStringLiteral("HybridCurrentTimeLimit"), 10, 0, 30000, false);
-    b.Whole(tab, QStringLiteral("HybridChargeTimeMin"), 60, 0, 30000, false);
-    b.Whole(tab, QStringLiteral("HybridChargeTimeLimit"), 1440, 0, 30000, false);
-    // A single lamp, in no group.
-    b.Group(tab, QStringLiteral("EnableHybridFunctionality"), 0, 0,
-            {{0, "Enable Hybrid Functionality"}});
 }
 
 }  // namespace
@@ -565,15 +491,13 @@ void AddDialOut(Builder& b) {
 void AddConfigControls(TQV61umM& Form) {
     Form.BeginLoading();
     Builder b(Form);
-    TWinControl* const monitor = b.Tab(QStringLiteral("MonitorMode_Tab"));
     for (int n = 1; n <= 8; ++n) {
-        AddInput(b, monitor, n);
+        AddInput(b, n);
     }
     for (int n = 1; n <= 10; ++n) {
-        AddAnalog(b, monitor, n);
+        AddAnalog(b, n);
     }
     AddCalculator(b, Form);
-    AddMonitorMode(b, monitor);
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
     AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
     AddGprs(b);

@@ -26,29 +26,17 @@ void AddIndicators(CommsBuilder& b) {
     for (int n = 1; n <= 10; ++n) {
         b.Make<TAbValueInd>(Numbered("Analog%1Ind", n).c_str());
     }
-    for (const char* name :
-         {"ChargerInd", "BattInd", "BatLoadInd", "HybridBatVolt", "HybridBatCurrent"}) {
+    for (const char* name : {"ChargerInd", "BattInd", "BatLoadInd"}) {
         b.Make<TAbValueInd>(name);
     }
-    for (const char* name : {"RTC_Display", "SNDisplay", "VersionDisplay", "SDCardDisplay",
-                             "SerialDisplay", "ChargingTime", "Prev_ChargingTime"}) {
+    for (const char* name :
+         {"RTC_Display", "SNDisplay", "VersionDisplay", "SDCardDisplay", "SerialDisplay"}) {
         b.Make<TAbColBitBtn>(name)->SetMode(mIndicator);
     }
 }
 
 void AddLamps(CommsBuilder& b) {
-    const std::pair<const char*, const char*> hybrid[] = {{"HSM_Radio", "Hybrid Savings On"},
-                                                          {"AbLED786", "Hybrid Savings Off"},
-                                                          {"AbLED791", "Hybrid Savings Bypass"}};
-    int bit = 0;
-    for (const auto& [name, caption] : hybrid) {
-        TAbLED* const lamp = Lamp(b, name, mRadioButton);
-        lamp->SetCaption(QString::fromLatin1(caption));
-        lamp->SetStatusBit(bit++);
-        lamp->SetGroupIndex(99999);
-    }
-    for (const char* name :
-         {"ModeNLed", "ModeALed", "ModeBLed", "TamperLED", "BatVoltLed", "GenRunLed"}) {
+    for (const char* name : {"ModeNLed", "ModeALed", "ModeBLed", "TamperLED"}) {
         Lamp(b, name);
     }
     for (int n = 1; n <= 8; ++n) {

@@ -6,7 +6,7 @@
 class CommsBuilder;
 
 // The displays a status line writes: analog and supply indicators, text displays, lamps, the
-// link and output switches, the signal bar.
+// link and output switches, the signal bar (the Hybrid/HSC page's displays are the form's).
 void AddStatusDisplays(CommsBuilder& b);
 // "Activate Data Communications", the serial-number controls (hidden), "Clear Memo" and
 // TestMemo.
