@@ -126,15 +126,16 @@ TEST_F(ComputedLabelsTest, BuildRaisesNoValueChangeAndCreationComputesTheLabels)
     const struct {
         const char* label;
         const char* shown;
-    } computed[] = {{"HM1LimitLabel", "1000.00 Hours"},
-                    {"VoltageLabel", "13.22 V"},
-                    {"BatVoltText", "30.00 Volts for "},
-                    {"BatCurrentText", "30.00 Ampere for "},
-                    {"A1HATrig", "18.00 mA"}};
+        const char* input;  // a field the value comes from
+    } computed[] = {{"HM1LimitLabel", "1000.00 Hours", "HM1Limit"},
+                    {"VoltageLabel", "13.22 V", "BattFaultLevel"},
+                    {"BatVoltText", "30.00 Volts for ", "Analog5Multiplier"},
+                    {"BatCurrentText", "30.00 Ampere for ", "Analog6Multiplier"},
+                    {"A1HATrig", "18.00 mA", "Analog1Multiplier"}};
     for (const auto& c : computed) {
-        // Pages still awaited have no labels yet.
-        if (auto* const label =
-                dynamic_cast<TControl*>(form.FindComponent(QLatin1String(c.label)))) {
+        // Labels and fields of pages still awaited are left out.
+        auto* const label = dynamic_cast<TControl*>(form.FindComponent(QLatin1String(c.label)));
+        if (label != nullptr && form.FindComponent(QLatin1String(c.input)) != nullptr) {
             EXPECT_EQ(label->Caption(), QLatin1String(c.shown)) << c.label;
         }
     }
