@@ -7,6 +7,7 @@
 
 #include "app/BuiltForm.h"
 
+class TAbNumSpin;
 class TAdvSmoothButton;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
@@ -52,4 +53,12 @@ public:
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;
     TAdvSmoothButton* Read_Button = nullptr;
     TAdvSmoothButton* Program_Button = nullptr;
+    // The analog Help page's 4-20 mA calculator.
+    TAbNumSpin* Raw4ma = nullptr;
+    TAbNumSpin* Raw20mA = nullptr;
+    TAbNumSpin* Signal4mA = nullptr;
+    TAbNumSpin* Signal20mA = nullptr;
+    TAbNumSpin* CalcMult = nullptr;
+    TAbNumSpin* CalcOffset = nullptr;
+    TAdvSmoothButton* AdvSmoothButton11 = nullptr;
 };

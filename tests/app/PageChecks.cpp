@@ -41,6 +41,7 @@ bool HasKindClass(PageFieldKind kind, TComponent* control) {
         case PageFieldKind::Status:
             return dynamic_cast<TAbLED*>(control) != nullptr;
         case PageFieldKind::Unsigned16:
+        case PageFieldKind::Signed16:
         case PageFieldKind::Fixed16_16:
             return dynamic_cast<TAbNumEdit*>(control) != nullptr;
         default:

@@ -228,73 +228,10 @@ void AddInput(Builder& b, TWinControl* Monitor, int n) {
     b.Count(tab, N("HM%1LogCount", n), 5);
 }
 
-// The defaults of the limits (high alarm, high warning, low warning, low alarm).
-std::array<double, 4> AnalogLimits(int n) {
-    if (n == 1 || n >= 9) {
-        return {884, 786, 491, 296};
-    }
-    if (n <= 4) {
-        return {480, 448, 150, 100};
-    }
-    return {480, 448, 16, -32};
-}
-
-void AddOutputRow(Builder& b, TWinControl* Tab, const String& Head, int Number) {
-    std::vector<String> names;
-    std::vector<Lamp> lamps;
-    for (int bit = 0; bit < 8; ++bit) {
-        names.push_back(bit == 0 ? Head : Head + QStringLiteral("_%1").arg(bit + 1));
-        lamps.push_back({bit, String()});
-    }
-    b.Group(Tab, Head, Number, 0, lamps, mSwitch, names);
-}
-
-void AddAnalog(Builder& b, TWinControl* Monitor, int n) {
-    TWinControl* const tab = b.Tab(n <= 8 ? N("AN%1_Tab", n) : N("AdvSmoothTabPage%1", n - 6));
-    const int group = n == 10 ? 10000 : 100 * n;
-    const bool milliamps = n <= 4 || n >= 9;
-    b.Scale(tab, N("Analog%1Multiplier", n), n <= 4 ? 0.0203649 : 0.0625);
-    b.Scale(tab, N("Analog%1Offset", n), 0);
-    b.Whole(tab, N("Analog%1Hysterese", n), 16, 0, 30000);
-    const std::array<double, 4> limits = AnalogLimits(n);
-    const char* const limitNames[] = {"A%1HALimit", "A%1HWLimit", "A%1LWLimit", "A%1LALimit"};
-    for (int i = 0; i < 4; ++i) {
-        b.Whole(tab, N(limitNames[i], n), limits[i], -32768, 30000);
-    }
-    b.Whole(tab, N("A%1HATimer", n), 10, 0, 30000);
-    b.Whole(tab, N("A%1HWTimer", n), 5, 0, 30000);
-    b.Whole(tab, N("A%1LWTimer", n), 5, 0, 30000);
-    b.Whole(tab, N("A%1LATimer", n), 10, 0, 30000);
-    b.Whole(tab, N("A%1_Change_Value", n), 16, 0, 30000);
-    b.Whole(tab, N("A%1NormalTimer", n), 1, 0, 30000);
-    b.Adv(tab, N("A%1_Unit", n), 4, milliamps ? QStringLiteral("mA") : QStringLiteral("DegC"));
-    b.Adv(tab, N("A%1_Description", n), 25, N("Analog%1:", n));
-    b.Adv(tab, N("A%1HLText", n), 10, QStringLiteral("High Alarm"));
-    b.Adv(tab, N("A%1HWText", n), 10, QStringLiteral("High Warn"));
-    b.Adv(tab, N("A%1LWText", n), 10, QStringLiteral("Low Warn"));
-    b.Adv(tab, N("A%1LAText", n), 10, QStringLiteral("Low Alarm"));
-    b.Adv(tab, N("A%1NOMText", n), 10, QStringLiteral("Normal"));
-    b.Group(tab, N("Analog%1Enable", n), group + 50, 0, {kModeN, kModeA, kModeB});
-    b.Mirror(Monitor, group + 50, {kModeN, kModeA, kModeB});
-    AddOutputRow(b, tab, N("A%1HAOutputs", n), group + 51);
-    AddOutputRow(b, tab, N("A%1HWOutputs", n), group + 52);
-    AddOutputRow(b, tab, N("A%1NormalOutputs", n), group + 53);
-    AddOutputRow(b, tab, N("A%1LWOutputs", n), group + 54);
-    AddOutputRow(b, tab, N("A%1LAOutputs", n), group + 56);
-    b.Group(tab, N("A%1OutputType", n), group + 57, 1,
-            {{0, "Switch Outputs On trigger"}, {1, "Switch Outputs AfterTrigger Time"}},
-            mRadioButton);
-    AddRecipientRows(b, tab, N("A%1_SMS_HA_Matrix1", n), N("A%1_SMS_HA_Matrix2", n), group + 58);
-    AddRecipientRows(b, tab, N("A%1_SMS_Normal_Matrix1", n), N("A%1_SMS_Normal_Matrix2", n),
-                     group + 60);
-    AddRecipientRows(b, tab, N("A%1_SMS_HW_Matrix1", n), N("A%1_SMS_HW_Matrix2", n), group + 62);
-    b.Group(tab, N("A%1ConfigData", n), group + 64, 0,
-            {{0, "Add Message Status Info", true},
-             {1, "Add Site Name"},
-             {4, "Add Analog Value"},
-             {6, "Trigger Voice Call"}});
-    b.Group(tab, N("A%1_Log_Config", n), group + 65, 0,
-            {{0, "Log on Status Change"}, {1, "Log Value Change"}});
+// The form builds its analog pages; their mode groups' mirrors still stand here.
+void AddAnalogMirror(TQV61umM& Form, Builder& b, TWinControl* Monitor, int n) {
+    b.Mirror(Monitor, Form.Control<TAbLED>(N("Analog%1Enable", n))->GroupIndex(),
+             {kModeN, kModeA, kModeB});
 }
 
 // Lamps of the bits First to Last, with captions where given (the others have none).
@@ -598,7 +535,7 @@ void AddConfigControls(TQV61umM& Form) {
         AddInput(b, monitor, n);
     }
     for (int n = 1; n <= 10; ++n) {
-        AddAnalog(b, monitor, n);
+        AddAnalogMirror(Form, b, monitor, n);
     }
     AddOutputs(b, monitor);
     AddPower(b, monitor);
