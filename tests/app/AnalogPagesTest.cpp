@@ -77,14 +77,7 @@ TEST_F(AnalogPagesTest, EveryFieldTheCodecsReadStandsOnItsPageWithItsClassWidthA
                     continue;
                 }
                 SCOPED_TRACE(field.control.toStdString());
-                TComponent* const control = form.FindComponent(field.control);
-                ASSERT_NE(control, nullptr);
-                EXPECT_TRUE(HasKindClass(field.kind, control));
-                // A text no wider than its field, so that an encoded page never overruns.
-                if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
-                    edit != nullptr && field.kind == Kind::AdvText) {
-                    EXPECT_LE(edit->MaxLength(), field.width);
-                }
+                ASSERT_TRUE(ReadableField(form, field));
                 for (const TControl* member : FieldControls(form, field, groups)) {
                     EXPECT_TRUE(Within(member, page));
                     EXPECT_EQ(member->Hint(), SendCaption(n, p + 1));
@@ -178,40 +171,12 @@ TEST_F(AnalogPagesTest, AnalogFiveEncodesItsDefaults) {
 
 TEST_F(AnalogPagesTest, PagesRoundTripThroughTheCodecsAndDecodedGroupsShowOnEveryLamp) {
     TQV61umM& form = BuildForm();
-    const auto groups = LampsByGroup(form);
     for (int n = 1; n <= kAnalogs; ++n) {
         for (const PageLayout& layout : {AnalogPage1Layout(n), AnalogPage2Layout(n)}) {
             SCOPED_TRACE(n);
             const ConfigPage defaults = EncodeLayout(form, layout);
-            // Other values: a text's first character, a number's low bit and each group's byte
-            // (outputs 1 and 3; the radio group's second choice).
-            ConfigPage changed = defaults;
-            for (const PageField& field : layout) {
-                if (field.kind == Kind::Status) {
-                    const bool radio = form.Control<TAbLED>(field.control)->Mode() == mRadioButton;
-                    changed[field.offset] = radio ? 0x02 : 0x05;
-                } else if (field.kind == Kind::AdvText) {
-                    changed[field.offset] = 'Q';
-                } else if (field.kind != Kind::Zero) {
-                    changed[field.offset + field.width - 1] ^= 0x01;
-                }
-            }
-            DecodeLayout(form, layout, changed);
-            EXPECT_EQ(EncodeLayout(form, layout), changed);
-            for (const PageField& field : layout) {
-                if (field.kind != Kind::Status) {
-                    continue;
-                }
-                const auto* const head = form.Control<TAbLED>(field.control);
-                for (const TAbLED* lamp : groups.at(head->GroupIndex())) {
-                    EXPECT_EQ(lamp->StatusInt(), changed[field.offset])
-                        << field.control.toStdString();
-                    EXPECT_EQ(lamp->Checked(),
-                              (changed[field.offset] >> lamp->StatusBit() & 1) != 0);
-                }
-            }
-            DecodeLayout(form, layout, defaults);
-            EXPECT_EQ(EncodeLayout(form, layout), defaults);
+            ExpectRoundTrip(form, layout, ChangedPage(form, layout, defaults));
+            ExpectRoundTrip(form, layout, defaults);
         }
         // 0x05 in the high-alarm outputs checks outputs 1 and 3 only.
         DecodeLayout(form, AnalogPage2Layout(n), [&] {
@@ -385,11 +350,7 @@ TEST_F(AnalogPagesTest, EveryAnalogPageIsAnalogOnesSaveTheKnownVariations) {
     const std::vector<FamilyVariation>& variations = AnalogVariations();
     for (int n = 2; n <= kAnalogs; ++n) {
         const QStringList expected = ExpectedInstance(first, n, variations);
-        const QStringList page = AnalogPage(dump, n);
-        ASSERT_EQ(page.size(), expected.size()) << n;
-        for (qsizetype line = 0; line < page.size(); ++line) {
-            ASSERT_EQ(page[line].toStdString(), expected[line].toStdString()) << n;
-        }
+        ASSERT_TRUE(SameLines(AnalogPage(dump, n), expected)) << n;
     }
 }
 

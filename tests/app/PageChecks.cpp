@@ -7,6 +7,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+
 namespace page_checks {
 
 std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form) {
@@ -100,6 +102,78 @@ QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyV
         }
     }
     return first;
+}
+
+::testing::AssertionResult ReadableField(TQV61umM& form, const PageField& field) {
+    TComponent* const control = form.FindComponent(field.control);
+    if (control == nullptr) {
+        return ::testing::AssertionFailure() << "no control";
+    }
+    if (!HasKindClass(field.kind, control)) {
+        return ::testing::AssertionFailure() << "class " << control->ClassName().toStdString();
+    }
+    const bool text = field.kind == PageFieldKind::AdvText || field.kind == PageFieldKind::EditText;
+    if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
+        text && edit != nullptr && edit->MaxLength() > field.width) {
+        return ::testing::AssertionFailure()
+               << "at most " << edit->MaxLength() << " characters in a field of " << field.width;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SameLines(const QStringList& page, const QStringList& expected) {
+    for (qsizetype line = 0; line < std::min(page.size(), expected.size()); ++line) {
+        if (page[line] != expected[line]) {
+            return ::testing::AssertionFailure()
+                   << "line " << line << "\n  is:       " << page[line].toStdString()
+                   << "\n  expected: " << expected[line].toStdString();
+        }
+    }
+    if (page.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << page.size() << " lines where " << expected.size() << " were expected";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+ConfigPage ChangedPage(TQV61umM& form, const PageLayout& layout, const ConfigPage& defaults) {
+    ConfigPage changed = defaults;
+    for (const PageField& field : layout) {
+        switch (field.kind) {
+            case PageFieldKind::Status:
+                changed[field.offset] =
+                    form.Control<TAbLED>(field.control)->Mode() == mRadioButton ? 0x02 : 0x05;
+                break;
+            case PageFieldKind::AdvText:
+                changed[field.offset] = 'Q';
+                break;
+            case PageFieldKind::Unsigned16:
+            case PageFieldKind::Signed16:
+            case PageFieldKind::Fixed16_16:
+                changed[field.offset + field.width - 1] ^= 0x01;
+                break;
+            default:
+                break;
+        }
+    }
+    return changed;
+}
+
+void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, const ConfigPage& page) {
+    DecodeLayout(form, layout, page);
+    EXPECT_EQ(EncodeLayout(form, layout), page);
+    const auto groups = LampsByGroup(form);
+    for (const PageField& field : layout) {
+        if (field.kind != PageFieldKind::Status) {
+            continue;
+        }
+        const std::uint8_t word = page[field.offset];
+        for (const TAbLED* lamp : groups.at(form.Control<TAbLED>(field.control)->GroupIndex())) {
+            EXPECT_EQ(lamp->StatusInt(), word) << field.control.toStdString();
+            EXPECT_EQ(lamp->Checked(), (word >> lamp->StatusBit() & 1) != 0)
+                << field.control.toStdString();
+        }
+    }
 }
 
 }  // namespace page_checks
