@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/pages/AnalogPages.h"
 #include "app/pages/InputPages.h"
 #include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
@@ -48,6 +49,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildAnalogPages(builder, *this);
     pages::BuildOutputPages(builder);
     pages::BuildPowerPage(builder, *this);
     pages::BuildMonitorModePage(builder);

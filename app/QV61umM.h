@@ -74,4 +74,13 @@ public:
     TAbColBitBtn* Prev_ChargingTime = nullptr;
     TAbValueInd* HybridBatVolt = nullptr;
     TAbValueInd* HybridBatCurrent = nullptr;
+
+    // The analog Help page's 4-20 mA calculator.
+    TAbNumSpin* Raw4ma = nullptr;
+    TAbNumSpin* Raw20mA = nullptr;
+    TAbNumSpin* Signal4mA = nullptr;
+    TAbNumSpin* Signal20mA = nullptr;
+    TAbNumSpin* CalcMult = nullptr;
+    TAbNumSpin* CalcOffset = nullptr;
+    TAdvSmoothButton* AdvSmoothButton11 = nullptr;
 };
