@@ -1,5 +1,6 @@
 #include "app/EventSlots.h"
 
+#include "instruments/_GClassBinG.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
@@ -45,13 +46,20 @@ EventSlot Slot(const char* event, Event Class::*member) {
 
 const std::vector<EventSlot>& KnownSlots() {
     static const std::vector<EventSlot> known{
-        Slot("OnCreate", &TCustomForm::OnCreate),   Slot("OnDestroy", &TCustomForm::OnDestroy),
-        Slot("OnShow", &TCustomForm::OnShow),       Slot("OnClick", &TControl::OnClick),
-        Slot("OnDblClick", &TControl::OnDblClick),  Slot("OnClick", &TMenuItem::OnClick),
-        Slot("OnPopup", &TPopupMenu::OnPopup),      Slot("OnTimer", &TTimer::OnTimer),
-        Slot("OnChange", &TCustomEdit::OnChange),   Slot("OnKeyPress", &TWinControl::OnKeyPress),
-        Slot("OnError", &TVaCustomComm::OnError),   Slot("OnMessage", &TVaCapture::OnMessage),
+        Slot("OnCreate", &TCustomForm::OnCreate),
+        Slot("OnDestroy", &TCustomForm::OnDestroy),
+        Slot("OnShow", &TCustomForm::OnShow),
+        Slot("OnClick", &TControl::OnClick),
+        Slot("OnDblClick", &TControl::OnDblClick),
+        Slot("OnClick", &TMenuItem::OnClick),
+        Slot("OnPopup", &TPopupMenu::OnPopup),
+        Slot("OnTimer", &TTimer::OnTimer),
+        Slot("OnChange", &TCustomEdit::OnChange),
+        Slot("OnKeyPress", &TWinControl::OnKeyPress),
+        Slot("OnError", &TVaCustomComm::OnError),
+        Slot("OnMessage", &TVaCapture::OnMessage),
         Slot("OnShow", &TAdvSmoothTabPage::OnShow),
+        Slot("OnStatusChanged", &TAbBinGControl::OnStatusChanged),
     };
     return known;
 }

@@ -6,6 +6,7 @@
 #include "app/pages/InputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
+#include "app/pages/SystemPages.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -45,6 +46,8 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildSystemPages(builder, *this);
+    pages::BuildTestPage(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

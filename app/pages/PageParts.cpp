@@ -4,12 +4,15 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothPanel.h"
 
 #include <utility>
+#include <vector>
 
 namespace pages {
 
@@ -196,6 +199,45 @@ void WriteGroupWords(FormBuilder& builder) {
     for (const FormBuilder::GroupWord& word : builder.TakeGroupWords()) {
         builder.Form().Control<TAbLED>(word.head)->SetStatusInt(word.word);
     }
+}
+
+// ---- Pieces of the system-setup and test pages ----
+
+void AddButtonRow(PagePanel& panel, std::span<const PageButtonRow> buttons) {
+    std::vector<PageButton> made;
+    for (const PageButtonRow& button : buttons) {
+        made.push_back({button.number, QString::fromLatin1(button.caption)});
+    }
+    AddButtonRow(panel, std::span<const PageButton>(made));
+}
+
+TAbLED* AddLamp(PagePanel& panel, const String& name, int group, const LampRow& row, TMode mode,
+                int width, const String& hint) {
+    TAbLED* const lamp =
+        Lamp(panel, name, group, row.bit, QString::fromLatin1(row.caption), mode, width);
+    lamp->SetHint(hint);
+    lamp->SetVisible(!row.hidden);
+    return lamp;
+}
+
+TLabel* AddRowLabel(PagePanel& panel, const char* caption, int width) {
+    auto* const label =
+        panel.Builder().Place<TLabel>(panel.Panel(), String(), panel.Layout().Next(width));
+    label->SetCaption(QString::fromLatin1(caption));
+    return label;
+}
+
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds) {
+    auto* const button = panel.Builder().Place<TAdvSmoothButton>(panel.Panel(), name, bounds);
+    button->SetCaption(QString::fromLatin1(caption));
+    button->SetColor(clSilver);
+    button->SetBevelColor(clNavy);
+    TFont* const font = button->Appearance()->Font();
+    font->SetName(QStringLiteral("Tahoma"));
+    font->SetStyle({fsBold});
+    panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
+    return button;
 }
 
 }  // namespace pages

@@ -11,8 +11,11 @@
 #include <span>
 
 class FormBuilder;
+class TAbLED;
 class TAbNumSpin;
+class TAdvSmoothButton;
 class TAdvSmoothPanel;
+class TLabel;
 class TWinControl;
 
 namespace pages {
@@ -99,5 +102,27 @@ void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, con
 
 // Writes the queued words, after every member and mirror has joined its group.
 void WriteGroupWords(FormBuilder& builder);
+
+// ---- Pieces of the system-setup and test pages ----
+
+// A page button as constant tables hold it.
+struct PageButtonRow {
+    int number;
+    const char* caption;
+};
+void AddButtonRow(PagePanel& panel, std::span<const PageButtonRow> buttons);
+
+// One lamp of `group` in the next cell `width` wide; unnamed when `name` is empty. It carries
+// `hint` (a lamp of one group may stand on another page's panel).
+TAbLED* AddLamp(PagePanel& panel, const String& name, int group, const LampRow& row, TMode mode,
+                int width, const String& hint);
+
+// A label in the next cell `width` wide of the current row.
+TLabel* AddRowLabel(PagePanel& panel, const char* caption, int width);
+
+// A smooth push button at `bounds` on the panel: silver with a navy bevel, bold Tahoma; its
+// click runs name + "Click".
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds);
 
 }  // namespace pages
