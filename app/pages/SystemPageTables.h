@@ -31,7 +31,7 @@ inline constexpr TextRow kPasswordRows[] = {
     {"SimCardPin", "Simcard Pin", 10, "40528"},
 };
 inline constexpr int kPinEnableGroup = 50000;
-inline constexpr LampRow kPinEnableLamps[] = {{0, "Submit Pin if Required"}};
+inline constexpr LampRow kPinEnableLamp{0, "Submit Pin if Required"};
 inline constexpr TextRow kCountryCodeRow{"CountryCode", "Country Code", 7, "+27",
                                          &TQV61umM::CountryCode};
 
@@ -79,11 +79,11 @@ inline constexpr int kGprsIpOrDomainGroup = 1252;
 inline constexpr int kGprsAckGroup = 1253;
 inline constexpr int kGprsClearSmsGroup = 1254;
 
-inline constexpr LampRow kGprsEnableLamps[] = {{0, "Enable GPRS Functionality:"}};
+inline constexpr LampRow kGprsEnableLamp{0, "Enable GPRS Functionality:"};
 inline constexpr LampRow kGprsConnectionTypeLamps[] = {{0, "TCP"}, {1, "UDP"}};
 inline constexpr LampRow kGprsAckLamps[] = {{0, "Server Acknowledge"}, {1, "No Acknoledgement"}};
-inline constexpr LampRow kGprsClearSmsLamps[] = {
-    {0, "CLR SMS Alarm if GPRS succesfully transmitted to the server"}};
+inline constexpr LampRow kGprsClearSmsLamp{
+    0, "CLR SMS Alarm if GPRS succesfully transmitted to the server"};
 
 // The server is reached by its address (bit 0) or its domain name (bit 1); each lamp stands
 // beside its field's label.
@@ -135,9 +135,11 @@ inline constexpr PageButtonRow kGprsPageButtons[][2] = {
     {{107, "SMS GPRS Config Page3"}, {104, "Get GPRS Config Page3"}},
     {{106, "SMS GPRS Config Page4 + Sitename"}, {103, "Get GPRS Config Page4 + Sitename"}},
 };
-inline constexpr PageButtonRow kGprsCommandButtons[][2] = {
-    {{112, "Program GPRS1 via SMS"}, {113, "Program GPRS2 via SMS"}},
-    {{114, "Set GPRS ON via SMS"}, {115, "Set GPRS OFF via SMS"}},
+inline constexpr PageButtonRow kGprsCommandButtons[] = {
+    {112, "Program GPRS1 via SMS"},
+    {113, "Program GPRS2 via SMS"},
+    {114, "Set GPRS ON via SMS"},
+    {115, "Set GPRS OFF via SMS"},
 };
 
 // ---- Ethernet add-on (AdvSmoothTabPage2) ----
@@ -174,10 +176,16 @@ inline constexpr int kColumnTop = 8;
 inline constexpr int kColumnWidth = 308;
 
 inline constexpr PanelBox kSystemPanel{"System Parameters", kLeftColumn, kColumnTop, kColumnWidth};
+// The system page's two buttons across the page's foot: their captions are long.
+inline constexpr PanelBox kSystemSmsPanel{"System Config via SMS", kLeftColumn, 497, 626, 86};
 inline constexpr PanelBox kDatacallPanel{"Datacall Connection", kRightColumn, kColumnTop,
-                                         kColumnWidth, 575};
+                                         kColumnWidth, 481};
 
-// GPRS page 1 and the commands on the left, pages 2 to 4 on the right.
+// GPRS page 1 and the commands on the left, wide enough for the longest lamp caption; pages 2
+// to 4 on the right.
+inline constexpr int kGprsLeftWidth = 350;
+inline constexpr int kGprsRightColumn = kLeftColumn + kGprsLeftWidth + 8;
+inline constexpr int kGprsRightWidth = 642 - 8 - kGprsRightColumn;
 inline constexpr const char* kGprsPanelCaptions[] = {"GPRS Connection", "Access Point Login",
                                                      "Server Domain", "Server Login and Port"};
 inline constexpr const char* kGprsCommandCaption = "GPRS Commands via SMS";

@@ -34,12 +34,12 @@ TRect SystemPanelBounds(const PanelBox& place) {
 // Panels one under the other in a column of a page, each made as high as its rows once filled.
 class PanelColumn {
 public:
-    PanelColumn(FormBuilder& builder, TWinControl* page, int left)
-        : builder_(builder), page_(page), left_(left), top_(kColumnTop) {}
+    PanelColumn(FormBuilder& builder, TWinControl* page, int left, int width = kColumnWidth)
+        : builder_(builder), page_(page), left_(left), width_(width), top_(kColumnTop) {}
 
     PagePanel Open(const char* caption, const char* hint) const {
         return PagePanel(builder_, page_, SystemText(caption),
-                         Bounds(left_, top_, kColumnWidth, page_->ClientHeight() - top_),
+                         Bounds(left_, top_, width_, page_->ClientHeight() - top_),
                          hint != nullptr ? SystemText(hint) : String());
     }
 
@@ -53,6 +53,7 @@ private:
     FormBuilder& builder_;
     TWinControl* page_;
     int left_;
+    int width_;
     int top_;
 };
 
@@ -94,6 +95,20 @@ TEdit* PlainTextRow(PagePanel& panel, const PlainRow& row) {
     return edit;
 }
 
+// A group of one lamp, its caption the whole row wide.
+void SingleLampGroup(PagePanel& panel, const char* head, int group, const LampRow& lamp) {
+    panel.Layout().Break();
+    AddLamp(panel, SystemText(head), group, lamp, mSwitch, kSystemWholeRow, panel.Hint());
+    panel.Layout().Break();
+}
+
+// Page buttons one to a row: their captions are long.
+void ButtonsOnePerRow(PagePanel& panel, std::span<const PageButtonRow> buttons) {
+    for (const PageButtonRow& button : buttons) {
+        AddButtonRow(panel, std::span(&button, 1));
+    }
+}
+
 // An address's four octet edits behind its label (`labelWidth` wide) on the current row. With
 // `keyHandlers` each octet's key press runs its own handler (name + "KeyPress").
 void AddressOctets(PagePanel& panel, const AddressRow& row, int labelWidth, bool keyHandlers) {
@@ -122,13 +137,12 @@ void BuildSystemPanel(FormBuilder& builder, TQV61umM& form, TWinControl* page) {
     for (const TextRow& row : kPasswordRows) {
         AdvTextUnderLabel(panel, form, row, kSystemLabelWidth);
     }
-    AddLampGroup(panel, QStringLiteral("PinEnableBit"), kPinEnableGroup, kPinEnableLamps,
-                 Naming{0});
+    SingleLampGroup(panel, "PinEnableBit", kPinEnableGroup, kPinEnableLamp);
     AdvTextUnderLabel(panel, form, kCountryCodeRow, kSystemLabelWidth);
-    for (const PageButtonRow& button : kSystemButtons) {
-        AddButtonRow(panel, std::span(&button, 1));
-    }
     column.Fit(panel);
+    PagePanel sms(builder, page, SystemText(kSystemSmsPanel.caption),
+                  SystemPanelBounds(kSystemSmsPanel), String());
+    ButtonsOnePerRow(sms, kSystemButtons);
     builder.QueueGroupWord(QStringLiteral("PinEnableBit"), 0);
 }
 
@@ -172,14 +186,12 @@ void BuildGprsConnection(PanelColumn& column, TQV61umM& form) {
     TEdit* const number = PlainTextRow(panel, kOwnNumberRow);
     builder.Bind(number->Name(), "OnChange", number->Name() + QStringLiteral("Change"));
     form.GPRS_Cellnumber_Edit = number;
-    AddLampGroup(panel, QStringLiteral("GPRS_Enable_Status"), kGprsEnableGroup, kGprsEnableLamps,
-                 Naming{0});
+    SingleLampGroup(panel, "GPRS_Enable_Status", kGprsEnableGroup, kGprsEnableLamp);
     AddLampGroup(panel, QStringLiteral("GPRS_Connection_Type"), kGprsConnectionTypeGroup,
                  kGprsConnectionTypeLamps, Naming{0}, mRadioButton);
     AddLampGroup(panel, QStringLiteral("GPRS_Server_Ack_State"), kGprsAckGroup, kGprsAckLamps,
                  Naming{0}, mRadioButton);
-    AddLampGroup(panel, QStringLiteral("Clr_SMS_If_GPRS_TX_Status"), kGprsClearSmsGroup,
-                 kGprsClearSmsLamps, Naming{0});
+    SingleLampGroup(panel, "Clr_SMS_If_GPRS_TX_Status", kGprsClearSmsGroup, kGprsClearSmsLamp);
     AddLamp(panel, SystemText(kServerByAddress), kGprsIpOrDomainGroup, {0, ""}, mRadioButton,
             kSystemLampBox, SystemText(kGprsPageHints[3]));
     AddressOctets(panel, kServerAddressRow, kSystemLabelWidth, false);
@@ -187,7 +199,7 @@ void BuildGprsConnection(PanelColumn& column, TQV61umM& form) {
         AddressOctets(panel, row, kSystemLampBox + kSystemGap + kSystemLabelWidth, false);
     }
     PlainTextRow(panel, kApnRow);
-    AddButtonRow(panel, kGprsPageButtons[0]);
+    ButtonsOnePerRow(panel, kGprsPageButtons[0]);
     column.Fit(panel);
 }
 
@@ -196,7 +208,7 @@ void BuildGprsAccess(PanelColumn& column) {
     for (const PlainRow& row : kApnAccessRows) {
         PlainTextRow(panel, row);
     }
-    AddButtonRow(panel, kGprsPageButtons[1]);
+    ButtonsOnePerRow(panel, kGprsPageButtons[1]);
     column.Fit(panel);
 }
 
@@ -207,34 +219,30 @@ void BuildGprsDomain(PanelColumn& column) {
             kSystemLampBox, SystemText(kGprsPageHints[3]));
     AddRowLabel(panel, kServerDomainLabel, kSystemWideLabel);
     PlainTextRow(panel, kDomainRow);
-    AddButtonRow(panel, kGprsPageButtons[2]);
+    ButtonsOnePerRow(panel, kGprsPageButtons[2]);
     column.Fit(panel);
 }
 
-// GPRS page 4's login and port; its long button captions one to a row.
+// GPRS page 4's login and port.
 void BuildGprsLogin(PanelColumn& column) {
     PagePanel panel = column.Open(kGprsPanelCaptions[3], kGprsPageHints[3]);
     for (const PlainRow& row : kLoginRows) {
         PlainTextRow(panel, row);
     }
-    for (const PageButtonRow& button : kGprsPageButtons[3]) {
-        AddButtonRow(panel, std::span(&button, 1));
-    }
+    ButtonsOnePerRow(panel, kGprsPageButtons[3]);
     column.Fit(panel);
 }
 
 void BuildGprsCommands(PanelColumn& column) {
     PagePanel panel = column.Open(kGprsCommandCaption, nullptr);
-    for (const auto& row : kGprsCommandButtons) {
-        AddButtonRow(panel, row);
-    }
+    ButtonsOnePerRow(panel, kGprsCommandButtons);
     column.Fit(panel);
 }
 
 void BuildGprsSetup(FormBuilder& builder, TQV61umM& form) {
     auto* const page = form.Control<TWinControl>(QStringLiteral("GPRSSetup_Tab"));
-    PanelColumn left(builder, page, kLeftColumn);
-    PanelColumn right(builder, page, kRightColumn);
+    PanelColumn left(builder, page, kLeftColumn, kGprsLeftWidth);
+    PanelColumn right(builder, page, kGprsRightColumn, kGprsRightWidth);
     BuildGprsConnection(left, form);
     BuildGprsCommands(left);
     BuildGprsAccess(right);
