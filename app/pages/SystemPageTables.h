@@ -13,8 +13,8 @@ namespace pages {
 inline constexpr const char* kSystemPageHint = "SMS System Config and High Speed Counter Page1";
 inline constexpr const char* kSitenameHint = "SMS GPRS Config Page4";
 
-// A text setting: an enhanced edit with its label above it, and the form's member for it where
-// a handler names it.
+// A text setting, its label and default, and the form's member for it where a handler names it
+// (enhanced edits only).
 struct TextRow {
     const char* name;
     const char* label;
@@ -92,22 +92,14 @@ inline constexpr const char* kServerByDomain = "AbLED1379";
 inline constexpr const char* kServerAddressLabel = "GPRS SVR IP address:";
 inline constexpr const char* kServerDomainLabel = "GPRS SVR Domain Name:";
 
-// A plain text setting on one row with its label before it.
-struct PlainRow {
-    const char* name;
-    const char* label;
-    int maxLength;
-    const char* text;
-};
-
-inline constexpr PlainRow kOwnNumberRow{"GPRS_Cellnumber_Edit", "Own Cellphone Number:", 15, ""};
-inline constexpr PlainRow kApnRow{"GPRS_APN_Edit", "APN:", 31, "internet"};
-inline constexpr PlainRow kApnAccessRows[] = {
+inline constexpr TextRow kOwnNumberRow{"GPRS_Cellnumber_Edit", "Own Cellphone Number:", 15, ""};
+inline constexpr TextRow kApnRow{"GPRS_APN_Edit", "APN:", 31, "internet"};
+inline constexpr TextRow kApnAccessRows[] = {
     {"GPRS_UserName_Edit", "APN User Name:", 31, "vomba"},
     {"GPRS_Password_Edit", "APN Password:", 31, "vomba"},
 };
-inline constexpr PlainRow kDomainRow{"GPRS_ServerDomain_Edit", "", 63, "www.example.com"};
-inline constexpr PlainRow kLoginRows[] = {
+inline constexpr TextRow kDomainRow{"GPRS_ServerDomain_Edit", "", 63, "www.example.com"};
+inline constexpr TextRow kLoginRows[] = {
     {"GPRS_Login_Password_Edit", "GPRS Login Password:", 10, "trelkin"},
     {"ConnectionPort", "ConnectionPort:", 7, "50000"},
 };

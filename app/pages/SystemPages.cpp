@@ -80,7 +80,7 @@ TAdvEdit* AdvTextUnderLabel(PagePanel& panel, TQV61umM& form, const TextRow& row
 }
 
 // A plain text field on one row behind its label; the field takes the rest of the row.
-TEdit* PlainTextRow(PagePanel& panel, const PlainRow& row) {
+TEdit* PlainTextRow(PagePanel& panel, const TextRow& row) {
     FlowLayout& layout = panel.Layout();
     layout.Break();
     if (*row.label != '\0') {
@@ -203,12 +203,13 @@ void BuildGprsConnection(PanelColumn& column, TQV61umM& form) {
     column.Fit(panel);
 }
 
-void BuildGprsAccess(PanelColumn& column) {
-    PagePanel panel = column.Open(kGprsPanelCaptions[1], kGprsPageHints[1]);
-    for (const PlainRow& row : kApnAccessRows) {
+// A GPRS page of texts alone (page 2's access point login, page 4's login and port).
+void BuildGprsTexts(PanelColumn& column, int page, std::span<const TextRow> rows) {
+    PagePanel panel = column.Open(kGprsPanelCaptions[page], kGprsPageHints[page]);
+    for (const TextRow& row : rows) {
         PlainTextRow(panel, row);
     }
-    ButtonsOnePerRow(panel, kGprsPageButtons[1]);
+    ButtonsOnePerRow(panel, kGprsPageButtons[page]);
     column.Fit(panel);
 }
 
@@ -220,16 +221,6 @@ void BuildGprsDomain(PanelColumn& column) {
     AddRowLabel(panel, kServerDomainLabel, kSystemWideLabel);
     PlainTextRow(panel, kDomainRow);
     ButtonsOnePerRow(panel, kGprsPageButtons[2]);
-    column.Fit(panel);
-}
-
-// GPRS page 4's login and port.
-void BuildGprsLogin(PanelColumn& column) {
-    PagePanel panel = column.Open(kGprsPanelCaptions[3], kGprsPageHints[3]);
-    for (const PlainRow& row : kLoginRows) {
-        PlainTextRow(panel, row);
-    }
-    ButtonsOnePerRow(panel, kGprsPageButtons[3]);
     column.Fit(panel);
 }
 
@@ -245,9 +236,9 @@ void BuildGprsSetup(FormBuilder& builder, TQV61umM& form) {
     PanelColumn right(builder, page, kGprsRightColumn, kGprsRightWidth);
     BuildGprsConnection(left, form);
     BuildGprsCommands(left);
-    BuildGprsAccess(right);
+    BuildGprsTexts(right, 1, kApnAccessRows);
     BuildGprsDomain(right);
-    BuildGprsLogin(right);
+    BuildGprsTexts(right, 3, kLoginRows);
     const GroupWord words[] = {
         {"GPRS_Enable_Status", 0},    {"GPRS_Connection_Type", 1},      {kServerByAddress, 1},
         {"GPRS_Server_Ack_State", 1}, {"Clr_SMS_If_GPRS_TX_Status", 1},
