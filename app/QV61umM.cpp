@@ -4,8 +4,10 @@
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
 #include "app/pages/InputPages.h"
+#include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
+#include "app/pages/PowerPage.h"
 #include "app/pages/SystemPages.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
@@ -46,6 +48,8 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildOutputPages(builder);
+    pages::BuildPowerPage(builder, *this);
     pages::BuildSystemPages(builder, *this);
     pages::BuildTestPage(builder, *this);
     pages::WriteGroupWords(builder);

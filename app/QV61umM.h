@@ -10,6 +10,7 @@
 class TAbBar;
 class TAbColBitBtn;
 class TAbLED;
+class TAbNumSpin;
 class TAbValueInd;
 class TAdvEdit;
 class TAdvSmoothButton;
@@ -22,6 +23,7 @@ class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
 class TButton;
 class TEdit;
+class TLabel;
 class TMemo;
 class TOpenDialog;
 class TPopupMenu;
@@ -101,4 +103,7 @@ public:
     TAbLED* TamperLED = nullptr;
     TMemo* TestMemo = nullptr;
     TButton* Button1 = nullptr;
+    // The power page's battery fault level and its value in volts.
+    TAbNumSpin* BattFaultLevel = nullptr;
+    TLabel* VoltageLabel = nullptr;
 };

@@ -6,18 +6,11 @@
 namespace {
 
 TTimer& WatchTimer(TQV61umM& Form) {
-    std::unique_ptr<TTimer>& timer = Link(Form).ChainWatch;
-    if (!timer) {
-        timer = std::make_unique<TTimer>(nullptr);
-        timer->SetEnabled(false);
-        timer->SetInterval(kChainAnswerWaitMs);
-        timer->OnTimer = [&Form](TObject*) {
-            StopChainWatch(Form);
-            SetChainProgressVisible(Form, false);
-            ShowLinkStatus(Form, kNoAnswerText);
-        };
-    }
-    return *timer;
+    return LinkTimer(Link(Form).ChainWatch, kChainAnswerWaitMs, [&Form] {
+        StopChainWatch(Form);
+        SetChainProgressVisible(Form, false);
+        ShowLinkStatus(Form, kNoAnswerText);
+    });
 }
 
 }  // namespace

@@ -2,36 +2,17 @@
 
 #include "app/QV61umM.h"
 #include "comms/DirectCommands.h"
+#include "comms/FormHandlers.h"
+#include "comms/ModemCommands.h"
 #include "comms/PageChains.h"
 #include "comms/PortControl.h"
 #include "comms/ReplyDispatcher.h"
 #include "comms/SdLogDownload.h"
+#include "comms/SmsLaunchers.h"
+#include "comms/SmsSender.h"
 #include "comms/StatusPoll.h"
 #include "serial/VaCapture.h"
 #include "serial/VaTypes.h"
-
-namespace {
-
-// The form (of class Form) that owns Sender or is it. The form's destroy event comes from the
-// base class's destructor, where the form is a TBuiltForm only.
-template <class Form>
-Form& OwningForm(TObject* Sender) {
-    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
-         component = component->Owner()) {
-        if (auto* const form = dynamic_cast<Form*>(component)) {
-            return *form;
-        }
-    }
-    throw EComponentError(QStringLiteral("The sender of a link handler is not on the main form"));
-}
-
-template <class Form>
-void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(Form&)) {
-    Table.Add<TNotifyEvent>(QString::fromLatin1(Name),
-                            [Body](TObject* Sender) { Body(OwningForm<Form>(Sender)); });
-}
-
-}  // namespace
 
 void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "FormCreate", &FormCreate);
@@ -50,6 +31,9 @@ void RegisterCommsHandlers(HandlerTable& Table) {
     AddFormHandler(Table, "SigbarDblClick", &SigbarDblClick);
     AddFormHandler(Table, "Button1Click", &Button1Click);
     AddFormHandler(Table, "AdvSmoothButton5Click", &AdvSmoothButton5Click);
+    AddFormHandler(Table, "SendSMSTimerTimer", &SendSMSTimerTimer);
+    RegisterSmsLaunchers(Table);
+    RegisterModemCommands(Table);
     for (int output = 1; output <= 8; ++output) {
         Table.Add<TNotifyEvent>(
             QStringLiteral("Out%1SwitchClick").arg(output),

@@ -9,7 +9,6 @@
 #include "platform/core/CodePages.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Memo.h"
 
@@ -40,10 +39,6 @@ void SetSerialControlsVisible(TQV61umM& Form, bool Visible) {
     for (const char* name : {"SetSerialButton", "SNTextEdit", "ResetHMC"}) {
         LinkControl(Form, QString::fromLatin1(name))->SetVisible(Visible);
     }
-}
-
-String EditText(TQV61umM& Form, const char* Name) {
-    return Form.Control<TCustomEdit>(QString::fromLatin1(Name))->Text();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "comms/LinkControls.h"
 
 #include "instruments/AbCBitBt.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Timer.h"
 #include "serial/VaCapture.h"
@@ -27,6 +28,14 @@ TTimer* StatusPollTimer(TQV61umM& Form) {
     return Form.Control<TTimer>(QStringLiteral("Timer1"));
 }
 
+TTimer* HangUpTimer(TQV61umM& Form) {
+    return Form.Control<TTimer>(QStringLiteral("Timer2"));
+}
+
+TTimer* SendSMSTimer(TQV61umM& Form) {
+    return Form.Control<TTimer>(QStringLiteral("SendSMSTimer"));
+}
+
 TAbColBitBtn* StatusRequestButton(TQV61umM& Form) {
     return Form.Control<TAbColBitBtn>(QStringLiteral("StatusRequestButton"));
 }
@@ -45,4 +54,8 @@ TMemo* SDMemo(TQV61umM& Form) {
 
 TControl* LinkControl(TQV61umM& Form, const String& Name) {
     return Form.Control<TControl>(Name);
+}
+
+String EditText(TQV61umM& Form, const String& Name) {
+    return Form.Control<TCustomEdit>(Name)->Text();
 }

@@ -21,9 +21,16 @@ TVaComm* ModemComPort(TQV61umM& Form);
 TVaCapture* MessageCaptureModule(TQV61umM& Form);
 TVaConfigDialog* ModemComPortConfigDialog(TQV61umM& Form);
 TTimer* StatusPollTimer(TQV61umM& Form);  // Timer1
+TTimer* HangUpTimer(TQV61umM& Form);      // Timer2
+TTimer* SendSMSTimer(TQV61umM& Form);
 TAbColBitBtn* StatusRequestButton(TQV61umM& Form);
 TMemo* DatacallMemo(TQV61umM& Form);
 TMemo* TestMemo(TQV61umM& Form);
 TMemo* SDMemo(TQV61umM& Form);
 // A button or other control by name, for its Enabled and Visible.
 TControl* LinkControl(TQV61umM& Form, const String& Name);
+// The text of an edit (plain or enhanced) by name.
+String EditText(TQV61umM& Form, const String& Name);
+inline String EditText(TQV61umM& Form, const char* Name) {
+    return EditText(Form, QString::fromLatin1(Name));
+}

@@ -5,6 +5,7 @@
 #include "edits/AdvOfficeStatusPanel.h"
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothProgressBar.h"
+#include "smooth/AdvSmoothTabPager.h"
 #include "smooth/AdvSmoothToggleButton.h"
 
 // A stand-in until the window's own class arrives: the SD-card download's smooth label is a
@@ -19,11 +20,11 @@ TAdvSmoothToggleButton* PortToggle(TQV61umM& Form) {
     return Form.Control<TAdvSmoothToggleButton>(QStringLiteral("CommsOpenCloseButton"));
 }
 
-// Panel 1 of the status bar carries the command results.
-AdvOfficeStatusBar::TAdvOfficeStatusPanel* StatusPanel(TQV61umM& Form) {
+// Panel 0 of the status bar shows the last SMS sent, panel 1 the command results.
+AdvOfficeStatusBar::TAdvOfficeStatusPanel* StatusPanel(TQV61umM& Form, int Index = 1) {
     return Form.Control<AdvOfficeStatusBar::TAdvOfficeStatusBar>(QStringLiteral("StatusBar"))
         ->Panels()
-        ->Items(1);
+        ->Items(Index);
 }
 
 TLabel* LogDownloadLabel(TQV61umM& Form) {
@@ -69,6 +70,19 @@ void ShowLinkStatus(TQV61umM& Form, const String& Text) {
 
 String LinkStatus(TQV61umM& Form) {
     return StatusPanel(Form)->Text();
+}
+
+void ShowSentSms(TQV61umM& Form, const String& Text) {
+    StatusPanel(Form, 0)->SetText(Text);
+}
+
+String SentSms(TQV61umM& Form) {
+    return StatusPanel(Form, 0)->Text();
+}
+
+void ShowDatacallPage(TQV61umM& Form) {
+    Form.Control<TAdvSmoothTabPager>(QStringLiteral("AdvSmoothTabPager5"))
+        ->SetActivePage(Form.Control<TAdvSmoothTabPage>(QStringLiteral("SystemsParameters_Tab")));
 }
 
 void ShowLogDownloadText(TQV61umM& Form, const String& Text) {

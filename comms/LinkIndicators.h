@@ -1,6 +1,6 @@
 // What the window shows of the link: the page chain's progress, the port's open or closed
-// state on the open/close toggle, the SD-card download's label, and the link's line of the
-// status bar. Every touch of those
+// state on the open/close toggle, the SD-card download's label, the link's two panels of the
+// status bar and the data-call page. Every touch of those
 // controls is here, so that the controls' classes can change in this one place.
 #pragma once
 
@@ -28,3 +28,10 @@ bool LogDownloadLabelVisible(TQV61umM& Form);
 // The status bar's panel 1.
 void ShowLinkStatus(TQV61umM& Form, const String& Text);
 String LinkStatus(TQV61umM& Form);
+// The status bar's panel 0: the last SMS sent.
+void ShowSentSms(TQV61umM& Form, const String& Text);
+String SentSms(TQV61umM& Form);
+
+// The data-call page ("System Parameters and Datacall Connection") shown in the System Setup
+// page's pager; the main pager keeps its page.
+void ShowDatacallPage(TQV61umM& Form);

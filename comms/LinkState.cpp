@@ -5,3 +5,14 @@
 LinkState& Link(TQV61umM& Form) {
     return Form.Attachment<LinkState>();
 }
+
+TTimer& LinkTimer(std::unique_ptr<TTimer>& Slot, std::uint32_t Interval,
+                  const std::function<void()>& Tick) {
+    if (!Slot) {
+        Slot = std::make_unique<TTimer>(nullptr);
+        Slot->SetEnabled(false);
+        Slot->SetInterval(Interval);
+        Slot->OnTimer = [Tick](TObject*) { Tick(); };
+    }
+    return *Slot;
+}

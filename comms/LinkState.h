@@ -9,6 +9,7 @@
 #include "platform/ui/Timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TQV61umM;
@@ -28,6 +29,13 @@ struct LinkState {
 
     // Ends a chain that gets no answer (ChainWatch); made on first use.
     std::unique_ptr<TTimer> ChainWatch;
+    // Waits for the port's quiet before the modem's escape (ModemCommands); made on first use.
+    std::unique_ptr<TTimer> EscapeWait;
 };
 
 LinkState& Link(TQV61umM& Form);
+
+// The link's own timer in Slot (no component of the form), made stopped on first use with
+// Interval and Tick.
+TTimer& LinkTimer(std::unique_ptr<TTimer>& Slot, std::uint32_t Interval,
+                  const std::function<void()>& Tick);

@@ -1,5 +1,6 @@
 #include "comms/PageChains.h"
 
+#include "comms/AnswerFields.h"
 #include "comms/ChainWatch.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
@@ -24,17 +25,9 @@ String PageAddressText(int Address) {
     return IntToHex(Address, 4);
 }
 
-String Latin1(const AnsiString& Bytes, std::size_t From, std::size_t Count) {
-    return QString::fromLatin1(Bytes.data() + From, qsizetype(Count));
-}
-
-// The page address of an answer: group (positions 6-7) x 256 + offset (8-9). A line too short
-// to hold them is as bad as a wrong digit.
+// The page address of an answer: group (positions 6-7) x 256 + offset (8-9).
 int AnswerAddress(const AnsiString& Line) {
-    if (Line.size() < kAddressEnd) {
-        throw EConvertError(kNoHexNumber);
-    }
-    return HexStrToInt(Latin1(Line, 5, 2)) * 256 + HexStrToInt(Latin1(Line, 7, 2));
+    return AnswerPageAddress(Line, 5);
 }
 
 // The page of a "*CPER" answer; a line that ends before its 128th digit is refused rather
@@ -43,7 +36,7 @@ ConfigPage AnswerPage(const AnsiString& Line) {
     if (Line.size() < kPageAnswerLength) {
         throw EConvertError(kNoHexNumber);
     }
-    return PageFromHexText(Latin1(Line, kAddressEnd, kPageHexLength));
+    return PageFromHexText(AnswerText(Line, kAddressEnd, kPageHexLength));
 }
 
 void SendPage(TQV61umM& Form, int Address, const ConfigPage& Page) {

@@ -5,6 +5,7 @@
 #include "comms/LinkState.h"
 #include "comms/PageChains.h"
 #include "comms/SdLogDownload.h"
+#include "comms/SmsAnswers.h"
 #include "comms/StatusLine.h"
 #include "platform/core/CodePages.h"
 #include "platform/ui/Memo.h"
@@ -73,6 +74,8 @@ void DispatchReplyLine(TQV61umM& Form, const AnsiString& Line, const ReplyAction
 const ReplyActions& LinkReplyActions() {
     static const ReplyActions actions = [] {
         ReplyActions made;
+        made[rlSmsBody] = &SmsBodyAnswer;
+        made[rlCmt] = &SmsHeaderAnswer;
         made[rlSdRec] = &SdRecordAnswer;
         made[rlSdEnd] = &SdDayEndAnswer;
         made[rlSdFre] = &SdDayEndAnswer;

@@ -38,7 +38,7 @@ bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, bool SMSBodyF
 // is cleared; a failing action leaves it set.
 void DispatchReplyLine(TQV61umM& Form, const AnsiString& Line, const ReplyActions& Actions);
 
-// The actions of the link: all but the SMS kinds so far.
+// The actions of the link, one for each kind.
 const ReplyActions& LinkReplyActions();
 
 // The capture's OnMessage handler.

@@ -5,6 +5,7 @@
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "comms/PortWriter.h"
+#include "comms/StatusPoll.h"
 #include "device/ConfigFileFormat.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/core/DateTime.h"
@@ -33,11 +34,6 @@ double CalendarDay(TDateTime When) {
 
 void RequestDay(TQV61umM& Form, TDateTime Day) {
     SendDirectCommand(Form, QStringLiteral("*SDCR"), SdDayArguments(Day));
-}
-
-void StopStatusPoll(TQV61umM& Form) {
-    StatusPollTimer(Form)->SetEnabled(false);
-    StatusRequestButton(Form)->SetChecked(false);
 }
 
 void ShowLogDownloadCount(TQV61umM& Form, int Count) {

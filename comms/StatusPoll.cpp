@@ -4,6 +4,7 @@
 #include "comms/LinkState.h"
 #include "comms/PortControl.h"
 #include "comms/PortWriter.h"
+#include "comms/SmsSender.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/Timer.h"
 #include "serial/VaComm.h"
@@ -18,6 +19,10 @@ void StatusRequestButtonStatusChanged(TQV61umM& Form) {
 }
 
 void Timer1Timer(TQV61umM& Form) {
+    // A request now would land in the SMS text the modem is waiting for; the next tick polls.
+    if (SmsBodyPending(Form)) {
+        return;
+    }
     LinkState& link = Link(Form);
     ++link.PollMissCount;
     SendDirectCommand(Form, QStringLiteral("*PCGD"));
@@ -27,4 +32,9 @@ void Timer1Timer(TQV61umM& Form) {
         ModemComPort(Form)->Close();
         ShowPortClosed(Form);
     }
+}
+
+void StopStatusPoll(TQV61umM& Form) {
+    StatusPollTimer(Form)->SetEnabled(false);
+    StatusRequestButton(Form)->SetChecked(false);
 }

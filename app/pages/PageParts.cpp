@@ -39,9 +39,8 @@ void Label(PagePanel& panel, const char* caption) {
 }
 
 TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
-             TMode mode, int width) {
-    auto* const lamp =
-        panel.Builder().Place<TAbLED>(panel.Panel(), name, panel.Layout().Next(width));
+             TMode mode, const TRect& cell) {
+    auto* const lamp = panel.Builder().Place<TAbLED>(panel.Panel(), name, cell);
     lamp->SetCaption(caption);
     lamp->LED()->SetShape(sRectangle);
     lamp->LED()->SetColorOn(clNavy);
@@ -85,6 +84,11 @@ Edit* Text(PagePanel& panel, const String& name, const char* label, int maxLengt
     return edit;
 }
 
+String ClickHandler(const PageButton& button) {
+    return QStringLiteral("Button%1Click")
+        .arg(button.handler != 0 ? button.handler : button.number);
+}
+
 }  // namespace
 
 String Naming::operator()(const char* pattern) const {
@@ -106,13 +110,14 @@ PagePanel::PagePanel(FormBuilder& builder, TWinControl* page, const String& capt
 }
 
 void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<const LampRow> lamps,
-                  const Naming& naming, TMode mode) {
-    bool first = true;
+                  const Naming& naming, TMode mode, std::span<const int> columns) {
+    std::size_t place = 0;
     for (const LampRow& row : lamps) {
-        TAbLED* const lamp = Lamp(panel, first ? head : String(), group, row.bit,
-                                  naming(row.caption), mode, kLampWidth);
+        const int width = columns.empty() ? kLampWidth : columns[place % columns.size()];
+        TAbLED* const lamp = Lamp(panel, place == 0 ? head : String(), group, row.bit,
+                                  naming(row.caption), mode, panel.Layout().Next(width));
         lamp->SetVisible(!row.hidden);
-        first = false;
+        ++place;
     }
     panel.Layout().Break();
 }
@@ -122,7 +127,8 @@ void AddSendTo(PagePanel& panel, const String& first, const String& second, int 
     for (int row = 0; row < 2; ++row) {
         for (int bit = 0; bit < 8; ++bit) {
             Lamp(panel, bit == 0 ? heads[row] : String(), group + row, bit,
-                 QString::number(8 * row + bit + 1), mSwitch, kNumberLampWidth);
+                 QString::number(8 * row + bit + 1), mSwitch,
+                 panel.Layout().Next(kNumberLampWidth));
         }
         panel.Layout().Break();
     }
@@ -138,11 +144,10 @@ TAbNumSpin* AddWholeRow(PagePanel& panel, const String& name, const char* label,
                         const String& shownText) {
     panel.Layout().Break();
     FormBuilder& builder = panel.Builder();
-    builder.Place<TLabel>(panel.Panel(), String(), panel.Layout().Next(kShortLabelWidth))
-        ->SetCaption(QString::fromLatin1(label));
-    auto* const spin =
-        builder.Place<TAbNumSpin>(panel.Panel(), name, panel.Layout().Next(kFieldWidth));
-    SetWhole(*spin, value, min, max);
+    PlaceLabel(builder, panel.Panel(), QString::fromLatin1(label),
+               panel.Layout().Next(kShortLabelWidth));
+    TAbNumSpin* const spin =
+        PlaceWholeField(panel, name, value, min, max, panel.Layout().Next(kFieldWidth));
     spin->SetHint(hint);
     if (!shownName.isEmpty()) {
         builder.Place<TLabel>(panel.Panel(), shownName, panel.Layout().Next(kShortLabelWidth))
@@ -169,13 +174,7 @@ void AddAdvText(PagePanel& panel, const String& name, const char* label, int max
 void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons) {
     panel.Layout().Break();
     const int width = (panel.Panel()->Width() - 2 * kInset) / int(buttons.size()) - kGap;
-    for (const PageButton& button : buttons) {
-        const String name = QStringLiteral("Button%1").arg(button.number);
-        auto* const made =
-            panel.Builder().Place<TButton>(panel.Panel(), name, panel.Layout().Next(width));
-        made->SetCaption(button.caption);
-        panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
-    }
+    PlaceButtons(panel.Builder(), panel.Panel(), panel.Layout(), buttons, width);
     panel.Layout().Break();
 }
 
@@ -201,31 +200,55 @@ void WriteGroupWords(FormBuilder& builder) {
     }
 }
 
-// ---- Pieces of the system-setup and test pages ----
+// --- Pieces for pages whose groups span panels or stand in grids (outputs, power). ---
 
-void AddButtonRow(PagePanel& panel, std::span<const PageButtonRow> buttons) {
-    std::vector<PageButton> made;
-    for (const PageButtonRow& button : buttons) {
-        made.push_back({button.number, QString::fromLatin1(button.caption)});
-    }
-    AddButtonRow(panel, std::span<const PageButton>(made));
+TAbLED* PlaceLamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
+                  TMode mode, const TRect& cell) {
+    return Lamp(panel, name, group, bit, caption, mode, cell);
 }
 
-TAbLED* AddLamp(PagePanel& panel, const String& name, int group, const LampRow& row, TMode mode,
-                int width, const String& hint) {
-    TAbLED* const lamp =
-        Lamp(panel, name, group, row.bit, QString::fromLatin1(row.caption), mode, width);
-    lamp->SetHint(hint);
-    lamp->SetVisible(!row.hidden);
-    return lamp;
+TAbNumSpin* PlaceWholeField(PagePanel& panel, const String& name, double value, double min,
+                            double max, const TRect& cell) {
+    auto* const spin = panel.Builder().Place<TAbNumSpin>(panel.Panel(), name, cell);
+    SetWhole(*spin, value, min, max);
+    spin->SetHint(panel.Hint());
+    return spin;
 }
 
-TLabel* AddRowLabel(PagePanel& panel, const char* caption, int width) {
-    auto* const label =
-        panel.Builder().Place<TLabel>(panel.Panel(), String(), panel.Layout().Next(width));
-    label->SetCaption(QString::fromLatin1(caption));
+void PlaceAdvText(PagePanel& panel, const String& name, int maxLength, const String& text,
+                  const TRect& cell) {
+    auto* const edit = panel.Builder().Place<TAdvEdit>(panel.Panel(), name, cell);
+    edit->SetMaxLength(maxLength);
+    edit->SetText(text);
+    edit->SetHint(panel.Hint());
+}
+
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
+                   const TRect& cell) {
+    auto* const label = builder.Place<TLabel>(parent, String(), cell);
+    label->SetCaption(caption);
     return label;
 }
+
+void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
+                  std::span<const PageButton> buttons, int width) {
+    for (const PageButton& button : buttons) {
+        const String name = QStringLiteral("Button%1").arg(button.number);
+        builder.Place<TButton>(parent, name, layout.Next(width))->SetCaption(button.caption);
+        builder.Bind(name, "OnClick", ClickHandler(button));
+    }
+}
+
+void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
+                  std::span<const FixedButton> buttons, int width) {
+    std::vector<PageButton> made;
+    for (const FixedButton& button : buttons) {
+        made.push_back({button.number, QString::fromLatin1(button.caption)});
+    }
+    PlaceButtons(builder, parent, layout, made, width);
+}
+
+// --- Pieces of the system-setup and test pages. ---
 
 TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
                                   const TRect& bounds) {

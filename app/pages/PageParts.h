@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 class FormBuilder;
 class TAbLED;
@@ -46,6 +47,8 @@ public:
     TAdvSmoothPanel* Panel() const { return panel_; }
     FlowLayout& Layout() { return layout_; }
     const String& Hint() const { return hint_; }
+    // The hint of the controls added from now on, where one panel holds settings of two pages.
+    void SetHint(String hint) { hint_ = std::move(hint); }
 
 private:
     FormBuilder& builder_;
@@ -56,8 +59,9 @@ private:
 
 // A lamp group: the lamp of the first row bears `head`, the others are unnamed; all share
 // `group`. The word is not written here: the page writes every group once all members exist.
+// The lamps take cells as wide as `columns` gives in turn (none: two columns on half a page).
 void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<const LampRow> lamps,
-                  const Naming& naming, TMode mode = mSwitch);
+                  const Naming& naming, TMode mode = mSwitch, std::span<const int> columns = {});
 
 // The two "Send To:" rows of phone-book numbers 1-8 and 9-16 in groups `group` and `group + 1`.
 void AddSendTo(PagePanel& panel, const String& first, const String& second, int group);
@@ -87,6 +91,7 @@ void AddAdvText(PagePanel& panel, const String& name, const char* label, int max
 struct PageButton {
     int number;
     String caption;
+    int handler = 0;  // the button whose click handler it shares; 0: its own
 };
 void AddButtonRow(PagePanel& panel, std::span<const PageButton> buttons);
 
@@ -103,22 +108,38 @@ void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, con
 // Writes the queued words, after every member and mirror has joined its group.
 void WriteGroupWords(FormBuilder& builder);
 
-// ---- Pieces of the system-setup and test pages ----
+// --- Pieces for pages whose groups span panels or stand in grids (outputs, power). ---
 
-// A page button as constant tables hold it.
-struct PageButtonRow {
+// One lamp of `group` showing `bit` at `cell` of the panel (named when `name` is not empty), with
+// the panel's hint and the look of every settings lamp.
+TAbLED* PlaceLamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
+                  TMode mode, const TRect& cell);
+
+// A whole-number field at `cell` of the panel, stored as AddWholeField's, with the panel's hint.
+TAbNumSpin* PlaceWholeField(PagePanel& panel, const String& name, double value, double min,
+                            double max, const TRect& cell);
+
+// An enhanced text field at `cell` of the panel, with the panel's hint.
+void PlaceAdvText(PagePanel& panel, const String& name, int maxLength, const String& text,
+                  const TRect& cell);
+
+// A label at `cell` of `parent` (it takes the size of its text when the form has loaded).
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
+                   const TRect& cell);
+
+// Page buttons at the cells `layout` hands out, `width` wide, each bound to its click handler.
+void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
+                  std::span<const PageButton> buttons, int width);
+
+// A button of a fixed caption, as a page's table holds it.
+struct FixedButton {
     int number;
     const char* caption;
 };
-void AddButtonRow(PagePanel& panel, std::span<const PageButtonRow> buttons);
+void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
+                  std::span<const FixedButton> buttons, int width);
 
-// One lamp of `group` in the next cell `width` wide; unnamed when `name` is empty. It carries
-// `hint` (a lamp of one group may stand on another page's panel).
-TAbLED* AddLamp(PagePanel& panel, const String& name, int group, const LampRow& row, TMode mode,
-                int width, const String& hint);
-
-// A label in the next cell `width` wide of the current row.
-TLabel* AddRowLabel(PagePanel& panel, const char* caption, int width);
+// --- Pieces of the system-setup and test pages. ---
 
 // A smooth push button at `bounds` on the panel: silver with a navy bevel, bold Tahoma; its
 // click runs name + "Click".

@@ -35,7 +35,7 @@ inline constexpr LampRow kPinEnableLamp{0, "Submit Pin if Required"};
 inline constexpr TextRow kCountryCodeRow{"CountryCode", "Country Code", 7, "+27",
                                          &TQV61umM::CountryCode};
 
-inline constexpr PageButtonRow kSystemButtons[] = {
+inline constexpr FixedButton kSystemButtons[] = {
     {110, "SMS System Config LCD and High Speed Counter Page1"},
     {111, "Get System Config LCD and High Speed Counter Page1"},
 };
@@ -121,13 +121,13 @@ inline constexpr AddressRow kNameServerRows[] = {
 };
 
 // The send and get buttons of each GPRS page, then the four GPRS commands.
-inline constexpr PageButtonRow kGprsPageButtons[][2] = {
+inline constexpr FixedButton kGprsPageButtons[][2] = {
     {{109, "SMS GPRS Config Page1"}, {102, "Get GPRS Config Page1"}},
     {{108, "SMS GPRS Config Page2"}, {105, "Get GPRS Config Page2"}},
     {{107, "SMS GPRS Config Page3"}, {104, "Get GPRS Config Page3"}},
     {{106, "SMS GPRS Config Page4 + Sitename"}, {103, "Get GPRS Config Page4 + Sitename"}},
 };
-inline constexpr PageButtonRow kGprsCommandButtons[] = {
+inline constexpr FixedButton kGprsCommandButtons[] = {
     {112, "Program GPRS1 via SMS"},
     {113, "Program GPRS2 via SMS"},
     {114, "Set GPRS ON via SMS"},

@@ -61,11 +61,40 @@ int SystemInnerWidth(const PagePanel& panel) {
     return panel.Panel()->Width() - 2 * kSystemInset;
 }
 
+// One lamp of `group` in the next cell `width` wide, unnamed when `name` is empty, with `hint`
+// (a lamp may stand on another page's panel than its group's head).
+TAbLED* SystemLamp(PagePanel& panel, const char* name, int group, const LampRow& row, TMode mode,
+                   int width, const String& hint) {
+    TAbLED* const lamp = PlaceLamp(panel, SystemText(name), group, row.bit, SystemText(row.caption),
+                                   mode, panel.Layout().Next(width));
+    lamp->SetHint(hint);
+    return lamp;
+}
+
+// A label in the next cell `width` wide of the current row.
+void RowLabel(PagePanel& panel, const char* caption, int width) {
+    PlaceLabel(panel.Builder(), panel.Panel(), SystemText(caption), panel.Layout().Next(width));
+}
+
+// A group of one lamp, its caption the whole row wide.
+void SingleLampGroup(PagePanel& panel, const char* head, int group, const LampRow& lamp) {
+    panel.Layout().Break();
+    SystemLamp(panel, head, group, lamp, mSwitch, kSystemWholeRow, panel.Hint());
+    panel.Layout().Break();
+}
+
+// Page buttons one to a row: their captions are long.
+void ButtonsOnePerRow(PagePanel& panel, std::span<const FixedButton> buttons) {
+    panel.Layout().Break();
+    PlaceButtons(panel.Builder(), panel.Panel(), panel.Layout(), buttons, kSystemWholeRow);
+    panel.Layout().Break();
+}
+
 // An enhanced text field `width` wide under its label; the form's member where it has one.
 TAdvEdit* AdvTextUnderLabel(PagePanel& panel, TQV61umM& form, const TextRow& row, int width) {
     FlowLayout& layout = panel.Layout();
     layout.Break();
-    AddRowLabel(panel, row.label, kSystemWholeRow);
+    RowLabel(panel, row.label, kSystemWholeRow);
     layout.Break();
     auto* const edit =
         panel.Builder().Place<TAdvEdit>(panel.Panel(), SystemText(row.name), layout.Next(width));
@@ -84,7 +113,7 @@ TEdit* PlainTextRow(PagePanel& panel, const TextRow& row) {
     FlowLayout& layout = panel.Layout();
     layout.Break();
     if (*row.label != '\0') {
-        AddRowLabel(panel, row.label, kSystemLabelWidth);
+        RowLabel(panel, row.label, kSystemLabelWidth);
     }
     auto* const edit = panel.Builder().Place<TEdit>(panel.Panel(), SystemText(row.name),
                                                     layout.Next(kSystemWholeRow));
@@ -95,25 +124,11 @@ TEdit* PlainTextRow(PagePanel& panel, const TextRow& row) {
     return edit;
 }
 
-// A group of one lamp, its caption the whole row wide.
-void SingleLampGroup(PagePanel& panel, const char* head, int group, const LampRow& lamp) {
-    panel.Layout().Break();
-    AddLamp(panel, SystemText(head), group, lamp, mSwitch, kSystemWholeRow, panel.Hint());
-    panel.Layout().Break();
-}
-
-// Page buttons one to a row: their captions are long.
-void ButtonsOnePerRow(PagePanel& panel, std::span<const PageButtonRow> buttons) {
-    for (const PageButtonRow& button : buttons) {
-        AddButtonRow(panel, std::span(&button, 1));
-    }
-}
-
 // An address's four octet edits behind its label (`labelWidth` wide) on the current row. With
 // `keyHandlers` each octet's key press runs its own handler (name + "KeyPress").
 void AddressOctets(PagePanel& panel, const AddressRow& row, int labelWidth, bool keyHandlers) {
     FlowLayout& layout = panel.Layout();
-    AddRowLabel(panel, row.label, labelWidth);
+    RowLabel(panel, row.label, labelWidth);
     for (int octet = 1; octet <= 4; ++octet) {
         const String name = SystemText(row.stem) + QString::number(octet);
         auto* const edit =
@@ -192,8 +207,8 @@ void BuildGprsConnection(PanelColumn& column, TQV61umM& form) {
     AddLampGroup(panel, QStringLiteral("GPRS_Server_Ack_State"), kGprsAckGroup, kGprsAckLamps,
                  Naming{0}, mRadioButton);
     SingleLampGroup(panel, "Clr_SMS_If_GPRS_TX_Status", kGprsClearSmsGroup, kGprsClearSmsLamp);
-    AddLamp(panel, SystemText(kServerByAddress), kGprsIpOrDomainGroup, {0, ""}, mRadioButton,
-            kSystemLampBox, SystemText(kGprsPageHints[3]));
+    SystemLamp(panel, kServerByAddress, kGprsIpOrDomainGroup, {0, ""}, mRadioButton, kSystemLampBox,
+               SystemText(kGprsPageHints[3]));
     AddressOctets(panel, kServerAddressRow, kSystemLabelWidth, false);
     for (const AddressRow& row : kNameServerRows) {
         AddressOctets(panel, row, kSystemLampBox + kSystemGap + kSystemLabelWidth, false);
@@ -216,9 +231,9 @@ void BuildGprsTexts(PanelColumn& column, int page, std::span<const TextRow> rows
 // GPRS page 3: the domain name, with the lamp that chooses it (page 4's group and hint).
 void BuildGprsDomain(PanelColumn& column) {
     PagePanel panel = column.Open(kGprsPanelCaptions[2], kGprsPageHints[2]);
-    AddLamp(panel, SystemText(kServerByDomain), kGprsIpOrDomainGroup, {1, ""}, mRadioButton,
-            kSystemLampBox, SystemText(kGprsPageHints[3]));
-    AddRowLabel(panel, kServerDomainLabel, kSystemWideLabel);
+    SystemLamp(panel, kServerByDomain, kGprsIpOrDomainGroup, {1, ""}, mRadioButton, kSystemLampBox,
+               SystemText(kGprsPageHints[3]));
+    RowLabel(panel, kServerDomainLabel, kSystemWideLabel);
     PlainTextRow(panel, kDomainRow);
     ButtonsOnePerRow(panel, kGprsPageButtons[2]);
     column.Fit(panel);
@@ -250,10 +265,10 @@ void BuildEthernet(FormBuilder& builder, TQV61umM& form) {
     auto* const page = form.Control<TWinControl>(QStringLiteral("AdvSmoothTabPage2"));
     PanelColumn column(builder, page, kEthernetPanel.left);
     PagePanel panel = column.Open(kEthernetPanel.caption, kEthernetHint);
-    AddLamp(panel, SystemText(kEthernetHead), kEthernetGroup, kEthernetLamps[0], mSwitch,
-            kSystemWholeRow, panel.Hint());
-    AddLamp(panel, SystemText(kDhcpLamp), kEthernetGroup, kEthernetLamps[1], mSwitch,
-            kSystemWholeRow, panel.Hint());
+    SystemLamp(panel, kEthernetHead, kEthernetGroup, kEthernetLamps[0], mSwitch, kSystemWholeRow,
+               panel.Hint());
+    SystemLamp(panel, kDhcpLamp, kEthernetGroup, kEthernetLamps[1], mSwitch, kSystemWholeRow,
+               panel.Hint());
     for (const AddressRow& row : kEthernetRows) {
         AddressOctets(panel, row, kSystemLabelWidth, true);
     }

@@ -122,7 +122,8 @@ TAbColBitBtn* ColourButton(PagePanel& panel, const String& name, TMode mode) {
 
 void AddSignalAndDisplays(PagePanel& panel, TQV61umM& form) {
     FormBuilder& builder = panel.Builder();
-    AddRowLabel(panel, kSignalLabel, kSignalLabelWidth);
+    PlaceLabel(builder, panel.Panel(), TestText(kSignalLabel),
+               panel.Layout().Next(kSignalLabelWidth));
     auto* const signal = builder.Place<TAbBar>(panel.Panel(), QStringLiteral("Sigbar"),
                                                panel.Layout().Next(kSignalBarWidth));
     signal->SignalSettings()->SetValueTo(kSignalRangeTo);
@@ -135,7 +136,8 @@ void AddSignalAndDisplays(PagePanel& panel, TQV61umM& form) {
     }
     panel.Layout().Break();
     for (int k = 1; k <= 2; ++k) {
-        AddRowLabel(panel, kLinkLabels[k - 1], kLinkLabelWidth);
+        PlaceLabel(builder, panel.Panel(), TestText(kLinkLabels[k - 1]),
+                   panel.Layout().Next(kLinkLabelWidth));
         auto* const link = builder.Place<TAbToggleSwitch>(
             panel.Panel(), QStringLiteral("Link%1").arg(k), panel.Layout().Next(kLinkWidth));
         link->SetOrientation(boHorizontal);

@@ -41,19 +41,8 @@ TEST_F(InputPagesTest, EveryFieldTheCodecReadsStandsOnItsInputPageWithItsClass) 
         const auto* const page = form.Control<TWinControl>(QStringLiteral("Input%1_Tab").arg(n));
         for (const PageLayout& layout : InputLayouts(n)) {
             for (const PageField& field : layout) {
-                if (field.kind == Kind::Zero) {
-                    continue;
-                }
-                SCOPED_TRACE(field.control.toStdString());
-                TComponent* const control = form.FindComponent(field.control);
-                ASSERT_NE(control, nullptr);
-                EXPECT_TRUE(HasKindClass(field.kind, control));
-                EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
-                // A text no wider than its field, so that an encoded page never overruns.
-                if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
-                    edit != nullptr &&
-                    (field.kind == Kind::AdvText || field.kind == Kind::EditText)) {
-                    EXPECT_LE(edit->MaxLength(), field.width);
+                if (field.kind != Kind::Zero) {
+                    ExpectFieldOn(form, field, page);
                 }
             }
         }
@@ -102,33 +91,7 @@ TEST_F(InputPagesTest, PagesRoundTripThroughTheCodecAndDecodedGroupsShowOnEveryL
     for (int n = 1; n <= kInputs; ++n) {
         for (const PageLayout& layout : InputLayouts(n)) {
             SCOPED_TRACE(n);
-            const ConfigPage defaults = EncodeLayout(form, layout);
-            // A page of other values: every byte of the text and each group's byte changed.
-            ConfigPage changed = defaults;
-            for (const PageField& field : layout) {
-                if (field.kind == Kind::Status) {
-                    changed[field.offset] = 0x05;
-                } else if (field.kind == Kind::AdvText) {
-                    changed[field.offset] = 'Q';
-                } else if (field.kind == Kind::Unsigned16) {
-                    changed[field.offset] ^= 0x01;
-                }
-            }
-            DecodeLayout(form, layout, changed);
-            EXPECT_EQ(EncodeLayout(form, layout), changed);
-            for (const PageField& field : layout) {
-                if (field.kind != Kind::Status) {
-                    continue;
-                }
-                const auto* const head = form.Control<TAbLED>(field.control);
-                const auto groups = LampsByGroup(form);
-                for (const TAbLED* lamp : groups.at(head->GroupIndex())) {
-                    EXPECT_EQ(lamp->StatusInt(), 0x05) << field.control.toStdString();
-                    EXPECT_EQ(lamp->Checked(), (0x05 >> lamp->StatusBit() & 1) != 0);
-                }
-            }
-            DecodeLayout(form, layout, defaults);
-            EXPECT_EQ(EncodeLayout(form, layout), defaults);
+            ExpectRoundTrip(form, layout, 0x05);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "instruments/AbNumEdit.h"
 #include "platform/ui/Edit.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QRegularExpression>
 
 namespace page_checks {
@@ -100,6 +102,66 @@ QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyV
         }
     }
     return first;
+}
+
+void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)>& keep) {
+    for (PageField& field : layout) {
+        if (field.kind != PageFieldKind::Zero && !keep(field)) {
+            field = PageField{field.offset, field.width, PageFieldKind::Zero, String()};
+        }
+    }
+}
+
+void ExpectFieldOn(TQV61umM& form, const PageField& field, const TWinControl* page) {
+    SCOPED_TRACE(field.control.toStdString());
+    TComponent* const control = form.FindComponent(field.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(HasKindClass(field.kind, control));
+    EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
+    if (field.kind == PageFieldKind::AdvText || field.kind == PageFieldKind::EditText) {
+        EXPECT_LE(dynamic_cast<TCustomEdit*>(control)->MaxLength(), field.width);
+    }
+}
+
+namespace {
+
+ConfigPage ChangedPage(const PageLayout& layout, ConfigPage page, std::uint8_t status) {
+    for (const PageField& field : layout) {
+        if (field.kind == PageFieldKind::Status) {
+            page[field.offset] = status;
+        } else if (field.kind == PageFieldKind::AdvText) {
+            page[field.offset] = 'Q';
+        } else if (field.kind == PageFieldKind::Unsigned16) {
+            page[field.offset] ^= 0x80;
+        }
+    }
+    return page;
+}
+
+void ExpectGroupsHold(TQV61umM& form, const PageLayout& layout, std::int32_t status) {
+    const auto groups = LampsByGroup(form);
+    for (const PageField& field : layout) {
+        if (field.kind != PageFieldKind::Status) {
+            continue;
+        }
+        SCOPED_TRACE(field.control.toStdString());
+        for (const TAbLED* lamp : groups.at(form.Control<TAbLED>(field.control)->GroupIndex())) {
+            EXPECT_EQ(lamp->StatusInt(), status);
+            EXPECT_EQ(lamp->Checked(), (status >> lamp->StatusBit() & 1) != 0);
+        }
+    }
+}
+
+}  // namespace
+
+void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, std::uint8_t status) {
+    const ConfigPage held = EncodeLayout(form, layout);
+    const ConfigPage changed = ChangedPage(layout, held, status);
+    DecodeLayout(form, layout, changed);
+    EXPECT_EQ(EncodeLayout(form, layout), changed);
+    ExpectGroupsHold(form, layout, status);
+    DecodeLayout(form, layout, held);
+    EXPECT_EQ(EncodeLayout(form, layout), held);
 }
 
 }  // namespace page_checks

@@ -40,6 +40,20 @@ struct FamilyVariation {
     const char* other;
 };
 
+// Expects the field's control on `page` with the class its kind is read through, and a text no
+// wider than its field, so that an encoded page never overruns.
+void ExpectFieldOn(TQV61umM& form, const PageField& field, const TWinControl* page);
+
+// Decodes into the layout's controls a page of other values (each status byte `status`, a byte of
+// each text and of each 16-bit value changed), expects it to encode back and every lamp of each
+// status field's group, mirrors included, to hold `status` and show its bit; then restores the
+// page the controls held.
+void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, std::uint8_t status);
+
+// Turns the fields `keep` refuses into zero fields: controls another helper's page holds, which
+// the codec of a page shared with it also reads.
+void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)>& keep);
+
 // The first instance's lines with the variations that hold for instance `n` applied.
 QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyVariation>& table);
 

@@ -3,8 +3,11 @@
 #include "comms/CommsHandlers.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
+#include "platform/ui/Memo.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
+#include "tests/comms/LauncherComponents.h"
+#include "tests/kit/CommsBuilder.h"
 #include "tests/kit/CommsControls.h"
 #include "tests/kit/ConfigControls.h"
 #include "tests/kit/MessagePump.h"
@@ -41,11 +44,31 @@ void LinkFormFixture::SetUp() {
     Rebuild();
 }
 
+namespace {
+
+// The SMS launcher buttons of the pages the form does not build yet, as push buttons with
+// their captions, bound to their handlers (stand-ins until the pages arrive).
+void AddLauncherButtons(TQV61umM& Form) {
+    Form.BeginLoading();
+    CommsBuilder b(Form, ProgramRegistrations());
+    for (const LauncherComponent& launcher : LauncherComponents()) {
+        if (!launcher.menuItem && !b.Has(launcher.component)) {
+            auto* const button = b.Make<TButton>(launcher.component);
+            button->SetCaption(QString::fromLatin1(launcher.caption));
+            b.Bind(button, &TControl::OnClick, launcher.handler);
+        }
+    }
+    Form.EndLoading();
+}
+
+}  // namespace
+
 void LinkFormFixture::Rebuild() {
     form_.reset();
     BuildForm(ProgramRegistrations());
     AddConfigControls(*form_);
     AddCommsControls(*form_, ProgramRegistrations());
+    AddLauncherButtons(*form_);
     linesHandled_ = 0;
     WatchLines(nullptr, nullptr);
 }
@@ -77,6 +100,15 @@ void LinkFormFixture::WatchLines(std::function<void(const AnsiString&)> Before,
     };
 }
 
+QStringList LinkFormFixture::Logged() {
+    QStringList lines;
+    TStrings* const memo = Named<TMemo>("DatacallMemo")->Lines();
+    for (int i = 1; i < memo->Count(); ++i) {
+        lines << memo->Get(i);
+    }
+    return lines;
+}
+
 void LinkFormFixture::TearDown() {
     form_.reset();
     simulator_.reset();
@@ -84,8 +116,10 @@ void LinkFormFixture::TearDown() {
     MainFormFixture::TearDown();
 }
 
-void LinkFormFixture::StartSimulator(const std::string& faults, std::optional<PageImage> image) {
+void LinkFormFixture::StartSimulator(const std::string& faults, std::optional<PageImage> image,
+                                     SimMode mode) {
     SimulatorSettings settings;
+    settings.mode = mode;
     settings.faults.Add(faults);
     settings.log = &log_;
     simulator_ = std::make_unique<Simulator>(image ? std::move(*image) : DefaultImage(), settings);

@@ -1,6 +1,7 @@
-// The main form's frame with the settings controls and the link's components, the handlers of
-// device/ and comms/ bound, the fake clock installed, and COM1 mapped to a pseudo-terminal: the
-// in-process simulator's or a bare peer's. The port's threads hand their work to this thread,
+// The main form's frame with the settings controls and the link's components (the SMS launcher
+// buttons of pages the form lacks as stand-ins), the handlers of device/ and comms/ bound, the
+// fake clock installed, and COM1 mapped to a pseudo-terminal: the in-process simulator's or a
+// bare peer's. The port's threads hand their work to this thread,
 // which PumpUntil serves.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include "tests/kit/PtyPeer.h"
 #include "tests/kit/PtyPortMap.h"
 #include "tools/sim/Simulator.h"
+
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -49,7 +52,8 @@ protected:
 
     // Starts the simulator with its factory image unless another is given, and maps COM1 to it.
     void StartSimulator(const std::string& faults = std::string(),
-                        std::optional<PageImage> image = std::nullopt);
+                        std::optional<PageImage> image = std::nullopt,
+                        SimMode mode = SimMode::Cable);
     // COM1 opens Device from now on.
     void MapCom1(const std::string& Device);
     // Maps COM1 to a bare peer instead.
@@ -72,6 +76,8 @@ protected:
                     std::function<void(const AnsiString&)> After);
     // The lines the capture has handed to the form so far.
     int LinesHandled() const { return linesHandled_; }
+    // DatacallMemo's lines after its design line.
+    QStringList Logged();
 
     // A click on a control, as its event would bring it (an exception goes to the handler).
     void Click(const char* Name);

@@ -31,15 +31,6 @@ protected:
         }
         return actions;
     }
-    // The memo's lines after its design line.
-    QStringList Logged() {
-        QStringList lines;
-        TStrings* const memo = Named<TMemo>("DatacallMemo")->Lines();
-        for (int i = 1; i < memo->Count(); ++i) {
-            lines << memo->Get(i);
-        }
-        return lines;
-    }
     QStringList ran_;
 };
 

@@ -27,6 +27,11 @@ public:
         }
     }
 
+    // Whether the form has a component of that name already (its own, or one added before).
+    bool Has(const char* Name) const {
+        return form_.FindComponent(QString::fromLatin1(Name)) != nullptr;
+    }
+
     template <class T>
     T* Make(const char* Name) {
         auto* const made = new T(&form_);

@@ -56,10 +56,10 @@ void AddSdLoggerControls(CommsBuilder& b) {
 void AddCommsControls(TQV61umM& Form, const std::vector<HandlerRegistration>& Registrations) {
     Form.BeginLoading();
     CommsBuilder b(Form, Registrations);
-    if (Form.FindComponent(QStringLiteral("HSM_Radio")) == nullptr) {
+    if (!b.Has("HSM_Radio")) {
         AddHybridDisplays(b);
     }
-    if (Form.FindComponent(QStringLiteral("SDMemo")) == nullptr) {
+    if (!b.Has("SDMemo")) {
         AddSdLoggerControls(b);
     }
     Form.EndLoading();

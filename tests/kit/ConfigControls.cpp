@@ -307,84 +307,14 @@ std::vector<Lamp> BitLamps(int First, int Last, const std::vector<const char*>& 
     return lamps;
 }
 
-void AddOutput(Builder& b, TWinControl* Modes, int k) {
-    TWinControl* const tab = b.Tab(N("Output%1_Tab", k));
-    const int group = 20000 + 100 * k;
-    b.Whole(tab, N("Timer_O%1", k), k == 8 ? 40 : 1, 0, 60000, false);
-    b.Adv(tab, N("OnMessage_O%1", k), 9, N("Out%1On", k));
-    b.Adv(tab, N("OffMessage_O%1", k), 9, N("Out%1Off", k));
-    b.Adv(tab, N("PulseMessage_O%1", k), 9, N("Out%1Pulse", k));
-    b.Group(tab, N("SelectFunction_O%1", k), group, 1,
-            BitLamps(0, 3, {"Enable", "Enable", "Enable", "Enable"}), mRadioButton);
-    b.Group(tab, N("EnableSMSControl_O%1", k), group + 1, 5,
-            {{0, "Enable SMS Text Control"},
-             {1, "Enable Missed call"},
-             {2, "Enable Scheduler"},
-             {5, "Reply with Status SMS", true},
-             {6, "Reply with Status SMS"},
-             {7, "Answer Call"}});
-    b.Group(tab, N("CallType_O%1", k), group + 2, 1,
-            {{0, String()}, {1, String(), true}, {2, String(), true}});
-    b.Group(tab, N("CallFunction_O%1", k), group + 3, 1, BitLamps(0, 1), mRadioButton);
-    b.Group(tab, N("SecuritySelection_O%1", k), group + 4, 1, BitLamps(0, 1));
-    AddRecipientRows(b, tab, N("ControlMatrix_1_O%1", k), N("ControlMatrix_2_O%1", k), group + 5);
-    b.Group(tab, N("StatusControlSelection_O%1", k), group + 7, 1,
-            BitLamps(0, 6,
-                     {"On when Mode N (On) selected", "On when Mode A (Off) selected",
-                      "On when Mode B (Sleep) selected", "Display Charger Status",
-                      "Display Battery Status", "Display Signal Status", "Hybrid Remote Start"}),
-            mRadioButton);
-    b.Group(tab, N("FollowType_O%1", k), group + 8, 1, BitLamps(0, 5), mRadioButton);
-    b.Group(Modes, N("ModeNIOFollow_O%1", k), group + 9, 0, BitLamps(0, 7));
-    b.Group(Modes, N("ModeAIOFollow_O%1", k), group + 10, 0, BitLamps(0, 7));
-    b.Group(Modes, N("ModeBIOFollow_O%1", k), group + 11, 0, BitLamps(0, 7));
-}
-
-void AddOutputs(Builder& b, TWinControl* Monitor) {
-    for (int k = 1; k <= 8; ++k) {
-        AddOutput(b, Monitor, k);
-    }
+// The monitor-mode settings the output mode and power pages carry.
+void AddMonitorMode(Builder& b, TWinControl* Monitor) {
     b.Adv(Monitor, QStringLiteral("MonitorModeNText"), 10, QStringLiteral("MonOn"));
     b.Adv(Monitor, QStringLiteral("MonitorModeAText"), 10, QStringLiteral("MonOff"));
     b.Adv(Monitor, QStringLiteral("MonitorModeBText"), 10, QStringLiteral("MonSleep"));
     b.Group(Monitor, QStringLiteral("ModeSelection"), 29000, 1, {kModeN, kModeA, kModeB},
             mRadioButton);
-}
-
-// The option lamps of a power event; bit 3's lamp is hidden for the battery.
-std::vector<Lamp> PowerOptionLamps(const char* Event, bool Battery) {
-    const auto named = [Event](const char* Pattern) {
-        return QString::fromUtf8(Pattern).arg(Event);
-    };
-    return {{0, "Add Message Status Info", true},
-            {1, "Add Site Name"},
-            {2, named("Log change to %1 Event")},
-            {3, named("Log Alarm %1 Event (Delay)"), Battery},
-            {6, "Trigger Voice Call"},
-            {7, "GPRS Only"}};
-}
-
-void AddPower(Builder& b, TWinControl* Monitor) {
-    TWinControl* const tab = b.Tab(QStringLiteral("Power_Tab"));
-    b.Adv(tab, QStringLiteral("ACOnMessage"), 32, QStringLiteral("Mains Power On"));
-    b.Adv(tab, QStringLiteral("ACOffMessage"), 32, QStringLiteral("Mains Power Off"));
-    b.Adv(tab, QStringLiteral("BatteryFaultyMessage"), 32, QStringLiteral("Battery Low/Faulty"));
     const int group = 30000;
-    b.Group(tab, QStringLiteral("Enable_AC_ON"), group, 7, {kModeN, kModeA, kModeB});
-    b.Group(tab, QStringLiteral("Enable_AC_Off"), group + 1, 7, {kModeN, kModeA, kModeB});
-    b.Group(tab, QStringLiteral("Enable_Battery_Faulty"), group + 2, 7, {kModeN, kModeA, kModeB});
-    b.Group(tab, QStringLiteral("AC_On_Config"), group + 3, 16, PowerOptionLamps("On", false));
-    b.Group(tab, QStringLiteral("AC_Off_Config"), group + 4, 0, PowerOptionLamps("Off", false));
-    b.Group(tab, QStringLiteral("BattFaultConfig"), group + 5, 16, PowerOptionLamps("On", true));
-    b.Whole(tab, QStringLiteral("AC_On_Timer"), 1, 0, 60000, false);
-    b.Whole(tab, QStringLiteral("AC_Off_Timer"), 1, 0, 60000, false);
-    b.Whole(tab, QStringLiteral("BattFaultLevel"), 278, 0, 30000, false);
-    AddRecipientRows(b, tab, QStringLiteral("AC_On_SMS_Matrix_1"),
-                     QStringLiteral("AC_On_SMS_Matrix_2"), group + 6);
-    AddRecipientRows(b, tab, QStringLiteral("AC_Off_SMS_Matrix_1"),
-                     QStringLiteral("AC_Off_SMS_Matrix_2"), group + 8);
-    AddRecipientRows(b, tab, QStringLiteral("BattFaulty_SMS_Matrix_1"),
-                     QStringLiteral("BattFaulty_SMS_Matrix_2"), group + 10);
     b.Group(Monitor, QStringLiteral("MonitorModeSecurity"), group + 12, 1,
             {{0, "Allow selected numbers to Monitor Mode Changes"},
              {1, "SMS containing Control Password allowed to control Monitor Mode"}});
@@ -555,8 +485,7 @@ void AddConfigControls(TQV61umM& Form) {
     for (int n = 1; n <= 10; ++n) {
         AddAnalog(b, monitor, n);
     }
-    AddOutputs(b, monitor);
-    AddPower(b, monitor);
+    AddMonitorMode(b, monitor);
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
     AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
     AddSystem(b, Form);

@@ -1,10 +1,10 @@
-// The named settings controls of the analog-input, output, power, scheduler, LCD, high-speed
+// The named settings controls of the analog-input, monitor-mode, scheduler, LCD, high-speed
 // counter and status pages, with the window's defaults, added to the main form's frame until the
-// form builds its own pages. Each lamp group has its bits' lamps (the head named,
-// the others unnamed but for the analog output rows) and, for the mode-enable groups, mirror lamps
-// on the monitor-mode tab. Pages the form already builds (the top pages) are used as they stand,
-// and controls it builds (the digital-input, system, GPRS and ethernet pages) are not added
-// again.
+// form builds its own pages. Each lamp group has its bits' lamps (the head named, the others
+// unnamed but for the analog output rows) and, for the mode-enable groups, mirror lamps on the
+// monitor-mode tab. Pages the form already builds (the top pages) are used as they stand, and
+// controls it builds (the digital-input, output, power, system, GPRS and ethernet pages) are not
+// added again.
 #pragma once
 
 #include "platform/core/String.h"

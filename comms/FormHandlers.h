@@ -1,0 +1,34 @@
+// How the link's handler bodies join the form's handler table: each entry finds the main form
+// from its sender (a component the form owns, or the form) and runs the body on it.
+#pragma once
+
+#include "app/HandlerTable.h"
+#include "app/QV61umM.h"
+#include "platform/core/Exception.h"
+
+#include <functional>
+
+// The form (of class Form) that owns Sender or is it. The form's destroy event comes from the
+// base class's destructor, where the form is a TBuiltForm only.
+template <class Form>
+Form& OwningForm(TObject* Sender) {
+    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
+         component = component->Owner()) {
+        if (auto* const form = dynamic_cast<Form*>(component)) {
+            return *form;
+        }
+    }
+    throw EComponentError(QStringLiteral("The sender of a link handler is not on the main form"));
+}
+
+template <class Form>
+void AddFormHandler(HandlerTable& Table, const char* Name, void (*Body)(Form&)) {
+    Table.Add<TNotifyEvent>(QString::fromLatin1(Name),
+                            [Body](TObject* Sender) { Body(OwningForm<Form>(Sender)); });
+}
+
+inline void AddFormHandler(HandlerTable& Table, const String& Name,
+                           std::function<void(TQV61umM&)> Body) {
+    Table.Add<TNotifyEvent>(
+        Name, [Body = std::move(Body)](TObject* Sender) { Body(OwningForm<TQV61umM>(Sender)); });
+}
