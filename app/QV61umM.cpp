@@ -10,6 +10,7 @@
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
 #include "app/pages/PowerPage.h"
+#include "app/pages/SystemPages.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -55,6 +56,8 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::BuildMonitorModePage(builder);
     pages::BuildHybridPage(builder, *this);
     pages::BuildDialOutPage(builder);
+    pages::BuildSystemPages(builder, *this);
+    pages::BuildTestPage(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

@@ -8,6 +8,7 @@
 #include "instruments/AbNumSpin.h"
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothButton.h"
+#include "smooth/AdvSmoothPanel.h"
 
 #include <algorithm>
 #include <array>

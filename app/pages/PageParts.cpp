@@ -6,9 +6,11 @@
 #include "instruments/AbNumSpin.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothPanel.h"
 
 #include <utility>
@@ -29,7 +31,7 @@ constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
 constexpr int kCaptionlessLampWidth = 10;  // the lamp alone, no caption
-constexpr int kInlineLabelDrop = 4;  // an edit's text lies this much below its top
+constexpr int kInlineLabelDrop = 4;        // an edit's text lies this much below its top
 
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
@@ -367,6 +369,21 @@ void FullWidth(PagePanel& panel, int top) {
 void AddHeadedSendTo(PagePanel& panel, const char* heading, int headingWidth, const String& first,
                      const String& second, int group) {
     SendToRows(panel, first, second, group, headingWidth, heading);
+}
+
+// --- Pieces of the system-setup and test pages. ---
+
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds) {
+    auto* const button = panel.Builder().Place<TAdvSmoothButton>(panel.Panel(), name, bounds);
+    button->SetCaption(QString::fromLatin1(caption));
+    button->SetColor(clSilver);
+    button->SetBevelColor(clNavy);
+    TFont* const font = button->Appearance()->Font();
+    font->SetName(QStringLiteral("Tahoma"));
+    font->SetStyle({fsBold});
+    panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
+    return button;
 }
 
 }  // namespace pages

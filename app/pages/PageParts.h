@@ -15,6 +15,7 @@ class FormBuilder;
 class TAbLED;
 class TAbNumSpin;
 class TAdvEdit;
+class TAdvSmoothButton;
 class TAdvSmoothPanel;
 class TLabel;
 class TWinControl;
@@ -189,5 +190,11 @@ void FullWidth(PagePanel& panel, int top);
 // second row keeps that column empty).
 void AddHeadedSendTo(PagePanel& panel, const char* heading, int headingWidth, const String& first,
                      const String& second, int group);
+// --- Pieces of the system-setup and test pages. ---
+
+// A smooth push button at `bounds` on the panel: silver with a navy bevel, bold Tahoma; its
+// click runs name + "Click".
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds);
 
 }  // namespace pages

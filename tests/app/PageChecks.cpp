@@ -47,6 +47,7 @@ bool HasKindClass(PageFieldKind kind, TComponent* control) {
         case PageFieldKind::Count8:
             return dynamic_cast<TAdvEdit*>(control) != nullptr;
         case PageFieldKind::EditText:
+        case PageFieldKind::Octet:
             return dynamic_cast<TEdit*>(control) != nullptr;
         case PageFieldKind::Status:
             return dynamic_cast<TAbLED*>(control) != nullptr;

@@ -192,46 +192,6 @@ void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
             {{0, "Modem Enabled on Startup"}});
 }
 
-// The four octet edits of an address, Stem1 to Stem4.
-void AddAddress(Builder& b, TWinControl* Tab, const char* Stem, std::array<int, 4> Octets) {
-    for (int i = 0; i < 4; ++i) {
-        b.Plain(Tab, QString::fromUtf8(Stem) + QString::number(i + 1), 3,
-                QString::number(Octets[i]));
-    }
-}
-
-void AddGprs(Builder& b) {
-    TWinControl* const tab = b.Tab(QStringLiteral("GPRS_Tab"));
-    const int group = 32000;
-    b.Plain(tab, QStringLiteral("GPRS_Cellnumber_Edit"), 15, String());
-    b.Group(tab, QStringLiteral("GPRS_Enable_Status"), group, 0, {{0, String()}});
-    b.Group(tab, QStringLiteral("GPRS_Connection_Type"), group + 1, 1, {{0, "TCP"}, {1, "UDP"}},
-            mRadioButton);
-    b.Group(tab, QStringLiteral("GPRS_Server_Ack_State"), group + 2, 1,
-            {{0, "Server Acknowledge"}, {1, "No Acknoledgement"}}, mRadioButton);
-    b.Group(tab, QStringLiteral("Clr_SMS_If_GPRS_TX_Status"), group + 3, 1,
-            {{0, "CLR SMS Alarm if GPRS succesfully transmitted to the server"}});
-    AddAddress(b, tab, "GPRS_ServerIP_Edit", {0, 0, 0, 0});
-    AddAddress(b, tab, "GPRS_DNS1_Edit", {8, 8, 8, 8});
-    AddAddress(b, tab, "GPRS_DNS2_Edit", {8, 8, 4, 4});
-    b.Plain(tab, QStringLiteral("GPRS_APN_Edit"), 31, QStringLiteral("internet"));
-    b.Plain(tab, QStringLiteral("GPRS_UserName_Edit"), 31, QStringLiteral("vomba"));
-    b.Plain(tab, QStringLiteral("GPRS_Password_Edit"), 31, QStringLiteral("vomba"));
-    b.Plain(tab, QStringLiteral("GPRS_ServerDomain_Edit"), 63,
-            QStringLiteral("server.example.com"));
-    b.Plain(tab, QStringLiteral("GPRS_Login_Password_Edit"), 10, QStringLiteral("trelkin"));
-    b.Group(tab, QStringLiteral("Connection_IP_or_Domain"), group + 4, 1,
-            {{0, "GPRS SVR IP address:"}, {1, "GPRS SVR Domain Name:"}}, mRadioButton);
-    b.Plain(tab, QStringLiteral("ConnectionPort"), 7, QStringLiteral("50000"));
-    b.Group(tab, QStringLiteral("Enable_Ethernet"), group + 5, 2,
-            {{0, "Enable Ethernet Addon"}, {1, "Enable DHCP"}}, mSwitch,
-            {String(), QStringLiteral("Enable_DHCP")});
-    AddAddress(b, tab, "OwnIP", {192, 168, 1, 100});
-    AddAddress(b, tab, "SubnetIP", {255, 255, 255, 0});
-    AddAddress(b, tab, "GatewayIP", {192, 168, 1, 1});
-    b.Adv(tab, QStringLiteral("Sitename"), 32, QStringLiteral("SN:SiteName;"));
-}
-
 // The 47 items of every LCD line list.
 QStringList LcdItems() {
     QStringList items = {
@@ -267,8 +227,6 @@ QStringList LcdItems() {
 
 void AddSystem(Builder& b, TQV61umM& Form) {
     TWinControl* const tab = b.Tab(QStringLiteral("System_Tab"));
-    b.Adv(tab, QStringLiteral("ProgPassword"), 10, QStringLiteral("40528"));
-    b.Adv(tab, QStringLiteral("CommandPassword"), 10, QStringLiteral("31874"));
     const QStringList items = LcdItems();
     for (int s = 1; s <= 4; ++s) {
         for (int l = 1; l <= 6; ++l) {
@@ -282,9 +240,6 @@ void AddSystem(Builder& b, TQV61umM& Form) {
             list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
         }
     }
-    b.Group(tab, QStringLiteral("PinEnableBit"), 33001, 0, {{0, "Submit Pin if Required"}});
-    b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
-    b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
 }
 
 void AddCustomStatus(Builder& b) {
@@ -336,7 +291,6 @@ void AddConfigControls(TQV61umM& Form) {
     Builder b(Form);
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
     AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
-    AddGprs(b);
     AddSystem(b, Form);
     AddCustomStatus(b);
     AddDialOut(b);
