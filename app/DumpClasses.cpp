@@ -17,11 +17,12 @@ namespace {
 // derived ones).
 const std::vector<dump::DumpLibrary>& Libraries() {
     static const std::vector<dump::DumpLibrary> libraries{
-        dump::PlatformLibrary(),  //
-        dump::SerialLibrary(),    //
-        dump::EditsLibrary(),     //
-        dump::SmoothLibrary(),    //
-        dump::InstrumentsLibrary(),
+        dump::PlatformLibrary(),     //
+        dump::SerialLibrary(),       //
+        dump::EditsLibrary(),        //
+        dump::SmoothLibrary(),       //
+        dump::InstrumentsLibrary(),  //
+        dump::DisplaysLibrary(),
     };
     return libraries;
 }

@@ -1,6 +1,7 @@
 #include "app/EventSlots.h"
 
 #include "instruments/AbNumEdit.h"
+#include "instruments/_GClassBinG.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
@@ -60,6 +61,7 @@ const std::vector<EventSlot>& KnownSlots() {
         Slot("OnMessage", &TVaCapture::OnMessage),
         Slot("OnShow", &TAdvSmoothTabPage::OnShow),
         Slot("OnValueChanged", &TAbNumEdit::OnValueChanged),
+        Slot("OnStatusChanged", &TAbBinGControl::OnStatusChanged),
     };
     return known;
 }

@@ -5,12 +5,14 @@
 #include "app/frame/FrameTables.h"
 #include "app/handlers/ComputedLabels.h"
 #include "app/handlers/MainWindowHandlers.h"
+#include "app/pages/AnalogPages.h"
 #include "app/pages/InputPages.h"
 #include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
 #include "app/pages/PowerPage.h"
+#include "app/pages/SystemPages.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/Resources.h"
@@ -50,11 +52,14 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildAnalogPages(builder, *this);
     pages::BuildOutputPages(builder);
     pages::BuildPowerPage(builder, *this);
     pages::BuildMonitorModePage(builder);
     pages::BuildHybridPage(builder, *this);
     pages::BuildDialOutPage(builder);
+    pages::BuildSystemPages(builder, *this);
+    pages::BuildTestPage(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

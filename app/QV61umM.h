@@ -7,10 +7,12 @@
 
 #include "app/BuiltForm.h"
 
+class TAbBar;
 class TAbColBitBtn;
 class TAbLED;
 class TAbNumSpin;
 class TAbValueInd;
+class TAdvEdit;
 class TAdvSmoothButton;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
@@ -19,7 +21,10 @@ class TAdvSmoothPanel;
 class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
+class TButton;
+class TEdit;
 class TLabel;
+class TMemo;
 class TOpenDialog;
 class TPopupMenu;
 class TSaveDialog;
@@ -57,6 +62,47 @@ public:
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;
     TAdvSmoothButton* Read_Button = nullptr;
     TAdvSmoothButton* Program_Button = nullptr;
+
+    // System parameters, data-call connection and GPRS set-up.
+    TAdvEdit* Sitename = nullptr;
+    TAdvEdit* ProgPassword = nullptr;
+    TAdvEdit* CountryCode = nullptr;
+    TAdvEdit* RemoteCellphoneNumber = nullptr;
+    TAdvEdit* SMSCommandText = nullptr;
+    TMemo* DatacallMemo = nullptr;
+    TAdvSmoothButton* AdvSmoothButton1 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton4 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton6 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton7 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton8 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton9 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton10 = nullptr;
+    TAdvSmoothButton* AdvSmoothButton12 = nullptr;
+    TEdit* GPRS_Cellnumber_Edit = nullptr;
+
+    // The test page.
+    TAbColBitBtn* StatusRequestButton = nullptr;
+    TAdvSmoothButton* SetDateTimeButton = nullptr;
+    TAdvSmoothButton* GetCountersButton = nullptr;
+    TAdvSmoothButton* GetHourmetersButton = nullptr;
+    TAdvSmoothButton* SetSerialButton = nullptr;
+    TAdvEdit* SNTextEdit = nullptr;
+    TAbLED* ResetHMC = nullptr;
+    TAbBar* Sigbar = nullptr;
+    TAbColBitBtn* RTC_Display = nullptr;
+    TAbColBitBtn* SerialDisplay = nullptr;
+    TAbColBitBtn* SNDisplay = nullptr;
+    TAbColBitBtn* VersionDisplay = nullptr;
+    TAbColBitBtn* SDCardDisplay = nullptr;
+    TAbValueInd* BattInd = nullptr;
+    TAbValueInd* ChargerInd = nullptr;
+    TAbValueInd* BatLoadInd = nullptr;
+    TAbLED* ModeNLed = nullptr;
+    TAbLED* ModeALed = nullptr;
+    TAbLED* ModeBLed = nullptr;
+    TAbLED* TamperLED = nullptr;
+    TMemo* TestMemo = nullptr;
+    TButton* Button1 = nullptr;
     // The power page's battery fault level and its value in volts.
     TAbNumSpin* BattFaultLevel = nullptr;
     TLabel* VoltageLabel = nullptr;
@@ -74,4 +120,13 @@ public:
     TAbColBitBtn* Prev_ChargingTime = nullptr;
     TAbValueInd* HybridBatVolt = nullptr;
     TAbValueInd* HybridBatCurrent = nullptr;
+
+    // The analog Help page's 4-20 mA calculator.
+    TAbNumSpin* Raw4ma = nullptr;
+    TAbNumSpin* Raw20mA = nullptr;
+    TAbNumSpin* Signal4mA = nullptr;
+    TAbNumSpin* Signal20mA = nullptr;
+    TAbNumSpin* CalcMult = nullptr;
+    TAbNumSpin* CalcOffset = nullptr;
+    TAdvSmoothButton* AdvSmoothButton11 = nullptr;
 };

@@ -69,5 +69,6 @@ DumpLibrary SerialLibrary();
 DumpLibrary EditsLibrary();
 DumpLibrary SmoothLibrary();
 DumpLibrary InstrumentsLibrary();
+DumpLibrary DisplaysLibrary();
 
 }  // namespace dump

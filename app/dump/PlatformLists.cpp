@@ -10,6 +10,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
@@ -124,6 +125,15 @@ DumpLibrary PlatformLibrary() {
             ListOf<TCustomEdit>({
                 {"MaxLength", [](TCustomEdit& c) { return NumberText((long long)c.MaxLength()); }},
                 {"ReadOnly", [](TCustomEdit& c) { return BoolText(c.ReadOnly()); }},
+                {"NumbersOnly", [](TCustomEdit& c) { return BoolText(c.NumbersOnly()); }},
+            }),
+            ListOf<TMemo>({
+                {"ScrollBars",
+                 [](TMemo& c) {
+                     return EnumText(c.ScrollBars(),
+                                     {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
+                 }},
+                {"Lines.Count", [](TMemo& c) { return NumberText((long long)c.Lines()->Count()); }},
             }),
             ListOf<TOpenDialog>({
                 {"DefaultExt", [](TOpenDialog& c) { return QuotedText(c.DefaultExt()); }},
@@ -154,6 +164,7 @@ DumpLibrary PlatformLibrary() {
             Make<TLabel>(),
             Make<TEdit>(),
             Make<TButton>(),
+            Make<TMemo>(),
         }};
 }
 

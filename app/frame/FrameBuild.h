@@ -3,10 +3,13 @@
 #pragma once
 
 class FormBuilder;
+class TAdvSmoothButton;
 class TQV61umM;
 class TWinControl;
 
 namespace frame {
+
+struct SmoothButtonRow;
 
 // The serial port, its settings dialog and its line capture, as the protocols expect them.
 void BuildSerial(FormBuilder& builder, TQV61umM& form);
@@ -26,6 +29,10 @@ void BuildCommsPanel(FormBuilder& builder, TQV61umM& form);
 void BuildProgressBar(FormBuilder& builder, TQV61umM& form);
 void BuildPager(FormBuilder& builder, TQV61umM& form);
 void BuildTransferButtons(FormBuilder& builder, TQV61umM& form);
+// A push button of the window's look: silver with a navy bevel, bold Tahoma; its click runs its
+// name + "Click".
+TAdvSmoothButton* MakeSmoothButton(FormBuilder& builder, TWinControl* parent,
+                                   const SmoothButtonRow& row);
 
 // The status bar at the window's foot with its two HTML panels (StatusBarBuild.cpp).
 void BuildStatusBar(FormBuilder& builder, TQV61umM& form);

@@ -52,9 +52,10 @@ TAdvSmoothPanel* MakePanel(FormBuilder& builder, TWinControl* parent, const Smoo
     return panel;
 }
 
-// The push buttons: silver with a navy bevel, bold Tahoma; the click runs Name + "Click".
-TAdvSmoothButton* MakeButton(FormBuilder& builder, TWinControl* parent,
-                             const SmoothButtonRow& row) {
+}  // namespace
+
+TAdvSmoothButton* MakeSmoothButton(FormBuilder& builder, TWinControl* parent,
+                                   const SmoothButtonRow& row) {
     auto* const button = PlaceRow<TAdvSmoothButton>(builder, parent, row);
     button->SetCaption(Latin(row.caption));
     button->SetColor(clSilver);
@@ -65,8 +66,6 @@ TAdvSmoothButton* MakeButton(FormBuilder& builder, TWinControl* parent,
     return button;
 }
 
-}  // namespace
-
 void BuildPhoneBookPanel(FormBuilder& builder, TQV61umM& form) {
     form.CellphoneNumbersPanel = MakePanel(builder, &form, kPhoneBookPanel);
     BuildPhoneBook(builder, form, form.CellphoneNumbersPanel, 0, 0);
@@ -75,7 +74,7 @@ void BuildPhoneBookPanel(FormBuilder& builder, TQV61umM& form) {
 void BuildCommsPanel(FormBuilder& builder, TQV61umM& form) {
     TAdvSmoothPanel* const panel = MakePanel(builder, &form, kCommsPanel);
     form.AdvSmoothPanel1 = panel;
-    form.CommsSetupButton = MakeButton(builder, panel, kSetupButton);
+    form.CommsSetupButton = MakeSmoothButton(builder, panel, kSetupButton);
 
     // Red while the port is closed (up), green while it is open (down).
     auto* const toggle = PlaceRow<TAdvSmoothToggleButton>(builder, panel, kOpenCloseButton);
@@ -136,7 +135,7 @@ void BuildTransferButtons(FormBuilder& builder, TQV61umM& form) {
                                           &form.Read_Button, &form.Program_Button};
     static_assert(std::size(members) == kTransferButtons.size());
     for (std::size_t i = 0; i < kTransferButtons.size(); ++i) {
-        *members[i] = MakeButton(builder, &form, kTransferButtons[i]);
+        *members[i] = MakeSmoothButton(builder, &form, kTransferButtons[i]);
     }
 }
 

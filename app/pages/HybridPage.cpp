@@ -52,7 +52,7 @@ TAbNumSpin* WholeSpin(PagePanel& panel, const char* name, double value, double m
 
 void BuildHighSpeedCounterPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, HybridText(kCounterPanelCaption),
-                    StackedPanel(kStackGap, kCounterPanelHeight), HybridText(kSystemPageHint));
+                    StackedPanel(kStackGap, kCounterPanelHeight), HybridText(kHybridSystemPageHint));
     const String head = QStringLiteral("HighSpeedCounterEnable");
     AddLampGroup(panel, std::span(&head, 1), kHighSpeedCounterGroup, kHighSpeedCounterLamps,
                  Naming{0}, mSwitch, kWholeRowWidth);
@@ -111,7 +111,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
     AddLampGroup(panel, names, kSavingsGroup, kSavingsLamps, Naming{0}, mRadioButton,
                  kStatusLampWidth);
 
-    for (const TextDisplay& row : kChargingDisplays) {
+    for (const HybridTextDisplay& row : kChargingDisplays) {
         AddInlineLabel(panel, String(), HybridText(row.label), kDisplayLabelWidth);
         builder
             .Place<TAbColBitBtn>(panel.Panel(), HybridText(row.name),
@@ -132,7 +132,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
     // The indicators size themselves to their texts, below the rows.
     const int indicatorTop = panel.Layout().Bottom();
     int left = kIndicatorInset;
-    for (const ValueIndicator& row : kValueIndicators) {
+    for (const HybridIndicator& row : kValueIndicators) {
         auto* const indicator = builder.Place<TAbValueInd>(
             panel.Panel(), HybridText(row.name),
             Bounds(left, indicatorTop, kIndicatorBoxWidth, kIndicatorBoxHeight));
@@ -140,7 +140,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
         TSignalSettings* const scale = indicator->SignalSettings();
         scale->SetName1(HybridText(row.caption));
         scale->SetValueUnit(HybridText(row.unit));
-        scale->SetValueTo(kIndicatorRangeTo);
+        scale->SetValueTo(kHybridIndicatorRangeTo);
         left += kIndicatorBoxWidth + kIndicatorInset;
     }
 }

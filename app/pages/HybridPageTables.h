@@ -9,7 +9,7 @@ namespace pages {
 // --- High-speed counter ---
 
 inline constexpr const char* kCounterPanelCaption = "High Speed Counter";
-inline constexpr const char* kSystemPageHint = "SMS System Config LCD and High Speed Counter Page1";
+inline constexpr const char* kHybridSystemPageHint = "SMS System Config LCD and High Speed Counter Page1";
 inline constexpr int kHighSpeedCounterGroup = 3000;
 inline constexpr LampRow kHighSpeedCounterLamps[] = {
     {0, "Replace Digital Input Counter 8 with High Speed Counter"}};
@@ -74,20 +74,20 @@ struct StatusLamp {
 inline constexpr StatusLamp kStatusLamps[] = {{"BatVoltLed", "Mains Status (I1)"},
                                               {"GenRunLed", "Generator Status (I2)"}};
 
-struct ValueIndicator {
+struct HybridIndicator {
     const char* name;
     const char* caption;
     const char* unit;
 };
-inline constexpr ValueIndicator kValueIndicators[] = {{"HybridBatVolt", "Battery Voltage", "V"},
+inline constexpr HybridIndicator kValueIndicators[] = {{"HybridBatVolt", "Battery Voltage", "V"},
                                                       {"HybridBatCurrent", "Current", "A"}};
-inline constexpr float kIndicatorRangeTo = 1023;
+inline constexpr float kHybridIndicatorRangeTo = 1023;
 
-struct TextDisplay {
+struct HybridTextDisplay {
     const char* name;
     const char* label;
 };
-inline constexpr TextDisplay kChargingDisplays[] = {
+inline constexpr HybridTextDisplay kChargingDisplays[] = {
     {"ChargingTime", "Charging Time:"}, {"Prev_ChargingTime", "Charging Time Previous Cycle:"}};
 
 // Hidden buttons that send the serial-number command.

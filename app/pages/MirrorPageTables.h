@@ -3,6 +3,7 @@
 // the setting's group number). Patterns hold "%1" for the channel.
 #pragma once
 
+#include "app/pages/AnalogPageTables.h"
 #include "app/pages/InputPageTables.h"
 #include "app/pages/PageParts.h"
 
@@ -40,15 +41,11 @@ inline constexpr const char* kModeColumns[] = {"Mode N (On)", "Mode A (Off)", "M
 
 // --- Mirrored events ---
 
-inline constexpr int kAnalogTenGroupBase = 10000;
 inline constexpr int kVoiceCallBit = 6;  // "Trigger Voice Call" of the event options
 
-// Where channel n's groups start: 100 n, save analog input 10's.
+// Where input n's groups start (the analog inputs' are the analog pages').
 inline constexpr int InputGroupBase(int n) {
     return kInputGroupBase * n;
-}
-inline constexpr int AnalogGroupBase(int n) {
-    return n == 10 ? kAnalogTenGroupBase : kInputGroupBase * n;
 }
 
 // The hints: the caption of the button that sends the mirrored setting's page. Analog input 9's

@@ -168,7 +168,7 @@ inline constexpr FixedButton kProgrammingButtons[] = {
 // the follow panel across, the buttons under it on the right.
 inline constexpr TRect kSmsPanelPlace{8, 8, 368, 328};
 inline constexpr TRect kStatusPanelPlace{376, 8, 634, 250};
-inline constexpr TRect kAnalogPanelPlace{376, 258, 634, 340};
+inline constexpr TRect kAnalogControlPanelPlace{376, 258, 634, 340};
 inline constexpr TRect kFollowPanelPlace{8, 348, 634, 560};
 inline constexpr TRect kOutputButtonsPlace{334, 566, 634, 588};
 inline constexpr TRect kProgrammingButtonsPlace{16, 16, 236, 152};

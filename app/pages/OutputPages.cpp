@@ -162,7 +162,7 @@ void BuildOutputPage(FormBuilder& builder, int n) {
     BuildSmsPanel(builder, page, n);
     BuildStatusPanel(builder, page, n);
     BuildFollowPanel(builder, page, n);
-    FunctionPanel(builder, page, n, 3, kAnalogPanelPlace, kAnalogCaptionRows);
+    FunctionPanel(builder, page, n, 3, kAnalogControlPanelPlace, kAnalogCaptionRows);
     BuildOutputButtons(builder, page, n);
 }
 

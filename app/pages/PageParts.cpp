@@ -4,9 +4,13 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
+#include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothPanel.h"
 
 #include <utility>
@@ -26,7 +30,8 @@ constexpr int kShortLabelWidth = 86;
 constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
-constexpr int kInlineLabelDrop = 4;  // an edit's text lies this much below its top
+constexpr int kCaptionlessLampWidth = 10;  // the lamp alone, no caption
+constexpr int kInlineLabelDrop = 4;        // an edit's text lies this much below its top
 
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
@@ -51,12 +56,17 @@ TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const Str
     return lamp;
 }
 
-TAbNumSpin* Spin(PagePanel& panel, const String& name, const char* label, double value) {
-    Label(panel, label);
+TAbNumSpin* SpinCell(PagePanel& panel, const String& name, int width, double value) {
     auto* const spin =
-        panel.Builder().Place<TAbNumSpin>(panel.Panel(), name, panel.Layout().Next(kFieldWidth));
+        panel.Builder().Place<TAbNumSpin>(panel.Panel(), name, panel.Layout().Next(width));
     spin->SetValue(value);
     spin->SetHint(panel.Hint());
+    return spin;
+}
+
+TAbNumSpin* Spin(PagePanel& panel, const String& name, const char* label, double value) {
+    Label(panel, label);
+    TAbNumSpin* const spin = SpinCell(panel, name, kFieldWidth, value);
     panel.Layout().Break();
     return spin;
 }
@@ -71,16 +81,49 @@ void SetWhole(TAbNumSpin& spin, double value, double min, double max) {
 }
 
 template <class Edit>
-Edit* Text(PagePanel& panel, const String& name, const char* label, int maxLength,
-           const String& text) {
-    Label(panel, label);
-    auto* const edit =
-        panel.Builder().Place<Edit>(panel.Panel(), name, panel.Layout().Next(kFieldWidth));
+Edit* TextCell(PagePanel& panel, const String& name, int width, int maxLength, const String& text) {
+    auto* const edit = panel.Builder().Place<Edit>(panel.Panel(), name, panel.Layout().Next(width));
     edit->SetMaxLength(maxLength);
     edit->SetText(text);
     edit->SetHint(panel.Hint());
+    return edit;
+}
+
+template <class Edit>
+Edit* Text(PagePanel& panel, const String& name, const char* label, int maxLength,
+           const String& text) {
+    Label(panel, label);
+    Edit* const edit = TextCell<Edit>(panel, name, kFieldWidth, maxLength, text);
     panel.Layout().Break();
     return edit;
+}
+
+// Two rows of phone-book numbers 1-8 and 9-16, after a cell `headingWidth` wide when there is
+// one (holding `heading` on the first row).
+void SendToRows(PagePanel& panel, const String& first, const String& second, int group,
+                int headingWidth, const char* heading) {
+    const String heads[] = {first, second};
+    for (int row = 0; row < 2; ++row) {
+        if (headingWidth > 0 && row == 0) {
+            AddLabelCell(panel, String(), headingWidth, QString::fromLatin1(heading));
+        } else if (headingWidth > 0) {
+            SkipCell(panel, headingWidth);
+        }
+        for (int bit = 0; bit < 8; ++bit) {
+            Lamp(panel, bit == 0 ? heads[row] : String(), group + row, bit,
+                 QString::number(8 * row + bit + 1), mSwitch,
+                 panel.Layout().Next(kNumberLampWidth));
+        }
+        panel.Layout().Break();
+    }
+}
+
+// A label over the panel's gradient.
+TLabel* LabelAt(PagePanel& panel, const String& name, const TRect& cell, const String& caption) {
+    auto* const label = panel.Builder().Place<TLabel>(panel.Panel(), name, cell);
+    label->SetTransparent(true);
+    label->SetCaption(caption);
+    return label;
 }
 
 String ClickHandler(const PageButton& button) {
@@ -122,15 +165,7 @@ void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<con
 }
 
 void AddSendTo(PagePanel& panel, const String& first, const String& second, int group) {
-    const String heads[] = {first, second};
-    for (int row = 0; row < 2; ++row) {
-        for (int bit = 0; bit < 8; ++bit) {
-            Lamp(panel, bit == 0 ? heads[row] : String(), group + row, bit,
-                 QString::number(8 * row + bit + 1), mSwitch,
-                 panel.Layout().Next(kNumberLampWidth));
-        }
-        panel.Layout().Break();
-    }
+    SendToRows(panel, first, second, group, 0, nullptr);
 }
 
 void AddWholeField(PagePanel& panel, const String& name, const char* label, double value,
@@ -264,10 +299,91 @@ TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& capti
     // Level with the text of the fields beside it, over the panel's own fill.
     TRect cell = panel.Layout().Next(width);
     cell.Top += kInlineLabelDrop;
-    auto* const label = panel.Builder().Place<TLabel>(panel.Panel(), name, cell);
-    label->SetTransparent(true);
-    label->SetCaption(caption);
+    return LabelAt(panel, name, cell, caption);
+}
+
+// ---- Grid cells ----
+
+TLabel* AddLabelCell(PagePanel& panel, const String& name, int width, const String& caption) {
+    const TRect cell = panel.Layout().Next(width);
+    TLabel* const label = LabelAt(panel, name, cell, caption);
+    // The label takes its text's height once loaded; measured now, so that it is centred then.
+    TBitmap measuring(1, 1);
+    measuring.Canvas()->SetFont(label->Font());
+    label->SetTop(cell.Top + (cell.Height() - measuring.Canvas()->TextHeight(caption)) / 2);
     return label;
+}
+
+TLabel* AddShownCell(PagePanel& panel, const String& name, int width, const String& caption) {
+    TLabel* const label = LabelAt(panel, name, panel.Layout().Next(width), caption);
+    label->SetAutoSize(false);
+    label->SetLayout(tlCenter);
+    return label;
+}
+
+void SkipCell(PagePanel& panel, int width) {
+    panel.Layout().Next(width);
+}
+
+TAbNumSpin* AddWholeCell(PagePanel& panel, const String& name, int width, double value, double min,
+                         double max) {
+    TAbNumSpin* const spin = SpinCell(panel, name, width, value);
+    SetWhole(*spin, value, min, max);
+    return spin;
+}
+
+TAbNumSpin* AddScaleCell(PagePanel& panel, const String& name, int width, double value) {
+    TAbNumSpin* const spin = SpinCell(panel, name, width, value);
+    spin->SetFormatStr(QStringLiteral("#0.000000#"));
+    return spin;
+}
+
+TAdvEdit* AddAdvTextCell(PagePanel& panel, const String& name, int width, int maxLength,
+                         const String& text) {
+    return TextCell<TAdvEdit>(panel, name, width, maxLength, text);
+}
+
+void AddNamedLampRow(PagePanel& panel, std::span<const String> names, int group, bool visible) {
+    int bit = 0;
+    for (const String& name : names) {
+        TAbLED* const lamp = Lamp(panel, name, group, bit++, String(), mSwitch,
+                                  panel.Layout().Next(kCaptionlessLampWidth));
+        lamp->LED()->SetWidth(kCaptionlessLampWidth);
+        lamp->LED()->SetHeight(kCaptionlessLampWidth);
+        lamp->SetVisible(visible);
+    }
+}
+
+void ColumnLeftOf(PagePanel& panel, int top, int right) {
+    panel.Layout() = FlowLayout(kInset, top, right, kRowHeight);
+}
+
+void ColumnFrom(PagePanel& panel, int top, int left) {
+    panel.Layout() = FlowLayout(left, top, panel.Panel()->Width() - kInset, kRowHeight);
+}
+
+void FullWidth(PagePanel& panel, int top) {
+    ColumnFrom(panel, top, kInset);
+}
+
+void AddHeadedSendTo(PagePanel& panel, const char* heading, int headingWidth, const String& first,
+                     const String& second, int group) {
+    SendToRows(panel, first, second, group, headingWidth, heading);
+}
+
+// --- Pieces of the system-setup and test pages. ---
+
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds) {
+    auto* const button = panel.Builder().Place<TAdvSmoothButton>(panel.Panel(), name, bounds);
+    button->SetCaption(QString::fromLatin1(caption));
+    button->SetColor(clSilver);
+    button->SetBevelColor(clNavy);
+    TFont* const font = button->Appearance()->Font();
+    font->SetName(QStringLiteral("Tahoma"));
+    font->SetStyle({fsBold});
+    panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
+    return button;
 }
 
 }  // namespace pages

@@ -14,6 +14,8 @@
 class FormBuilder;
 class TAbLED;
 class TAbNumSpin;
+class TAdvEdit;
+class TAdvSmoothButton;
 class TAdvSmoothPanel;
 class TLabel;
 class TWinControl;
@@ -156,5 +158,43 @@ void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
 
 // A label on the current row in a cell `width` wide; it takes its text's width when loaded.
 TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width);
+
+// ---- Grid cells: the analog pages' level table and their rows of labelled fields ----
+// Each piece takes the next cell of the panel's layout, `width` wide; the fields carry the panel's
+// hint. Rows end where the caller breaks them, so cells of equal widths line up in columns.
+
+// A label (named where a handler writes it), centred on the cell's height.
+TLabel* AddLabelCell(PagePanel& panel, const String& name, int width, const String& caption);
+// A label showing a value computed from fields: as wide as its cell whatever it reads, so that a
+// long value never runs into the next column.
+TLabel* AddShownCell(PagePanel& panel, const String& name, int width, const String& caption);
+// A cell left empty, so that the next one starts in its column.
+void SkipCell(PagePanel& panel, int width);
+TAbNumSpin* AddWholeCell(PagePanel& panel, const String& name, int width, double value, double min,
+                         double max);
+TAbNumSpin* AddScaleCell(PagePanel& panel, const String& name, int width, double value);
+TAdvEdit* AddAdvTextCell(PagePanel& panel, const String& name, int width, int maxLength,
+                         const String& text);
+
+// A row of small lamps without captions, one per bit from bit 0, each bearing its name in
+// `names`; all start hidden or shown as `visible` says.
+void AddNamedLampRow(PagePanel& panel, std::span<const String> names, int group, bool visible);
+
+// Columns side by side: the panel's layout fills, from y `top` on, the column from the panel's
+// inset to x `right`, or from x `left` to the inset; FullWidth goes back to the whole width.
+void ColumnLeftOf(PagePanel& panel, int top, int right);
+void ColumnFrom(PagePanel& panel, int top, int left);
+void FullWidth(PagePanel& panel, int top);
+
+// The "Send To" rows with `heading` in a cell `headingWidth` wide before the first row (the
+// second row keeps that column empty).
+void AddHeadedSendTo(PagePanel& panel, const char* heading, int headingWidth, const String& first,
+                     const String& second, int group);
+// --- Pieces of the system-setup and test pages. ---
+
+// A smooth push button at `bounds` on the panel: silver with a navy bevel, bold Tahoma; its
+// click runs name + "Click".
+TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
+                                  const TRect& bounds);
 
 }  // namespace pages

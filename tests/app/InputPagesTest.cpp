@@ -168,11 +168,7 @@ TEST_F(InputPagesTest, EveryInputPageIsInputOnesSaveTheKnownVariations) {
     ASSERT_GT(first.size(), 80);
     for (int n = 2; n <= kInputs; ++n) {
         const QStringList expected = ExpectedInstance(first, n, kInputVariations);
-        const QStringList page = InputPage(dump, n);
-        ASSERT_EQ(page.size(), expected.size()) << n;
-        for (qsizetype line = 0; line < page.size(); ++line) {
-            ASSERT_EQ(page[line].toStdString(), expected[line].toStdString()) << n;
-        }
+        ASSERT_TRUE(SameLines(InputPage(dump, n), expected)) << n;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -161,6 +162,14 @@ protected:
 
     // The lamps in the row of the label captioned `row` on `page`, left to right, up to the next
     // row's label on the same line.
+    // Whether two controls stand on one row: a label sits a little lower than the lamps beside it,
+    // level with their text.
+    static bool SameRow(const TControl* a, const TControl* b) {
+        const int middleA = a->Top() + a->Height() / 2;
+        const int middleB = b->Top() + b->Height() / 2;
+        return std::abs(middleA - middleB) < std::min(a->Height(), b->Height()) / 2 + 1;
+    }
+
     std::vector<TAbLED*> RowOf(const String& page, const String& row) {
         std::vector<TLabel*> labels;
         const TLabel* label = nullptr;
@@ -177,7 +186,7 @@ protected:
         }
         int end = label->Parent()->Width();
         for (const TLabel* other : labels) {
-            if (other->Parent() == label->Parent() && other->Top() == label->Top() &&
+            if (other->Parent() == label->Parent() && SameRow(other, label) &&
                 other->Left() > label->Left()) {
                 end = std::min(end, other->Left());
             }
@@ -185,8 +194,8 @@ protected:
         std::vector<TAbLED*> lamps;
         for (int i = 0; i < form_->ComponentCount(); ++i) {
             auto* const lamp = dynamic_cast<TAbLED*>(form_->Components(i));
-            if (lamp != nullptr && lamp->Parent() == label->Parent() &&
-                lamp->Top() == label->Top() && lamp->Left() > label->Left() && lamp->Left() < end) {
+            if (lamp != nullptr && lamp->Parent() == label->Parent() && SameRow(lamp, label) &&
+                lamp->Left() > label->Left() && lamp->Left() < end) {
                 lamps.push_back(lamp);
             }
         }

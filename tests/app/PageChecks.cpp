@@ -9,6 +9,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+
 namespace page_checks {
 
 std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form) {
@@ -32,6 +34,12 @@ bool Within(const TControl* control, const TWinControl* ancestor) {
     return false;
 }
 
+bool OnPageOrMirror(TQV61umM& form, const TControl* control, const TWinControl* page) {
+    return Within(control, page) ||
+           Within(control, form.Control<TWinControl>(QStringLiteral("MonitorMode_Tab"))) ||
+           Within(control, form.Control<TWinControl>(QStringLiteral("DialOut_Tab")));
+}
+
 bool HasKindClass(PageFieldKind kind, TComponent* control) {
     switch (kind) {
         case PageFieldKind::AdvText:
@@ -39,10 +47,12 @@ bool HasKindClass(PageFieldKind kind, TComponent* control) {
         case PageFieldKind::Count8:
             return dynamic_cast<TAdvEdit*>(control) != nullptr;
         case PageFieldKind::EditText:
+        case PageFieldKind::Octet:
             return dynamic_cast<TEdit*>(control) != nullptr;
         case PageFieldKind::Status:
             return dynamic_cast<TAbLED*>(control) != nullptr;
         case PageFieldKind::Unsigned16:
+        case PageFieldKind::Signed16:
         case PageFieldKind::Fixed16_16:
             return dynamic_cast<TAbNumEdit*>(control) != nullptr;
         default:
@@ -113,54 +123,92 @@ void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)
 
 void ExpectFieldOn(TQV61umM& form, const PageField& field, const TWinControl* page) {
     SCOPED_TRACE(field.control.toStdString());
-    TComponent* const control = form.FindComponent(field.control);
-    ASSERT_NE(control, nullptr);
-    EXPECT_TRUE(HasKindClass(field.kind, control));
-    EXPECT_TRUE(Within(dynamic_cast<TControl*>(control), page));
-    if (field.kind == PageFieldKind::AdvText || field.kind == PageFieldKind::EditText) {
-        EXPECT_LE(dynamic_cast<TCustomEdit*>(control)->MaxLength(), field.width);
-    }
+    ASSERT_TRUE(ReadableField(form, field));
+    EXPECT_TRUE(Within(dynamic_cast<TControl*>(form.FindComponent(field.control)), page));
 }
 
-namespace {
+::testing::AssertionResult ReadableField(TQV61umM& form, const PageField& field) {
+    TComponent* const control = form.FindComponent(field.control);
+    if (control == nullptr) {
+        return ::testing::AssertionFailure() << "no control";
+    }
+    if (!HasKindClass(field.kind, control)) {
+        return ::testing::AssertionFailure() << "class " << control->ClassName().toStdString();
+    }
+    const bool text = field.kind == PageFieldKind::AdvText || field.kind == PageFieldKind::EditText;
+    if (auto* const edit = dynamic_cast<TCustomEdit*>(control);
+        text && edit != nullptr && edit->MaxLength() > field.width) {
+        return ::testing::AssertionFailure()
+               << "at most " << edit->MaxLength() << " characters in a field of " << field.width;
+    }
+    return ::testing::AssertionSuccess();
+}
 
-ConfigPage ChangedPage(const PageLayout& layout, ConfigPage page, std::uint8_t status) {
-    for (const PageField& field : layout) {
-        if (field.kind == PageFieldKind::Status) {
-            page[field.offset] = status;
-        } else if (field.kind == PageFieldKind::AdvText) {
-            page[field.offset] = 'Q';
-        } else if (field.kind == PageFieldKind::Unsigned16) {
-            page[field.offset] ^= 0x80;
+::testing::AssertionResult SameLines(const QStringList& page, const QStringList& expected) {
+    for (qsizetype line = 0; line < std::min(page.size(), expected.size()); ++line) {
+        if (page[line] != expected[line]) {
+            return ::testing::AssertionFailure()
+                   << "line " << line << "\n  is:       " << page[line].toStdString()
+                   << "\n  expected: " << expected[line].toStdString();
         }
     }
-    return page;
+    if (page.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << page.size() << " lines where " << expected.size() << " were expected";
+    }
+    return ::testing::AssertionSuccess();
 }
 
-void ExpectGroupsHold(TQV61umM& form, const PageLayout& layout, std::int32_t status) {
+ConfigPage ChangedPage(TQV61umM& form, const PageLayout& layout, const ConfigPage& defaults) {
+    ConfigPage changed = defaults;
+    for (const PageField& field : layout) {
+        switch (field.kind) {
+            case PageFieldKind::Status:
+                changed[field.offset] =
+                    form.Control<TAbLED>(field.control)->Mode() == mRadioButton ? 0x02 : 0x05;
+                break;
+            case PageFieldKind::AdvText:
+                changed[field.offset] = 'Q';
+                break;
+            case PageFieldKind::Unsigned16:
+            case PageFieldKind::Signed16:
+            case PageFieldKind::Fixed16_16:
+                changed[field.offset + field.width - 1] ^= 0x01;
+                break;
+            default:
+                break;
+        }
+    }
+    return changed;
+}
+
+void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, const ConfigPage& page) {
+    DecodeLayout(form, layout, page);
+    EXPECT_EQ(EncodeLayout(form, layout), page);
     const auto groups = LampsByGroup(form);
     for (const PageField& field : layout) {
         if (field.kind != PageFieldKind::Status) {
             continue;
         }
-        SCOPED_TRACE(field.control.toStdString());
+        const std::uint8_t word = page[field.offset];
         for (const TAbLED* lamp : groups.at(form.Control<TAbLED>(field.control)->GroupIndex())) {
-            EXPECT_EQ(lamp->StatusInt(), status);
-            EXPECT_EQ(lamp->Checked(), (status >> lamp->StatusBit() & 1) != 0);
+            EXPECT_EQ(lamp->StatusInt(), word) << field.control.toStdString();
+            EXPECT_EQ(lamp->Checked(), (word >> lamp->StatusBit() & 1) != 0)
+                << field.control.toStdString();
         }
     }
 }
 
-}  // namespace
-
 void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, std::uint8_t status) {
     const ConfigPage held = EncodeLayout(form, layout);
-    const ConfigPage changed = ChangedPage(layout, held, status);
-    DecodeLayout(form, layout, changed);
-    EXPECT_EQ(EncodeLayout(form, layout), changed);
-    ExpectGroupsHold(form, layout, status);
-    DecodeLayout(form, layout, held);
-    EXPECT_EQ(EncodeLayout(form, layout), held);
+    ConfigPage changed = ChangedPage(form, layout, held);
+    for (const PageField& field : layout) {
+        if (field.kind == PageFieldKind::Status) {
+            changed[field.offset] = status;
+        }
+    }
+    ExpectRoundTrip(form, layout, changed);
+    ExpectRoundTrip(form, layout, held);
 }
 
 }  // namespace page_checks

@@ -6,6 +6,8 @@
 #include "app/QV61umM.h"
 #include "device/PageLayout.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QStringList>
 
 #include <functional>
@@ -22,6 +24,10 @@ std::map<int, std::vector<TAbLED*>> LampsByGroup(TQV61umM& form);
 
 // Whether `control` stands somewhere under `ancestor`.
 bool Within(const TControl* control, const TWinControl* ancestor);
+
+// Whether `control` stands under `page` or on one of the pages that mirror settings of other
+// pages (Monitor Mode, Dial Out).
+bool OnPageOrMirror(TQV61umM& form, const TControl* control, const TWinControl* page);
 
 // Whether the component has the class the codec reads a field of that kind through.
 bool HasKindClass(PageFieldKind kind, TComponent* control);
@@ -56,5 +62,20 @@ void OnlyFieldsOf(PageLayout& layout, const std::function<bool(const PageField&)
 
 // The first instance's lines with the variations that hold for instance `n` applied.
 QStringList ExpectedInstance(QStringList first, int n, const std::vector<FamilyVariation>& table);
+
+// Whether the field's control exists, has the class its kind is read through and, for a text, is
+// no wider than the field (so that an encoded page never overruns).
+::testing::AssertionResult ReadableField(TQV61umM& form, const PageField& field);
+
+// Whether `page` holds exactly the lines of `expected`; else the first line that differs.
+::testing::AssertionResult SameLines(const QStringList& page, const QStringList& expected);
+
+// A page of other values than `defaults`: each text's first character, each number's low bit and
+// each group's byte (0x05; 0x02 for a radio group, whose word holds one choice).
+ConfigPage ChangedPage(TQV61umM& form, const PageLayout& layout, const ConfigPage& defaults);
+
+// Decodes `page` into the layout's controls and expects it back from the encoder, with every lamp
+// of each group (mirrors included) holding its byte and showing its bit.
+void ExpectRoundTrip(TQV61umM& form, const PageLayout& layout, const ConfigPage& page);
 
 }  // namespace page_checks

@@ -87,16 +87,12 @@ TEST_F(PowerPageTest, GroupsAreTwelveHundredToTwelveElevenOnThePageAndItsMirrors
     EXPECT_EQ(groups.size(), 12u);
     EXPECT_EQ(*groups.begin(), 1200);
     EXPECT_EQ(*groups.rbegin(), 1211);
-    // Only the mirror pages show these settings elsewhere.
-    const auto* const monitor = form.Control<TWinControl>(QStringLiteral("MonitorMode_Tab"));
-    const auto* const dialOut = form.Control<TWinControl>(QStringLiteral("DialOut_Tab"));
     for (const auto& [group, lamps] : LampsByGroup(form)) {
         if (!groups.contains(group)) {
             continue;
         }
         for (const TAbLED* lamp : lamps) {
-            EXPECT_TRUE(Within(lamp, page) || Within(lamp, monitor) || Within(lamp, dialOut))
-                << group;
+            EXPECT_TRUE(OnPageOrMirror(form, lamp, page)) << group;
         }
     }
 }

@@ -61,12 +61,15 @@ protected:
 
 TEST_F(DirectCommandTest, ButtonsSendTheirFrames) {
     clock_.SetNow(EncodeDate(2015, 7, 5) + EncodeTime(9, 4, 3, 0));
+    // The serial number field holds its design placeholder.
+    const std::string serial = Named<TAdvEdit>("SNTextEdit")->Text().toStdString();
+    ASSERT_EQ(serial.size(), 12u);
     const std::pair<const char*, std::string> cases[] = {
         {"SetDateTimeButton", "*PCCTR0904030507157"},
         {"GetCountersButton", "*PCCTC"},
         {"GetHourmetersButton", "*PCCTH"},
         {"AdvSmoothButton1", "*PCCTP40528#"},
-        {"SetSerialButton", "*PCSSP"},
+        {"SetSerialButton", "*PCSSP" + serial},
     };
     for (const auto& [button, command] : cases) {
         Click(button);

@@ -103,14 +103,10 @@ TEST_F(ChannelPagesTest, AnalogSignedAndUnsignedFields) {
     page[18] = 0xE0;
     page[19] = 0xFF;  // high alarm trigger time
     page[20] = 0xE0;
-    TAbNumSpin* const timer = Named<TAbNumSpin>("A5HATimer");
     Decode(0x0580, page);
     EXPECT_EQ(Named<TAbNumSpin>("A5LALimit")->Value(), -32);
-    EXPECT_EQ(timer->Value(), 30000) << "the field applies its own maximum";
-    timer->SetOptions(0);
-    timer->SetValue(1);
-    Decode(0x0580, page);
-    EXPECT_EQ(timer->Value(), 65504);
+    // The field stores its maximum with the limit options off, so the decoded value is kept.
+    EXPECT_EQ(Named<TAbNumSpin>("A5HATimer")->Value(), 65504);
 }
 
 TEST_F(ChannelPagesTest, AnalogTextWidths) {
@@ -120,7 +116,7 @@ TEST_F(ChannelPagesTest, AnalogTextWidths) {
     ConfigPage one = Encode(0x0780);
     EXPECT_PAGE_BYTES(one, 27, "42 61 72 00 00");
     EXPECT_PAGE_BYTES(one, 61, "64 00 00");
-    // Wider than the field (the unit edit's maximum length is longer than the page's): cut.
+    // Wider than the field (set by the program; the edit limits only what is typed): cut.
     Named<TAdvEdit>("A7_Unit")->SetText(QStringLiteral("Pascal"));
     EXPECT_PAGE_BYTES(Encode(0x0780), 27, "50 61 73 63 00");
     EXPECT_PAGE_BYTES(Encode(0x07C0), 40, "4E 6F 72 6D 61 6C 00 00 00 00");

@@ -1,9 +1,9 @@
-// The main form's page buttons, logs and status panel, with their design settings, added to
-// the form's frame until the form builds its own (the serial components, timers, port and
-// transfer buttons and the progress bar are the form's); their events bound to the handlers
-// the given registration functions provide. One stand-in: the status bar's panel 1 is a label
-// named "StatusBar". The data-call page's number and command fields and modem buttons are added
-// only where the form has none (stand-ins: push buttons for its smooth buttons).
+// The link's components the form does not build yet, with their design settings, added to the
+// form's frame (the serial components, timers, port and transfer buttons, progress bar, status
+// bar, the system and test pages are the form's): the hybrid page's status displays and the
+// SD-card logger tab's download controls. Each is added only where the form has none, so the
+// kit stays right while those pages join the form. One stand-in: the download's smooth label is
+// a plain label.
 #pragma once
 
 #include "app/HandlerTable.h"

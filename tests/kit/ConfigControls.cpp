@@ -6,8 +6,6 @@
 #include "instruments/AbNumSpin.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/Label.h"
-#include "smooth/AdvSmoothButton.h"
 
 #include <array>
 #include <tuple>
@@ -57,14 +55,6 @@ public:
         edit->SetParent(Parent);
         edit->SetMaxLength(MaxLength);
         edit->SetText(Text);
-    }
-
-    // A label showing a computed value, with its design caption.
-    void Shown(TWinControl* Parent, const String& Name, const String& Caption) {
-        auto* label = new TLabel(&form_);
-        label->SetName(Name);
-        label->SetParent(Parent);
-        label->SetCaption(Caption);
     }
 
     // A hidden numeric count edit.
@@ -157,148 +147,6 @@ void AddRecipientRows(Builder& b, TWinControl* Tab, const String& First, const S
     row(Second, Group + 1, 9);
 }
 
-// The lamps and fields of one event of input n (Event "On" or "Off") from group Group on.
-void AddInputEvent(Builder& b, TWinControl* Tab, int n, const char* Event, int Group,
-                   std::int32_t Enabled, std::int32_t Options) {
-    // Patterns may hold only "%2" (the event), so each placeholder is replaced by its own.
-    const auto named = [n, Event](const char* Pattern) {
-        return QString::fromUtf8(Pattern)
-            .replace(QStringLiteral("%1"), QString::number(n))
-            .replace(QStringLiteral("%2"), QString::fromUtf8(Event));
-    };
-    b.Adv(Tab, named("SMS%2TextI%1"), 40, named("Input %1 %2"));
-    b.Whole(Tab, named("%2_Timer_DI_%1"), 1, 0, 60000);
-    b.Group(Tab, named("I%1_%2_Enable"), Group, Enabled, {kModeN, kModeA, kModeB});
-    AddRecipientRows(b, Tab, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), Group + 1);
-    b.Group(Tab, named("I%1_%2_Config"), Group + 3, Options,
-            {{0, "Add Message Status Info", true},
-             {1, "Add Site Name"},
-             {2, named("Log change to %2 Event")},
-             {3, named("Log Alarm %2 Event (Delay)")},
-             {6, "Trigger Voice Call"},
-             {7, "GPRS Only"}});
-}
-
-void AddInput(Builder& b, int n) {
-    const int group = 100 * n;
-    // The form builds its input pages.
-    if (b.Has(N("I%1_On_Enable", n))) {
-        return;
-    }
-    TWinControl* const tab = b.Tab(N("Input%1_Tab", n));
-    AddInputEvent(b, tab, n, "On", group, n == 1 || n == 5 ? 7 : 255, 16);
-    AddInputEvent(b, tab, n, "Off", group + 10, 7, 0);
-    b.Group(tab, N("EnableCounter%1", n), group + 20, 0,
-            {{0, N("Enable Input %1 Counter", n)}, {1, "SMS every", true}, {2, "Log every", true}});
-    b.Group(tab, N("Counter%1Type", n), group + 21, 1,
-            {{0, "Count on Close"}, {1, "Count on Delayed Close"}}, mRadioButton);
-    b.Group(tab, N("RM%1Enable", n), group + 30, 0,
-            {{0, N("Enable Input %1 Hour Meter ", n)},
-             {1, N("Enable Service SMS HM%1", n)},
-             {2, "Log every", true}});
-    b.Scale(tab, N("Counter%1Multiplier", n), 1.0);
-    b.Scale(tab, N("HM%1Multiplier", n), 1.0);
-    b.Plain(tab, N("Counter%1Unit", n), 6, QStringLiteral("Counts"));
-    b.Plain(tab, N("HM%1Unit", n), 6, QStringLiteral("Hours"));
-    b.Count(tab, N("Counter%1SMSCount", n), 5);
-    b.Count(tab, N("Counter%1LogCount", n), 5);
-    b.Count(tab, N("HM%1SMSCount", n), 3);
-    b.Count(tab, N("HM%1LogCount", n), 5);
-}
-
-// The defaults of the limits (high alarm, high warning, low warning, low alarm).
-std::array<double, 4> AnalogLimits(int n) {
-    if (n == 1 || n >= 9) {
-        return {884, 786, 491, 296};
-    }
-    if (n <= 4) {
-        return {480, 448, 150, 100};
-    }
-    return {480, 448, 16, -32};
-}
-
-void AddOutputRow(Builder& b, TWinControl* Tab, const String& Head, int Number) {
-    std::vector<String> names;
-    std::vector<Lamp> lamps;
-    for (int bit = 0; bit < 8; ++bit) {
-        names.push_back(bit == 0 ? Head : Head + QStringLiteral("_%1").arg(bit + 1));
-        lamps.push_back({bit, String()});
-    }
-    b.Group(Tab, Head, Number, 0, lamps, mSwitch, names);
-}
-
-void AddAnalog(Builder& b, int n) {
-    TWinControl* const tab = b.Tab(n <= 8 ? N("AN%1_Tab", n) : N("AdvSmoothTabPage%1", n - 6));
-    const int group = n == 10 ? 10000 : 100 * n;
-    const bool milliamps = n <= 4 || n >= 9;
-    b.Scale(tab, N("Analog%1Multiplier", n), n <= 4 ? 0.0203649 : 0.0625);
-    b.Scale(tab, N("Analog%1Offset", n), 0);
-    b.Whole(tab, N("Analog%1Hysterese", n), 16, 0, 30000);
-    const std::array<double, 4> limits = AnalogLimits(n);
-    const char* const limitNames[] = {"A%1HALimit", "A%1HWLimit", "A%1LWLimit", "A%1LALimit"};
-    for (int i = 0; i < 4; ++i) {
-        b.Whole(tab, N(limitNames[i], n), limits[i], -32768, 30000);
-    }
-    b.Whole(tab, N("A%1HATimer", n), 10, 0, 30000);
-    b.Whole(tab, N("A%1HWTimer", n), 5, 0, 30000);
-    b.Whole(tab, N("A%1LWTimer", n), 5, 0, 30000);
-    b.Whole(tab, N("A%1LATimer", n), 10, 0, 30000);
-    b.Whole(tab, N("A%1_Change_Value", n), 16, 0, 30000);
-    b.Whole(tab, N("A%1NormalTimer", n), 1, 0, 30000);
-    b.Adv(tab, N("A%1_Unit", n), 4, milliamps ? QStringLiteral("mA") : QStringLiteral("DegC"));
-    b.Adv(tab, N("A%1_Description", n), 25, N("Analog%1:", n));
-    b.Adv(tab, N("A%1HLText", n), 10, QStringLiteral("High Alarm"));
-    b.Adv(tab, N("A%1HWText", n), 10, QStringLiteral("High Warn"));
-    b.Adv(tab, N("A%1LWText", n), 10, QStringLiteral("Low Warn"));
-    b.Adv(tab, N("A%1LAText", n), 10, QStringLiteral("Low Alarm"));
-    b.Adv(tab, N("A%1NOMText", n), 10, QStringLiteral("Normal"));
-    b.Group(tab, N("Analog%1Enable", n), group + 50, 0, {kModeN, kModeA, kModeB});
-    AddOutputRow(b, tab, N("A%1HAOutputs", n), group + 51);
-    AddOutputRow(b, tab, N("A%1HWOutputs", n), group + 52);
-    AddOutputRow(b, tab, N("A%1NormalOutputs", n), group + 53);
-    AddOutputRow(b, tab, N("A%1LWOutputs", n), group + 54);
-    AddOutputRow(b, tab, N("A%1LAOutputs", n), group + 56);
-    b.Group(tab, N("A%1OutputType", n), group + 57, 1,
-            {{0, "Switch Outputs On trigger"}, {1, "Switch Outputs AfterTrigger Time"}},
-            mRadioButton);
-    AddRecipientRows(b, tab, N("A%1_SMS_HA_Matrix1", n), N("A%1_SMS_HA_Matrix2", n), group + 58);
-    AddRecipientRows(b, tab, N("A%1_SMS_Normal_Matrix1", n), N("A%1_SMS_Normal_Matrix2", n),
-                     group + 60);
-    AddRecipientRows(b, tab, N("A%1_SMS_HW_Matrix1", n), N("A%1_SMS_HW_Matrix2", n), group + 62);
-    b.Group(tab, N("A%1ConfigData", n), group + 64, 0,
-            {{0, "Add Message Status Info", true},
-             {1, "Add Site Name"},
-             {4, "Add Analog Value"},
-             {6, "Trigger Voice Call"}});
-    b.Group(tab, N("A%1_Log_Config", n), group + 65, 0,
-            {{0, "Log on Status Change"}, {1, "Log Value Change"}});
-    for (const char* const shown :
-         {"A%1HATrig", "A%1HAReset", "A%1HWTrig", "A%1HWReset", "A%1LWTrig", "A%1LWReset",
-          "A%1LATrig", "A%1LAReset", "Analog%1Change"}) {
-        b.Shown(tab, N(shown, n), String());
-    }
-}
-
-// The 4-20 mA calculator of the analog Help page with its defaults.
-void AddCalculator(Builder& b, TQV61umM& Form) {
-    if (b.Has(QStringLiteral("Raw4ma"))) {
-        return;
-    }
-    TWinControl* const tab = b.Tab(QStringLiteral("Photo_Analogs_Tab"));
-    for (const auto& [name, value] : {std::pair{"Raw4ma", 196.416},
-                                      {"Raw20mA", 982.08},
-                                      {"Signal4mA", 4.0},
-                                      {"Signal20mA", 20.0},
-                                      {"CalcMult", 0.0203649},
-                                      {"CalcOffset", 0.0}}) {
-        b.Scale(tab, QString::fromUtf8(name), value);
-    }
-    auto* button = new TAdvSmoothButton(&Form);
-    button->SetName(QStringLiteral("AdvSmoothButton11"));
-    button->SetParent(tab);
-    button->SetCaption(QStringLiteral("Calculate"));
-}
-
 // Lamps of the bits First to Last, with captions where given (the others have none).
 std::vector<Lamp> BitLamps(int First, int Last, const std::vector<const char*>& Captions = {}) {
     std::vector<Lamp> lamps;
@@ -344,46 +192,6 @@ void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
             {{0, "Modem Enabled on Startup"}});
 }
 
-// The four octet edits of an address, Stem1 to Stem4.
-void AddAddress(Builder& b, TWinControl* Tab, const char* Stem, std::array<int, 4> Octets) {
-    for (int i = 0; i < 4; ++i) {
-        b.Plain(Tab, QString::fromUtf8(Stem) + QString::number(i + 1), 3,
-                QString::number(Octets[i]));
-    }
-}
-
-void AddGprs(Builder& b) {
-    TWinControl* const tab = b.Tab(QStringLiteral("GPRS_Tab"));
-    const int group = 32000;
-    b.Plain(tab, QStringLiteral("GPRS_Cellnumber_Edit"), 15, String());
-    b.Group(tab, QStringLiteral("GPRS_Enable_Status"), group, 0, {{0, String()}});
-    b.Group(tab, QStringLiteral("GPRS_Connection_Type"), group + 1, 1, {{0, "TCP"}, {1, "UDP"}},
-            mRadioButton);
-    b.Group(tab, QStringLiteral("GPRS_Server_Ack_State"), group + 2, 1,
-            {{0, "Server Acknowledge"}, {1, "No Acknoledgement"}}, mRadioButton);
-    b.Group(tab, QStringLiteral("Clr_SMS_If_GPRS_TX_Status"), group + 3, 1,
-            {{0, "CLR SMS Alarm if GPRS succesfully transmitted to the server"}});
-    AddAddress(b, tab, "GPRS_ServerIP_Edit", {0, 0, 0, 0});
-    AddAddress(b, tab, "GPRS_DNS1_Edit", {8, 8, 8, 8});
-    AddAddress(b, tab, "GPRS_DNS2_Edit", {8, 8, 4, 4});
-    b.Plain(tab, QStringLiteral("GPRS_APN_Edit"), 31, QStringLiteral("internet"));
-    b.Plain(tab, QStringLiteral("GPRS_UserName_Edit"), 31, QStringLiteral("vomba"));
-    b.Plain(tab, QStringLiteral("GPRS_Password_Edit"), 31, QStringLiteral("vomba"));
-    b.Plain(tab, QStringLiteral("GPRS_ServerDomain_Edit"), 63,
-            QStringLiteral("server.example.com"));
-    b.Plain(tab, QStringLiteral("GPRS_Login_Password_Edit"), 10, QStringLiteral("trelkin"));
-    b.Group(tab, QStringLiteral("Connection_IP_or_Domain"), group + 4, 1,
-            {{0, "GPRS SVR IP address:"}, {1, "GPRS SVR Domain Name:"}}, mRadioButton);
-    b.Plain(tab, QStringLiteral("ConnectionPort"), 7, QStringLiteral("50000"));
-    b.Group(tab, QStringLiteral("Enable_Ethernet"), group + 5, 2,
-            {{0, "Enable Ethernet Addon"}, {1, "Enable DHCP"}}, mSwitch,
-            {String(), QStringLiteral("Enable_DHCP")});
-    AddAddress(b, tab, "OwnIP", {192, 168, 1, 100});
-    AddAddress(b, tab, "SubnetIP", {255, 255, 255, 0});
-    AddAddress(b, tab, "GatewayIP", {192, 168, 1, 1});
-    b.Adv(tab, QStringLiteral("Sitename"), 32, QStringLiteral("SN:SiteName;"));
-}
-
 // The 47 items of every LCD line list.
 QStringList LcdItems() {
     QStringList items = {
@@ -419,8 +227,6 @@ QStringList LcdItems() {
 
 void AddSystem(Builder& b, TQV61umM& Form) {
     TWinControl* const tab = b.Tab(QStringLiteral("System_Tab"));
-    b.Adv(tab, QStringLiteral("ProgPassword"), 10, QStringLiteral("40528"));
-    b.Adv(tab, QStringLiteral("CommandPassword"), 10, QStringLiteral("31874"));
     const QStringList items = LcdItems();
     for (int s = 1; s <= 4; ++s) {
         for (int l = 1; l <= 6; ++l) {
@@ -433,14 +239,6 @@ void AddSystem(Builder& b, TQV61umM& Form) {
             }
             list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
         }
-    }
-    b.Group(tab, QStringLiteral("PinEnableBit"), 33001, 0, {{0, "Submit Pin if Required"}});
-    b.Adv(tab, QStringLiteral("SimCardPin"), 10, QStringLiteral("40528"));
-    b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
-    if (!b.Has(QStringLiteral("RemoteCellphoneNumber"))) {
-        TAdvEdit* const remote = b.Adv(tab, QStringLiteral("RemoteCellphoneNumber"), 15, String());
-        remote->SetEditType(etValidChars);
-        remote->SetValidChars(QStringLiteral("+,1,2,3,4,5,6,7,8,9,0"));
     }
 }
 
@@ -491,16 +289,8 @@ void AddDialOut(Builder& b) {
 void AddConfigControls(TQV61umM& Form) {
     Form.BeginLoading();
     Builder b(Form);
-    for (int n = 1; n <= 8; ++n) {
-        AddInput(b, n);
-    }
-    for (int n = 1; n <= 10; ++n) {
-        AddAnalog(b, n);
-    }
-    AddCalculator(b, Form);
     AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
     AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
-    AddGprs(b);
     AddSystem(b, Form);
     AddCustomStatus(b);
     AddDialOut(b);

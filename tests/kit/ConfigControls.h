@@ -1,10 +1,7 @@
-// The named settings controls of the analog-input, scheduler, GPRS, system and status pages, with
-// the window's defaults, added to the main form's frame until the form builds its own pages. Each
-// lamp group has its bits' lamps (the head named, the others unnamed but for the analog output
-// rows); the mirror lamps of the monitor-mode and dial-out pages are the form's, and join these
-// groups by number. Pages the form already builds (the top pages) are used as they stand, and
-// controls it builds (the digital-input, output, power, monitor-mode, hybrid and dial-out pages)
-// are not added again.
+// The named settings controls of the scheduler, LCD and status pages, with the window's defaults,
+// added to the main form's frame until the form builds its own pages. Each lamp group has its
+// bits' lamps (the head named, the others unnamed). Pages the form already builds (the top pages)
+// are used as they stand, and controls it builds are not added again.
 #pragma once
 
 #include "platform/core/String.h"

@@ -4,7 +4,6 @@ if(TARGET app AND TARGET instruments AND TARGET serial AND TARGET smooth AND TAR
     qv_kit_library(qv_test_kit_comms
         SOURCES
             ${CMAKE_CURRENT_LIST_DIR}/CommsControls.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/TestPageControls.cpp
         DEPS qv_test_kit_app edits instruments serial smooth
     )
 endif()

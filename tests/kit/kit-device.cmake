@@ -3,6 +3,6 @@
 if(TARGET app AND TARGET instruments AND TARGET edits)
     qv_kit_library(qv_test_kit_config
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConfigControls.cpp
-        DEPS qv_test_kit_app instruments edits smooth
+        DEPS qv_test_kit_app instruments edits
     )
 endif()
