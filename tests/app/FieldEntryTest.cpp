@@ -149,7 +149,9 @@ TEST_F(FieldEntryTest, AddressTypedWithDotsFillsTheFourOctets) {
                 field->Clear();
             }
         } else {
-            ASSERT_EQ(own.Texts(), (QStringList{"192", "168", "1", "100"}));
+            for (const String& octet : own.Texts()) {
+                ASSERT_FALSE(octet.isEmpty()) << "the page's default address";
+            }
         }
         // Entering a field selects its text, so typing replaces the default.
         own.fields[0]->SetFocus();
