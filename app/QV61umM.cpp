@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/pages/FunctionPages.h"
 #include "app/pages/InputPages.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
@@ -45,6 +46,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     frame::BuildPager(builder, *this);
     pages::BuildPageTree(builder, *this);
     pages::BuildInputPages(builder);
+    pages::BuildFunctionPages(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

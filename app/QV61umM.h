@@ -8,6 +8,7 @@
 #include "app/BuiltForm.h"
 
 class TAdvSmoothButton;
+class TAdvSmoothLabel;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
 }
@@ -15,6 +16,8 @@ class TAdvSmoothPanel;
 class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
+class TDateTimePicker;
+class TMemo;
 class TOpenDialog;
 class TPopupMenu;
 class TSaveDialog;
@@ -52,4 +55,11 @@ public:
     TAdvSmoothButton* AdvSmoothButton3 = nullptr;
     TAdvSmoothButton* Read_Button = nullptr;
     TAdvSmoothButton* Program_Button = nullptr;
+
+    // The SD-card logger page: the log download's dates, button, progress label and memo.
+    TDateTimePicker* FromDateTimePicker = nullptr;
+    TDateTimePicker* ToDateTimePicker = nullptr;
+    TAdvSmoothButton* AdvSmoothButton5 = nullptr;
+    TAdvSmoothLabel* LogDownloadLabel = nullptr;
+    TMemo* SDMemo = nullptr;
 };

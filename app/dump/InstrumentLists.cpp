@@ -3,6 +3,7 @@
 #include "app/DumpText.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "instruments/AbSwitch.h"
 
 namespace dump {
 
@@ -47,8 +48,18 @@ DumpLibrary InstrumentsLibrary() {
                     {"LED.ColorOn", [](TAbLED& c) { return ColorText(c.LED()->ColorOn()); }},
                     {"LED.ColorOff", [](TAbLED& c) { return ColorText(c.LED()->ColorOff()); }},
                 }),
+                ListOf<TAbSwitch>({
+                    {"Orientation",
+                     [](TAbSwitch& c) {
+                         return EnumText(c.Orientation(), {"boHorizontal", "boVertical"});
+                     }},
+                }),
+                ListOf<TAbToggleSwitch>({
+                    {"TextOn", [](TAbToggleSwitch& c) { return QuotedText(c.TextOn()); }},
+                    {"TextOff", [](TAbToggleSwitch& c) { return QuotedText(c.TextOff()); }},
+                }),
             },
-            {Make<TAbLED>(), Make<TAbNumSpin>()}};
+            {Make<TAbLED>(), Make<TAbNumSpin>(), Make<TAbToggleSwitch>()}};
 }
 
 }  // namespace dump

@@ -199,3 +199,45 @@ void WriteGroupWords(FormBuilder& builder) {
 }
 
 }  // namespace pages
+
+// ---- Pieces placed at given bounds ----
+
+namespace pages {
+
+TAbLED* PlaceLamp(FormBuilder& builder, TWinControl* parent, const String& name,
+                  const TRect& bounds, int group, int bit, const String& caption, TMode mode) {
+    auto* const lamp = builder.Place<TAbLED>(parent, name, bounds);
+    lamp->SetCaption(caption);
+    lamp->LED()->SetShape(sRectangle);
+    lamp->LED()->SetColorOn(clNavy);
+    lamp->LED()->SetColorOff(clWhite);
+    lamp->SetMode(mode);
+    lamp->SetStatusBit(bit);
+    lamp->SetGroupIndex(group);
+    return lamp;
+}
+
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
+                   const TRect& bounds) {
+    auto* const label = builder.Place<TLabel>(parent, String(), bounds);
+    label->SetCaption(caption);
+    return label;
+}
+
+TAbNumSpin* PlaceWholeSpin(FormBuilder& builder, TWinControl* parent, const String& name,
+                           const TRect& bounds, double value, double min, double max) {
+    auto* const spin = builder.Place<TAbNumSpin>(parent, name, bounds);
+    SetWhole(*spin, value, min, max);
+    return spin;
+}
+
+TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageButton& button,
+                         const TRect& bounds) {
+    const String name = QStringLiteral("Button%1").arg(button.number);
+    auto* const made = builder.Place<TButton>(parent, name, bounds);
+    made->SetCaption(button.caption);
+    builder.Bind(name, "OnClick", name + QStringLiteral("Click"));
+    return made;
+}
+
+}  // namespace pages

@@ -101,3 +101,30 @@ void QueueGroupWords(FormBuilder& builder, std::span<const GroupWord> words, con
 void WriteGroupWords(FormBuilder& builder);
 
 }  // namespace pages
+
+// ---- Pieces placed at given bounds, for pages laid out as grids and columns (the scheduler,
+// SD-card logger, custom-status and LCD pages). ----
+
+class TAbLED;
+class TButton;
+class TLabel;
+
+namespace pages {
+
+// A lamp of group `group` showing `bit`, with the pages' look (rectangular, navy on, white off).
+TAbLED* PlaceLamp(FormBuilder& builder, TWinControl* parent, const String& name,
+                  const TRect& bounds, int group, int bit, const String& caption,
+                  TMode mode = mSwitch);
+
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
+                   const TRect& bounds);
+
+// A whole-number field from min to max with limit options off, as AddWholeField's.
+TAbNumSpin* PlaceWholeSpin(FormBuilder& builder, TWinControl* parent, const String& name,
+                           const TRect& bounds, double value, double min, double max);
+
+// The page button "Button{k}" with its caption, bound to "Button{k}Click".
+TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageButton& button,
+                         const TRect& bounds);
+
+}  // namespace pages

@@ -6,7 +6,6 @@
 #include "app/QV61umM.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Memo.h"
 
 namespace {
@@ -29,9 +28,6 @@ void AddDisplays(CommsBuilder& b) {
     auto* const memo = b.Make<TMemo>("DatacallMemo");
     memo->SetScrollBars(ssVertical);
     memo->Lines()->Add(String());
-
-    b.Make<TDateTimePicker>("FromDateTimePicker");
-    b.Make<TDateTimePicker>("ToDateTimePicker");
 }
 
 }  // namespace
@@ -43,7 +39,6 @@ void AddCommsControls(TQV61umM& Form, const std::vector<HandlerRegistration>& Re
     AddDisplays(b);
     AddStatusDisplays(b);
     AddCommandControls(b);
-    AddSdLoggerControls(b);
     Form.EndLoading();
     if (Form.OnCreate) {
         Form.OnCreate(&Form);

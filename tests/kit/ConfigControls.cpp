@@ -5,11 +5,9 @@
 #include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 #include <array>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -392,41 +390,6 @@ void AddPower(Builder& b, TWinControl* Monitor) {
                      QStringLiteral("MonitormodeMatrix2"), group + 13);
 }
 
-void AddSchedulerPrograms(Builder& b, TWinControl* Tab) {
-    for (int nn = 1; nn <= 24; ++nn) {
-        const String number = QStringLiteral("%1").arg(nn, 2, 10, QChar(u'0'));
-        b.Plain(Tab, QStringLiteral("DateProg") + number, 6, QStringLiteral("777777"));
-        std::vector<Lamp> days = BitLamps(0, 6, {"M", "T", "W", "T", "F", "S", "S"});
-        days.push_back({7, number});
-        b.Group(Tab, QStringLiteral("Enable_Days_Prog") + number, 6000 + nn, 127, days);
-        b.Plain(Tab, QStringLiteral("TimeProg") + number, 4, QStringLiteral("0800"));
-        b.Plain(Tab, QStringLiteral("CommandProg") + number, 2, QStringLiteral("AN"));
-    }
-}
-
-void AddSchedulerSettings(Builder& b, TQV61umM& Form, TWinControl* Tab) {
-    const int group = 31000;
-    b.Group(Tab, QStringLiteral("SDEnable"), group, 1, {{0, "Enable SD Card Logging"}});
-    b.Whole(Tab, QStringLiteral("SDLogInterval"), 600, 0, 60000, false);
-    AddRecipientRows(b, Tab, QStringLiteral("SchedularStatusMatrix1"),
-                     QStringLiteral("SchedularStatusMatrix2"), group + 1);
-    AddRecipientRows(b, Tab, QStringLiteral("SchedulaHMMatrix1"),
-                     QStringLiteral("SchedulaHMMatrix2"), group + 3);
-    AddRecipientRows(b, Tab, QStringLiteral("SchedulaCNTMatrix1"),
-                     QStringLiteral("SchedulaCNTMatrix2"), group + 5);
-    for (int n = 1; n <= 8; ++n) {
-        if (!b.Has(N("HM%1Limit", n))) {
-            b.Whole(Form.Control<TWinControl>(N("Input%1_Tab", n)), N("HM%1Limit", n), 1000, 0,
-                    1000000, false);
-        }
-    }
-    b.Group(Tab, QStringLiteral("SDOutput8Trigger"), group + 7, 0,
-            {{0, "Activate Pulse Command on Output 8"}});
-    b.Whole(Tab, QStringLiteral("SDPretriggerTime"), 10, 0, 60, false);
-    b.Group(Tab, QStringLiteral("StartupModemEnabled"), group + 8, 1,
-            {{0, "Modem Enabled on Startup"}});
-}
-
 // The four octet edits of an address, Stem1 to Stem4.
 void AddAddress(Builder& b, TWinControl* Tab, const char* Stem, std::array<int, 4> Octets) {
     for (int i = 0; i < 4; ++i) {
@@ -467,56 +430,10 @@ void AddGprs(Builder& b) {
     b.Adv(tab, QStringLiteral("Sitename"), 32, QStringLiteral("SN:SiteName;"));
 }
 
-// The 47 items of every LCD line list.
-QStringList LcdItems() {
-    QStringList items = {
-        "1-Inputs 12345678;", "2-Outputs 12345678;", "3-Charger and Battery", "4-Monitor Mode",
-        "5-Signal",           "6-Date/Time"};
-    const auto eight = [&items](int First, const char* Name) {
-        for (int i = 1; i <= 8; ++i) {
-            items << QStringLiteral("%1-%2 %3").arg(First + i - 1).arg(Name).arg(i);
-        }
-    };
-    eight(7, "Analog");
-    eight(15, "Hourmeter");
-    eight(23, "Counter");
-    items << "31-USB Status"
-          << "32-SD Card Status"
-          << "33-Logger Status"
-          << "34-Modem Status"
-          << "35-GPRS Status"
-          << "36-Tower"
-          << "37-Mode Inputs"
-          << "38-Tamper Input"
-          << "39-SiteName"
-          << "40-Serial Number"
-          << "41-Version"
-          << "42-Model Number"
-          << "43-Name 15"
-          << "44-Name 16"
-          << "45-Analog 9"
-          << "46-Analog 10"
-          << "47-IMEI";
-    return items;
-}
-
-void AddSystem(Builder& b, TQV61umM& Form) {
+void AddSystem(Builder& b) {
     TWinControl* const tab = b.Tab(QStringLiteral("System_Tab"));
     b.Adv(tab, QStringLiteral("ProgPassword"), 10, QStringLiteral("40528"));
     b.Adv(tab, QStringLiteral("CommandPassword"), 10, QStringLiteral("31874"));
-    const QStringList items = LcdItems();
-    for (int s = 1; s <= 4; ++s) {
-        for (int l = 1; l <= 6; ++l) {
-            auto* list = new TComboBox(&Form);
-            list->SetName(QStringLiteral("LCDScreen%1_L%2").arg(s).arg(l));
-            list->SetParent(tab);
-            list->SetStyle(csDropDownList);
-            for (const QString& item : items) {
-                list->Items()->Add(item);
-            }
-            list->SetItemIndex((s <= 2 ? 0 : 30) + 6 * ((s - 1) % 2) + l - 1);
-        }
-    }
     const int group = 33000;
     b.Group(tab, QStringLiteral("HighSpeedCounterEnable"), group, 0,
             {{0, "Replace Digital Input Counter 8 with High Speed Counter"}});
@@ -526,47 +443,11 @@ void AddSystem(Builder& b, TQV61umM& Form) {
     b.Adv(tab, QStringLiteral("CountryCode"), 7, QStringLiteral("+27"));
 }
 
-void AddCustomStatus(Builder& b) {
-    TWinControl* const tab = b.Tab(QStringLiteral("CustomStatus_Tab"));
-    const char* const titles[] = {"status", "s2", "s3", "s4"};
-    for (int t = 0; t < 4; ++t) {
-        b.Adv(tab, QStringLiteral("StatusText%1").arg(t + 1), 10, QString::fromUtf8(titles[t]));
-    }
-    // The contents bytes the window starts with, rows 1 to 5 of A to D.
-    const int defaults[4][5] = {
-        {255, 0, 0, 192, 0}, {0, 255, 0, 192, 0}, {0, 0, 159, 227, 1}, {0, 0, 224, 255, 0}};
-    for (int x = 0; x < 4; ++x) {
-        for (int row = 1; row <= 5; ++row) {
-            std::vector<Lamp> lamps = BitLamps(0, 7);
-            for (Lamp& lamp : lamps) {
-                lamp.hidden = row == 5 && lamp.bit > 0;
-            }
-            b.Group(tab, QStringLiteral("StatusAddConfigEnable%1%2").arg(QChar(u'A' + x)).arg(row),
-                    34000 + 10 * x + row, defaults[x][row - 1], lamps);
-        }
-    }
-    for (int i = 1; i <= 8; ++i) {
-        b.Plain(tab, N("I%1OnText", i), 8, N("In%1 On", i));
-        b.Plain(tab, N("I%1OffText", i), 8, N("In%1 Off", i));
-    }
-}
-
-// The dial page's controls: the airtime request, the dial-out settings and the hybrid-power
-// thresholds.
+// The dial page's controls: the dial-out settings and the hybrid-power thresholds (the airtime
+// request is the form's, on its scheduler page).
 void AddDialOut(Builder& b) {
     TWinControl* const tab = b.Tab(QStringLiteral("DialOut_Tab"));
     const int group = 35000;
-    std::vector<Lamp> hidden;
-    for (int bit = 0; bit < 8; ++bit) {
-        hidden.push_back({bit, QString::number(bit + 1), true});
-    }
-    b.Group(tab, QStringLiteral("USSDMatrix1"), group, 255, hidden);
-    b.Group(tab, QStringLiteral("USSDMatrix2"), group + 1, 255, hidden);
-    for (const auto& [name, length, text] : {std::tuple{"AirtimeUSSD", 29, "*101#"},
-                                             {"AirtimePrefix", 9, " R"},
-                                             {"AirtimeEndChar", 1, " "}}) {
-        b.Adv(tab, QString::fromUtf8(name), length, QString::fromUtf8(text))->SetVisible(false);
-    }
     b.Dial(tab, QStringLiteral("DialSeconds"), QStringLiteral("Dial Time [Seconds]"), 20, 10, 60);
     b.Dial(tab, QStringLiteral("DialRetries"), QStringLiteral("Call Retries if not accepted"), 3, 1,
            10);
@@ -602,11 +483,8 @@ void AddConfigControls(TQV61umM& Form) {
     }
     AddOutputs(b, monitor);
     AddPower(b, monitor);
-    AddSchedulerPrograms(b, b.Tab(QStringLiteral("Scheduler_Tab")));
-    AddSchedulerSettings(b, Form, b.Tab(QStringLiteral("SDCard_Tab")));
     AddGprs(b);
-    AddSystem(b, Form);
-    AddCustomStatus(b);
+    AddSystem(b);
     AddDialOut(b);
     Form.EndLoading();
 }

@@ -6,7 +6,6 @@
 #include "instruments/AbLED.h"
 #include "instruments/AbSwitch.h"
 #include "instruments/AbVInd.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "tests/kit/CommsBuilder.h"
 
@@ -106,12 +105,4 @@ void AddCommandControls(CommsBuilder& b) {
     serial->SetVisible(false);
     b.Button("Button1", "Clear Memo", true);
     Memo(b, "TestMemo");
-}
-
-void AddSdLoggerControls(CommsBuilder& b) {
-    b.Button("AdvSmoothButton5", "Download SD Card Log File (Select Dates)", true);
-    auto* const label = b.Make<TLabel>("LogDownloadLabel");
-    label->SetCaption(QStringLiteral("Busy Downloading Log - 0"));
-    label->SetVisible(false);
-    Memo(b, "SDMemo")->SetVisible(false);
 }

@@ -1,6 +1,5 @@
-// The Test page's status displays and command controls and the SD-card logger tab's download
-// controls, with their design settings, for the tests of comms/ until the form builds its
-// pages. One stand-in: the download's smooth label is a plain label.
+// The Test page's status displays and command controls, with their design settings, for the
+// tests of comms/ until the form builds its pages.
 #pragma once
 
 class CommsBuilder;
@@ -11,5 +10,3 @@ void AddStatusDisplays(CommsBuilder& b);
 // "Activate Data Communications", the serial-number controls (hidden), "Clear Memo" and
 // TestMemo.
 void AddCommandControls(CommsBuilder& b);
-// The download button, its label and SDMemo (the save dialog is the form's).
-void AddSdLoggerControls(CommsBuilder& b);
