@@ -37,15 +37,8 @@ void Label(PagePanel& panel, const char* caption) {
 
 TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
              TMode mode, int width) {
-    auto* const lamp =
-        panel.Builder().Place<TAbLED>(panel.Panel(), name, panel.Layout().Next(width));
-    lamp->SetCaption(caption);
-    lamp->LED()->SetShape(sRectangle);
-    lamp->LED()->SetColorOn(clNavy);
-    lamp->LED()->SetColorOff(clWhite);
-    lamp->SetMode(mode);
-    lamp->SetStatusBit(bit);
-    lamp->SetGroupIndex(group);
+    TAbLED* const lamp = PlaceLamp(panel.Builder(), panel.Panel(), name, panel.Layout().Next(width),
+                                   group, bit, caption, mode);
     lamp->SetHint(panel.Hint());
     return lamp;
 }
@@ -238,6 +231,20 @@ TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageBu
     made->SetCaption(button.caption);
     builder.Bind(name, "OnClick", name + QStringLiteral("Click"));
     return made;
+}
+
+void PlaceButtonPairs(FormBuilder& builder, TWinControl* parent, const ButtonPairs& pairs) {
+    constexpr int kPairPitch = 26;
+    constexpr int kPairHeight = 22;
+    for (std::size_t row = 0; row < pairs.sends.size(); ++row) {
+        const int top = pairs.top + int(row) * kPairPitch;
+        const auto place = [&](int number, const char* caption, int left) {
+            PlacePageButton(builder, parent, {number, QString::fromLatin1(caption).arg(row + 1)},
+                            TRect(left, top, left + pairs.width, top + kPairHeight));
+        };
+        place(pairs.sends[row], pairs.sendCaption, pairs.sendLeft);
+        place(pairs.gets[row], pairs.getCaption, pairs.getLeft);
+    }
 }
 
 }  // namespace pages

@@ -127,4 +127,18 @@ TAbNumSpin* PlaceWholeSpin(FormBuilder& builder, TWinControl* parent, const Stri
 TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageButton& button,
                          const TRect& bounds);
 
+// One row per SMS page of a page family, its send button and its get button side by side; the
+// captions hold "%1" for the SMS page's number, counted from 1.
+struct ButtonPairs {
+    std::span<const int> sends;
+    std::span<const int> gets;
+    const char* sendCaption;
+    const char* getCaption;
+    int sendLeft;
+    int getLeft;
+    int top;
+    int width;
+};
+void PlaceButtonPairs(FormBuilder& builder, TWinControl* parent, const ButtonPairs& pairs);
+
 }  // namespace pages

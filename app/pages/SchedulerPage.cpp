@@ -135,25 +135,6 @@ void BuildAirtime(FormBuilder& builder, TWinControl* page) {
     }
 }
 
-void BuildSchedulerButtons(FormBuilder& builder, TWinControl* page) {
-    const int left = kProgramColumns[0].left;
-    const int second = kProgramColumns[1].left;
-    for (int row = 0; row < kSchedulerButtonRows; ++row) {
-        const int top = kSchedulerButtonTop + row * kSchedulerButtonPitch;
-        const PageButton send{kSchedulerSendButtons[row],
-                              QString::fromLatin1(kSchedulerSendCaption).arg(row + 1)};
-        const PageButton get{kSchedulerGetButtons[row],
-                             QString::fromLatin1(kSchedulerGetCaption).arg(row + 1)};
-        PlacePageButton(
-            builder, page, send,
-            TRect(left, top, left + kSchedulerButtonWidth, top + kSchedulerButtonHeight));
-        const int second = left + kSchedulerButtonWidth + 8;
-        PlacePageButton(
-            builder, page, get,
-            TRect(second, top, second + kSchedulerButtonWidth, top + kSchedulerButtonHeight));
-    }
-}
-
 void QueueSchedulerWords(FormBuilder& builder) {
     for (int program = 1; program <= kPrograms; ++program) {
         builder.QueueGroupWord(ProgramName(kProgramDaysPattern, program), kProgramDaysDefault);
@@ -175,7 +156,10 @@ void BuildSchedulerPage(FormBuilder& builder, TQV61umM& form) {
     }
     BuildScheduledSendTo(builder, page);
     BuildAirtime(builder, page);
-    BuildSchedulerButtons(builder, page);
+    PlaceButtonPairs(builder, page,
+                     {kSchedulerSendButtons, kSchedulerGetButtons, kSchedulerSendCaption,
+                      kSchedulerGetCaption, kProgramColumns[0].left, kProgramColumns[1].left,
+                      kSchedulerButtonTop, kSchedulerButtonWidth});
     QueueSchedulerWords(builder);
 }
 

@@ -112,7 +112,7 @@ inline constexpr int kSendToLampSpacing = 2;  // from the lamp to its number
 // The airtime request: its recipients and texts travel with the fifth page; none is shown.
 inline constexpr const char* kAirtimeHint = "SMS Shedular Config Page5";
 inline constexpr ScheduledSendTo kAirtimeSendTo{"", "USSDMatrix1", "USSDMatrix2", 946};
-inline constexpr int kAirtimeTop = 490;  // never shown: it may share the buttons' place
+inline constexpr int kAirtimeTop = 436;  // never shown: it may share the buttons' place
 
 struct HiddenText {
     const char* name;
@@ -128,14 +128,11 @@ inline constexpr HiddenText kAirtimeTexts[] = {
 };
 
 // The page buttons, one row per SMS page across both columns: send, then get.
-inline constexpr int kSchedulerButtonRows = 5;
-inline constexpr int kSchedulerSendButtons[kSchedulerButtonRows] = {86, 87, 88, 89, 90};
-inline constexpr int kSchedulerGetButtons[kSchedulerButtonRows] = {95, 94, 93, 92, 91};
+inline constexpr int kSchedulerSendButtons[] = {86, 87, 88, 89, 90};
+inline constexpr int kSchedulerGetButtons[] = {95, 94, 93, 92, 91};
 inline constexpr const char* kSchedulerSendCaption = "SMS Shedular Config Page%1";
 inline constexpr const char* kSchedulerGetCaption = "Get Shedular Config Page%1";
 inline constexpr int kSchedulerButtonTop = 436;
-inline constexpr int kSchedulerButtonPitch = 26;
 inline constexpr int kSchedulerButtonWidth = 300;
-inline constexpr int kSchedulerButtonHeight = 22;
 
 }  // namespace pages

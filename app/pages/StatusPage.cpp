@@ -104,21 +104,6 @@ void BuildInputTexts(FormBuilder& builder, TWinControl* page) {
     }
 }
 
-void BuildStatusButtons(FormBuilder& builder, TWinControl* page) {
-    const int left = kStatusNoteBounds.Left;
-    for (int row = 0; row < int(std::size(kStatusSendButtons)); ++row) {
-        const int top = kStatusButtonTop + row * kStatusButtonPitch;
-        const PageButton send{kStatusSendButtons[row],
-                              QString::fromLatin1(kStatusSendCaption).arg(row + 1)};
-        const PageButton get{kStatusGetButtons[row],
-                             QString::fromLatin1(kStatusGetCaption).arg(row + 1)};
-        PlacePageButton(builder, page, send, TRect(left, top, left + kStatusButtonWidth, top + 22));
-        const int second = left + kStatusButtonWidth + 8;
-        PlacePageButton(builder, page, get,
-                        TRect(second, top, second + kStatusButtonWidth, top + 22));
-    }
-}
-
 }  // namespace
 
 void BuildStatusPage(FormBuilder& builder, TQV61umM& form) {
@@ -130,7 +115,10 @@ void BuildStatusPage(FormBuilder& builder, TQV61umM& form) {
         PlaceLabel(builder, page, QString::fromLatin1(kStatusNote), kStatusNoteBounds);
     note->SetAutoSize(false);
     note->SetWordWrap(true);
-    BuildStatusButtons(builder, page);
+    const int left = kStatusNoteBounds.Left;
+    PlaceButtonPairs(builder, page,
+                     {kStatusSendButtons, kStatusGetButtons, kStatusSendCaption, kStatusGetCaption,
+                      left, left + kStatusButtonWidth + 8, kStatusButtonTop, kStatusButtonWidth});
 }
 
 }  // namespace pages

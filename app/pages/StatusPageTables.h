@@ -102,7 +102,6 @@ inline constexpr int kStatusGetButtons[] = {101, 100, 99};
 inline constexpr const char* kStatusSendCaption = "SMS Status Config Page%1";
 inline constexpr const char* kStatusGetCaption = "Get Status Config Page%1";
 inline constexpr int kStatusButtonTop = 440;
-inline constexpr int kStatusButtonPitch = 26;
 inline constexpr int kStatusButtonWidth = 155;
 
 }  // namespace pages
