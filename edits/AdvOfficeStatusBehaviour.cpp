@@ -306,10 +306,6 @@ void TAdvOfficeStatusBar::WndProc(TMessage& Message) {
 LRESULT TAdvOfficeStatusBar::EdgeHitTest(LPARAM ScreenPos, LRESULT Answer) {
     const TPoint screen(std::int16_t(ScreenPos & 0xFFFF), std::int16_t((ScreenPos >> 16) & 0xFFFF));
     const TPoint p = ScreenToClient(screen);
-    // A child window has no frame: a point on it is in its client area.
-    if (Answer == HTNOWHERE && p.X >= 0 && p.Y >= 0 && p.X < Width() && p.Y < Height()) {
-        Answer = HTCLIENT;
-    }
     const auto* const form = dynamic_cast<const TCustomForm*>(Parent());
     if (form == nullptr ||
         (form->BorderStyle() != bsSizeable && form->BorderStyle() != bsSizeToolWin) || metro_) {

@@ -1,5 +1,6 @@
 // The bar's hints: per-panel Office hints, anchor hints and hint actions.
 #include "edits/AdvOfficeStatusBar.h"
+#include "edits/AdvOfficeStatusHintWindow.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/HintManager.h"
@@ -24,6 +25,14 @@ void TAdvOfficeStatusBar::PanelHint(THintInfo& Info) {
     // Another panel asks again.
     Info.CursorRect = GetPanelRect(index);
     Info.HintControl = dummyHintControl_;
+    Info.HintWindowClass = &TOfficeHintWindow::Make;
+    Info.HintData = officeHint;
+    // The hint shows whatever the bar's own hint text: a panel's Office hint gives the text
+    // when the bar has none.
+    if (Info.HintStr.isEmpty() && !officeHint->IsEmpty()) {
+        Info.HintStr =
+            officeHint->Title.isEmpty() ? officeHint->Notes()->Text().trimmed() : officeHint->Title;
+    }
     if (panel.Style() != psHTML || !anchorHint_) {
         return;
     }

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TControl;
+class THintWindow;
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -26,6 +28,9 @@ using TMouseWheelUpDownEvent =
     std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
+// Makes the kind of window a hint shows in; a control names its own kind in THintInfo.
+using THintWindowClass = std::unique_ptr<THintWindow> (*)();
+
 // Passed by address in the LParam of CM_HINTSHOW. The control may change any field; a
 // non-zero Result of the message keeps the hint from showing.
 struct THintInfo {
@@ -38,5 +43,6 @@ struct THintInfo {
     int ReshowTimeout = 0;  // ms after which the hint is shown again; 0: never
     int HideTimeout = 0;    // ms until the hint hides; 0: the application's pause
     String HintStr;
-    void* HintData = nullptr;
+    void* HintData = nullptr;                    // handed to the hint window
+    THintWindowClass HintWindowClass = nullptr;  // nullptr: the platform's plain window
 };

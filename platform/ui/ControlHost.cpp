@@ -6,6 +6,7 @@
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/NonClientHit.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <QtCore/QPointer>
@@ -274,15 +275,19 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
         MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
     GuardedCall(
         [&] {
-            if (DragDrop::HandleMouse(msg, screen)) {
+            if (DragDrop::HandleMouse(msg, screen) || NonClientHit::HandleSizing(msg, screen)) {
                 return;
             }
             HintManager::MouseActivity(msg);
             // A control holding the capture gets the message wherever the cursor is; else
-            // this window's control does (and passes it to a windowless child).
+            // the window its hit test names does (and passes it to a windowless child).
             TControl* const capture = MouseInput::CaptureControl();
-            TWinControl* const target =
-                capture != nullptr && WindowOf(capture) != nullptr ? WindowOf(capture) : control_;
+            TWinControl* const target = capture != nullptr && WindowOf(capture) != nullptr
+                                            ? WindowOf(capture)
+                                            : NonClientHit::RoutePress(control_, msg, screen);
+            if (target == nullptr) {
+                return;  // the press sizes the window
+            }
             const TPoint client = target->ScreenToClient(screen);
             QPointer<QWidget> alive(Widget());
             target->Perform(msg, keys, MakeMousePos(client.X, client.Y));

@@ -27,6 +27,7 @@ struct HintState {
     std::unique_ptr<TTimer> showTimer;
     std::unique_ptr<TTimer> hideTimer;
     std::unique_ptr<THintWindow> window;
+    THintWindowClass windowClass = nullptr;  // the kind the window was made as
 };
 
 HintState& State() {
@@ -105,13 +106,15 @@ void ShowPending() {
     if (!canShow || info.HintStr.isEmpty()) {
         return;
     }
-    if (!state.window) {
-        state.window = std::make_unique<THintWindow>(nullptr);
+    if (!state.window || state.windowClass != info.HintWindowClass) {
+        state.window = info.HintWindowClass != nullptr ? info.HintWindowClass()
+                                                       : std::make_unique<THintWindow>(nullptr);
+        state.windowClass = info.HintWindowClass;
     }
     state.window->SetColor(info.HintColor);
     TRect rect = state.window->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
     OffsetRect(&rect, info.HintPos.X, info.HintPos.Y);
-    state.window->ActivateHint(rect, info.HintStr);
+    state.window->ActivateHintData(rect, info.HintStr, info.HintData);
     state.shown = control;
     state.cursorRect = info.CursorRect;
     StartTimer(state.hideTimer, info.HideTimeout > 0 ? info.HideTimeout : state.hidePause,
@@ -138,7 +141,8 @@ void MouseControlChanged(TControl* Control) {
     }
     const bool wasShowing = state.shown != nullptr;
     CancelHint();
-    if (hintControl == nullptr || GetShortHint(hintControl->Hint()).isEmpty()) {
+    // A control without hint text of its own is asked too: it may have hints for its areas.
+    if (hintControl == nullptr) {
         return;
     }
     state.pending = hintControl;

@@ -34,6 +34,10 @@ void THintWindow::ActivateHint(const TRect& Rect, const String& AHint) {
     Invalidate();
 }
 
+void THintWindow::ActivateHintData(const TRect& Rect, const String& AHint, void*) {
+    ActivateHint(Rect, AHint);
+}
+
 void THintWindow::ReleaseHandle() {
     Hide();
 }

@@ -9,6 +9,9 @@ public:
 
     // Shows AHint in Rect (screen coordinates).
     virtual void ActivateHint(const TRect& Rect, const String& AHint);
+    // Shows AHint with the data its control gave (THintInfo::HintData); the plain window
+    // shows the text alone.
+    virtual void ActivateHintData(const TRect& Rect, const String& AHint, void* AData);
     // Hides the window.
     void ReleaseHandle();
     // The size the text needs, wrapped at MaxWidth, as a rectangle at (0, 0).

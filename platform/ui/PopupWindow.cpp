@@ -5,15 +5,13 @@
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
 
-// Turns the popup's Qt window events into the platform's messages, and runs the corner drag
-// its hit test asks for.
+// Turns the popup's Qt activation changes into WM_ACTIVATE. (Its corner drag is the
+// platform's non-client hit test on a press, as for every window.)
 class PopupEvents : public QObject {
 public:
     PopupEvents(TWinControl* Window, QWidget* Widget) : QObject(Widget), window_(Window) {}
@@ -26,46 +24,13 @@ public:
             case QEvent::WindowDeactivate:
                 window_->Perform(WM_ACTIVATE, WA_INACTIVE);
                 return false;
-            case QEvent::MouseButtonPress:
-                return Press(static_cast<QMouseEvent*>(Event));
-            case QEvent::MouseMove:
-                return Drag(static_cast<QMouseEvent*>(Event));
-            case QEvent::MouseButtonRelease:
-                if (!resizing_)
-                    return false;
-                resizing_ = false;
-                return true;
             default:
                 return QObject::eventFilter(Watched, Event);
         }
     }
 
 private:
-    bool Press(const QMouseEvent* Event) {
-        if (Event->button() != Qt::LeftButton)
-            return false;
-        const QPoint at = Event->globalPosition().toPoint();
-        if (window_->Perform(WM_NCHITTEST, 0, MakeMousePos(at.x(), at.y())) != HTBOTTOMRIGHT)
-            return false;
-        resizing_ = true;
-        pressedAt_ = at;
-        pressedSize_ = QSize(window_->Width(), window_->Height());
-        return true;
-    }
-    bool Drag(const QMouseEvent* Event) {
-        if (!resizing_)
-            return false;
-        const QPoint delta = Event->globalPosition().toPoint() - pressedAt_;
-        window_->SetBounds(window_->Left(), window_->Top(),
-                           std::max(1, pressedSize_.width() + delta.x()),
-                           std::max(1, pressedSize_.height() + delta.y()));
-        return true;
-    }
-
     TWinControl* window_;
-    bool resizing_ = false;
-    QPoint pressedAt_;
-    QSize pressedSize_;
 };
 
 }  // namespace

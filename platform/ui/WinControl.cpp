@@ -63,6 +63,13 @@ void TWinControl::WndProc(TMessage& Message) {
         case WM_NCPAINT:
             HandleNcPaint();
             return;
+        case WM_NCHITTEST: {
+            // No window here draws a frame of its own: a point on it is in its client area.
+            const TWMMouse mouse(Message);
+            const TPoint at = ScreenToClient(TPoint(mouse.XPos(), mouse.YPos()));
+            Message.Result = PtInRect(TRect(0, 0, Width(), Height()), at) ? HTCLIENT : HTNOWHERE;
+            return;
+        }
         case CM_CTL3DCHANGED:
         case CM_BORDERCHANGED:
             FrameChanged();

@@ -133,6 +133,22 @@ TEST_F(AdvEditLookupTest, DropDownSizeAndPlace) {
     EXPECT_EQ(f.edit->LookupWindow()->Width(), 50 + 8);
 }
 
+TEST_F(AdvEditLookupTest, DraggingTheCornerResizesTheDropDown) {
+    f.Type("be");
+    TListHintWindow* const window = f.edit->LookupWindow();
+    ASSERT_TRUE(f.edit->LookupVisible());
+    const TRect before = window->BoundsRect();
+    // The corner's pixel of the window's own border (the list fills the rest).
+    const TPoint corner(before.Width() - 1, before.Height() - 1);
+    UiInput::MousePress(window, mbLeft, corner.X, corner.Y);
+    UiInput::MouseMove(window, corner.X + 20, corner.Y + 15);
+    UiInput::MouseRelease(window, mbLeft, corner.X + 20, corner.Y + 15);
+    EXPECT_EQ(window->BoundsRect(),
+              TRect(before.Left, before.Top, before.Right + 20, before.Bottom + 15));
+    EXPECT_EQ(f.edit->LookupList()->Width(), before.Width() + 20 - 2) << "the list fills it";
+    EXPECT_TRUE(f.edit->LookupVisible());
+}
+
 TEST_F(AdvEditLookupTest, ListKeysMoveTheSelection) {
     for (int i = 0; i < 8; ++i) {
         f.edit->Lookup()->DisplayList()->Add(QStringLiteral("Be%1").arg(i));

@@ -1,4 +1,5 @@
 #include "edits/AdvOfficeStatusBar.h"
+#include "edits/AdvOfficeStatusHintWindow.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeFormat.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
+#include "tests/gdiplus/PictureFiles.h"
 #include "tests/instruments/InstrumentForm.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +219,55 @@ TEST_F(StatusBehaviourTest, WindowEdgesAnswerForTheForm) {
     EXPECT_NE(hit(bar_->Width() - 3, 24), HTBOTTOMRIGHT) << "no grip on a maximised form";
 }
 
+TEST_F(StatusBehaviourTest, DraggingTheGripSizesTheFormAndTheEdgesPassPressesOn) {
+    std::vector<String> presses;
+    const auto logger = [&presses](const char* Name) {
+        return [&presses, Name](TObject*, TMouseButton, TShiftState, int X, int Y) {
+            presses.push_back(QStringLiteral("%1 %2,%3").arg(Name).arg(X).arg(Y));
+        };
+    };
+    form_->OnMouseDown = logger("form");
+    bar_->OnMouseDown = logger("bar");
+    int panelClicks = 0;
+    bar_->OnPanelClick = [&panelClicks](TObject*, int) { ++panelClicks; };
+    const int width = form_->Width();
+    const int height = form_->Height();
+
+    // The grip moves with the form's corner: the drag goes on in the form's coordinates.
+    const TPoint grip(bar_->Left() + 1005, bar_->Top() + 24);
+    UiInput::MousePress(bar_, mbLeft, 1005, 24);
+    UiInput::MouseMove(form_.get(), grip.X + 20, grip.Y + 10);
+    UiInput::MouseMove(form_.get(), grip.X + 40, grip.Y + 30);
+    UiInput::MouseRelease(form_.get(), mbLeft, grip.X + 40, grip.Y + 30);
+    EXPECT_EQ(form_->Width(), width + 40);
+    EXPECT_EQ(form_->Height(), height + 30);
+    EXPECT_EQ(bar_->Width(), 1048) << "the bar follows the form";
+    EXPECT_EQ(bar_->Top() + bar_->Height(), form_->ClientHeight());
+    EXPECT_TRUE(presses.empty()) << "the grip is no press on the bar";
+
+    UiInput::Click(bar_, 300, bar_->Height() - 2);
+    EXPECT_EQ(
+        presses,
+        (std::vector<String>{QStringLiteral("form 300,%1").arg(bar_->Top() + bar_->Height() - 2)}))
+        << "2 px above the bottom edge the form takes the press";
+    EXPECT_EQ(panelClicks, 0);
+    UiInput::Click(bar_, 300, 10);
+    EXPECT_EQ(presses.back(), "bar 300,10");
+    EXPECT_EQ(panelClicks, 1);
+
+    form_->SetWindowState(wsMaximized);
+    UiInput::ProcessEvents();
+    const int maximised = form_->Width();
+    presses.clear();
+    const TPoint corner(bar_->Width() - 8, bar_->Height() - 8);
+    UiInput::MousePress(bar_, mbLeft, corner.X, corner.Y);
+    UiInput::MouseMove(bar_, corner.X + 40, corner.Y + 30);
+    UiInput::MouseRelease(bar_, mbLeft, corner.X + 40, corner.Y + 30);
+    EXPECT_EQ(form_->Width(), maximised) << "no grip when maximised";
+    EXPECT_EQ(presses,
+              (std::vector<String>{QStringLiteral("bar %1,%2").arg(corner.X).arg(corner.Y)}));
+}
+
 TEST_F(StatusBehaviourTest, FlipChildrenMirrorsThePanels) {
     Panel(0)->SetText("left");
     Panel(1)->SetText("right");
@@ -341,7 +392,7 @@ TEST_F(StatusBehaviourTest, PanelsGiveTheirOfficeHintsAndAnchorsTheirTitles) {
         String notes;
     };
     // "next" starts the first panel; "more" follows " and " (six characters of 10 pixels).
-    for (const Case c :
+    for (const Case& c :
          {Case{false, 12, "bar hint", "Panel title", "Panel notes"},
           Case{true, 12, "Next page", "", "Next page"}, Case{true, 100, "page3", "", "page3"},
           Case{true, 400, "bar hint", "Panel title", "Panel notes"},
@@ -382,6 +433,70 @@ TEST_F(StatusBehaviourTest, HoveringShowsEachPanelsHintAndAnchorTitles) {
     EXPECT_EQ(shownText(), "(none)") << "another panel hides the anchor's hint";
     clock_.Advance(HintManager::HintPause());
     EXPECT_EQ(shownText(), "Status");
+    HintManager::CancelHint();
+}
+
+TEST_F(StatusBehaviourTest, PanelHintsShowInTheOfficeHintWindowWithoutABarHint) {
+    constexpr TColor kText = TColor(0x4C4C4C);
+    bar_->SetShowHint(true);  // and no hint text of its own
+    Panel(0)->OfficeHint()->Title = "Status";
+    Panel(0)->OfficeHint()->Notes()->SetText("Status");
+    Panel(1)->SetStyle(psText);
+    Panel(1)->OfficeHint()->Picture()->LoadFromBytes(
+        PictureFiles::Encode(PictureFiles::Filled(16, 16, qRgb(255, 0, 0)), "PNG"));
+    Panel(1)->OfficeHint()->Notes()->SetText("Port");
+    const auto shown = [] {
+        return dynamic_cast<TOfficeHintWindow*>(HintManager::ActiveHintWindow());
+    };
+
+    UiInput::MouseMove(bar_, 100, 10);
+    clock_.Advance(HintManager::HintPause() - 1);
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
+    clock_.Advance(1);
+    ASSERT_NE(shown(), nullptr) << "the bar's own hint window";
+    EXPECT_EQ(shown()->Shown().Title, "Status");
+    // 6-px margins around lines 16 px high of six 10-px characters; 6 px between the parts.
+    QImage image = Render(shown());
+    ASSERT_EQ(image.size(), QSize(72, 50));
+    EXPECT_TRUE(UiPixels::PixelIs(image, 0, 0, TColor(0x767676))) << "the frame";
+    EXPECT_TRUE(UiPixels::PixelIs(image, 71, 49, TColor(0x767676)));
+    EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 2, 1), clWhite, 8)) << "gradient";
+    EXPECT_TRUE(UiPixels::ColorsNear(UiPixels::PixelAt(image, 2, 48), TColor(0xF0E5E4), 8));
+    const int title = UiPixels::CountPixels(image, TRect(6, 6, 66, 22), kText, 60);
+    const int notes = UiPixels::CountPixels(image, TRect(6, 28, 66, 44), kText, 60);
+    EXPECT_GT(notes, 0);
+    EXPECT_GT(title, notes) << "the same word, bold in the title";
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(1, 23, 71, 27), kText, 60), 0);
+
+    UiInput::MouseMove(bar_, 600, 10);
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr) << "another panel asks again";
+    clock_.Advance(HintManager::HintPause());
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->Shown().Title, "");
+    // The picture, then the notes 6 px right of it.
+    image = Render(shown());
+    ASSERT_EQ(image.size(), QSize(74, 28));
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(6, 6, 22, 22), clRed), 16 * 16);
+    EXPECT_GT(UiPixels::CountPixels(image, TRect(28, 6, 68, 22), kText, 60), 0);
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(22, 6, 28, 22), kText, 60), 0);
+    HintManager::CancelHint();
+}
+
+TEST_F(StatusBehaviourTest, WithoutOfficeHintsTheBarsHintShowsInTheOfficeWindow) {
+    bar_->SetShowHint(true);
+    UiInput::MouseMove(bar_, 100, 10);
+    clock_.Advance(HintManager::HintPause());
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr) << "nothing to show";
+
+    bar_->SetHint("Ready");
+    UiInput::MouseMove(bar_, 600, 10);
+    clock_.Advance(HintManager::HintPause());
+    auto* const window = dynamic_cast<TOfficeHintWindow*>(HintManager::ActiveHintWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Ready");
+    const QImage image = Render(window);
+    ASSERT_EQ(image.size(), QSize(62, 28)) << "the text alone, as the notes";
+    EXPECT_GT(UiPixels::CountPixels(image, TRect(6, 6, 56, 22), TColor(0x4C4C4C), 60), 0);
     HintManager::CancelHint();
 }
 

@@ -44,6 +44,20 @@ public:
     std::function<void(THintInfo&)> adjust;
 };
 
+// A hint window kind of a control's own, noting the data it shows.
+class NotingHintWindow : public THintWindow {
+public:
+    using THintWindow::THintWindow;
+    static std::unique_ptr<THintWindow> Make() {
+        return std::make_unique<NotingHintWindow>(nullptr);
+    }
+    void ActivateHintData(const TRect& Rect, const String& AHint, void* AData) override {
+        data = AData;
+        THintWindow::ActivateHintData(Rect, AHint, AData);
+    }
+    void* data = nullptr;
+};
+
 class ControlHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -128,6 +142,37 @@ TEST_F(ControlHintTest, ControlsWithoutShowHintTakeTheirParentsHint) {
     clock.Advance(HintManager::HintPause());
     ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
     EXPECT_EQ(HintManager::ActiveHintWindow()->Caption(), "Form hint");
+}
+
+TEST_F(ControlHintTest, ControlsWithoutHintTextAreAskedForTheirAreasHints) {
+    hinted->SetHint("");
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    EXPECT_EQ(hinted->asked, 1);
+    EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr) << "no text, no hint";
+
+    int data = 0;
+    hinted->adjust = [&data](THintInfo& info) {
+        info.HintStr = "Area";
+        info.HintData = &data;
+        info.HintWindowClass = &NotingHintWindow::Make;
+    };
+    UiInput::MouseMove(form.get(), 150, 150);
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    auto* const window = dynamic_cast<NotingHintWindow*>(HintManager::ActiveHintWindow());
+    ASSERT_NE(window, nullptr) << "the window kind the control named";
+    EXPECT_EQ(window->Caption(), "Area");
+    EXPECT_EQ(window->data, &data);
+
+    hinted->adjust = nullptr;
+    hinted->replacement = "Plain";
+    UiInput::MouseMove(form.get(), 150, 150);
+    UiInput::MouseMove(form.get(), 30, 30);
+    clock.Advance(HintManager::HintPause());
+    ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+    EXPECT_EQ(dynamic_cast<NotingHintWindow*>(HintManager::ActiveHintWindow()), nullptr)
+        << "back to the plain window";
 }
 
 TEST_F(ControlHintTest, FreeingTheHintedControlHidesItsHint) {
