@@ -3,6 +3,7 @@
 #include "app/BuiltForm.h"
 #include "app/DumpClasses.h"
 #include "app/DumpText.h"
+#include "instruments/_GClassBinG.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/WinControl.h"
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
@@ -136,6 +138,7 @@ private:
 
     void WriteSections() {
         text_ += QStringLiteral("[groups]\n");
+        WriteGroups();
         text_ += QStringLiteral("[bindings]\n");
         QSet<String> handlers;
         for (const EventBinding& binding : form_.Bindings()) {
@@ -151,6 +154,43 @@ private:
         text_ += QStringLiteral("hidden tabs %1\n").arg(hiddenTabs_);
         text_ += QStringLiteral("bindings %1\n").arg(form_.Bindings().size());
         text_ += QStringLiteral("handlers %1\n").arg(handlers.size());
+    }
+
+    // One line per status group: its named members, how many controls and which bits it shows,
+    // and its word, so that a group shared by two settings would show.
+    void WriteGroups() {
+        struct Group {
+            QStringList names;
+            int members = 0;
+            std::set<int> bits;
+            std::int32_t word = 0;
+        };
+        std::map<int, Group> groups;
+        for (int i = 0; i < form_.ComponentCount(); ++i) {
+            const auto* const control = dynamic_cast<TAbBinGControl*>(form_.Components(i));
+            if (control == nullptr || control->GroupIndex() == 0) {
+                continue;
+            }
+            Group& group = groups[control->GroupIndex()];
+            if (!control->Name().isEmpty()) {
+                group.names << control->Name();
+            }
+            ++group.members;
+            group.bits.insert(control->StatusBit());
+            group.word = control->StatusInt();
+        }
+        for (const auto& [number, group] : groups) {
+            QStringList bits;
+            for (const int bit : group.bits) {
+                bits << QString::number(bit);
+            }
+            text_ += QStringLiteral("%1 [%2] members=%3 bits=[%4] word=%5\n")
+                         .arg(number)
+                         .arg(group.names.join(u','))
+                         .arg(group.members)
+                         .arg(bits.join(u','))
+                         .arg(group.word);
+        }
     }
 
     TBuiltForm& form_;

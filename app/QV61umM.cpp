@@ -6,6 +6,7 @@
 #include "app/handlers/ComputedLabels.h"
 #include "app/handlers/MainWindowHandlers.h"
 #include "app/pages/AnalogPages.h"
+#include "app/pages/FunctionPages.h"
 #include "app/pages/InputPages.h"
 #include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
@@ -60,6 +61,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::BuildDialOutPage(builder);
     pages::BuildSystemPages(builder, *this);
     pages::BuildTestPage(builder, *this);
+    pages::BuildFunctionPages(builder, *this);
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);

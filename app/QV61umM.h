@@ -14,6 +14,7 @@ class TAbNumSpin;
 class TAbValueInd;
 class TAdvEdit;
 class TAdvSmoothButton;
+class TAdvSmoothLabel;
 namespace AdvOfficeStatusBar {
 class TAdvOfficeStatusBar;
 }
@@ -22,6 +23,7 @@ class TAdvSmoothProgressBar;
 class TAdvSmoothTabPager;
 class TAdvSmoothToggleButton;
 class TButton;
+class TDateTimePicker;
 class TEdit;
 class TLabel;
 class TMemo;
@@ -129,4 +131,10 @@ public:
     TAbNumSpin* CalcMult = nullptr;
     TAbNumSpin* CalcOffset = nullptr;
     TAdvSmoothButton* AdvSmoothButton11 = nullptr;
+    // The SD-card logger page: the log download's dates, button, progress label and memo.
+    TDateTimePicker* FromDateTimePicker = nullptr;
+    TDateTimePicker* ToDateTimePicker = nullptr;
+    TAdvSmoothButton* AdvSmoothButton5 = nullptr;
+    TAdvSmoothLabel* LogDownloadLabel = nullptr;
+    TMemo* SDMemo = nullptr;
 };

@@ -3,13 +3,11 @@
 #include "app/QV61umM.h"
 #include "edits/AdvOfficeStatusBar.h"
 #include "edits/AdvOfficeStatusPanel.h"
-#include "platform/ui/Label.h"
+#include "smooth/AdvSmoothLabel.h"
 #include "smooth/AdvSmoothProgressBar.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "smooth/AdvSmoothToggleButton.h"
 
-// A stand-in until the window's own class arrives: the SD-card download's smooth label is a
-// plain label.
 namespace {
 
 TAdvSmoothProgressBar* ProgressBar(TQV61umM& Form) {
@@ -27,8 +25,8 @@ AdvOfficeStatusBar::TAdvOfficeStatusPanel* StatusPanel(TQV61umM& Form, int Index
         ->Items(Index);
 }
 
-TLabel* LogDownloadLabel(TQV61umM& Form) {
-    return Form.Control<TLabel>(QStringLiteral("LogDownloadLabel"));
+TAdvSmoothLabel* LogDownloadLabel(TQV61umM& Form) {
+    return Form.Control<TAdvSmoothLabel>(QStringLiteral("LogDownloadLabel"));
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ void ShowDatacallPage(TQV61umM& Form) {
 }
 
 void ShowLogDownloadText(TQV61umM& Form, const String& Text) {
-    LogDownloadLabel(Form)->SetCaption(Text);
+    LogDownloadLabel(Form)->Caption()->SetText(Text);
 }
 
 void SetLogDownloadLabelVisible(TQV61umM& Form, bool Visible) {
@@ -94,7 +92,7 @@ void SetLogDownloadLabelVisible(TQV61umM& Form, bool Visible) {
 }
 
 String LogDownloadText(TQV61umM& Form) {
-    return LogDownloadLabel(Form)->Caption();
+    return LogDownloadLabel(Form)->Caption()->Text();
 }
 
 bool LogDownloadLabelVisible(TQV61umM& Form) {

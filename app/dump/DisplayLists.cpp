@@ -41,6 +41,15 @@ DumpLibrary DisplaysLibrary() {
                 {"Signal.ValueUnit",
                  [](TAbAnalogGControl& c) { return QuotedText(c.SignalSettings()->ValueUnit()); }},
             }),
+            ListOf<TAbValueInd>({
+                {"Options",
+                 [](TAbValueInd& c) {
+                     const TValueIndOptions options = c.Options();
+                     return SetText(
+                         [options](int bit) { return (options >> bit & 1u) != 0; },
+                         {"opBevelInner", "opBevelOuter", "", "opName1", "opName2", "opUnit"});
+                 }},
+            }),
         },
         {Make<TAbToggleSwitch>(), Make<TAbColBitBtn>(), Make<TAbValueInd>(), Make<TAbBar>()}};
 }

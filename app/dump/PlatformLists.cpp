@@ -5,7 +5,9 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
@@ -18,6 +20,15 @@
 namespace dump {
 
 namespace {
+
+// Every item, quoted, in order.
+String ItemsText(TStrings& items) {
+    QStringList quoted;
+    for (int i = 0; i < items.Count(); ++i) {
+        quoted << QuotedText(items.Strings(i));
+    }
+    return u'[' + quoted.join(u',') + u']';
+}
 
 String FontStyleText(TFontStyles styles) {
     return SetText([styles](int s) { return styles.Contains(TFontStyle(s)); },
@@ -146,6 +157,28 @@ DumpLibrary PlatformLibrary() {
                 {"Enabled", [](TTimer& c) { return BoolText(c.Enabled()); }},
                 {"Interval", [](TTimer& c) { return NumberText((long long)c.Interval()); }},
             }),
+            ListOf<TComboBox>({
+                {"Style",
+                 [](TComboBox& c) {
+                     return EnumText(c.Style(), {"csDropDown", "csSimple", "csDropDownList"});
+                 }},
+                {"ItemIndex", [](TComboBox& c) { return NumberText((long long)c.ItemIndex()); }},
+                {"Items", [](TComboBox& c) { return ItemsText(*c.Items()); }},
+            }),
+            ListOf<TMemo>({
+                {"ScrollBars",
+                 [](TMemo& c) {
+                     return EnumText(c.ScrollBars(),
+                                     {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
+                 }},
+                {"Lines.Count", [](TMemo& c) { return NumberText((long long)c.Lines()->Count()); }},
+            }),
+            ListOf<TDateTimePicker>({
+                {"Kind",
+                 [](TDateTimePicker& c) {
+                     return EnumText(c.Kind(), {"dtkDate", "dtkTime"});
+                 }},
+            }),
             ListOf<TMenuItem>({
                 {"Enabled", [](TMenuItem& c) { return BoolText(c.Enabled()); }},
                 {"Visible", [](TMenuItem& c) { return BoolText(c.Visible()); }},
@@ -164,7 +197,9 @@ DumpLibrary PlatformLibrary() {
             Make<TLabel>(),
             Make<TEdit>(),
             Make<TButton>(),
+            Make<TComboBox>(),
             Make<TMemo>(),
+            Make<TDateTimePicker>(),
         }};
 }
 

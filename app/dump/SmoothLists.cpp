@@ -2,6 +2,7 @@
 #include "app/dump/DumpLists.h"
 #include "platform/graphics/Font.h"
 #include "smooth/AdvSmoothButton.h"
+#include "smooth/AdvSmoothLabel.h"
 #include "smooth/AdvSmoothPanel.h"
 #include "smooth/AdvSmoothProgressBar.h"
 #include "smooth/AdvSmoothTabPager.h"
@@ -70,13 +71,17 @@ DumpLibrary SmoothLibrary() {
                      return NumberText(static_cast<long long>(c.TabSettings()->StartMargin()));
                  }},
             }),
+            ListOf<TAdvSmoothLabel>({
+                {"CaptionText", [](TAdvSmoothLabel& c) { return QuotedText(c.Caption()->Text()); }},
+            }),
             ListOf<TAdvSmoothTabPage>({
                 {"TabVisible", [](TAdvSmoothTabPage& c) { return BoolText(c.TabVisible()); }},
                 {"PageFill", [](TAdvSmoothTabPage& c) { return FillText(*c.PageAppearance()); }},
             }),
         },
         {Make<TAdvSmoothPanel>(), Make<TAdvSmoothButton>(), Make<TAdvSmoothToggleButton>(),
-         Make<TAdvSmoothProgressBar>(), Make<TAdvSmoothTabPager>(), Make<TAdvSmoothTabPage>()}};
+         Make<TAdvSmoothProgressBar>(), Make<TAdvSmoothTabPager>(), Make<TAdvSmoothTabPage>(),
+         Make<TAdvSmoothLabel>()}};
 }
 
 }  // namespace dump

@@ -22,10 +22,10 @@ constexpr int kCounterPanelHeight = 82;
 constexpr int kRulesPanelHeight = 216;
 constexpr int kHybridFieldWidth = 80;
 constexpr int kCutOffLabelWidth = 200;
-constexpr int kUnitWidth = 60;
+constexpr int kHybridUnitWidth = 60;
 constexpr int kShownTextWidth = 110;
 constexpr int kSecondTextWidth = 180;
-constexpr int kStatusLampWidth = 190;
+constexpr int kHybridStatusLampWidth = 190;
 constexpr int kDisplayLabelWidth = 170;
 constexpr int kDisplayWidth = 200;
 constexpr int kIndicatorInset = 8;
@@ -52,7 +52,8 @@ TAbNumSpin* WholeSpin(PagePanel& panel, const char* name, double value, double m
 
 void BuildHighSpeedCounterPanel(FormBuilder& builder, TWinControl* page) {
     PagePanel panel(builder, page, HybridText(kCounterPanelCaption),
-                    StackedPanel(kStackGap, kCounterPanelHeight), HybridText(kHybridSystemPageHint));
+                    StackedPanel(kStackGap, kCounterPanelHeight),
+                    HybridText(kHybridSystemPageHint));
     const String head = QStringLiteral("HighSpeedCounterEnable");
     AddLampGroup(panel, std::span(&head, 1), kHighSpeedCounterGroup, kHighSpeedCounterLamps,
                  Naming{0}, mSwitch, kWholeRowWidth);
@@ -61,7 +62,7 @@ void BuildHighSpeedCounterPanel(FormBuilder& builder, TWinControl* page) {
     cutOff->SetOptions(eoLimitMax | eoLimitMin);
     cutOff->SetMaxLength(kCutOffDigits);
     builder.Bind(cutOff->Name(), "OnValueChanged", HybridText(kUnitsHandler));
-    AddInlineLabel(panel, String(), HybridText(kCutOffUnit), kUnitWidth);
+    AddInlineLabel(panel, String(), HybridText(kCutOffUnit), kHybridUnitWidth);
 }
 
 // A rule's sentence, then its fields and texts on the row below.
@@ -75,7 +76,7 @@ void BuildRule(PagePanel& panel, const HybridRule& rule) {
         AddInlineLabel(panel, String(), HybridText(rule.secondText), kSecondTextWidth);
     }
     WholeSpin(panel, rule.secondField, rule.secondValue, kHybridFieldMax);
-    AddInlineLabel(panel, String(), HybridText(rule.unit), kUnitWidth);
+    AddInlineLabel(panel, String(), HybridText(rule.unit), kHybridUnitWidth);
     if (rule.shownInUnits) {
         panel.Builder().Bind(first->Name(), "OnValueChanged", HybridText(kUnitsHandler));
     }
@@ -101,7 +102,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
     for (const StatusLamp& row : kStatusLamps) {
         builder
             .Place<TAbLED>(panel.Panel(), HybridText(row.name),
-                           panel.Layout().Next(kStatusLampWidth))
+                           panel.Layout().Next(kHybridStatusLampWidth))
             ->SetCaption(HybridText(row.caption));
     }
     panel.Layout().Break();
@@ -109,7 +110,7 @@ void BuildStatusPanel(FormBuilder& builder, TWinControl* page) {
     std::array<String, std::size(kSavingsNames)> names;
     std::transform(std::begin(kSavingsNames), std::end(kSavingsNames), names.begin(), HybridText);
     AddLampGroup(panel, names, kSavingsGroup, kSavingsLamps, Naming{0}, mRadioButton,
-                 kStatusLampWidth);
+                 kHybridStatusLampWidth);
 
     for (const HybridTextDisplay& row : kChargingDisplays) {
         AddInlineLabel(panel, String(), HybridText(row.label), kDisplayLabelWidth);

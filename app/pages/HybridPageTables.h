@@ -9,7 +9,8 @@ namespace pages {
 // --- High-speed counter ---
 
 inline constexpr const char* kCounterPanelCaption = "High Speed Counter";
-inline constexpr const char* kHybridSystemPageHint = "SMS System Config LCD and High Speed Counter Page1";
+inline constexpr const char* kHybridSystemPageHint =
+    "SMS System Config LCD and High Speed Counter Page1";
 inline constexpr int kHighSpeedCounterGroup = 3000;
 inline constexpr LampRow kHighSpeedCounterLamps[] = {
     {0, "Replace Digital Input Counter 8 with High Speed Counter"}};
@@ -80,7 +81,7 @@ struct HybridIndicator {
     const char* unit;
 };
 inline constexpr HybridIndicator kValueIndicators[] = {{"HybridBatVolt", "Battery Voltage", "V"},
-                                                      {"HybridBatCurrent", "Current", "A"}};
+                                                       {"HybridBatCurrent", "Current", "A"}};
 inline constexpr float kHybridIndicatorRangeTo = 1023;
 
 struct HybridTextDisplay {

@@ -55,11 +55,11 @@ constexpr int kWordLabelWidth = 60;
 constexpr int kWordWidth = 90;
 
 // The grid: two halves of rows, each a caption and three lamps under the mode columns.
-constexpr int kGridTop = 26;  // below the caption bar
+constexpr int kMirrorGridTop = 26;  // below the caption bar
 constexpr int kGridHeaderHeight = 26;
 constexpr int kGridRowPitch = 17;
 constexpr int kGridRowLabelWidth = 150;
-constexpr int kGridColumnWidth = 50;
+constexpr int kMirrorGridColumnWidth = 50;
 constexpr int kGridLampWidth = 16;
 constexpr int kGridLampHeight = 15;
 constexpr int kGridInset = 8;
@@ -96,24 +96,25 @@ void BuildSecurityPanel(FormBuilder& builder, TWinControl* page) {
 void BuildGridHalf(PagePanel& panel, int left, const std::vector<MirroredEvent>& events) {
     FormBuilder& builder = panel.Builder();
     for (int column = 0; column < 3; ++column) {
-        const int x = left + kGridRowLabelWidth + column * kGridColumnWidth;
+        const int x = left + kGridRowLabelWidth + column * kMirrorGridColumnWidth;
         auto* const heading = builder.Place<TLabel>(
-            panel.Panel(), String(), Bounds(x, kGridTop, kGridColumnWidth, kGridHeaderHeight));
+            panel.Panel(), String(),
+            Bounds(x, kMirrorGridTop, kMirrorGridColumnWidth, kGridHeaderHeight));
         heading->SetTransparent(true);
         heading->SetAutoSize(false);
         heading->SetWordWrap(true);
         heading->SetAlignment(taCenter);
         heading->SetCaption(QString::fromLatin1(kModeColumns[column]));
     }
-    int top = kGridTop + kGridHeaderHeight + 2;
+    int top = kMirrorGridTop + kGridHeaderHeight + 2;
     for (const MirroredEvent& event : events) {
         auto* const label = builder.Place<TLabel>(
             panel.Panel(), String(), Bounds(left, top, kGridRowLabelWidth, kGridLampHeight));
         label->SetTransparent(true);
         label->SetCaption(event.caption);
         for (const LampRow& mode : kModeLamps) {
-            const int x = left + kGridRowLabelWidth + mode.bit * kGridColumnWidth +
-                          (kGridColumnWidth - kGridLampWidth) / 2;
+            const int x = left + kGridRowLabelWidth + mode.bit * kMirrorGridColumnWidth +
+                          (kMirrorGridColumnWidth - kGridLampWidth) / 2;
             PlaceLamp(panel, String(), event.group, mode.bit, String(), mSwitch,
                       Bounds(x, top, kGridLampWidth, kGridLampHeight))
                 ->SetHint(event.hint);

@@ -44,14 +44,8 @@ void Label(PagePanel& panel, const char* caption) {
 
 TAbLED* Lamp(PagePanel& panel, const String& name, int group, int bit, const String& caption,
              TMode mode, const TRect& cell) {
-    auto* const lamp = panel.Builder().Place<TAbLED>(panel.Panel(), name, cell);
-    lamp->SetCaption(caption);
-    lamp->LED()->SetShape(sRectangle);
-    lamp->LED()->SetColorOn(clNavy);
-    lamp->LED()->SetColorOff(clWhite);
-    lamp->SetMode(mode);
-    lamp->SetStatusBit(bit);
-    lamp->SetGroupIndex(group);
+    TAbLED* const lamp =
+        PlaceLamp(panel.Builder(), panel.Panel(), name, cell, group, bit, caption, mode);
     lamp->SetHint(panel.Hint());
     return lamp;
 }
@@ -267,9 +261,7 @@ TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& capt
 void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,
                   std::span<const PageButton> buttons, int width) {
     for (const PageButton& button : buttons) {
-        const String name = QStringLiteral("Button%1").arg(button.number);
-        builder.Place<TButton>(parent, name, layout.Next(width))->SetCaption(button.caption);
-        builder.Bind(name, "OnClick", ClickHandler(button));
+        PlacePageButton(builder, parent, button, layout.Next(width));
     }
 }
 
@@ -384,6 +376,51 @@ TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const ch
     font->SetStyle({fsBold});
     panel.Builder().Bind(name, "OnClick", name + QStringLiteral("Click"));
     return button;
+}
+
+// ---- Pieces placed at given bounds ----
+
+TAbLED* PlaceLamp(FormBuilder& builder, TWinControl* parent, const String& name,
+                  const TRect& bounds, int group, int bit, const String& caption, TMode mode) {
+    auto* const lamp = builder.Place<TAbLED>(parent, name, bounds);
+    lamp->SetCaption(caption);
+    lamp->LED()->SetShape(sRectangle);
+    lamp->LED()->SetColorOn(clNavy);
+    lamp->LED()->SetColorOff(clWhite);
+    lamp->SetMode(mode);
+    lamp->SetStatusBit(bit);
+    lamp->SetGroupIndex(group);
+    return lamp;
+}
+
+TAbNumSpin* PlaceWholeSpin(FormBuilder& builder, TWinControl* parent, const String& name,
+                           const TRect& bounds, double value, double min, double max) {
+    auto* const spin = builder.Place<TAbNumSpin>(parent, name, bounds);
+    SetWhole(*spin, value, min, max);
+    return spin;
+}
+
+TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageButton& button,
+                         const TRect& bounds) {
+    const String name = QStringLiteral("Button%1").arg(button.number);
+    auto* const made = builder.Place<TButton>(parent, name, bounds);
+    made->SetCaption(button.caption);
+    builder.Bind(name, "OnClick", ClickHandler(button));
+    return made;
+}
+
+void PlaceButtonPairs(FormBuilder& builder, TWinControl* parent, const ButtonPairs& pairs) {
+    constexpr int kPairPitch = 26;
+    constexpr int kPairHeight = 22;
+    for (std::size_t row = 0; row < pairs.sends.size(); ++row) {
+        const int top = pairs.top + int(row) * kPairPitch;
+        const auto place = [&](int number, const char* caption, int left) {
+            PlacePageButton(builder, parent, {number, QString::fromLatin1(caption).arg(row + 1)},
+                            TRect(left, top, left + pairs.width, top + kPairHeight));
+        };
+        place(pairs.sends[row], pairs.sendCaption, pairs.sendLeft);
+        place(pairs.gets[row], pairs.getCaption, pairs.getLeft);
+    }
 }
 
 }  // namespace pages

@@ -15,6 +15,7 @@ class FormBuilder;
 class TAbLED;
 class TAbNumSpin;
 class TAdvEdit;
+class TButton;
 class TAdvSmoothButton;
 class TAdvSmoothPanel;
 class TLabel;
@@ -196,5 +197,35 @@ void AddHeadedSendTo(PagePanel& panel, const char* heading, int headingWidth, co
 // click runs name + "Click".
 TAdvSmoothButton* AddSmoothButton(PagePanel& panel, const String& name, const char* caption,
                                   const TRect& bounds);
+
+// ---- Pieces placed at given bounds, for pages laid out as grids and columns (the scheduler,
+// SD-card logger, custom-status and LCD pages). ----
+
+// A lamp of group `group` showing `bit`, with the pages' look (rectangular, navy on, white off).
+TAbLED* PlaceLamp(FormBuilder& builder, TWinControl* parent, const String& name,
+                  const TRect& bounds, int group, int bit, const String& caption,
+                  TMode mode = mSwitch);
+
+// A whole-number field from min to max with limit options off, as AddWholeField's.
+TAbNumSpin* PlaceWholeSpin(FormBuilder& builder, TWinControl* parent, const String& name,
+                           const TRect& bounds, double value, double min, double max);
+
+// The page button "Button{k}" with its caption, bound to its click handler.
+TButton* PlacePageButton(FormBuilder& builder, TWinControl* parent, const PageButton& button,
+                         const TRect& bounds);
+
+// One row per SMS page of a page family, its send button and its get button side by side; the
+// captions hold "%1" for the SMS page's number, counted from 1.
+struct ButtonPairs {
+    std::span<const int> sends;
+    std::span<const int> gets;
+    const char* sendCaption;
+    const char* getCaption;
+    int sendLeft;
+    int getLeft;
+    int top;
+    int width;
+};
+void PlaceButtonPairs(FormBuilder& builder, TWinControl* parent, const ButtonPairs& pairs);
 
 }  // namespace pages

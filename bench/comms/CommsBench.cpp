@@ -16,8 +16,6 @@
 #include "platform/ui/FileDialogs.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
-#include "tests/kit/CommsControls.h"
-#include "tests/kit/ConfigControls.h"
 #include "tests/kit/MessagePump.h"
 #include "tests/kit/PtyPortMap.h"
 #include "tools/sim/DefaultImage.h"
@@ -46,8 +44,6 @@ public:
         }
         const FormBuildScope scope({&handlers, [](const EventBinding&) {}});
         form_ = std::make_unique<TQV61umM>(nullptr);
-        AddConfigControls(*form_);
-        AddCommsControls(*form_, kRegistrations);
     }
     ~BenchForm() {
         form_.reset();

@@ -8,7 +8,6 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Application.h"
-#include "tests/kit/ConfigControls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +17,11 @@
 
 namespace {
 
-struct KitForm {
-    KitForm() {
+struct FormWithPages {
+    FormWithPages() {
         HandlerTable handlers;
         const FormBuildScope scope({&handlers, [](const EventBinding&) {}});
         form = std::make_unique<TQV61umM>(nullptr);
-        AddConfigControls(*form);
     }
     TApplication application;
     std::unique_ptr<TQV61umM> form;
@@ -44,7 +42,7 @@ bool Usable(benchmark::State& state, Body body) {
 }
 
 void BM_SaveConfigFile(benchmark::State& state) {
-    KitForm kit;
+    FormWithPages kit;
     const auto save = [&kit] { SaveConfigFile(*kit.form, kit.file); };
     if (!Usable(state, save)) {
         return;
@@ -58,7 +56,7 @@ BENCHMARK(BM_SaveConfigFile)->Unit(benchmark::kMillisecond);
 // Loads alternate between the defaults and a file whose every page byte differs from them,
 // so each load changes every control, as loading another site's file does.
 void BM_LoadConfigFile(benchmark::State& state) {
-    KitForm kit;
+    FormWithPages kit;
     const String other = kit.dir.filePath(QStringLiteral("other.qxd"));
     const auto prepare = [&] {
         SaveConfigFile(*kit.form, kit.file);

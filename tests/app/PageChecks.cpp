@@ -3,6 +3,7 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumEdit.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,14 @@ bool HasKindClass(PageFieldKind kind, TComponent* control) {
             return dynamic_cast<TAdvEdit*>(control) != nullptr;
         case PageFieldKind::EditText:
         case PageFieldKind::Octet:
+        case PageFieldKind::Packed:
+        case PageFieldKind::RawText:
             return dynamic_cast<TEdit*>(control) != nullptr;
+        case PageFieldKind::SpinInt32:
+        case PageFieldKind::SpinInt8:
+            return dynamic_cast<TAbNumEdit*>(control) != nullptr;
+        case PageFieldKind::ListIndex:
+            return dynamic_cast<TComboBox*>(control) != nullptr;
         case PageFieldKind::Status:
             return dynamic_cast<TAbLED*>(control) != nullptr;
         case PageFieldKind::Unsigned16:

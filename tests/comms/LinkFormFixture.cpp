@@ -6,10 +6,6 @@
 #include "platform/ui/Memo.h"
 #include "serial/VaCapture.h"
 #include "serial/VaComm.h"
-#include "tests/comms/LauncherComponents.h"
-#include "tests/kit/CommsBuilder.h"
-#include "tests/kit/CommsControls.h"
-#include "tests/kit/ConfigControls.h"
 #include "tests/kit/MessagePump.h"
 #include "tests/kit/UiInput.h"
 #include "tools/sim/DefaultImage.h"
@@ -44,31 +40,9 @@ void LinkFormFixture::SetUp() {
     Rebuild();
 }
 
-namespace {
-
-// The SMS launcher buttons of the pages the form does not build yet, as push buttons with
-// their captions, bound to their handlers (stand-ins until the pages arrive).
-void AddLauncherButtons(TQV61umM& Form) {
-    Form.BeginLoading();
-    CommsBuilder b(Form, ProgramRegistrations());
-    for (const LauncherComponent& launcher : LauncherComponents()) {
-        if (!launcher.menuItem && !b.Has(launcher.component)) {
-            auto* const button = b.Make<TButton>(launcher.component);
-            button->SetCaption(QString::fromLatin1(launcher.caption));
-            b.Bind(button, &TControl::OnClick, launcher.handler);
-        }
-    }
-    Form.EndLoading();
-}
-
-}  // namespace
-
 void LinkFormFixture::Rebuild() {
     form_.reset();
     BuildForm(ProgramRegistrations());
-    AddConfigControls(*form_);
-    AddCommsControls(*form_, ProgramRegistrations());
-    AddLauncherButtons(*form_);
     linesHandled_ = 0;
     WatchLines(nullptr, nullptr);
 }

@@ -1,9 +1,8 @@
-// The main form's frame with the settings controls of the channel pages, and the page codecs
-// by address.
+// The main form with its pages, and the page codecs by address.
 #pragma once
 
 #include "device/PageTable.h"
-#include "tests/kit/ConfigControls.h"
+#include "tests/kit/GroupLamps.h"
 #include "tests/kit/MainFormFixture.h"
 
 #include <map>
@@ -15,7 +14,7 @@ protected:
         Rebuild();
     }
     // A fresh form with the defaults.
-    void Rebuild() { AddConfigControls(BuildForm()); }
+    void Rebuild() { BuildForm(); }
 
     TQV61umM& Form() { return *form_; }
     template <class T>

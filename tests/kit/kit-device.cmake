@@ -1,8 +1,7 @@
-# The named settings controls of the configuration pages, added to the main form's frame for
-# the tests of device/ until the form builds its own pages.
-if(TARGET app AND TARGET instruments AND TARGET edits)
-    qv_kit_library(qv_test_kit_config
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ConfigControls.cpp
-        DEPS qv_test_kit_app instruments edits
+# The lamps of a lamp group on the built form, for the tests of device/ and comms/.
+if(TARGET app AND TARGET instruments)
+    qv_kit_library(qv_test_kit_groups
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/GroupLamps.cpp
+        DEPS qv_test_kit_app instruments
     )
 endif()
