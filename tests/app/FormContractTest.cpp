@@ -1,8 +1,9 @@
 // The form's contract with the codecs and the device link: every component they name exists
 // with its class and design value, and the event bindings are exactly the window's table.
-// Components of pages still to be built are listed as awaited: they are checked absent (so the
-// list shrinks as the pages land) and their bindings are left out of the comparison.
 #include "app/QV61umM.h"
+#include "app/handlers/MainWindowHandlers.h"
+#include "comms/CommsHandlers.h"
+#include "device/DeviceHandlers.h"
 #include "edits/AdvEdit.h"
 #include "edits/AdvSpinEdit.h"
 #include "instruments/AbCBitBt.h"
@@ -368,75 +369,6 @@ const std::vector<Row>& ContractRows() {
     return rows;
 }
 
-// Components of pages not on the form yet: a row's pattern, for a family with the range of
-// instances awaited ("Button%1[34-65]"). Each is checked absent; empty this list as the pages
-// land.
-const std::set<String>& Awaited() {
-    static const std::set<String> awaited{
-        "AdvSmoothButton5",
-        "Button%1[86-101]",
-        "SDMemo",
-        "LogDownloadLabel",
-        "FromDateTimePicker",
-        "ToDateTimePicker",
-        "DateProg%2",
-        "TimeProg%2",
-        "CommandProg%2",
-        "Enable_Days_Prog%2",
-        "SDEnable",
-        "SDLogInterval",
-        "SDPretriggerTime",
-        "SDOutput8Trigger",
-        "StartupModemEnabled",
-        "LCDScreen%1_L1",
-        "LCDScreen4_L6",
-        "StatusText1",
-        "StatusText4",
-        "I%1OnText",
-        "I%1OffText",
-        "StatusAddConfigEnableA1",
-        "StatusAddConfigEnableD5",
-        "USSDMatrix1",
-        "USSDMatrix2",
-        "AirtimeUSSD",
-        "AirtimePrefix",
-        "AirtimeEndChar",
-    };
-    return awaited;
-}
-
-// Whether instance n of the row is awaited: the list names the row's pattern alone (every
-// instance) or with a range of instances ("Button%1[34-65]").
-bool IsAwaited(const Row& row, int n) {
-    const String pattern = QString::fromUtf8(row.name);
-    for (const String& entry : Awaited()) {
-        const qsizetype open = entry.indexOf(u'[');
-        if (open < 0) {
-            if (entry == pattern) {
-                return true;
-            }
-            continue;
-        }
-        const QStringList range = entry.mid(open + 1).chopped(1).split(u'-');
-        if (entry.left(open) == pattern && n >= range[0].toInt() && n <= range[1].toInt()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the component of that name is awaited.
-bool IsAwaited(const String& name) {
-    for (const Row& row : ContractRows()) {
-        for (int n = row.first; n <= row.last; ++n) {
-            if (Fill(row.name, n) == name) {
-                return IsAwaited(row, n);
-            }
-        }
-    }
-    return false;
-}
-
 TEST_F(FormContractTest, EveryComponentExistsWithItsClassAndDesignValues) {
     TQV61umM& form = SharedForm();
     for (const Row& row : ContractRows()) {
@@ -444,10 +376,6 @@ TEST_F(FormContractTest, EveryComponentExistsWithItsClassAndDesignValues) {
             const String name = Fill(row.name, n);
             SCOPED_TRACE(name.toStdString());
             TComponent* const component = form.FindComponent(name);
-            if (IsAwaited(row, n)) {
-                EXPECT_EQ(component, nullptr) << "landed: take it off the awaited list";
-                continue;
-            }
             if (component == nullptr) {
                 ADD_FAILURE() << "absent";
                 continue;
@@ -563,7 +491,7 @@ TEST_F(FormContractTest, BindingTableHasItsCountsAndSharedPairs) {
     EXPECT_EQ(pairs, 10);
 }
 
-TEST_F(FormContractTest, FormBindsExactlyTheTableSaveAwaitedComponents) {
+TEST_F(FormContractTest, FormBindsExactlyTheTable) {
     TQV61umM& form = SharedForm();
     std::multiset<std::tuple<String, String, String>> bound;
     for (const EventBinding& binding : form.Bindings()) {
@@ -572,10 +500,6 @@ TEST_F(FormContractTest, FormBindsExactlyTheTableSaveAwaitedComponents) {
     for (const EventBinding& binding : ExpectedBindings(SharedForm())) {
         const auto key = std::tuple{binding.component, binding.event, binding.handler};
         const auto found = bound.find(key);
-        if (IsAwaited(binding.component)) {
-            EXPECT_EQ(found, bound.end()) << "landed: " << binding.component.toStdString();
-            continue;
-        }
         EXPECT_NE(found, bound.end())
             << "unbound: " << binding.component.toStdString() << "." << binding.event.toStdString()
             << " -> " << binding.handler.toStdString();
@@ -589,16 +513,11 @@ TEST_F(FormContractTest, FormBindsExactlyTheTableSaveAwaitedComponents) {
     }
 }
 
-// Every handler the file and link steps provide is bound on the form (or awaits its page).
+// Every handler the file and link steps provide is bound on the form.
 TEST_F(FormContractTest, HandlersOfTheFileAndLinkAreBound) {
     std::set<String> bound;
     for (const EventBinding& binding : SharedForm().Bindings()) {
         bound.insert(binding.handler);
-    }
-    for (const EventBinding& binding : ExpectedBindings(SharedForm())) {
-        if (IsAwaited(binding.component)) {
-            bound.insert(binding.handler);
-        }
     }
     std::vector<String> handlers;
     for (const char* const name : {"FormCreate",
@@ -659,6 +578,17 @@ TEST_F(FormContractTest, HandlersOfTheFileAndLinkAreBound) {
     }
     for (const String& handler : handlers) {
         EXPECT_TRUE(bound.contains(handler)) << handler.toStdString();
+    }
+}
+
+// The program's libraries register a handler for every binding, of the event's own signature.
+TEST_F(FormContractTest, ProgramRegistersEveryBoundHandler) {
+    const TQV61umM& form = BuildForm(
+        {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers, RegisterCommsHandlers});
+    EXPECT_EQ(form.Bindings().size(), 373u);
+    for (const EventBinding& missing : missingHandlers_) {
+        ADD_FAILURE() << "no handler " << missing.handler.toStdString() << " for "
+                      << missing.component.toStdString() << "." << missing.event.toStdString();
     }
 }
 
