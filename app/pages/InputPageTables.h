@@ -18,8 +18,8 @@ inline constexpr LampRow kEventOptionLamps[] = {
     {3, "Log Alarm %2 Event (Delay)"},    {6, "Trigger Voice Call"}, {7, "GPRS Only"},
 };
 
-// The second column holds the longest caption, "Log Alarm Off Event (Delay)".
-inline constexpr int kEventOptionColumns[] = {137, 155};
+// The first column holds the longest caption, "Log Alarm Off Event (Delay)".
+inline constexpr int kEventOptionColumns[] = {155, 137};
 // The hour meter's two captions side by side.
 inline constexpr int kHourMeterColumns[] = {148, 144};
 

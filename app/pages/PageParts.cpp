@@ -143,13 +143,19 @@ PagePanel::PagePanel(FormBuilder& builder, TWinControl* page, const String& capt
 
 void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<const LampRow> lamps,
                   const Naming& naming, TMode mode, std::span<const int> columns) {
+    // A hidden lamp takes no cell of its own (it lies under the next shown one), so that the
+    // shown lamps stand in even rows and columns.
     std::size_t place = 0;
+    bool first = true;
     for (const LampRow& row : lamps) {
         const int width = columns.empty() ? kLampWidth : columns[place % columns.size()];
-        TAbLED* const lamp = Lamp(panel, place == 0 ? head : String(), group, row.bit,
-                                  naming(row.caption), mode, panel.Layout().Next(width));
+        FlowLayout peek = panel.Layout();
+        const TRect cell = row.hidden ? peek.Next(width) : panel.Layout().Next(width);
+        TAbLED* const lamp =
+            Lamp(panel, first ? head : String(), group, row.bit, naming(row.caption), mode, cell);
         lamp->SetVisible(!row.hidden);
-        ++place;
+        first = false;
+        place += row.hidden ? 0 : 1;
     }
     panel.Layout().Break();
 }
