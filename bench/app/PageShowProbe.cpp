@@ -56,6 +56,9 @@ void ShowEveryPage(TQV61umM& form) {
     }
     QWidget* const window = form.Handle();
     const QString pictures = qEnvironmentVariable("QV_PAGE_PICTURES");
+    // The form's own first paint is done before the tour, so that no page's time holds it.
+    QCoreApplication::processEvents();
+    window->repaint();
     for (TAdvSmoothTabPage* page : pages) {
         const auto start = std::chrono::steady_clock::now();
         ShowPage(page);
