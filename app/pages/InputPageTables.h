@@ -18,6 +18,11 @@ inline constexpr LampRow kEventOptionLamps[] = {
     {3, "Log Alarm %2 Event (Delay)"},    {6, "Trigger Voice Call"}, {7, "GPRS Only"},
 };
 
+// The first column holds the longest caption, "Log Alarm Off Event (Delay)".
+inline constexpr int kEventOptionColumns[] = {155, 137};
+// The hour meter's two captions side by side.
+inline constexpr int kHourMeterColumns[] = {148, 144};
+
 inline constexpr LampRow kCounterOptionLamps[] = {
     {0, "Enable Input %1 Counter"}, {1, "SMS every", true}, {2, "Log every", true}};
 
@@ -87,9 +92,9 @@ inline constexpr const char* kServiceLimitShownName = "HM1LimitLabel";  // input
 inline constexpr const char* kServiceLimitShownText = "1000 Hours";
 
 // Panel places on the page (642 x 591): the two events above, counter and hour meter below.
-inline constexpr int kInputPanelWidth = 310;
+inline constexpr int kInputPanelWidth = 312;
 inline constexpr int kInputEventHeight = 360;
 inline constexpr int kInputLowerHeight = 215;
-inline constexpr int kInputPanelGap = 8;
+inline constexpr int kInputPanelGap = 6;
 
 }  // namespace pages

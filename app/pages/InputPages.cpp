@@ -28,12 +28,15 @@ void BuildEventPanel(FormBuilder& builder, TWinControl* page, const InputEventRo
                   kDelayMax);
     AddLampGroup(panel, named("I%1_%2_Enable"), group, kModeLamps, named);
     AddSendTo(panel, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), group + 1);
-    AddLampGroup(panel, named("I%1_%2_Config"), group + 3, kEventOptionLamps, named);
+    AddLampGroup(panel, named("I%1_%2_Config"), group + 3, kEventOptionLamps, named, mSwitch,
+                 kEventOptionColumns);
     const InputButtons& numbers = kInputButtons[n - 1];
     const bool on = row.groupOffset == 0;
-    const PageButton buttons[] = {{on ? numbers.sendOn : numbers.sendOff, named(hint)},
-                                  {on ? numbers.getOn : numbers.getOff, named(kGetPageCaption)}};
-    AddButtonRow(panel, buttons);
+    // One button to a row: the get button's caption is wider than half the panel.
+    const PageButton send[] = {{on ? numbers.sendOn : numbers.sendOff, named(hint)}};
+    const PageButton get[] = {{on ? numbers.getOn : numbers.getOff, named(kGetPageCaption)}};
+    AddButtonRow(panel, send);
+    AddButtonRow(panel, get);
 }
 
 void BuildCounterPanel(FormBuilder& builder, TWinControl* page, int n) {
@@ -52,7 +55,8 @@ void BuildHourMeterPanel(FormBuilder& builder, TWinControl* page, int n) {
     const Naming named{n};
     PagePanel panel(builder, page, named("Run/Hour Meter %1"), PanelPlace(1, 1),
                     named(InputOffPageHint(n)));
-    AddLampGroup(panel, named("RM%1Enable"), kInputGroupBase * n + 30, kHourMeterLamps, named);
+    AddLampGroup(panel, named("RM%1Enable"), kInputGroupBase * n + 30, kHourMeterLamps, named,
+                 mSwitch, kHourMeterColumns);
     AddScaleField(panel, named("HM%1Multiplier"), "Multiplier:", 1);
     AddPlainText(panel, named("HM%1Unit"), "Unit:", kUnitLength, QStringLiteral("Hours"));
     const bool shown = n == 1;

@@ -97,21 +97,17 @@ void BuildGridHalf(PagePanel& panel, int left, const std::vector<MirroredEvent>&
     FormBuilder& builder = panel.Builder();
     for (int column = 0; column < 3; ++column) {
         const int x = left + kGridRowLabelWidth + column * kMirrorGridColumnWidth;
-        auto* const heading = builder.Place<TLabel>(
-            panel.Panel(), String(),
-            Bounds(x, kMirrorGridTop, kMirrorGridColumnWidth, kGridHeaderHeight));
-        heading->SetTransparent(true);
+        auto* const heading =
+            PlaceLabel(builder, panel.Panel(), QString::fromLatin1(kModeColumns[column]),
+                       Bounds(x, kMirrorGridTop, kMirrorGridColumnWidth, kGridHeaderHeight));
         heading->SetAutoSize(false);
         heading->SetWordWrap(true);
         heading->SetAlignment(taCenter);
-        heading->SetCaption(QString::fromLatin1(kModeColumns[column]));
     }
     int top = kMirrorGridTop + kGridHeaderHeight + 2;
     for (const MirroredEvent& event : events) {
-        auto* const label = builder.Place<TLabel>(
-            panel.Panel(), String(), Bounds(left, top, kGridRowLabelWidth, kGridLampHeight));
-        label->SetTransparent(true);
-        label->SetCaption(event.caption);
+        PlaceLabel(builder, panel.Panel(), event.caption,
+                   Bounds(left, top, kGridRowLabelWidth, kGridLampHeight));
         for (const LampRow& mode : kModeLamps) {
             const int x = left + kGridRowLabelWidth + mode.bit * kMirrorGridColumnWidth +
                           (kMirrorGridColumnWidth - kGridLampWidth) / 2;

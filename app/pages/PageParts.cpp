@@ -36,9 +36,8 @@ constexpr int kInlineLabelDrop = 4;        // an edit's text lies this much belo
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
     panel.Layout().Break();
-    auto* const label =
-        panel.Builder().Place<TLabel>(panel.Panel(), String(), panel.Layout().Next(kWholeRow));
-    label->SetCaption(QString::fromLatin1(caption));
+    PlaceLabel(panel.Builder(), panel.Panel(), QString::fromLatin1(caption),
+               panel.Layout().Next(kWholeRow));
     panel.Layout().Break();
 }
 
@@ -114,10 +113,7 @@ void SendToRows(PagePanel& panel, const String& first, const String& second, int
 
 // A label over the panel's gradient.
 TLabel* LabelAt(PagePanel& panel, const String& name, const TRect& cell, const String& caption) {
-    auto* const label = panel.Builder().Place<TLabel>(panel.Panel(), name, cell);
-    label->SetTransparent(true);
-    label->SetCaption(caption);
-    return label;
+    return PlaceLabel(panel.Builder(), panel.Panel(), name, caption, cell);
 }
 
 String ClickHandler(const PageButton& button) {
@@ -147,13 +143,19 @@ PagePanel::PagePanel(FormBuilder& builder, TWinControl* page, const String& capt
 
 void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<const LampRow> lamps,
                   const Naming& naming, TMode mode, std::span<const int> columns) {
+    // A hidden lamp takes no cell of its own (it lies under the next shown one), so that the
+    // shown lamps stand in even rows and columns.
     std::size_t place = 0;
+    bool first = true;
     for (const LampRow& row : lamps) {
         const int width = columns.empty() ? kLampWidth : columns[place % columns.size()];
-        TAbLED* const lamp = Lamp(panel, place == 0 ? head : String(), group, row.bit,
-                                  naming(row.caption), mode, panel.Layout().Next(width));
+        FlowLayout peek = panel.Layout();
+        const TRect cell = row.hidden ? peek.Next(width) : panel.Layout().Next(width);
+        TAbLED* const lamp =
+            Lamp(panel, first ? head : String(), group, row.bit, naming(row.caption), mode, cell);
         lamp->SetVisible(!row.hidden);
-        ++place;
+        first = false;
+        place += row.hidden ? 0 : 1;
     }
     panel.Layout().Break();
 }
@@ -178,8 +180,8 @@ TAbNumSpin* AddWholeRow(PagePanel& panel, const String& name, const char* label,
         PlaceWholeField(panel, name, value, min, max, panel.Layout().Next(kFieldWidth));
     spin->SetHint(hint);
     if (!shownName.isEmpty()) {
-        builder.Place<TLabel>(panel.Panel(), shownName, panel.Layout().Next(kShortLabelWidth))
-            ->SetCaption(shownText);
+        PlaceLabel(builder, panel.Panel(), shownName, shownText,
+                   panel.Layout().Next(kShortLabelWidth));
     }
     panel.Layout().Break();
     return spin;
@@ -253,7 +255,14 @@ void PlaceAdvText(PagePanel& panel, const String& name, int maxLength, const Str
 
 TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
                    const TRect& cell) {
-    auto* const label = builder.Place<TLabel>(parent, String(), cell);
+    return PlaceLabel(builder, parent, String(), caption, cell);
+}
+
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& name,
+                   const String& caption, const TRect& cell) {
+    // Over the panel's gradient, as every page's labels: no grey box of its own.
+    auto* const label = builder.Place<TLabel>(parent, name, cell);
+    label->SetTransparent(true);
     label->SetCaption(caption);
     return label;
 }

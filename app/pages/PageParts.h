@@ -125,9 +125,12 @@ TAbNumSpin* PlaceWholeField(PagePanel& panel, const String& name, double value, 
 void PlaceAdvText(PagePanel& panel, const String& name, int maxLength, const String& text,
                   const TRect& cell);
 
-// A label at `cell` of `parent` (it takes the size of its text when the form has loaded).
+// A label at `cell` of `parent` (it takes the size of its text when the form has loaded),
+// transparent over the page's fill; named where a handler writes it.
 TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& caption,
                    const TRect& cell);
+TLabel* PlaceLabel(FormBuilder& builder, TWinControl* parent, const String& name,
+                   const String& caption, const TRect& cell);
 
 // Page buttons at the cells `layout` hands out, `width` wide, each bound to its click handler.
 void PlaceButtons(FormBuilder& builder, TWinControl* parent, FlowLayout& layout,

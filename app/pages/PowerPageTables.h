@@ -57,8 +57,8 @@ inline constexpr PowerEvent kPowerEvents[] = {
 };
 
 inline constexpr int kPowerTextLength = 32;  // the page's field width
-// The options' second column holds the longest caption, "Log Alarm Off Event (Delay)".
-inline constexpr int kPowerOptionColumns[] = {140, 160};
+// The options' first column holds the longest caption, "Log Alarm Off Event (Delay)".
+inline constexpr int kPowerOptionColumns[] = {160, 140};
 inline constexpr std::int32_t kPowerModesDefault = 7;
 inline constexpr double kPowerDelayDefault = 1;
 

@@ -104,9 +104,9 @@ inline constexpr const char* kSendToHint = "SMS Shedular Config Page4";
 inline constexpr int kSendToTop = 260;
 inline constexpr int kSendToFirstBlock = 30;
 inline constexpr int kSendToBlock = 46;  // two rows of number lamps, the caption before them
-inline constexpr int kSendToCaptionWidth = 62;
+inline constexpr int kSendToCaptionWidth = 61;
 inline constexpr int kSendToLampPitch = 28;
-inline constexpr int kSendToLampWidth = 26;
+inline constexpr int kSendToLampWidth = 27;   // room for "16"
 inline constexpr int kSendToLampSpacing = 2;  // from the lamp to its number
 
 // The airtime request: its recipients and texts travel with the fifth page; none is shown.

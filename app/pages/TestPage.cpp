@@ -81,10 +81,8 @@ void BuildOutputSwitches(FormBuilder& builder, TWinControl* page) {
         output->SetStatusBit(k - 1);
         output->SetGroupIndex(kOutputSwitchGroup);
         builder.Bind(name, "OnClick", name + QStringLiteral("Click"));
-        auto* const number = builder.Place<TLabel>(
-            panel.Panel(), String(),
-            Bounds(left, kSwitchTop + kSwitchHeight + kTestGap, kSwitchWidth, 13));
-        number->SetCaption(QStringLiteral("O%1").arg(k));
+        PlaceLabel(builder, panel.Panel(), QStringLiteral("O%1").arg(k),
+                   Bounds(left, kSwitchTop + kSwitchHeight + kTestGap, kSwitchWidth, 13));
     }
 }
 

@@ -1,13 +1,23 @@
 // What holds on the whole built form, whichever page a control stands on: every lamp group shows
-// one word on every member, mirrors included; and on every page nothing visible is cut by its
-// parent or overlaps a visible sibling.
+// one word on every member, mirrors included; on every page nothing visible is cut by its
+// parent or overlaps a visible sibling; and no shown caption is cut by its own control.
+#include "gdiplus/GDIPButton.h"
 #include "instruments/AbLED.h"
+#include "platform/graphics/Font.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Label.h"
+#include "smooth/AdvSmoothButton.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/app/PageChecks.h"
 #include "tests/kit/MainFormFixture.h"
+#include "tests/kit/UiPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <QtGui/QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +81,91 @@ TEST_F(FormInvariantsTest, VisibleControlsOfEveryPageStayInsideTheirParentAndDoN
         ++pages;
     }
     EXPECT_GT(pages, 0);
+}
+
+// Whether the control would show when its page is shown: it and every parent up to its page
+// are visible.
+bool ShownOnItsPage(const TControl* control) {
+    if (!control->Visible()) {
+        return false;
+    }
+    for (const TWinControl* parent = control->Parent(); parent != nullptr;
+         parent = parent->Parent()) {
+        if (dynamic_cast<const TAdvSmoothTabPage*>(parent) != nullptr) {
+            return true;
+        }
+        if (!parent->Visible()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The width of a caption as drawn in `font`, its accelerator mark left out.
+int TextWidth(const TFont* font, String caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return QFontMetrics(font->ToQFont()).horizontalAdvance(caption);
+}
+
+// A lamp's caption beside or across its lamp, within the lamp's bounds.
+void ExpectCaptionFitsItsLamp(TAbLED* lamp) {
+    if (lamp->Caption().isEmpty()) {
+        return;
+    }
+    UiPixels::Render(lamp);  // the caption is measured as it is painted
+    const TRect led = lamp->LampRect();
+    switch (lamp->LED_Position()) {
+        case lpLeft:
+            EXPECT_LE(led.Right + lamp->Spacing() + lamp->CaptionWidth(), lamp->Width());
+            break;
+        case lpRight:
+            EXPECT_GE(led.Left - lamp->Spacing() - lamp->CaptionWidth(), 0);
+            break;
+        case lpTop:
+        case lpBottom:
+            EXPECT_LE(lamp->CaptionWidth(), lamp->Width());
+            break;
+    }
+}
+
+// The room a push button's frame and margins take from its caption on either side.
+constexpr int kButtonMargin = 4;
+
+TEST_F(FormInvariantsTest, EveryShownCaptionFitsItsControl) {
+    TQV61umM& form = BuildForm({}, true);
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* const control = dynamic_cast<TControl*>(form.Components(i));
+        if (control == nullptr || !ShownOnItsPage(control)) {
+            continue;
+        }
+        SCOPED_TRACE(control->Name().toStdString() + " \"" + control->Caption().toStdString() +
+                     "\"");
+        if (auto* const lamp = dynamic_cast<TAbLED*>(control)) {
+            ExpectCaptionFitsItsLamp(lamp);
+        } else if (auto* const button = dynamic_cast<TButton*>(control)) {
+            EXPECT_LE(TextWidth(button->Font(), button->Caption()) + 2 * kButtonMargin,
+                      button->Width());
+        } else if (auto* const smooth = dynamic_cast<TAdvSmoothButton*>(control)) {
+            // A smooth button that wraps its caption needs room for its longest word only.
+            const TGDIPButton* const face = smooth->Appearance();
+            const QStringList parts = face->WordWrapping()
+                                          ? smooth->Caption().split(u' ', Qt::SkipEmptyParts)
+                                          : QStringList{smooth->Caption()};
+            for (const String& part : parts) {
+                EXPECT_LE(TextWidth(face->Font(), part) + 2 * kButtonMargin, smooth->Width());
+            }
+        } else if (auto* const label = dynamic_cast<TLabel*>(control)) {
+            const TWinControl* const parent = label->Parent();
+            const int textRight =
+                label->Left() +
+                (label->WordWrap() ? label->Width() : TextWidth(label->Font(), label->Caption()));
+            EXPECT_GE(label->Left(), 0);
+            EXPECT_GE(label->Top(), 0);
+            EXPECT_LE(std::max(label->BoundsRect().Right, textRight), parent->ClientWidth());
+            EXPECT_LE(label->BoundsRect().Bottom, parent->ClientHeight());
+        }
+    }
 }
 
 }  // namespace

@@ -267,22 +267,4 @@ TEST_F(OutputPagesTest, ChoosingControlByTheAnalogsClearsTheOtherFunctionsOfThat
     EXPECT_EQ(form.Control<TAbLED>(QStringLiteral("SelectFunction_O2"))->StatusInt(), 1);
 }
 
-// The output and power pages' lamps are wide enough for their captions, so none is cut.
-TEST_F(OutputPagesTest, EveryShownLampCaptionFitsItsLamp) {
-    TQV61umM& form = BuildForm({}, true);
-    for (const char* name : {"Out1_Tab", "Out2_Tab", "Power_Tab"}) {
-        const auto* const page = form.Control<TWinControl>(QString::fromLatin1(name));
-        for (int i = 0; i < form.ComponentCount(); ++i) {
-            auto* const lamp = dynamic_cast<TAbLED*>(form.Components(i));
-            if (lamp == nullptr || !lamp->Visible() || !Within(lamp, page)) {
-                continue;
-            }
-            UiPixels::Render(lamp);
-            SCOPED_TRACE(lamp->Caption().toStdString());
-            EXPECT_LE(lamp->LampRect().Right + lamp->Spacing() + lamp->CaptionWidth(),
-                      lamp->Width());
-        }
-    }
-}
-
 }  // namespace
