@@ -76,3 +76,18 @@ private:
     EventBindings bindings_;
     std::vector<std::pair<std::type_index, std::unique_ptr<HeldBase>>> attachments_;
 };
+
+// The form of class Form that owns Sender or is it, for the handlers the libraries register.
+// The form's destroy event comes from the base class's destructor, where the form is a
+// TBuiltForm only. Raises EComponentError naming Library when Sender is on no such form.
+template <class Form>
+Form& OwningForm(TObject* Sender, const char* Library) {
+    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
+         component = component->Owner()) {
+        if (auto* const form = dynamic_cast<Form*>(component)) {
+            return *form;
+        }
+    }
+    throw EComponentError(QStringLiteral("The sender of a %1 handler is not on the main form")
+                              .arg(QLatin1String(Library)));
+}

@@ -38,6 +38,16 @@ public:
         bindings_.push_back({component, QLatin1String(event), handler});
     }
 
+    // Whether an event of that component is bound already (a page builder bound it).
+    bool IsBound(const String& component, const char* event) const {
+        for (const EventBinding& binding : bindings_) {
+            if (binding.component == component && binding.event == QLatin1String(event)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The bindings named so far, in the order they were named.
     EventBindings TakeBindings() { return std::exchange(bindings_, {}); }
 

@@ -3,6 +3,8 @@
 #include "app/FormBuilder.h"
 #include "app/frame/FrameBuild.h"
 #include "app/frame/FrameTables.h"
+#include "app/handlers/ComputedLabels.h"
+#include "app/handlers/MainWindowHandlers.h"
 #include "app/pages/AnalogPages.h"
 #include "app/pages/FunctionPages.h"
 #include "app/pages/InputPages.h"
@@ -63,6 +65,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::WriteGroupWords(builder);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
+    handlers::BindFieldEvents(builder);
     BindEvents(builder.TakeBindings());
     EndLoading();
+    // The labels' design captions contradict the defaults beside them until computed.
+    handlers::ShowComputedValues(*this);
 }

@@ -8,17 +8,10 @@
 
 #include <functional>
 
-// The form (of class Form) that owns Sender or is it. The form's destroy event comes from the
-// base class's destructor, where the form is a TBuiltForm only.
+// The form (of class Form) that owns Sender or is it.
 template <class Form>
 Form& OwningForm(TObject* Sender) {
-    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
-         component = component->Owner()) {
-        if (auto* const form = dynamic_cast<Form*>(component)) {
-            return *form;
-        }
-    }
-    throw EComponentError(QStringLiteral("The sender of a link handler is not on the main form"));
+    return OwningForm<Form>(Sender, "link");
 }
 
 template <class Form>

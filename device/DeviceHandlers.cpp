@@ -8,13 +8,7 @@ namespace {
 
 // The main form a sender belongs to, through its owners.
 TQV61umM& FormOf(TObject* Sender) {
-    for (auto* component = dynamic_cast<TComponent*>(Sender); component != nullptr;
-         component = component->Owner()) {
-        if (auto* const form = dynamic_cast<TQV61umM*>(component)) {
-            return *form;
-        }
-    }
-    throw EComponentError(QStringLiteral("The sender of a device handler is not on the main form"));
+    return OwningForm<TQV61umM>(Sender, "device");
 }
 
 }  // namespace

@@ -124,15 +124,15 @@ TEST_F(PowerPageTest, ButtonsStandOnThePageAndRunTheirHandlers) {
     }
 }
 
-// The fault level's handler reaches both through the form's members; until it first runs, the
-// label shows its design caption.
+// The fault level's handler reaches both through the form's members; it runs once the form is
+// created, so the label shows the default level in volts, not its design caption "10.00 V".
 TEST_F(PowerPageTest, FaultLevelAndItsVoltsAreMembersWithTheirDesignValues) {
     TQV61umM& form = SharedForm();
     ASSERT_EQ(form.BattFaultLevel, form.Control<TAbNumSpin>(QStringLiteral("BattFaultLevel")));
     ASSERT_EQ(form.VoltageLabel, form.Control<TLabel>(QStringLiteral("VoltageLabel")));
     EXPECT_EQ(form.BattFaultLevel->Value(), 278);
     EXPECT_EQ(form.BattFaultLevel->MaxValue(), 30000);
-    EXPECT_EQ(form.VoltageLabel->Caption(), QStringLiteral("10.00 V"));
+    EXPECT_EQ(form.VoltageLabel->Caption(), QStringLiteral("13.22 V"));
     EXPECT_EQ(form.VoltageLabel->Parent(), form.BattFaultLevel->Parent());
     EXPECT_GE(form.VoltageLabel->Left(), form.BattFaultLevel->BoundsRect().Right);
 }
