@@ -1,6 +1,7 @@
 // The configuration image on the shown program form, driven as a user drives it: decoded pages
 // seen through their tabs, and the file buttons clicked with the mouse, their dialogs answered
 // by the hooks.
+#include "app/handlers/MainWindowHandlers.h"
 #include "device/ConfigFile.h"
 #include "device/DeviceHandlers.h"
 #include "edits/AdvEdit.h"
@@ -17,24 +18,16 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 
-#if __has_include("app/handlers/MainWindowHandlers.h")
-#include "app/handlers/MainWindowHandlers.h"
-#define QV_MAIN_WINDOW_HANDLERS 1
-#endif
-
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
 
 namespace {
 
-// The handlers the program registers for the form that device/ works on.
+// The handlers the program registers for the form that device/ works on: the window's own
+// (the phone-number rule among them) and device/'s.
 std::vector<HandlerRegistration> Registrations() {
-#ifdef QV_MAIN_WINDOW_HANDLERS
     return {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers};
-#else
-    return {RegisterDeviceHandlers};
-#endif
 }
 
 bool Within(const TControl* Control, const TWinControl* Page) {
@@ -96,10 +89,7 @@ protected:
 };
 
 TEST_F(ShownFormTest, ANumberDecodedWithALeadingZeroTakesTheCountryCode) {
-    if (!Served(QStringLiteral("CellNumber1Change"))) {
-        GTEST_SKIP() << "the number edits' change handler (CellNumber<n>Change, the main "
-                        "window's handlers) is not registered on this build";
-    }
+    ASSERT_TRUE(Served(QStringLiteral("CellNumber2Change")));
     ASSERT_EQ(Named<TAdvEdit>("CountryCode")->Text(), QStringLiteral("+27"));
     ConfigPage page = Encode(0x0000);
     const std::string number = "0829";
