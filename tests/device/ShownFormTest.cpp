@@ -30,16 +30,6 @@ std::vector<HandlerRegistration> Registrations() {
     return {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers};
 }
 
-bool Within(const TControl* Control, const TWinControl* Page) {
-    for (const TWinControl* parent = Control->Parent(); parent != nullptr;
-         parent = parent->Parent()) {
-        if (parent == Page) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class ShownFormTest : public DeviceFormFixture {
 protected:
     void Rebuild() { BuildForm(Registrations(), true); }
@@ -109,7 +99,7 @@ TEST_F(ShownFormTest, ACountingEdgeDecodedShowsOnTheInputsTab) {
     ASSERT_TRUE(tab->Showing());
     std::map<String, bool> lit;
     for (TAbLED* lamp : GroupLamps(Form(), QStringLiteral("Counter3Type"))) {
-        if (!Within(lamp, tab)) {
+        if (!tab->ContainsControl(lamp)) {
             continue;
         }
         const QImage image = UiPixels::Render(lamp);

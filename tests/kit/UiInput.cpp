@@ -130,22 +130,25 @@ void LeaveWindow(TControl* Control) {
     }
 }
 
+void ClickMenuAction(QMenu& Menu, QAction* Action) {
+    const QPointF at = Menu.actionGeometry(Action).center();
+    const QPointF global = Menu.mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&Menu, &move);
+    QCoreApplication::sendEvent(&Menu, &press);
+    QCoreApplication::sendEvent(&Menu, &release);
+}
+
 bool ClickMenuItem(QMenu& Menu, const String& Text) {
     for (QAction* const action : Menu.actions()) {
-        if (action->text() != Text) {
-            continue;
+        if (action->text() == Text) {
+            ClickMenuAction(Menu, action);
+            return true;
         }
-        const QPointF at = Menu.actionGeometry(action).center();
-        const QPointF global = Menu.mapToGlobal(at);
-        QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(&Menu, &move);
-        QCoreApplication::sendEvent(&Menu, &press);
-        QCoreApplication::sendEvent(&Menu, &release);
-        return true;
     }
     return false;
 }

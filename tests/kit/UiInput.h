@@ -11,6 +11,7 @@
 class TControl;
 class TCustomForm;
 class TWinControl;
+class QAction;
 class QMenu;
 
 namespace UiInput {
@@ -31,6 +32,8 @@ void Click(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShift
 void DoubleClick(TControl* Control, int X, int Y);
 // The cursor leaves the top-level window the control is in.
 void LeaveWindow(TControl* Control);
+// A left click on an item of an open menu.
+void ClickMenuAction(QMenu& Menu, QAction* Action);
 // A left click on the item of an open menu whose text is Text; false when it has none.
 bool ClickMenuItem(QMenu& Menu, const String& Text);
 
