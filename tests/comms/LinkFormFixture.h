@@ -1,6 +1,5 @@
-// The main form's frame with the settings controls and the link's components (the SMS launcher
-// buttons of pages the form lacks as stand-ins), the handlers of device/ and comms/ bound, the
-// fake clock installed, and COM1 mapped to a pseudo-terminal: the in-process simulator's or a
+// The program's main form with the handlers of device/ and comms/ bound, the fake clock
+// installed, and COM1 mapped to a pseudo-terminal: the in-process simulator's or a
 // bare peer's. The port's threads hand their work to this thread,
 // which PumpUntil serves.
 #pragma once

@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -127,6 +128,29 @@ void LeaveWindow(TControl* Control) {
     } else {
         QCoreApplication::sendEvent(window, &leave);
     }
+}
+
+void ClickMenuAction(QMenu& Menu, QAction* Action) {
+    const QPointF at = Menu.actionGeometry(Action).center();
+    const QPointF global = Menu.mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&Menu, &move);
+    QCoreApplication::sendEvent(&Menu, &press);
+    QCoreApplication::sendEvent(&Menu, &release);
+}
+
+bool ClickMenuItem(QMenu& Menu, const String& Text) {
+    for (QAction* const action : Menu.actions()) {
+        if (action->text() == Text) {
+            ClickMenuAction(Menu, action);
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeyDown(TWinControl* Control, std::uint16_t Key, TShiftState Shift, const String& Text) {

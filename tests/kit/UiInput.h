@@ -11,6 +11,8 @@
 class TControl;
 class TCustomForm;
 class TWinControl;
+class QAction;
+class QMenu;
 
 namespace UiInput {
 
@@ -30,6 +32,10 @@ void Click(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShift
 void DoubleClick(TControl* Control, int X, int Y);
 // The cursor leaves the top-level window the control is in.
 void LeaveWindow(TControl* Control);
+// A left click on an item of an open menu.
+void ClickMenuAction(QMenu& Menu, QAction* Action);
+// A left click on the item of an open menu whose text is Text; false when it has none.
+bool ClickMenuItem(QMenu& Menu, const String& Text);
 
 // Key events to the control's window. Text is what the key types ("" for none).
 void KeyDown(TWinControl* Control, std::uint16_t Key, TShiftState Shift = 0,

@@ -8,11 +8,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 
+#include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
@@ -25,19 +25,6 @@ using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopu
 void SendKey(QMenu& Menu, Qt::Key Key) {
     QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier);
     QCoreApplication::sendEvent(&Menu, &press);
-}
-
-void ClickAction(QMenu& Menu, QAction* Action) {
-    const QPointF at = Menu.actionGeometry(Action).center();
-    const QPointF global = Menu.mapToGlobal(at);
-    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&Menu, &move);
-    QCoreApplication::sendEvent(&Menu, &press);
-    QCoreApplication::sendEvent(&Menu, &release);
 }
 
 // A form with an edit whose popup menu has the items "&Open", "-", "&Save".
@@ -88,7 +75,8 @@ TEST(MenuPopupTest, RightClickOpensTheControlsMenuAndChoosingAnItemClicksIt) {
 
 TEST(MenuPopupTest, MouseChoiceClicksTheItemUnderTheCursorOnly) {
     PopupForm f;
-    const TPopupDriverScope scope([&](QMenu& menu) { ClickAction(menu, menu.actions().at(2)); });
+    const TPopupDriverScope scope(
+        [&](QMenu& menu) { UiInput::ClickMenuAction(menu, menu.actions().at(2)); });
     f.menu->Popup(100, 100);
     EXPECT_EQ(f.clicked, QList<TMenuItem*>{f.save});
 }
@@ -171,7 +159,7 @@ TEST(MenuPopupTest, HiddenDisabledAndAutoPopupRules) {
         for (QAction* action : menu.actions()) {
             enabled << action->isEnabled();
         }
-        ClickAction(menu, menu.actions().at(0));
+        UiInput::ClickMenuAction(menu, menu.actions().at(0));
     });
     UiInput::Click(f.edit, 20, 10, mbRight);
     EXPECT_EQ(enabled.size(), 2) << "the hidden item is left out";

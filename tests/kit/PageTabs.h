@@ -1,0 +1,13 @@
+// Reaching a page of the main form the way a user does: a click on each tab on the way to it,
+// the outer pager's first.
+#pragma once
+
+class TAdvSmoothTabPage;
+
+namespace PageTabs {
+
+// Clicks the tabs that lead to Page on the shown form; false when one of them has no tab to
+// click (a hidden page) or the click did not bring its page up.
+bool ClickThroughTo(TAdvSmoothTabPage* Page);
+
+}  // namespace PageTabs
