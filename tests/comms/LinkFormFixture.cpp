@@ -1,5 +1,6 @@
 #include "tests/comms/LinkFormFixture.h"
 
+#include "app/handlers/MainWindowHandlers.h"
 #include "comms/CommsHandlers.h"
 #include "comms/ReplyDispatcher.h"
 #include "device/DeviceHandlers.h"
@@ -32,7 +33,7 @@ std::streamsize LockedLogBuffer::xsputn(const char* s, std::streamsize n) {
 }
 
 std::vector<HandlerRegistration> ProgramRegistrations() {
-    return {RegisterDeviceHandlers, RegisterCommsHandlers};
+    return {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers, RegisterCommsHandlers};
 }
 
 void LinkFormFixture::SetUp() {

@@ -89,7 +89,9 @@ TEST_F(SmsSenderTest, GprsBodies) {
                                       : octet == 4 ? 1
                                                    : 0));
     }
-    const std::string settings2 = "ppw*40528#pgprs2*8.8.8.8,8.8.4.4,www.example.com,;#\x1A";
+    // The GPRS page's number mirrors the remote number the fixture typed.
+    const std::string settings2 =
+        "ppw*40528#pgprs2*8.8.8.8,8.8.4.4,www.example.com,+27821234567;#\x1A";
     const std::pair<const char*, std::string> buttons[] = {
         {"Button112", "ppw*40528#pgprs1*10.0.0.1,50000,1,1,internet,vomba,vomba,1,1,trelkin;#\x1A"},
         {"Button113", settings2},
