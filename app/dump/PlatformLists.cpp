@@ -165,14 +165,6 @@ DumpLibrary PlatformLibrary() {
                 {"ItemIndex", [](TComboBox& c) { return NumberText((long long)c.ItemIndex()); }},
                 {"Items", [](TComboBox& c) { return ItemsText(*c.Items()); }},
             }),
-            ListOf<TMemo>({
-                {"ScrollBars",
-                 [](TMemo& c) {
-                     return EnumText(c.ScrollBars(),
-                                     {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
-                 }},
-                {"Lines.Count", [](TMemo& c) { return NumberText((long long)c.Lines()->Count()); }},
-            }),
             ListOf<TDateTimePicker>({
                 {"Kind",
                  [](TDateTimePicker& c) {
