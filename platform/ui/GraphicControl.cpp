@@ -2,10 +2,16 @@
 
 #include "platform/ui/ControlCanvas.h"
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>(this)) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TGraphicControl::~TGraphicControl() = default;
+
+TCanvas* TGraphicControl::Canvas() const {
+    if (!canvas_) {
+        canvas_ = std::make_unique<TControlCanvas>(this);
+    }
+    return canvas_.get();
+}
 
 void TGraphicControl::WndProc(TMessage& Message) {
     if (Message.Msg != WM_PAINT) {
@@ -18,6 +24,6 @@ void TGraphicControl::WndProc(TMessage& Message) {
         return;
     }
     const SelfPaintScope painting(this);
-    const TControlCanvas::PaintScope scope(canvas_.get(), dc);
+    const TControlCanvas::PaintScope scope(Canvas(), dc);
     Paint();
 }

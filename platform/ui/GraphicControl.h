@@ -17,12 +17,13 @@ public:
     ~TGraphicControl() override;
 
     void WndProc(TMessage& Message) override;
-    // Draws only while a paint is running, into the parent's device context.
-    TCanvas* Canvas() const { return canvas_.get(); }
+    // Draws only while a paint is running, into the parent's device context. Made on first
+    // use: most graphic controls of a large form are built long before they ever paint.
+    TCanvas* Canvas() const;
 
 protected:
     virtual void Paint() {}
 
 private:
-    std::unique_ptr<TCanvas> canvas_;
+    mutable std::unique_ptr<TCanvas> canvas_;
 };
