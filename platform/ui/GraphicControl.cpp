@@ -7,10 +7,7 @@ TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 TGraphicControl::~TGraphicControl() = default;
 
 TCanvas* TGraphicControl::Canvas() const {
-    if (!canvas_) {
-        canvas_ = std::make_unique<TControlCanvas>(this);
-    }
-    return canvas_.get();
+    return ControlCanvasIn(canvas_, this);
 }
 
 void TGraphicControl::WndProc(TMessage& Message) {

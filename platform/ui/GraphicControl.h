@@ -17,8 +17,7 @@ public:
     ~TGraphicControl() override;
 
     void WndProc(TMessage& Message) override;
-    // Draws only while a paint is running, into the parent's device context. Made on first
-    // use: most graphic controls of a large form are built long before they ever paint.
+    // Draws only while a paint is running, into the parent's device context (made on first use).
     TCanvas* Canvas() const;
 
 protected:
