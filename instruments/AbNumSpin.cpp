@@ -3,8 +3,27 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 
+#include <map>
+#include <tuple>
+
 namespace {
+
 constexpr int kBorderHeight = 1;  // the system's border height
+
+int DigitHeight(TCanvas* Canvas, TFont* Font) {
+    Canvas->Font()->Assign(Font);
+    return Canvas->TextHeight(QStringLiteral("0"));
+}
+
+// What decides a font's glyph height: its colour does not.
+using FontShape =
+    std::tuple<String, int, std::uint8_t, int, TFontCharset, TFontPitch, TFontQuality>;
+
+FontShape ShapeOf(const TFont& Font) {
+    return {Font.Name(),    Font.Height(), Font.Style().Bits(), Font.Orientation(),
+            Font.Charset(), Font.Pitch(),  Font.Quality()};
+}
+
 }  // namespace
 
 TAbNumSpin::TAbNumSpin(TComponent* AOwner) : TAbNumEdit(AOwner) {
@@ -20,15 +39,22 @@ TAbNumSpin::~TAbNumSpin() {
     DestroyControls();
 }
 
+// Asked on every resize of every field: measured once per font shape (the GUI thread's only).
 int TAbNumSpin::MinHeight() {
-    TBitmap measure(1, 1);
-    TCanvas* canvas = measure.Canvas();
-    canvas->Font()->Assign(Font());
-    const int fontHeight = canvas->TextHeight(QStringLiteral("0"));
-    TFont systemFont;
-    canvas->Font()->Assign(&systemFont);
-    const int systemHeight = canvas->TextHeight(QStringLiteral("0"));
-    return 4 * kBorderHeight + fontHeight + std::min(fontHeight, systemHeight) / 4 + 2;
+    static std::map<FontShape, int> measured;
+    const FontShape shape = ShapeOf(*Font());
+    auto found = measured.find(shape);
+    if (found == measured.end()) {
+        TBitmap measure(1, 1);
+        TCanvas* canvas = measure.Canvas();
+        const int fontHeight = DigitHeight(canvas, Font());
+        TFont systemFont;
+        const int systemHeight = DigitHeight(canvas, &systemFont);
+        const int minimum =
+            4 * kBorderHeight + fontHeight + std::min(fontHeight, systemHeight) / 4 + 2;
+        found = measured.emplace(shape, minimum).first;
+    }
+    return found->second;
 }
 
 void TAbNumSpin::PlaceButton() {

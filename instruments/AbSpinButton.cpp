@@ -12,11 +12,10 @@ constexpr int kMinWidth = 15;
 constexpr TColor kDisabledArrow = TColor(0x808080);
 constexpr TColor kGlyphBackground = clOlive;  // the strip's transparent colour
 
-}  // namespace
-
-void LoadDefaultArrowGlyph(TBitmap* Glyph, bool Up) {
-    Glyph->SetSize(2 * kGlyphWidth, kGlyphHeight);
-    TCanvas* canvas = Glyph->Canvas();
+// Draws the two-cell strip (enabled, disabled) of one arrow.
+QImage DrawArrowStrip(bool Up) {
+    TBitmap strip(2 * kGlyphWidth, kGlyphHeight);
+    TCanvas* canvas = strip.Canvas();
     canvas->Brush()->SetColor(kGlyphBackground);
     canvas->FillRect(TRect(0, 0, 2 * kGlyphWidth, kGlyphHeight));
     // A triangle of rows 1, 3, 5 and 7 pixels wide, pointing up or down.
@@ -28,6 +27,17 @@ void LoadDefaultArrowGlyph(TBitmap* Glyph, bool Up) {
             canvas->FillRect(TRect(x, y, x + 2 * row + 1, y + 1));
         }
     }
+    return strip.ToImage();
+}
+
+}  // namespace
+
+// The strips are drawn once and shared (the image is copied on write), since a form holds
+// hundreds of spin fields.
+void LoadDefaultArrowGlyph(TBitmap* Glyph, bool Up) {
+    static const QImage up = DrawArrowStrip(true);
+    static const QImage down = DrawArrowStrip(false);
+    Glyph->SetImage(Up ? up : down);
 }
 
 // ---- TAbTimerSpeedBtn ----

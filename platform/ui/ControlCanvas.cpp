@@ -15,3 +15,10 @@ void TControlCanvas::DrawingWithoutSurface() {
     }
 #endif
 }
+
+TCanvas* ControlCanvasIn(std::unique_ptr<TCanvas>& Slot, const TControl* Control) {
+    if (!Slot) {
+        Slot = std::make_unique<TControlCanvas>(Control);
+    }
+    return Slot.get();
+}

@@ -5,6 +5,8 @@
 
 #include "platform/graphics/Canvas.h"
 
+#include <memory>
+
 class TControl;
 
 class TControlCanvas final : public TCanvas {
@@ -36,3 +38,7 @@ private:
     const TControl* control_;
     bool warned_ = false;
 };
+
+// The canvas a control keeps in Slot, made on first use: most controls of a large form are
+// built long before they paint, and many never do (pages not shown).
+TCanvas* ControlCanvasIn(std::unique_ptr<TCanvas>& Slot, const TControl* Control);

@@ -2,13 +2,16 @@
 
 #include "platform/ui/ControlCanvas.h"
 
-TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), canvas_(std::make_unique<TControlCanvas>(this)) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TCustomControl::~TCustomControl() = default;
 
+TCanvas* TCustomControl::Canvas() const {
+    return ControlCanvasIn(canvas_, this);
+}
+
 void TCustomControl::PaintWindow(HDC DC) {
     // Let go again whatever Paint does, so the canvas never outlives the paint.
-    const TControlCanvas::PaintScope scope(canvas_.get(), DC);
+    const TControlCanvas::PaintScope scope(Canvas(), DC);
     Paint();
 }

@@ -12,13 +12,13 @@ public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
 
-    // Draws only while a paint is running, into the paint's device context.
-    TCanvas* Canvas() const { return canvas_.get(); }
+    // Draws only while a paint is running, into the paint's device context (made on first use).
+    TCanvas* Canvas() const;
 
 protected:
     virtual void Paint() {}
     void PaintWindow(HDC DC) override;
 
 private:
-    std::unique_ptr<TCanvas> canvas_;
+    mutable std::unique_ptr<TCanvas> canvas_;
 };

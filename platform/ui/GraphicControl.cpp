@@ -2,10 +2,13 @@
 
 #include "platform/ui/ControlCanvas.h"
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>(this)) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TGraphicControl::~TGraphicControl() = default;
+
+TCanvas* TGraphicControl::Canvas() const {
+    return ControlCanvasIn(canvas_, this);
+}
 
 void TGraphicControl::WndProc(TMessage& Message) {
     if (Message.Msg != WM_PAINT) {
@@ -18,6 +21,6 @@ void TGraphicControl::WndProc(TMessage& Message) {
         return;
     }
     const SelfPaintScope painting(this);
-    const TControlCanvas::PaintScope scope(canvas_.get(), dc);
+    const TControlCanvas::PaintScope scope(Canvas(), dc);
     Paint();
 }

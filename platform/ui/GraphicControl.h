@@ -17,12 +17,12 @@ public:
     ~TGraphicControl() override;
 
     void WndProc(TMessage& Message) override;
-    // Draws only while a paint is running, into the parent's device context.
-    TCanvas* Canvas() const { return canvas_.get(); }
+    // Draws only while a paint is running, into the parent's device context (made on first use).
+    TCanvas* Canvas() const;
 
 protected:
     virtual void Paint() {}
 
 private:
-    std::unique_ptr<TCanvas> canvas_;
+    mutable std::unique_ptr<TCanvas> canvas_;
 };

@@ -1,4 +1,6 @@
 #include "instruments/AbFlashT.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "tests/instruments/NumEditFixture.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -18,11 +20,12 @@ protected:
         field_->OnChange = [this](TObject*) { steps_.push_back(GetTickCount()); };
     }
     // In the field's window image: the button stands in the client area, inside the frame.
-    TRect ArrowFace(TControl* arrow) const {
-        const TRect button = field_->Button()->BoundsRect();
+    TRect ArrowFace(TControl* arrow) const { return ArrowFaceOf(field_, arrow); }
+    static TRect ArrowFaceOf(TAbNumSpin* field, TControl* arrow) {
+        const TRect button = field->Button()->BoundsRect();
         const TRect r = arrow->BoundsRect();
-        const int x = button.Left + field_->WindowFrameWidth();
-        const int y = button.Top + field_->WindowFrameWidth();
+        const int x = button.Left + field->WindowFrameWidth();
+        const int y = button.Top + field->WindowFrameWidth();
         return TRect(x + r.Left + 2, y + r.Top + 2, x + r.Right - 2, y + r.Bottom - 2);
     }
 
@@ -97,6 +100,43 @@ TEST_F(NumSpinTest, TypedTextStaysClearOfTheArrows) {
     EXPECT_GE(field_->Height(), field_->MinHeight());
     field_->SetHeight(5);
     EXPECT_EQ(field_->Height(), field_->MinHeight());
+}
+
+// The height is measured once per font: a changed font still moves the floor, both ways.
+TEST_F(NumSpinTest, MinimumHeightFollowsTheFont) {
+    const int normal = field_->MinHeight();
+    field_->Font()->SetHeight(-24);
+    const int large = field_->MinHeight();
+    EXPECT_GT(large, normal + 10);
+    field_->SetHeight(5);
+    EXPECT_EQ(field_->Height(), large);
+    auto* other = AddField("Other", ebInt, 60);
+    other->Font()->SetHeight(-24);
+    EXPECT_EQ(other->MinHeight(), large);
+    field_->Font()->SetHeight(-11);
+    EXPECT_EQ(field_->MinHeight(), normal);
+    field_->SetHeight(5);
+    EXPECT_EQ(field_->Height(), normal);
+}
+
+// The arrows of all fields share their default strips: drawing on one field's glyph leaves
+// the others alone, and clearing a custom glyph brings the default back.
+TEST_F(NumSpinTest, SharedArrowGlyphsStayApart) {
+    auto* other = AddField("Other", ebInt, 60);
+    TBitmap* glyph = field_->Button()->UpButton()->Glyph();
+    glyph->Canvas()->Brush()->SetColor(clRed);
+    glyph->Canvas()->FillRect(TRect(0, 0, glyph->Width(), glyph->Height()));
+    const TRect otherUp = ArrowFaceOf(other, other->Button()->UpButton());
+    EXPECT_EQ(UiPixels::CountPixels(UiPixels::Render(other), otherUp, clBlack), 16);
+
+    TBitmap custom(6, 6);
+    custom.Canvas()->Brush()->SetColor(clBlue);
+    custom.Canvas()->FillRect(TRect(0, 0, 6, 6));
+    field_->Button()->SetUpGlyph(&custom);
+    field_->Button()->SetUpGlyph(nullptr);
+    const TRect up = ArrowFace(field_->Button()->UpButton());
+    EXPECT_EQ(UiPixels::CountPixels(UiPixels::Render(field_), up, clBlack), 16);
+    EXPECT_EQ(UiPixels::CountPixels(UiPixels::Render(other), otherUp, clBlack), 16);
 }
 
 TEST_F(NumSpinTest, EditingDisablesTheArrows) {
