@@ -82,9 +82,9 @@ struct AnalogLevelRow {
     const char* textDefault;
     LimitIndex limitIndex;
     const char* limit;
-    const char* trigger;  // labels showing the limit's trigger and reset values in units
+    const char* trigger;  // labels showing the limit's trigger and reset values in units, which
+                          // the form computes once every field exists
     const char* reset;
-    bool resetsBelow;  // high levels reset below their trigger, low ones above
     const char* timer;
     double timerDefault;
     const char* outputs;  // the head of eight lamps named head, head_2 ... head_8
@@ -93,15 +93,15 @@ struct AnalogLevelRow {
 
 inline constexpr AnalogLevelRow kAnalogLevels[] = {
     {"High Alarm", "A%1HLText", "High Alarm", LimitIndex::HighAlarm, "A%1HALimit", "A%1HATrig",
-     "A%1HAReset", true, "A%1HATimer", 10, "A%1HAOutputs", 51},
+     "A%1HAReset", "A%1HATimer", 10, "A%1HAOutputs", 51},
     {"High Warning", "A%1HWText", "High Warn", LimitIndex::HighWarning, "A%1HWLimit", "A%1HWTrig",
-     "A%1HWReset", true, "A%1HWTimer", 5, "A%1HWOutputs", 52},
-    {"Normal", "A%1NOMText", "Normal", LimitIndex::None, nullptr, nullptr, nullptr, false,
+     "A%1HWReset", "A%1HWTimer", 5, "A%1HWOutputs", 52},
+    {"Normal", "A%1NOMText", "Normal", LimitIndex::None, nullptr, nullptr, nullptr,
      "A%1NormalTimer", 1, "A%1NormalOutputs", 53},
     {"Low Warning", "A%1LWText", "Low Warn", LimitIndex::LowWarning, "A%1LWLimit", "A%1LWTrig",
-     "A%1LWReset", false, "A%1LWTimer", 5, "A%1LWOutputs", 54},
+     "A%1LWReset", "A%1LWTimer", 5, "A%1LWOutputs", 54},
     {"Low Alarm", "A%1LAText", "Low Alarm", LimitIndex::LowAlarm, "A%1LALimit", "A%1LATrig",
-     "A%1LAReset", false, "A%1LATimer", 10, "A%1LAOutputs", 56},
+     "A%1LAReset", "A%1LATimer", 10, "A%1LAOutputs", 56},
 };
 inline constexpr int kOutputLamps = 8;
 

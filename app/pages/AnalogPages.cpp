@@ -27,16 +27,12 @@ void BindToValueHandler(FormBuilder& builder, const String& name) {
     builder.Bind(name, "OnValueChanged", FromLatin(kAnalogValueHandler));
 }
 
-// The scaling of an input at start, from which its shown values' first captions follow.
+// The scaling of an input at start.
 struct AnalogScale {
     double multiplier;
     double offset;
     double hysteresis;
     String unit;
-
-    // A value in units as the shown labels read it: two decimals and the unit.
-    String Shown(double value) const { return QString::number(value, 'f', 2) + u' ' + unit; }
-    double Trigger(double limit) const { return multiplier * limit + offset; }
 };
 
 // One analog page under construction: its panel, naming and start values.
@@ -141,11 +137,9 @@ private:
             const double limit = AnalogLimitDefaults(n_)[std::size_t(row.limitIndex)];
             BoundWhole(row.limit, kLimitWidth, limit, kAnalogLimitMin)
                 ->SetMaxLength(AnalogLimitTyped(n_));
-            const double trigger = scale_.Trigger(limit);
-            const double band = scale_.hysteresis * scale_.multiplier;
-            AddShownCell(panel_, named_(row.trigger), kShownWidth, scale_.Shown(trigger));
-            AddShownCell(panel_, named_(row.reset), kShownWidth,
-                         scale_.Shown(row.resetsBelow ? trigger - band : trigger + band));
+            // The form writes the shown values once every field they follow exists.
+            AddShownCell(panel_, named_(row.trigger), kShownWidth, String());
+            AddShownCell(panel_, named_(row.reset), kShownWidth, String());
         }
         AddWholeCell(panel_, named_(row.timer), kTimerWidth, row.timerDefault, 0, kAnalogRawMax);
         Page2();
@@ -164,8 +158,7 @@ private:
         Label(kStateWidth, kChangeLabel);
         SkipCell(panel_, kStateTextWidth);
         BoundWhole("A%1_Change_Value", kLimitWidth, kChangeDefault, 0);
-        AddShownCell(panel_, named_("Analog%1Change"), kShownWidth,
-                     scale_.Shown(scale_.multiplier * kChangeDefault));
+        AddShownCell(panel_, named_("Analog%1Change"), kShownWidth, String());
         Break();
     }
 
