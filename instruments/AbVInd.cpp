@@ -4,15 +4,16 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/MeasuringCanvas.h"
 
 #include <algorithm>
 
 namespace {
 
 TSize TextExtentIn(TFont* Font, const String& Text) {
-    TBitmap scratch(1, 1);
-    scratch.Canvas()->SetFont(Font);
-    return scratch.Canvas()->TextExtent(Text);
+    const MeasuringCanvas canvas;
+    canvas->SetFont(Font);
+    return canvas->TextExtent(Text);
 }
 
 }  // namespace

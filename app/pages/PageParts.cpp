@@ -4,9 +4,9 @@
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/MeasuringCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Label.h"
@@ -309,9 +309,9 @@ TLabel* AddLabelCell(PagePanel& panel, const String& name, int width, const Stri
     const TRect cell = panel.Layout().Next(width);
     TLabel* const label = LabelAt(panel, name, cell, caption);
     // The label takes its text's height once loaded; measured now, so that it is centred then.
-    TBitmap measuring(1, 1);
-    measuring.Canvas()->SetFont(label->Font());
-    label->SetTop(cell.Top + (cell.Height() - measuring.Canvas()->TextHeight(caption)) / 2);
+    const MeasuringCanvas measuring;
+    measuring->SetFont(label->Font());
+    label->SetTop(cell.Top + (cell.Height() - measuring->TextHeight(caption)) / 2);
     return label;
 }
 

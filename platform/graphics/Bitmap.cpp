@@ -4,6 +4,7 @@
 #include "platform/graphics/BitmapCanvas.h"
 #include "platform/graphics/BmpFormat.h"
 #include "platform/graphics/ColourKey.h"
+#include "platform/graphics/DibFormat.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GraphicErrors.h"
 #include "platform/graphics/Resources.h"
@@ -117,10 +118,13 @@ void TBitmap::SetImage(const QImage& image) {
 }
 
 void TBitmap::LoadFromBytes(const QByteArray& data) {
-    QImage loaded;
     // A file shorter than its header says is cut off: refused rather than half read.
     const auto fileSize = BmpFileSize(data);
-    if ((fileSize && *fileSize > std::uint32_t(data.size())) || !loaded.loadFromData(data, "BMP")) {
+    if (fileSize && *fileSize > std::uint32_t(data.size())) {
+        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    }
+    QImage loaded = DecodeBmpFile(data).value_or(QImage());
+    if (loaded.isNull() && !loaded.loadFromData(data, "BMP")) {
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     }
     const TPixelFormat format = BmpPixelFormat(data);

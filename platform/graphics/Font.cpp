@@ -95,6 +95,12 @@ void TFont::Assign(TPersistent* Source) {
     TGraphicsObject::Assign(Source);
 }
 
+bool TFont::SameAs(const TFont& other) const {
+    return name_ == other.name_ && height_ == other.height_ && style_ == other.style_ &&
+           color_ == other.color_ && orientation_ == other.orientation_ &&
+           charset_ == other.charset_ && pitch_ == other.pitch_ && quality_ == other.quality_;
+}
+
 void TFont::SetLogFont(const LOGFONT& f) {
     name_ = f.lfFaceName.isEmpty() ? name_ : f.lfFaceName;
     height_ = f.lfHeight;

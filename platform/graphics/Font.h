@@ -81,6 +81,8 @@ public:
     void SetQuality(TFontQuality value);
 
     void Assign(TPersistent* Source) override;
+    // True when every setting Assign copies is the same in other.
+    bool SameAs(const TFont& other) const;
     // Takes the settings of a logical font (as from GetObject on a font handle).
     void SetLogFont(const LOGFONT& logFont);
     LOGFONT ToLogFont() const;

@@ -1,6 +1,7 @@
 #include "platform/graphics/FontMapping.h"
 
 #include "platform/core/StringList.h"
+#include "platform/graphics/ApplicationScoped.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QFontDatabase>
@@ -106,7 +107,9 @@ TStrings* ScreenFonts() {
     return &fonts;
 }
 
-QFont QFontFromLogFont(const LOGFONT& logFont) {
+namespace {
+
+QFont MakeQFont(const LOGFONT& logFont) {
     QFont font(ResolveFontFamily(logFont.lfFaceName));
     font.setWeight(logFont.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
     font.setItalic(logFont.lfItalic);
@@ -131,4 +134,26 @@ QFont QFontFromLogFont(const LOGFONT& logFont) {
         }
     }
     return font;
+}
+
+// A logical font as the QFonts made from it are remembered by.
+struct LogFontKey {
+    LOGFONT logFont;
+    friend bool operator==(const LogFontKey&, const LogFontKey&) = default;
+};
+
+size_t qHash(const LogFontKey& key, size_t seed = 0) noexcept {
+    const LOGFONT& f = key.logFont;
+    return qHashMulti(seed, f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight,
+                      f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision,
+                      f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily, f.lfFaceName);
+}
+
+}  // namespace
+
+QFont QFontFromLogFont(const LOGFONT& logFont) {
+    // Every canvas that selects a font asks: the face lookup and the cell-height fit are done
+    // once per logical font.
+    static ApplicationMemo<LogFontKey, QFont> memo;
+    return memo.Get(LogFontKey{logFont}, [&logFont] { return MakeQFont(logFont); });
 }

@@ -1,6 +1,7 @@
 #include "platform/graphics/ImageGraphic.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DibFormat.h"
 #include "platform/graphics/GraphicErrors.h"
 
 #include <QtCore/QBuffer>
@@ -12,6 +13,14 @@ void TImageGraphic::LoadFromBytes(const QByteArray& data) {
         throw EInvalidGraphic(QStringLiteral("%1 image is not valid").arg(QLatin1String(format_)));
     }
     SetImage(loaded);
+}
+
+void TIcon::LoadFromBytes(const QByteArray& data) {
+    if (const std::optional<QImage> decoded = DecodeFirstIcon(data)) {
+        SetImage(*decoded);
+        return;
+    }
+    TImageGraphic::LoadFromBytes(data);
 }
 
 QByteArray TImageGraphic::SaveToBytes() const {

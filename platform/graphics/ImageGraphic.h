@@ -34,6 +34,8 @@ private:
 class TIcon : public TImageGraphic {
 public:
     TIcon() : TImageGraphic("ICO") {}
+    // The file's first image.
+    void LoadFromBytes(const QByteArray& data) override;
     std::unique_ptr<TGraphic> CreateEmpty() const override { return std::make_unique<TIcon>(); }
 };
 

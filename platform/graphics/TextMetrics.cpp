@@ -1,32 +1,39 @@
 #include "platform/graphics/TextMetrics.h"
 
+#include "platform/graphics/ApplicationScoped.h"
+
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 
-#include <map>
-#include <mutex>
-
 namespace {
+
+// A font and a text, as widths are remembered by.
+struct MeasuredText {
+    QFont font;
+    QString text;
+    friend bool operator==(const MeasuredText&, const MeasuredText&) = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.font, key.text);
+}
 
 class QtTextMetrics final : public TextMetricsProvider {
 public:
+    // Labels, edits and instruments ask again and again for the same few fonts and captions.
     FontMeasures Measures(const QFont& font) const override {
-        // Paints ask again and again for the same few fonts.
-        const std::lock_guard lock(mutex_);
-        const QString key = font.key();
-        auto it = cache_.find(key);
-        if (it == cache_.end()) {
-            if (cache_.size() > 64)
-                cache_.clear();
-            it = cache_.emplace(key, Compute(font)).first;
-        }
-        return it->second;
+        static ApplicationMemo<QFont, FontMeasures> memo;
+        return memo.Get(font, [&font] { return Compute(font); });
     }
     int Width(const QFont& font, const QString& text) const override {
-        return QFontMetrics(font).horizontalAdvance(text);
+        static ApplicationMemo<MeasuredText, int> memo;
+        return memo.Get(MeasuredText{font, text},
+                        [&] { return QFontMetrics(font).horizontalAdvance(text); });
     }
     double WidthF(const QFont& font, const QString& text) const override {
-        return QFontMetricsF(font).horizontalAdvance(text);
+        static ApplicationMemo<MeasuredText, double> memo;
+        return memo.Get(MeasuredText{font, text},
+                        [&] { return QFontMetricsF(font).horizontalAdvance(text); });
     }
 
 private:
@@ -43,9 +50,6 @@ private:
         r.fixedPitch = QFontInfo(font).fixedPitch();
         return r;
     }
-
-    mutable std::mutex mutex_;
-    mutable std::map<QString, FontMeasures> cache_;
 };
 
 const QtTextMetrics kQtMetrics;

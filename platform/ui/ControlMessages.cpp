@@ -65,7 +65,10 @@ void TControl::WndProc(TMessage& Message) {
             InvalidateControl();
             return;
         case CM_PARENTFONTCHANGED:
-            if (parentFont_ && parent_ != nullptr) {
+            // A font that already is the parent's stays as it is: loading a form tells every
+            // control once for each of its parents, and each change runs through the control's
+            // children again.
+            if (parentFont_ && parent_ != nullptr && !font_->SameAs(*parent_->Font())) {
                 SetFont(parent_->Font());
                 parentFont_ = true;
             }

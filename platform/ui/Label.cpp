@@ -1,10 +1,10 @@
 #include "platform/ui/Label.h"
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/MeasuringCanvas.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ void TLabel::AdjustBounds() {
     if (!autoSize_ || HasState(csLoading)) {
         return;
     }
-    TBitmap measuring(1, 1);
-    TCanvas* const canvas = measuring.Canvas();
+    const MeasuringCanvas canvas;
     canvas->SetFont(Font());
     TRect rect(0, 0, wordWrap_ ? Width() : 0, 0);
     DrawText(canvas->Handle(), MeasuredText(Caption()), -1, &rect, DrawTextFlags() | DT_CALCRECT);

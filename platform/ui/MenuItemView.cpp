@@ -1,7 +1,7 @@
 #include "platform/ui/MenuItemView.h"
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/MeasuringCanvas.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Menus.h"
 
@@ -22,10 +22,10 @@ public:
     }
 
     QSize sizeHint() const override {
-        TBitmap measuring(1, 1);
+        const MeasuringCanvas measuring;
         int width = 0;
         int height = 0;
-        item_->MeasureItem(measuring.Canvas(), width, height);
+        item_->MeasureItem(measuring.get(), width, height);
         return QSize(width, height);
     }
 

@@ -61,6 +61,31 @@ TEST(ControlMessageTest, FontAndColourFlowToChildrenThatFollowTheirParent) {
     EXPECT_EQ(f.panel->Color(), clWhite);
 }
 
+// Loading tells each control of its parent's font once for every level above it. A control
+// placed while loading has its parent's font already: loading leaves it as it is, rather than
+// running the same change through every subtree again and again.
+TEST(ControlMessageTest, LoadingLeavesAFontThatIsAlreadyTheParents) {
+    TForm form(nullptr);
+    form.BeginLoading();
+    form.Font()->SetName("Arial");
+    TWinControl* parent = &form;
+    for (int level = 0; level < 4; ++level) {
+        auto* const box = new TCustomControl(&form);
+        box->SetParent(parent);
+        parent = box;
+    }
+    auto* const leaf = new Counting(&form);
+    leaf->SetParent(parent);
+    EXPECT_EQ(leaf->Font()->Name(), "Arial");
+    leaf->counts.clear();
+    form.EndLoading();
+    EXPECT_EQ(leaf->counts[CM_FONTCHANGED], 0);
+    // A later change reaches it once.
+    form.Font()->SetSize(15);
+    EXPECT_EQ(leaf->Font()->Size(), 15);
+    EXPECT_EQ(leaf->counts[CM_FONTCHANGED], 1);
+}
+
 TEST(ControlMessageTest, ShowHintFollowsTheParentUnlessSetOnTheControl) {
     ControlTestParts::OverlapForm f;
     f.panel->SetShowHint(true);
