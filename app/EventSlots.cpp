@@ -27,6 +27,16 @@ struct EventSlot {
     SlotSetter set;
 };
 
+// The handler type of an event member: its own, or the std::function a compact slot holds.
+template <class Event>
+struct HandlerOf {
+    using Type = Event;
+};
+template <class Function>
+struct HandlerOf<TCompactEvent<Function>> {
+    using Type = Function;
+};
+
 template <class Class, class Event>
 EventSlot Slot(const char* event, Event Class::*member) {
     return {event,
@@ -36,7 +46,7 @@ EventSlot Slot(const char* event, Event Class::*member) {
                 if (target == nullptr) {
                     return std::nullopt;
                 }
-                const Event* const body = table.Find<Event>(handler);
+                const auto* const body = table.Find<typename HandlerOf<Event>::Type>(handler);
                 if (body == nullptr) {
                     return TBindResult::MissingHandler;
                 }

@@ -50,9 +50,9 @@ public:
     void WndProc(TMessage& Message) override;
 
     // After the checked or flashing state changed.
-    TNotifyEvent OnStatusChanged;
+    TCompactEvent<TNotifyEvent> OnStatusChanged;
     // After the word changed.
-    TNotifyEvent OnStatusIntChanged;
+    TCompactEvent<TNotifyEvent> OnStatusIntChanged;
 
 protected:
     // Overridden by the subclasses to repaint: a setting of the look changed; the checked,

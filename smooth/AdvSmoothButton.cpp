@@ -25,7 +25,6 @@ TAdvSmoothButton::TAdvSmoothButton(TComponent* AOwner)
     SetTabStop(true);
     // Only the button raises its clicks (after the release, before the flash).
     SetControlStyle(ControlStyle() & ~csClickEvents);
-    RecreateCache();
 }
 
 TAdvSmoothButton::~TAdvSmoothButton() {
@@ -49,16 +48,23 @@ void TAdvSmoothButton::RecreateCache() {
     validCache_ = false;
 }
 
+// The cache of the old size goes; the next paint makes one of the new size (a button never
+// shown never holds one).
 void TAdvSmoothButton::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (HandleAllocated() && !disableCache_)
-        RecreateCache();
+        DropCache();
 }
 
 void TAdvSmoothButton::Resize() {
     TCustomControl::Resize();
     if (HandleAllocated() && !disableCache_)
-        RecreateCache();
+        DropCache();
+}
+
+void TAdvSmoothButton::DropCache() {
+    cache_.reset();
+    validCache_ = false;
 }
 
 void TAdvSmoothButton::SetAppearance(TGDIPButton* v) {

@@ -128,6 +128,7 @@ private:
     // Changed, then painted at once.
     void ChangedNow();
     void RecreateCache();
+    void DropCache();
     void DrawCache();
     void ClickTimerTick();
     // The pressed flash after a click; false when the button went during it.

@@ -50,7 +50,7 @@ void TAdvSmoothButton::DrawCache() {
 }
 
 void TAdvSmoothButton::Paint() {
-    // A window made after the last resize still has the cache of the earlier size.
+    // None yet, or one of an earlier size (a window made after the last resize).
     if (cache_ == nullptr || INT(cache_->GetWidth()) != std::max(Width(), 1) ||
         INT(cache_->GetHeight()) != std::max(Height(), 1))
         RecreateCache();

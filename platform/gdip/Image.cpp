@@ -7,6 +7,8 @@
 
 #include <QtCore/QFile>
 
+#include <utility>
+
 namespace {
 
 template <typename Handle>
@@ -15,7 +17,7 @@ Status Decoded(const QByteArray& bytes, Handle** result) {
     if (const Status s = DecodeImage(bytes, decoded); s != Ok) {
         return s;
     }
-    *result = NewBitmap(decoded.pixels, decoded.pixelFormat, decoded.rawFormat);
+    *result = NewBitmap(std::move(decoded.pixels), decoded.pixelFormat, decoded.rawFormat);
     return Ok;
 }
 
@@ -58,9 +60,9 @@ QImage FromRows(INT width, INT height, INT stride, int format, const BYTE* scan0
 
 }  // namespace
 
-GpBitmap* NewBitmap(const QImage& pixels, int pixelFormat, const GUID& rawFormat) {
+GpBitmap* NewBitmap(QImage pixels, int pixelFormat, const GUID& rawFormat) {
     auto* bitmap = new GpBitmap;
-    bitmap->data->pixels = pixels;
+    bitmap->data->pixels = std::move(pixels);
     bitmap->data->pixels.detach();
     bitmap->pixelFormat = pixelFormat;
     bitmap->rawFormat = rawFormat;
@@ -101,12 +103,12 @@ Status GdipCreateBitmapFromScan0(INT width, INT height, INT stride, int format, 
     if (width <= 0 || height <= 0 || !KnownFormat(format) || (scan0 != nullptr && stride == 0)) {
         return InvalidParameter;
     }
-    const QImage pixels =
+    QImage pixels =
         scan0 ? FromRows(width, height, stride, format, scan0) : NewPixels(width, height);
     if (pixels.isNull()) {
         return OutOfMemory;
     }
-    *bitmap = NewBitmap(pixels, format, ImageFormatMemoryBMP);
+    *bitmap = NewBitmap(std::move(pixels), format, ImageFormatMemoryBMP);
     return Ok;
 }
 

@@ -30,8 +30,9 @@ struct GpImage {
 
 struct GpBitmap : GpImage {};
 
-// A new bitmap holding a copy of the pixels (for clones, textures and thumbnails).
-GpBitmap* NewBitmap(const QImage& pixels, int pixelFormat, const GUID& rawFormat);
+// A new bitmap with pixels of its own: pixels shared with another image are copied (clones,
+// textures), pixels handed over alone are taken as they are.
+GpBitmap* NewBitmap(QImage pixels, int pixelFormat, const GUID& rawFormat);
 
 Status GdipLoadImageFromStream(IStream* stream, GpImage** image);
 Status GdipLoadImageFromStreamICM(IStream* stream, GpImage** image);

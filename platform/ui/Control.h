@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/Classes.h"
+#include "platform/core/CompactEvent.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/ui/ControlEvents.h"
@@ -160,24 +161,25 @@ public:
     virtual void DoEndDrag(TObject* Target, int X, int Y);
 
     // ---- events ----
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
+    // Compact: few of a form's controls set any of them.
+    TCompactEvent<TNotifyEvent> OnClick;
+    TCompactEvent<TNotifyEvent> OnDblClick;
+    TCompactEvent<TMouseEvent> OnMouseDown;
+    TCompactEvent<TMouseMoveEvent> OnMouseMove;
+    TCompactEvent<TMouseEvent> OnMouseUp;
     // CM_MOUSEENTER/CM_MOUSELEAVE (and these events) reach disabled controls too, as on the
     // original platform; their clicks and moves go to the parent instead.
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
+    TCompactEvent<TNotifyEvent> OnMouseEnter;
+    TCompactEvent<TNotifyEvent> OnMouseLeave;
     // One call per wheel notch; a control that does not handle the turn passes it to its parent.
-    TMouseWheelUpDownEvent OnMouseWheelUp;
-    TMouseWheelUpDownEvent OnMouseWheelDown;
-    TNotifyEvent OnResize;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
-    TEndDragEvent OnEndDrag;
-    TStartDragEvent OnStartDrag;
-    TContextPopupEvent OnContextPopup;
+    TCompactEvent<TMouseWheelUpDownEvent> OnMouseWheelUp;
+    TCompactEvent<TMouseWheelUpDownEvent> OnMouseWheelDown;
+    TCompactEvent<TNotifyEvent> OnResize;
+    TCompactEvent<TDragOverEvent> OnDragOver;
+    TCompactEvent<TDragDropEvent> OnDragDrop;
+    TCompactEvent<TEndDragEvent> OnEndDrag;
+    TCompactEvent<TStartDragEvent> OnStartDrag;
+    TCompactEvent<TContextPopupEvent> OnContextPopup;
 
 protected:
     // The stored text; a control over a native widget overrides both.

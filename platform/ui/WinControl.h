@@ -98,11 +98,11 @@ public:
     void Repaint() override;
 
     // ---- events ----
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    TKeyEvent OnKeyUp;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
+    TCompactEvent<TKeyEvent> OnKeyDown;
+    TCompactEvent<TKeyPressEvent> OnKeyPress;
+    TCompactEvent<TKeyEvent> OnKeyUp;
+    TCompactEvent<TNotifyEvent> OnEnter;
+    TCompactEvent<TNotifyEvent> OnExit;
 
 protected:
     virtual void CreateParams(TCreateParams& Params);
