@@ -17,13 +17,7 @@
 
 #include <algorithm>
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner),
-      constraints_(std::make_unique<TSizeConstraints>()),
-      font_(std::make_unique<TFont>()) {
-    font_->OnChange = [this](TObject*) { FontChanged(); };
-    constraints_->OnChange = [this](TObject*) { SetBounds(left_, top_, width_, height_); };
-}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
     Destroying();
@@ -68,9 +62,21 @@ void TControl::UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight) 
     height_ = AHeight;
 }
 
+TSizeConstraints* TControl::Constraints() {
+    if (constraints_ == nullptr) {
+        constraints_ = std::make_unique<TSizeConstraints>();
+        constraints_->OnChange = [this](TObject*) { SetBounds(left_, top_, width_, height_); };
+    }
+    return constraints_.get();
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    AWidth = constraints_->ConstrainWidth(std::max(AWidth, 0));
-    AHeight = constraints_->ConstrainHeight(std::max(AHeight, 0));
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (constraints_ != nullptr) {
+        AWidth = constraints_->ConstrainWidth(AWidth);
+        AHeight = constraints_->ConstrainHeight(AHeight);
+    }
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) {
         return;
     }
@@ -192,8 +198,22 @@ void TControl::SetText(const String& Value) {
     Perform(CM_TEXTCHANGED);
 }
 
+TFont* TControl::Font() const {
+    if (font_ == nullptr) {
+        // A control is never const itself; only the font is made late.
+        auto* const self = const_cast<TControl*>(this);
+        auto font = std::make_unique<TFont>();
+        if (parentFont_ && parent_ != nullptr) {
+            font->Assign(parent_->Font());
+        }
+        font->OnChange = [self](TObject*) { self->FontChanged(); };
+        self->font_ = std::move(font);
+    }
+    return font_.get();
+}
+
 void TControl::SetFont(TFont* Value) {
-    font_->Assign(Value);
+    Font()->Assign(Value);
 }
 
 void TControl::FontChanged() {
@@ -204,6 +224,9 @@ void TControl::FontChanged() {
 void TControl::SetParentFont(bool Value) {
     if (parentFont_ == Value) {
         return;
+    }
+    if (!Value) {
+        Font();  // keeps the parent's font it had until now
     }
     parentFont_ = Value;
     if (parent_ != nullptr && !HasState(csReading)) {

@@ -69,7 +69,8 @@ public:
     void SetAlign(TAlign Value);
     TAnchors Anchors() const { return anchors_; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* Constraints() const { return constraints_.get(); }
+    // Made when first asked for: few controls have constraints.
+    TSizeConstraints* Constraints();
 
     // ---- state ----
     bool Visible() const { return visible_; }
@@ -86,7 +87,10 @@ public:
     // Stores a changed text and sends CM_TEXTCHANGED.
     void SetText(const String& Value);
 
-    TFont* Font() const { return font_.get(); }
+    // Made when first asked for (most of a form's controls are never drawn or measured before
+    // their page is shown): until then the control follows its parent's font without holding
+    // a copy of it.
+    TFont* Font() const;
     void SetFont(TFont* Value);
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool Value);
@@ -268,7 +272,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     String text_;
-    std::unique_ptr<TFont> font_;
+    mutable std::unique_ptr<TFont> font_;
     bool parentFont_ = true;
     TColor color_ = clWindow;
     bool parentColor_ = true;

@@ -68,7 +68,8 @@ void TControl::WndProc(TMessage& Message) {
             // A font that already is the parent's stays as it is: loading a form tells every
             // control once for each of its parents, and each change runs through the control's
             // children again.
-            if (parentFont_ && parent_ != nullptr && !font_->SameAs(*parent_->Font())) {
+            if (parentFont_ && parent_ != nullptr && font_ != nullptr &&
+                !font_->SameAs(*parent_->Font())) {
                 SetFont(parent_->Font());
                 parentFont_ = true;
             }

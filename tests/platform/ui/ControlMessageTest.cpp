@@ -86,6 +86,37 @@ TEST(ControlMessageTest, LoadingLeavesAFontThatIsAlreadyTheParents) {
     EXPECT_EQ(leaf->counts[CM_FONTCHANGED], 1);
 }
 
+// A control's font is made when first asked for; until then it follows its parent all the same.
+TEST(ControlMessageTest, AFontNotYetAskedForIsTheParentsWhenAsked) {
+    TForm form(nullptr);
+    auto* const first = new TCustomControl(&form);
+    auto* const second = new TCustomControl(&form);
+    first->SetParent(&form);
+    second->SetParent(&form);
+    first->Font()->SetName("Arial");
+    auto* const follower = new Counting(&form);
+    auto* const stopped = new Counting(&form);
+    follower->SetParent(first);
+    stopped->SetParent(first);
+    first->Font()->SetSize(13);
+    // Stopping to follow keeps the font it followed until then.
+    stopped->SetParentFont(false);
+    first->Font()->SetSize(15);
+    EXPECT_EQ(follower->Font()->Size(), 15);
+    EXPECT_EQ(follower->Font()->Name(), "Arial");
+    EXPECT_EQ(stopped->Font()->Size(), 13);
+    // Moved before it was ever asked, it takes its new parent's.
+    auto* const moved = new Counting(&form);
+    moved->SetParent(first);
+    second->Font()->SetName("Courier New");
+    moved->SetParent(second);
+    EXPECT_EQ(moved->Font()->Name(), "Courier New");
+    // Once made, changes of the parent reach it as they always did.
+    second->Font()->SetSize(20);
+    EXPECT_EQ(moved->Font()->Size(), 20);
+    EXPECT_TRUE(moved->ParentFont());
+}
+
 TEST(ControlMessageTest, ShowHintFollowsTheParentUnlessSetOnTheControl) {
     ControlTestParts::OverlapForm f;
     f.panel->SetShowHint(true);
