@@ -84,13 +84,13 @@ void TLED::Assign(TPersistent* Source) {
     TAbPersistent::Assign(Source);
 }
 
-TAbLED::TAbLED(TComponent* AOwner) : TAbBinGControl(AOwner), led_(std::make_unique<TLED>()) {
-    led_->OnChange = [this](TObject* Sender) { ParamChange(Sender); };
+TAbLED::TAbLED(TComponent* AOwner) : TAbBinGControl(AOwner) {
+    led_.OnChange = [this](TObject* Sender) { ParamChange(Sender); };
     SetBounds(Left(), Top(), 73, 33);
 }
 
 TAbLED::~TAbLED() {
-    led_->OnChange = nullptr;
+    led_.OnChange = nullptr;
 }
 
 void TAbLED::SetName(const String& NewName) {
@@ -110,7 +110,7 @@ void TAbLED::SetSpacing(int Value) {
 }
 
 TRect TAbLED::LampRect() const {
-    const TSize size = led_->DrawnSize();
+    const TSize size = led_.DrawnSize();
     const int w = size.cx;
     const int h = size.cy;
     const int midX = Width() / 2;
@@ -136,8 +136,8 @@ void TAbLED::Paint() {
     wCaption_ = extent.cx;
     hCaption_ = extent.cy * (CountChar(caption, u'|') + 1);
 
-    led_->Rect = LampRect();
-    const TRect& lamp = led_->Rect;
+    led_.Rect = LampRect();
+    const TRect& lamp = led_.Rect;
     int x = 0;
     int y = 0;
     int alignment = 0;
@@ -157,7 +157,7 @@ void TAbLED::Paint() {
     }
     canvas->Brush()->SetStyle(bsClear);
     MultiLineTextOut(canvas, x, y, alignment, caption, 0);
-    led_->Draw(canvas, lampOn_);
+    led_.Draw(canvas, lampOn_);
 }
 
 void TAbLED::ShowLamp(bool On) {

@@ -57,8 +57,8 @@ public:
     explicit TAbLED(TComponent* AOwner);
     ~TAbLED() override;
 
-    TLED* LED() const { return led_.get(); }
-    void SetLED(TLED* Value) { led_->Assign(Value); }
+    TLED* LED() const { return &led_; }
+    void SetLED(TLED* Value) { led_.Assign(Value); }
     TLEDPos LED_Position() const { return position_; }
     void SetLED_Position(TLEDPos Value);
     int Spacing() const { return spacing_; }
@@ -81,7 +81,8 @@ protected:
 private:
     void ShowLamp(bool On);
 
-    std::unique_ptr<TLED> led_;
+    // Held in place: a form holds thousands of lamps.
+    mutable TLED led_;
     TLEDPos position_ = lpLeft;
     int spacing_ = 5;
     int wCaption_ = 0;

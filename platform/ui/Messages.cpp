@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <mutex>
-#include <unordered_map>
 
 namespace {
 
@@ -14,9 +13,13 @@ constexpr UINT kFirstRegisteredMessage = 0xC000;
 
 // Live targets with the generation they were registered under: a new target that happens to
 // reuse a freed one's address gets a new generation, so mail for the old one stays unread.
+// Every control is a target, and a form holds thousands: the table keeps its entries in blocks
+// rather than one allocation each, with room for a large form from the start.
 struct TargetRegistry {
+    TargetRegistry() { generations.reserve(kExpectedTargets); }
+    static constexpr qsizetype kExpectedTargets = 8192;
     std::mutex mutex;
-    std::unordered_map<const TMessageTarget*, std::uint64_t> generations;
+    QHash<const TMessageTarget*, std::uint64_t> generations;
     std::uint64_t nextGeneration = 1;
 };
 
@@ -29,8 +32,7 @@ TargetRegistry& Targets() {
 std::uint64_t GenerationOf(const TMessageTarget* target) {
     TargetRegistry& registry = Targets();
     const std::lock_guard lock(registry.mutex);
-    const auto found = registry.generations.find(target);
-    return found == registry.generations.end() ? 0 : found->second;
+    return registry.generations.value(target, 0);
 }
 
 // GUI thread: delivers the message when the target is still the one it was addressed to.
@@ -49,14 +51,14 @@ LRESULT Deliver(TMessageTarget* target, std::uint64_t generation, UINT msg, WPAR
 TMessageTarget::TMessageTarget() {
     TargetRegistry& registry = Targets();
     const std::lock_guard lock(registry.mutex);
-    registry.generations[this] = registry.nextGeneration++;
+    registry.generations.insert(this, registry.nextGeneration++);
 }
 
 TMessageTarget::~TMessageTarget() {
     {
         TargetRegistry& registry = Targets();
         const std::lock_guard lock(registry.mutex);
-        registry.generations.erase(this);
+        registry.generations.remove(this);
     }
     MessageQueue::RemovePosted(this);
 }
