@@ -111,18 +111,18 @@ TComponent* TComponent::FindComponent(const String& AName) const {
     if (AName.isEmpty()) {
         return nullptr;
     }
-    return namesIndex_.value(NameKey(AName), nullptr);
+    return namesIndex_.value(NameKey{AName}, nullptr);
 }
 
 void TComponent::IndexName(TComponent* component) {
     if (!component->name_.isEmpty()) {
-        namesIndex_.insert(NameKey(component->name_), component);
+        namesIndex_.insert(NameKey{component->name_}, component);
     }
 }
 
 void TComponent::UnindexName(TComponent* component) {
     if (!component->name_.isEmpty()) {
-        namesIndex_.remove(NameKey(component->name_));
+        namesIndex_.remove(NameKey{component->name_});
     }
 }
 

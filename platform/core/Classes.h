@@ -106,15 +106,37 @@ private:
     void ValidateRename(const String& NewName) const;
     // Raises when another owned component than AComponent has the name.
     void CheckNameFree(const String& AName, const TComponent* AComponent) const;
-    static String NameKey(const String& name) { return name.toCaseFolded(); }
+    // A name as the index knows it: without regard to case, sharing the name's own text (a
+    // form holds thousands of names, each looked up by every codec).
+    struct NameKey {
+        String name;
+        friend bool operator==(const NameKey& a, const NameKey& b) {
+            return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+        }
+        // The hash of the case-folded text, folded as it is read.
+        friend size_t qHash(const NameKey& key, size_t seed) noexcept {
+            size_t hash = seed;
+            const String& text = key.name;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                char32_t code = text[i].unicode();
+                if (text[i].isHighSurrogate() && i + 1 < text.size() &&
+                    text[i + 1].isLowSurrogate()) {
+                    code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    ++i;
+                }
+                hash = hash * 31 + QChar::toCaseFolded(code);
+            }
+            return qHash(hash, seed);
+        }
+    };
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component);
 
     TComponent* owner_ = nullptr;
     String name_;
     TComponentState state_ = 0;
-    std::vector<TComponent*> components_;    // owned, creation order
-    QHash<String, TComponent*> namesIndex_;  // the named ones among them, by case-folded name
+    std::vector<TComponent*> components_;     // owned, creation order
+    QHash<NameKey, TComponent*> namesIndex_;  // the named ones among them
     std::vector<TComponent*> freeNotifies_;
 };
 
