@@ -256,38 +256,38 @@ private:
     void DoMouseUp(TMessage& Message, TMouseButton Button);
     void FontChanged();
 
+    // Ordered by size, without gaps: a form holds thousands of controls.
     TWinControl* parent_ = nullptr;
+    std::unique_ptr<TSizeConstraints> constraints_;
+    mutable std::unique_ptr<TFont> font_;
+    TPopupMenuBase* popupMenu_ = nullptr;
+    std::unique_ptr<TControlActionLink> actionLink_;
+    String text_;
+    String hint_;
+    // Anchor rules: the kept edge distances and the parent's client size they refer to.
+    TPoint anchorRules_;
+    TPoint originalParentSize_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
     TAlign align_ = alNone;
     TAnchors anchors_ = DefaultAnchors;
-    std::unique_ptr<TSizeConstraints> constraints_;
-    // Anchor rules: the kept edge distances and the parent's client size they refer to.
-    TPoint anchorRules_;
-    TPoint originalParentSize_;
-    bool anchorMove_ = false;
-
-    bool visible_ = true;
-    bool enabled_ = true;
-    String text_;
-    mutable std::unique_ptr<TFont> font_;
-    bool parentFont_ = true;
     TColor color_ = clWindow;
-    bool parentColor_ = true;
-    String hint_;
-    bool showHint_ = false;
-    bool parentShowHint_ = true;
-    TPopupMenuBase* popupMenu_ = nullptr;
-    std::unique_ptr<TControlActionLink> actionLink_;
-    TCursor cursor_ = crDefault;
     TDragMode dragMode_ = dmManual;
-    TCursor dragCursor_ = crDrag;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TControlState controlState_ = 0;
-    bool paintingSelf_ = false;
     int wheelAccumulator_ = 0;
+    TCursor cursor_ = crDefault;
+    TCursor dragCursor_ = crDrag;
+    bool anchorMove_ = false;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool parentFont_ = true;
+    bool parentColor_ = true;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    bool paintingSelf_ = false;
 };
 
 // The form that holds the control (its topmost parent, when that is a form), or nullptr.
