@@ -92,22 +92,23 @@ private:
     // Brings the group index in line with the present owner and group.
     void SyncGroupIndex();
 
+    // Ordered by size, without gaps: a form holds thousands of lamps.
     TAbInfo* abInfo_;
-    bool checked_ = false;
-    TFlashFreq frequency_ = ff1Hz;
-    bool flashing_ = false;
-    std::int32_t statusInt_ = 0;
-    int statusBit_ = 0;
-    int groupIndex_ = 0;
-    TMode mode_ = mIndicator;
-    int firstCheckedBit_ = 32;
-
     // Where the control stands in the group index: its place in its owner's creation order
     // (owners append), the owner that place refers to, and the entry it has.
     std::uint64_t stamp_;
     TComponent* knownOwner_;
     TComponent* indexedOwner_ = nullptr;
     int indexedGroup_ = 0;
+
+    TFlashFreq frequency_ = ff1Hz;
+    std::int32_t statusInt_ = 0;
+    int statusBit_ = 0;
+    int groupIndex_ = 0;
+    TMode mode_ = mIndicator;
+    int firstCheckedBit_ = 32;
+    bool checked_ = false;
+    bool flashing_ = false;
 };
 
 // True while any group propagates (one flag for all groups).
