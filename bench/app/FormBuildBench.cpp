@@ -1,25 +1,30 @@
 // Building and freeing the main form in one process, with the handlers the program registers:
 // the part of start-up that is the program's own work, without process start and library
-// loading. The form is also shown and painted once into an image, as its first paint does.
+// loading. The form is also painted once into an image, as its first paint does.
 #include "app/FormBuild.h"
-#include "app/ProgramModules.h"
 #include "app/QV61umM.h"
 #include "app/handlers/MainWindowHandlers.h"
 #include "comms/CommsHandlers.h"
 #include "device/DeviceHandlers.h"
 #include "platform/ui/Application.h"
+#include "tests/kit/GdiplusSession.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtGui/QImage>
-#include <QtWidgets/QApplication>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
+// What a form needs around it, as the tests build it.
+struct FormSurroundings {
+    GdiplusSession gdiplus;
+    TApplication application;
+};
+
 std::unique_ptr<TQV61umM> BuildForm() {
+    static FormSurroundings surroundings;
     HandlerTable handlers;
     for (const HandlerRegistration registration :
          {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers, RegisterCommsHandlers}) {
@@ -47,24 +52,3 @@ void BM_BuildAndPaintMainForm(benchmark::State& state) {
 BENCHMARK(BM_BuildAndPaintMainForm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    for (const ProgramModule& module : ProgramModules()) {
-        if (module.start) {
-            module.start();
-        }
-    }
-    const TApplication application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const ProgramModuleList& modules = ProgramModules();
-    for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
-        if (module->end) {
-            module->end();
-        }
-    }
-    return 0;
-}
