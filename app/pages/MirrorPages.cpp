@@ -73,11 +73,8 @@ void BuildModePanel(FormBuilder& builder, TWinControl* page) {
                  mRadioButton);
     for (const ModeWord& word : kModeWords) {
         AddInlineLabel(panel, String(), QString::fromLatin1(word.label), kWordLabelWidth);
-        auto* const edit = builder.Place<TAdvEdit>(panel.Panel(), QString::fromLatin1(word.name),
-                                                   panel.Layout().Next(kWordWidth));
-        edit->SetMaxLength(kModeWordLength);
-        edit->SetText(QString::fromLatin1(word.text));
-        edit->SetHint(panel.Hint());
+        PlaceAdvText(panel, QString::fromLatin1(word.name), kModeWordLength,
+                     QString::fromLatin1(word.text), panel.Layout().Next(kWordWidth));
     }
 }
 

@@ -42,9 +42,7 @@ void AddOutputGroup(PagePanel& panel, int n, const char* head, int group,
 
 // A label beside a field in the row, level with the field's text.
 void InlineLabel(PagePanel& panel, const String& caption, int width) {
-    TRect cell = panel.Layout().Next(width);
-    cell.Top += kLabelDrop;
-    PlaceLabel(panel.Builder(), panel.Panel(), caption, cell);
+    AddInlineLabel(panel, String(), caption, width, kLabelDrop);
 }
 
 // A function panel with its "Enable" lamp at the head: the lamp of the function's bit.

@@ -31,7 +31,6 @@ constexpr int kWholeRow = 1 << 16;  // cut to the panel's width by the layout
 constexpr int kLampWidth = 140;
 constexpr int kNumberLampWidth = 30;
 constexpr int kCaptionlessLampWidth = 10;  // the lamp alone, no caption
-constexpr int kInlineLabelDrop = 4;        // an edit's text lies this much below its top
 
 // A row of its own: the labels are as wide as their texts.
 void Label(PagePanel& panel, const char* caption) {
@@ -296,10 +295,11 @@ void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
     panel.Layout().Break();
 }
 
-TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width) {
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width,
+                       int drop) {
     // Level with the text of the fields beside it, over the panel's own fill.
     TRect cell = panel.Layout().Next(width);
-    cell.Top += kInlineLabelDrop;
+    cell.Top += drop;
     return LabelAt(panel, name, cell, caption);
 }
 

@@ -160,8 +160,13 @@ inline constexpr int kWholeRowWidth = 1 << 16;
 void AddLampGroup(PagePanel& panel, std::span<const String> names, int group,
                   std::span<const LampRow> lamps, const Naming& naming, TMode mode, int width);
 
-// A label on the current row in a cell `width` wide; it takes its text's width when loaded.
-TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width);
+// The drop that brings a label level with the text of the edits beside it.
+inline constexpr int kInlineLabelDrop = 4;
+
+// A label on the current row in a cell `width` wide, `drop` below the row's top; it takes its
+// text's width when loaded.
+TLabel* AddInlineLabel(PagePanel& panel, const String& name, const String& caption, int width,
+                       int drop = kInlineLabelDrop);
 
 // ---- Grid cells: the analog pages' level table and their rows of labelled fields ----
 // Each piece takes the next cell of the panel's layout, `width` wide; the fields carry the panel's
