@@ -1,9 +1,9 @@
 #include "platform/gdip/GraphicsImage.h"
 
+#include "platform/gdip/AttributedImage.h"
 #include "platform/gdip/Check.h"
 #include "platform/gdip/Graphics.h"
 #include "platform/gdip/Image.h"
-#include "platform/gdip/ImageAttributes.h"
 #include "platform/gdip/PaintBackend.h"
 #include "platform/gdip/Recorder.h"
 
@@ -51,14 +51,14 @@ Status GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, RE
     record.operation = "GdipDrawImageRectRect";
     record.geometry.addRect(world);
     Record(std::move(record));
-    // A copy when the image is the surface being drawn on, or when a key changes it.
+    // A copy when the image is the surface being drawn on.
     QImage pixels = image->Busy() ? image->Pixels().copy() : image->Pixels();
     if (imageAttributes != nullptr) {
-        if (const std::optional<ColorKey> key = imageAttributes->BitmapKey()) {
-            const QRect part = source.toAlignedRect().intersected(pixels.rect());
-            pixels = WithoutKeyedColors(pixels.copy(part), *key);
-            source.translate(-part.topLeft());
+        std::optional<QImage> attributed = AttributedSource(pixels, source, *imageAttributes);
+        if (!attributed) {
+            return OutOfMemory;
         }
+        pixels = std::move(*attributed);
     }
     PaintImage(*graphics, pixels, world, source);
     return Ok;

@@ -1,5 +1,5 @@
 // Drawing images on a graphics: at their own size, scaled into a rectangle, or a part of
-// them through image attributes (colour keys).
+// them through image attributes (colour adjustments and wrap mode).
 #pragma once
 
 #include "platform/gdip/ImageFormats.h"

@@ -1,47 +1,72 @@
 #include "platform/gdip/ImageAttributes.h"
 
 #include "platform/gdip/Check.h"
+#include "platform/gdip/ColorAdjust.h"
+
+#include <cmath>
 
 namespace {
 
-bool ValidType(ColorAdjustType type) {
+bool ValidAdjustType(ColorAdjustType type) {
     return type >= ColorAdjustTypeDefault && type < ColorAdjustTypeCount;
 }
 
-bool InRange(QRgb color, const ColorKey& key) {
-    const auto channel = [](ARGB value, int shift) { return int((value >> shift) & 0xFF); };
-    for (int shift : {0, 8, 16}) {
-        const int c = channel(color, shift);
-        if (c < channel(key.low, shift) || c > channel(key.high, shift)) {
-            return false;
-        }
-    }
-    return true;
+bool ValidMatrixFlags(ColorMatrixFlags flags) {
+    return flags >= ColorMatrixFlagsDefault && flags <= ColorMatrixFlagsAltGray;
 }
 
-Status Unsupported(GpImageAttributes* attributes) {
+bool ValidChannel(ColorChannelFlags channel) {
+    return channel >= ColorChannelFlagsC && channel <= ColorChannelFlagsK;
+}
+
+// The checks every per-kind call starts with; on Ok, `set` is the kind's adjustments.
+Status AdjustmentsOf(GpImageAttributes* attributes, ColorAdjustType type, ColorAdjustments** set) {
     GDIP_CHECK(attributes);
-    return NotImplemented;
+    if (!ValidAdjustType(type)) {
+        return InvalidParameter;
+    }
+    *set = &attributes->sets[type];
+    return Ok;
+}
+
+// Sets one adjustment of a kind of use, or clears it when `enable` is false. `valid` says
+// whether the value may be set.
+template <typename T>
+Status SetOrClear(GpImageAttributes* attributes, ColorAdjustType type, BOOL enable,
+                  std::optional<T> ColorAdjustments::*field, const T& value, bool valid) {
+    ColorAdjustments* set = nullptr;
+    if (const Status status = AdjustmentsOf(attributes, type, &set); status != Ok) {
+        return status;
+    }
+    if (!enable) {
+        (set->*field).reset();
+        return Ok;
+    }
+    if (!valid) {
+        return InvalidParameter;
+    }
+    set->*field = value;
+    return Ok;
+}
+
+ColorMatrix IdentityMatrix() {
+    ColorMatrix identity;
+    for (int i = 0; i < 5; ++i) {
+        identity.m[i][i] = 1;
+    }
+    return identity;
 }
 
 }  // namespace
 
-std::optional<ColorKey> GpImageAttributes::BitmapKey() const {
-    return colorKeys[ColorAdjustTypeBitmap] ? colorKeys[ColorAdjustTypeBitmap]
-                                            : colorKeys[ColorAdjustTypeDefault];
+bool ColorAdjustments::NothingSet() const {
+    return !noOp && remap.empty() && !colorKey && !matrix && !threshold && !gamma && !outputChannel;
 }
 
-QImage WithoutKeyedColors(const QImage& pixels, const ColorKey& key) {
-    QImage result = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            if (qAlpha(row[x]) != 0 && InRange(qUnpremultiply(row[x]), key)) {
-                row[x] = 0;
-            }
-        }
-    }
-    return result;
+const ColorAdjustments* GpImageAttributes::InForce(ColorAdjustType type) const {
+    const ColorAdjustments& own = sets[type];
+    const ColorAdjustments& set = own.NothingSet() ? sets[ColorAdjustTypeDefault] : own;
+    return set.noOp || set.NothingSet() ? nullptr : &set;
 }
 
 Status GdipCreateImageAttributes(GpImageAttributes** attributes) {
@@ -63,71 +88,123 @@ Status GdipDisposeImageAttributes(GpImageAttributes* attributes) {
 }
 
 Status GdipSetImageAttributesToIdentity(GpImageAttributes* attributes, ColorAdjustType type) {
-    GDIP_CHECK(attributes);
-    // Colour keys are no colour adjustment; with no other adjustments there is nothing to undo.
-    return ValidType(type) ? Ok : InvalidParameter;
+    return SetOrClear(attributes, type, 1, &ColorAdjustments::matrix,
+                      ColorMatrixSetting{IdentityMatrix(), {}, ColorMatrixFlagsDefault}, true);
 }
 
 Status GdipResetImageAttributes(GpImageAttributes* attributes, ColorAdjustType type) {
-    GDIP_CHECK(attributes);
-    if (!ValidType(type)) {
-        return InvalidParameter;
+    ColorAdjustments* set = nullptr;
+    if (const Status status = AdjustmentsOf(attributes, type, &set); status != Ok) {
+        return status;
     }
-    attributes->colorKeys[type].reset();
+    *set = ColorAdjustments{};
     return Ok;
 }
 
 Status GdipSetImageAttributesColorKeys(GpImageAttributes* attributes, ColorAdjustType type,
                                        BOOL enableFlag, ARGB colorLow, ARGB colorHigh) {
-    GDIP_CHECK(attributes);
-    if (!ValidType(type)) {
-        return InvalidParameter;
+    return SetOrClear(attributes, type, enableFlag, &ColorAdjustments::colorKey,
+                      ColorKey{colorLow, colorHigh}, true);
+}
+
+Status GdipSetImageAttributesColorMatrix(GpImageAttributes* attributes, ColorAdjustType type,
+                                         BOOL enableFlag, const ColorMatrix* colorMatrix,
+                                         const ColorMatrix* grayMatrix, ColorMatrixFlags flags) {
+    const bool valid = colorMatrix != nullptr && ValidMatrixFlags(flags) &&
+                       (flags != ColorMatrixFlagsAltGray || grayMatrix != nullptr);
+    ColorMatrixSetting setting;
+    if (valid) {
+        setting.color = *colorMatrix;
+        setting.flags = flags;
+        if (flags == ColorMatrixFlagsAltGray) {
+            setting.gray = *grayMatrix;
+        }
     }
-    if (enableFlag) {
-        attributes->colorKeys[type] = ColorKey{colorLow, colorHigh};
-    } else {
-        attributes->colorKeys[type].reset();
+    return SetOrClear(attributes, type, enableFlag, &ColorAdjustments::matrix, setting, valid);
+}
+
+Status GdipSetImageAttributesThreshold(GpImageAttributes* attributes, ColorAdjustType type,
+                                       BOOL enableFlag, REAL threshold) {
+    return SetOrClear(attributes, type, enableFlag, &ColorAdjustments::threshold, threshold,
+                      std::isfinite(threshold));
+}
+
+Status GdipSetImageAttributesGamma(GpImageAttributes* attributes, ColorAdjustType type,
+                                   BOOL enableFlag, REAL gamma) {
+    return SetOrClear(attributes, type, enableFlag, &ColorAdjustments::gamma, gamma,
+                      std::isfinite(gamma) && gamma > 0);
+}
+
+Status GdipSetImageAttributesNoOp(GpImageAttributes* attributes, ColorAdjustType type,
+                                  BOOL enableFlag) {
+    ColorAdjustments* set = nullptr;
+    if (const Status status = AdjustmentsOf(attributes, type, &set); status != Ok) {
+        return status;
     }
+    set->noOp = enableFlag != 0;
     return Ok;
 }
 
-Status GdipSetImageAttributesColorMatrix(GpImageAttributes* attributes, ColorAdjustType, BOOL,
-                                         const ColorMatrix*, const ColorMatrix*, ColorMatrixFlags) {
-    return Unsupported(attributes);
-}
-
-Status GdipSetImageAttributesThreshold(GpImageAttributes* attributes, ColorAdjustType, BOOL, REAL) {
-    return Unsupported(attributes);
-}
-
-Status GdipSetImageAttributesGamma(GpImageAttributes* attributes, ColorAdjustType, BOOL, REAL) {
-    return Unsupported(attributes);
-}
-
-Status GdipSetImageAttributesNoOp(GpImageAttributes* attributes, ColorAdjustType, BOOL) {
-    return Unsupported(attributes);
-}
-
-Status GdipSetImageAttributesOutputChannel(GpImageAttributes* attributes, ColorAdjustType, BOOL,
-                                           ColorChannelFlags) {
-    return Unsupported(attributes);
+Status GdipSetImageAttributesOutputChannel(GpImageAttributes* attributes, ColorAdjustType type,
+                                           BOOL enableFlag, ColorChannelFlags channelFlags) {
+    return SetOrClear(attributes, type, enableFlag, &ColorAdjustments::outputChannel, channelFlags,
+                      ValidChannel(channelFlags));
 }
 
 Status GdipSetImageAttributesOutputChannelColorProfile(GpImageAttributes* attributes,
-                                                       ColorAdjustType, BOOL, const WCHAR*) {
-    return Unsupported(attributes);
+                                                       ColorAdjustType type, BOOL enableFlag,
+                                                       const WCHAR* colorProfileFilename) {
+    ColorAdjustments* set = nullptr;
+    if (const Status status = AdjustmentsOf(attributes, type, &set); status != Ok) {
+        return status;
+    }
+    if (!enableFlag) {
+        return Ok;
+    }
+    return colorProfileFilename == nullptr ? InvalidParameter : NotImplemented;
 }
 
-Status GdipSetImageAttributesRemapTable(GpImageAttributes* attributes, ColorAdjustType, BOOL, UINT,
-                                        const ColorMap*) {
-    return Unsupported(attributes);
+Status GdipSetImageAttributesRemapTable(GpImageAttributes* attributes, ColorAdjustType type,
+                                        BOOL enableFlag, UINT mapSize, const ColorMap* map) {
+    ColorAdjustments* set = nullptr;
+    if (const Status status = AdjustmentsOf(attributes, type, &set); status != Ok) {
+        return status;
+    }
+    if (!enableFlag) {
+        set->remap.clear();
+        return Ok;
+    }
+    if (mapSize == 0 || map == nullptr) {
+        return InvalidParameter;
+    }
+    set->remap.assign(map, map + mapSize);
+    return Ok;
 }
 
-Status GdipSetImageAttributesWrapMode(GpImageAttributes* attributes, GpWrapMode, ARGB, BOOL) {
-    return Unsupported(attributes);
+Status GdipSetImageAttributesWrapMode(GpImageAttributes* attributes, GpWrapMode wrap, ARGB argb,
+                                      BOOL) {
+    GDIP_CHECK(attributes);
+    if (!ValidWrap(wrap)) {
+        return InvalidParameter;
+    }
+    attributes->wrapMode = wrap;
+    attributes->clampColor = argb;
+    return Ok;
 }
 
-Status GdipGetImageAttributesAdjustedPalette(GpImageAttributes* attributes, ColorPalette*,
-                                             ColorAdjustType) {
-    return Unsupported(attributes);
+Status GdipGetImageAttributesAdjustedPalette(GpImageAttributes* attributes,
+                                             ColorPalette* colorPalette,
+                                             ColorAdjustType colorAdjustType) {
+    GDIP_CHECK(attributes, colorPalette);
+    if (!ValidAdjustType(colorAdjustType)) {
+        return InvalidParameter;
+    }
+    if (const ColorAdjustments* set = attributes->InForce(colorAdjustType)) {
+        const ColorAdjuster adjust(*set);
+        ARGB* const entries = colorPalette->Entries;
+        for (UINT i = 0; i < colorPalette->Count; ++i) {
+            entries[i] = adjust(entries[i]);
+        }
+    }
+    return Ok;
 }

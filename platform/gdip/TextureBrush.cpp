@@ -1,8 +1,8 @@
 #include "platform/gdip/TextureBrush.h"
 
 #include "platform/gdip/Check.h"
+#include "platform/gdip/ColorAdjust.h"
 #include "platform/gdip/Image.h"
-#include "platform/gdip/ImageAttributes.h"
 #include "platform/gdip/Matrix.h"
 
 #include <cmath>
@@ -20,8 +20,8 @@ Status MakeTexture(GpImage* image, GpWrapMode wrapMode, const QRectF& part,
     auto made = std::make_unique<GpTexture>();
     made->pixels = image->Pixels().copy(source);
     if (attributes != nullptr) {
-        if (const std::optional<ColorKey> key = attributes->BitmapKey()) {
-            made->pixels = WithoutKeyedColors(made->pixels, *key);
+        if (const ColorAdjustments* adjustments = attributes->InForce(ColorAdjustTypeBitmap)) {
+            made->pixels = AdjustedPixels(made->pixels, *adjustments);
         }
     }
     made->wrapMode = wrapMode;

@@ -19,7 +19,7 @@ Status GdipCreateTexture2(GpImage* image, GpWrapMode wrapMode, REAL x, REAL y, R
                           REAL height, GpTexture** texture);
 Status GdipCreateTexture2I(GpImage* image, GpWrapMode wrapMode, INT x, INT y, INT width, INT height,
                            GpTexture** texture);
-// The attributes (may be null) apply their colour key to the copy.
+// The attributes (may be null) apply their bitmap adjustments to the copy.
 Status GdipCreateTextureIA(GpImage* image, const GpImageAttributes* attributes, REAL x, REAL y,
                            REAL width, REAL height, GpTexture** texture);
 Status GdipCreateTextureIAI(GpImage* image, const GpImageAttributes* attributes, INT x, INT y,

@@ -252,8 +252,6 @@ TEST_F(GdipImageTest, ColourKeyRemovesExactlyItsRange) {
     EXPECT_TRUE(IsWhite(1, 0)) << "the high end is keyed";
     EXPECT_EQ(At(2, 0), 0xFF0F2030u) << "red below the range";
     EXPECT_EQ(At(3, 0), 0xFF102032u) << "blue above the range";
-    EXPECT_EQ(GdipSetImageAttributesGamma(attributes, ColorAdjustTypeDefault, 1, 2.2f),
-              NotImplemented);
     GdipDisposeImageAttributes(attributes);
 }
 
