@@ -4,11 +4,10 @@
 #include "platform/graphics/FontMapping.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LookChange.h"
 #include "platform/ui/MouseInput.h"
-#include "platform/ui/WorkAreaHook.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 #include <algorithm>
 
@@ -16,14 +15,6 @@ namespace {
 
 TScreen screenInstance;
 TMouse mouseInstance;
-
-QRect PrimaryGeometry(bool available) {
-    const QScreen* const screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return QRect(0, 0, 1024, 768);  // no display at all: the size the layouts assume
-    }
-    return available ? screen->availableGeometry() : screen->geometry();
-}
 
 }  // namespace
 
@@ -34,13 +25,63 @@ TScreen::TScreen() : TComponent(nullptr) {}
 
 TScreen::~TScreen() = default;
 
-TFont* TScreen::HintFont() const {
-    if (!hintFont_) {
-        hintFont_ = std::make_unique<TFont>();
-        hintFont_->SetName(QStringLiteral("Segoe UI"));
-        hintFont_->SetSize(9);
+namespace {
+
+// The profile's user-interface fonts; made on first use.
+TFont* SegoeUiFont(std::unique_ptr<TFont>& Font) {
+    if (!Font) {
+        Font = std::make_unique<TFont>();
+        Font->SetName(QStringLiteral("Segoe UI"));
+        Font->SetSize(9);
     }
-    return hintFont_.get();
+    return Font.get();
+}
+
+}  // namespace
+
+TFont* TScreen::HintFont() const {
+    return SegoeUiFont(hintFont_);
+}
+
+TFont* TScreen::MenuFont() const {
+    return SegoeUiFont(menuFont_);
+}
+
+const std::vector<std::unique_ptr<TMonitor>>& TScreen::CurrentMonitors() const {
+    std::vector<TMonitorLayout> layout = CurrentMonitorLayout();
+    if (layout != monitorsLayout_ || monitors_.empty()) {
+        monitors_.clear();
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            monitors_.push_back(std::make_unique<TMonitor>(int(i), layout[i]));
+        }
+        monitorsLayout_ = std::move(layout);
+    }
+    return monitors_;
+}
+
+int TScreen::MonitorCount() const {
+    return int(CurrentMonitors().size());
+}
+
+TMonitor* TScreen::Monitors(int Index) const {
+    const auto& monitors = CurrentMonitors();
+    if (Index < 0 || Index >= int(monitors.size())) {
+        RaiseListIndexError(Index);
+    }
+    return monitors[std::size_t(Index)].get();
+}
+
+TMonitor* TScreen::MonitorOfHandle(HMONITOR Handle) const {
+    const int index = MonitorIndex(Handle);
+    return index < 0 ? nullptr : Monitors(index);
+}
+
+TMonitor* TScreen::MonitorFromPoint(TPoint Point, TMonitorDefaultTo Default) const {
+    return MonitorOfHandle(::MonitorFromPoint(Point, MonitorDefaultFlags(Default)));
+}
+
+TMonitor* TScreen::MonitorFromWindow(HWND Window, TMonitorDefaultTo Default) const {
+    return MonitorOfHandle(::MonitorFromWindow(Window, MonitorDefaultFlags(Default)));
 }
 
 namespace {
@@ -89,17 +130,15 @@ void TScreen::SetCursor(TCursor Value) {
 }
 
 int TScreen::Width() const {
-    return PrimaryGeometry(false).width();
+    return CurrentMonitorLayout().front().Bounds.Width();
 }
 
 int TScreen::Height() const {
-    return PrimaryGeometry(false).height();
+    return CurrentMonitorLayout().front().Bounds.Height();
 }
 
 TRect TScreen::WorkAreaRect() const {
-    if (const std::optional<TRect> fixed = WorkAreaOverride())
-        return *fixed;
-    return TRect::FromQRect(PrimaryGeometry(true));
+    return CurrentMonitorLayout().front().WorkArea;
 }
 
 TStrings* TScreen::Fonts() const {
@@ -107,6 +146,7 @@ TStrings* TScreen::Fonts() const {
 }
 
 void TScreen::AddForm(TCustomForm* Form) {
+    WatchSystemLook();
     forms_.push_back(Form);
 }
 
