@@ -57,24 +57,24 @@ bool TCustomAction::Execute() {
 }
 
 void TCustomAction::SetCaption(const String& Value) {
-    Update(caption_, Value, [](TActionLink& link, const String& v) { link.SetCaption(v); });
+    ChangeProperty(caption_, Value, [](TActionLink& link, const String& v) { link.SetCaption(v); });
 }
 
 void TCustomAction::SetEnabled(bool Value) {
-    Update(enabled_, Value, [](TActionLink& link, bool v) { link.SetEnabled(v); });
+    ChangeProperty(enabled_, Value, [](TActionLink& link, bool v) { link.SetEnabled(v); });
 }
 
 void TCustomAction::SetVisible(bool Value) {
-    Update(visible_, Value, [](TActionLink& link, bool v) { link.SetVisible(v); });
+    ChangeProperty(visible_, Value, [](TActionLink& link, bool v) { link.SetVisible(v); });
 }
 
 void TCustomAction::SetHint(const String& Value) {
-    Update(hint_, Value, [](TActionLink& link, const String& v) { link.SetHint(v); });
+    ChangeProperty(hint_, Value, [](TActionLink& link, const String& v) { link.SetHint(v); });
 }
 
 void TCustomAction::SetChecked(bool Value) {
-    Update(checked_, Value, [](TActionLink& link, bool v) { link.SetChecked(v); });
-    if (checked_ && Value)
+    ChangeProperty(checked_, Value, [](TActionLink& link, bool v) { link.SetChecked(v); });
+    if (Value)
         UncheckGroup();
 }
 
@@ -90,33 +90,35 @@ void TCustomAction::UncheckGroup() {
 }
 
 void TCustomAction::SetGroupIndex(int Value) {
-    Update(groupIndex_, Value, [](TActionLink& link, int v) { link.SetGroupIndex(v); });
+    ChangeProperty(groupIndex_, Value, [](TActionLink& link, int v) { link.SetGroupIndex(v); });
     if (checked_)
         UncheckGroup();
 }
 
 void TCustomAction::SetImageIndex(int Value) {
-    Update(imageIndex_, Value, [](TActionLink& link, int v) { link.SetImageIndex(v); });
+    ChangeProperty(imageIndex_, Value, [](TActionLink& link, int v) { link.SetImageIndex(v); });
 }
 
 void TCustomAction::SetShortCut(TShortCut Value) {
-    Update(shortCut_, Value, [](TActionLink& link, TShortCut v) { link.SetShortCut(v); });
+    ChangeProperty(shortCut_, Value, [](TActionLink& link, TShortCut v) { link.SetShortCut(v); });
 }
 
 void TCustomAction::SetAutoCheck(bool Value) {
-    Update(autoCheck_, Value, [](TActionLink& link, bool v) { link.SetAutoCheck(v); });
+    ChangeProperty(autoCheck_, Value, [](TActionLink& link, bool v) { link.SetAutoCheck(v); });
 }
 
 void TCustomAction::SetHelpContext(THelpContext Value) {
-    Update(helpContext_, Value, [](TActionLink& link, THelpContext v) { link.SetHelpContext(v); });
+    ChangeProperty(helpContext_, Value,
+                   [](TActionLink& link, THelpContext v) { link.SetHelpContext(v); });
 }
 
 void TCustomAction::SetHelpKeyword(const String& Value) {
-    Update(helpKeyword_, Value, [](TActionLink& link, const String& v) { link.SetHelpKeyword(v); });
+    ChangeProperty(helpKeyword_, Value,
+                   [](TActionLink& link, const String& v) { link.SetHelpKeyword(v); });
 }
 
 void TCustomAction::SetHelpType(THelpType Value) {
-    Update(helpType_, Value, [](TActionLink& link, THelpType v) { link.SetHelpType(v); });
+    ChangeProperty(helpType_, Value, [](TActionLink& link, THelpType v) { link.SetHelpType(v); });
 }
 
 void TCustomAction::SetActionList(TCustomActionList* Value) {

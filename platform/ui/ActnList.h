@@ -85,7 +85,7 @@ public:
 private:
     // Passes Value to the links, stores it and tells them of the change, when it differs.
     template <typename T, typename Pass>
-    void Update(T& Field, const T& Value, Pass PassToLink) {
+    void ChangeProperty(T& Field, const T& Value, Pass PassToLink) {
         if (Field == Value) {
             return;
         }

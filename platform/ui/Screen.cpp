@@ -47,43 +47,6 @@ TFont* TScreen::MenuFont() const {
     return SegoeUiFont(menuFont_);
 }
 
-const std::vector<std::unique_ptr<TMonitor>>& TScreen::CurrentMonitors() const {
-    std::vector<TMonitorLayout> layout = CurrentMonitorLayout();
-    if (layout != monitorsLayout_ || monitors_.empty()) {
-        monitors_.clear();
-        for (std::size_t i = 0; i < layout.size(); ++i) {
-            monitors_.push_back(std::make_unique<TMonitor>(int(i), layout[i]));
-        }
-        monitorsLayout_ = std::move(layout);
-    }
-    return monitors_;
-}
-
-int TScreen::MonitorCount() const {
-    return int(CurrentMonitors().size());
-}
-
-TMonitor* TScreen::Monitors(int Index) const {
-    const auto& monitors = CurrentMonitors();
-    if (Index < 0 || Index >= int(monitors.size())) {
-        RaiseListIndexError(Index);
-    }
-    return monitors[std::size_t(Index)].get();
-}
-
-TMonitor* TScreen::MonitorOfHandle(HMONITOR Handle) const {
-    const int index = MonitorIndex(Handle);
-    return index < 0 ? nullptr : Monitors(index);
-}
-
-TMonitor* TScreen::MonitorFromPoint(TPoint Point, TMonitorDefaultTo Default) const {
-    return MonitorOfHandle(::MonitorFromPoint(Point, MonitorDefaultFlags(Default)));
-}
-
-TMonitor* TScreen::MonitorFromWindow(HWND Window, TMonitorDefaultTo Default) const {
-    return MonitorOfHandle(::MonitorFromWindow(Window, MonitorDefaultFlags(Default)));
-}
-
 namespace {
 
 // Tells Control and every control within it that a system font changed.

@@ -13,22 +13,22 @@ namespace {
 
 // Primary 1024 x 768 with a task bar at the bottom; a second 800 x 600 monitor to its right,
 // 100 pixels further down, with a gap of 200 pixels between them.
-const TMonitorLayout kPrimary{TRect(0, 0, 1024, 768), TRect(0, 0, 1024, 728)};
-const TMonitorLayout kSecond{TRect(1224, 100, 2024, 700), TRect(1224, 130, 2024, 700)};
+const TMonitorLayout kPrimaryMonitor{TRect(0, 0, 1024, 768), TRect(0, 0, 1024, 728)};
+const TMonitorLayout kSecondMonitor{TRect(1224, 100, 2024, 700), TRect(1224, 130, 2024, 700)};
 
 class MonitorTest : public ::testing::Test {
 protected:
-    TWorkAreaHookScope layout_{std::vector<TMonitorLayout>{kPrimary, kSecond}};
+    TWorkAreaHookScope layout_{std::vector<TMonitorLayout>{kPrimaryMonitor, kSecondMonitor}};
 };
 
 TEST_F(MonitorTest, ScreenListsTheMonitorsPrimaryFirst) {
     ASSERT_EQ(Screen->MonitorCount(), 2);
     EXPECT_TRUE(Screen->Monitors(0)->Primary());
     EXPECT_FALSE(Screen->Monitors(1)->Primary());
-    EXPECT_EQ(Screen->Monitors(1)->BoundsRect(), kSecond.Bounds);
-    EXPECT_EQ(Screen->Monitors(1)->WorkareaRect(), kSecond.WorkArea);
+    EXPECT_EQ(Screen->Monitors(1)->BoundsRect(), kSecondMonitor.Bounds);
+    EXPECT_EQ(Screen->Monitors(1)->WorkareaRect(), kSecondMonitor.WorkArea);
     EXPECT_EQ(Screen->Monitors(1)->MonitorNum(), 1);
-    EXPECT_EQ(Screen->WorkAreaRect(), kPrimary.WorkArea);
+    EXPECT_EQ(Screen->WorkAreaRect(), kPrimaryMonitor.WorkArea);
     EXPECT_EQ(Screen->Width(), 1024);
     EXPECT_THROW(Screen->Monitors(2), EListError);
 }
@@ -70,8 +70,8 @@ TEST_F(MonitorTest, GetMonitorInfoGivesBoundsWorkAreaAndThePrimaryFlag) {
         TMonitorLayout expected;
         std::uint32_t flags;
     };
-    for (const Case& c : {Case{TPoint(5, 5), kPrimary, MONITORINFOF_PRIMARY},
-                          Case{TPoint(1500, 500), kSecond, 0}}) {
+    for (const Case& c : {Case{TPoint(5, 5), kPrimaryMonitor, MONITORINFOF_PRIMARY},
+                          Case{TPoint(1500, 500), kSecondMonitor, 0}}) {
         MONITORINFO info;
         ASSERT_TRUE(GetMonitorInfo(MonitorFromPoint(c.point, MONITOR_DEFAULTTONULL), &info));
         EXPECT_EQ(info.rcMonitor, c.expected.Bounds);
@@ -117,7 +117,8 @@ TEST(MonitorHookTest, HooksNestAndAnEmptyListKeepsTheOuterLayout) {
     const TRect area(0, 0, 640, 400);
     const TWorkAreaHookScope outer(area);
     {
-        const TWorkAreaHookScope inner(std::vector<TMonitorLayout>{kPrimary, kSecond});
+        const TWorkAreaHookScope inner(
+            std::vector<TMonitorLayout>{kPrimaryMonitor, kSecondMonitor});
         EXPECT_EQ(Screen->MonitorCount(), 2);
         const TWorkAreaHookScope none(std::vector<TMonitorLayout>{});
         EXPECT_EQ(Screen->MonitorCount(), 2);
