@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/LookChange.h"
 #include "platform/ui/Screen.h"
 
 #include <QtGui/QIcon>
@@ -143,6 +144,9 @@ void TCustomForm::WndProc(TMessage& Message) {
             return;
         case WM_CLOSE:
             Close();
+            return;
+        case WM_QUERYUISTATE:
+            Message.Result = KeyboardCuesState();
             return;
         case CM_RELEASE:
             delete this;  // nothing of the form may be touched after this

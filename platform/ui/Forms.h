@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/FormScroller.h"
+#include "platform/ui/GlassFrame.h"
 #include "platform/ui/WinControl.h"
 
 #include <cstdint>
@@ -107,6 +108,8 @@ public:
     // The window's icon; empty: the platform's own. SetIcon copies the picture.
     TIcon* Icon() const { return icon_.get(); }
     void SetIcon(TIcon* Value);
+    // Stored; nothing here draws glass.
+    TGlassFrame* GlassFrame() { return &glassFrame_; }
 
     // ---- scrolling ----
     // With AutoScroll, scroll bars appear when the client area is smaller than the extent of
@@ -156,6 +159,7 @@ private:
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
     std::unique_ptr<TIcon> icon_;
+    TGlassFrame glassFrame_;
     bool autoScroll_ = false;
     bool created_ = false;
     bool destroyed_ = false;
