@@ -10,7 +10,7 @@
 class TQV61umM;
 
 inline constexpr std::uint32_t kChainAnswerWaitMs = 5000;
-inline const String kNoAnswerText = QStringLiteral("No answer from the controller");
+inline const String kNoAnswerText = QStringLiteral("No answer");
 
 void RestartChainWatch(TQV61umM& Form);
 void StopChainWatch(TQV61umM& Form);

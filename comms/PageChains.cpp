@@ -52,7 +52,7 @@ void RequestPage(TQV61umM& Form, int Address) {
 
 // An answer for an address outside the page table ends the chain.
 void StopAtForeignPage(TQV61umM& Form, int Address) {
-    StopPageChain(Form, QStringLiteral("Answer for unknown page %1").arg(PageAddressText(Address)));
+    StopPageChain(Form, QStringLiteral("Unknown page %1").arg(PageAddressText(Address)));
 }
 
 }  // namespace

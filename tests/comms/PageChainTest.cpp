@@ -126,9 +126,9 @@ TEST_F(PageChainTest, AForeignAddressSetsTheBarAndEndsTheChain) {
         const char* status;
     } cases[] = {
         {"*CPER", PageChainKind::Read,
-         "Answer for unknown page 0020. Read stopped after 0 of 65 pages; nothing was changed"},
+         "Unknown page 0020. Read stopped after 0 of 65 pages; nothing was changed"},
         {"*CPEW", PageChainKind::Write,
-         "Answer for unknown page 0020. Write stopped after 0 of 65 pages: the controller holds "
+         "Unknown page 0020. Write stopped after 0 of 65 pages: the controller holds "
          "the first 0"},
     };
     for (const auto& c : cases) {
@@ -203,7 +203,7 @@ TEST_F(PageChainTest, AChainWithoutAnswerEndsAfterFiveSeconds) {
     EXPECT_EQ(LinkStatus(Form()), kReadRunningText);
     clock_.Advance(1);
     EXPECT_FALSE(ChainProgressVisible(Form()));
-    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("No answer from the controller. Read stopped "
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("No answer. Read stopped "
                                                  "after 2 of 65 pages; nothing was changed"));
 }
 
@@ -218,7 +218,7 @@ TEST_F(PageChainTest, ALateAnswerAfterTheWatchChangesNothing) {
     SentAfterAWhile();
     clock_.Advance(kChainAnswerWaitMs);
     const String stopped = LinkStatus(Form());
-    EXPECT_EQ(stopped, QStringLiteral("No answer from the controller. Read stopped after 0 of "
+    EXPECT_EQ(stopped, QStringLiteral("No answer. Read stopped after 0 of "
                                       "65 pages; nothing was changed"));
 
     for (int last : {0x0000, 0x10C0}) {
