@@ -5,6 +5,7 @@
 #include "comms/LinkIndicators.h"
 #include "device/PageTable.h"
 #include "edits/AdvEdit.h"
+#include "platform/core/NumberFormat.h"
 #include "serial/VaComm.h"
 #include "tests/comms/ChainExpectations.h"
 #include "tools/sim/DefaultImage.h"
