@@ -26,8 +26,8 @@ struct FaultCase {
     const char* faults;
     bool write;
     Outcome outcome;
-    int requests;   // Raises, NoAnswer: requests sent in all; Twice: requests sent once
-    int pages = 0;  // Raises, NoAnswer: the pages moved before the chain ended
+    int requests = 0;  // Raises, NoAnswer: requests sent in all; Twice: requests sent once
+    int pages = 0;     // Raises, NoAnswer: the pages moved before the chain ended
 };
 
 const String kNumber = QStringLiteral("+27821234567");
