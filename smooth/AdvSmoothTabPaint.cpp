@@ -5,7 +5,6 @@
 #include "gdiplus/AdvGDIPPath.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/Gdi.h"
 #include "smooth/AdvSmoothTabPager.h"
 
 namespace {

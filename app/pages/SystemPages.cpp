@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "smooth/AdvSmoothButton.h"
+#include "smooth/AdvSmoothPanel.h"
 
 namespace pages {
 
