@@ -1,6 +1,7 @@
 // Change links: listeners that an image list tells of each change, and that outlive or are
 // outlived by the list.
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 
 #include <gtest/gtest.h>
