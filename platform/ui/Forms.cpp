@@ -253,6 +253,14 @@ TPoint TCustomForm::ClientOffset() const {
     return TPoint(frame.side, frame.top);
 }
 
+int TCustomForm::PixelsPerInch() const {
+    return pixelsPerInch_.value_or(Screen->PixelsPerInch());
+}
+
+void TCustomForm::SetPixelsPerInch(int Value) {
+    pixelsPerInch_ = Value >= 1 ? std::optional<int>(Value) : std::nullopt;
+}
+
 TRect TCustomForm::ClientRect() const {
     const Frame frame = FrameSize();
     return TRect(0, 0, std::max(Width() - 2 * frame.side, 0),

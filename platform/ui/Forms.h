@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TIcon;
 
@@ -79,6 +80,14 @@ public:
     void SetBorderStyle(TFormBorderStyle Value);
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState Value);
+    // Whether the form scales itself for the screen's resolution; the layout code that
+    // depends on the resolution asks this.
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool Value) { scaled_ = Value; }
+    // The resolution the form was laid out for: the screen's unless set (a value below 1
+    // goes back to the screen's).
+    int PixelsPerInch() const;
+    void SetPixelsPerInch(int Value);
     // The form sees every key of its controls first.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
@@ -167,6 +176,8 @@ private:
     bool modal_ = false;
     bool active_ = false;
     bool keyPreview_ = false;
+    bool scaled_ = true;
+    std::optional<int> pixelsPerInch_;
     int focusGeneration_ = 0;
     TModalResult modalResult_ = mrNone;
     TPosition position_ = poDesigned;

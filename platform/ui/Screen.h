@@ -5,6 +5,7 @@
 
 #include "platform/core/Classes.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/ScreenDpi.h"
 #include "platform/ui/ControlTypes.h"
 #include "platform/ui/Monitors.h"
 
@@ -37,9 +38,9 @@ public:
     int Height() const;
     // The primary monitor's work area.
     TRect WorkAreaRect() const;
-    // The logical resolution controls lay themselves out for: 96 unless a test sets another.
-    int PixelsPerInch() const { return pixelsPerInch_; }
-    void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
+    // The logical resolution controls lay themselves out for, as the GDI reports it: 96
+    // unless a test's ScopedScreenDpi sets another.
+    int PixelsPerInch() const { return ScreenPixelsPerInch(); }
     int WorkAreaLeft() const { return WorkAreaRect().Left; }
     int WorkAreaTop() const { return WorkAreaRect().Top; }
     int WorkAreaWidth() const { return WorkAreaRect().Width(); }
@@ -72,7 +73,6 @@ private:
     std::vector<TCustomForm*> forms_;
     TCustomForm* activeForm_ = nullptr;
     TCursor cursor_ = crDefault;
-    int pixelsPerInch_ = 96;
     // Made on first use: the screen object outlives no font library, but exists before it.
     mutable std::unique_ptr<TFont> hintFont_;
     mutable std::unique_ptr<TFont> menuFont_;
