@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPaint.h"
 
+#include "platform/graphics/GdiAccounting.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/WinControl.h"
 
@@ -55,14 +56,32 @@ bool EndPaint(HWND Window, const PAINTSTRUCT*) {
     return host != nullptr && host->EndWindowPaint();
 }
 
-HDC GetWindowDC(HWND Window) {
+namespace {
+
+HDC PaintWindowDc(HWND Window) {
     ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
     WindowPaint* const paint = host ? host->BeginWindowPaint() : nullptr;
     return paint ? paint->WindowDc() : nullptr;
 }
 
+}  // namespace
+
+// Each context handed out counts as live until it is released, so painting code can show that
+// it gives back what it takes.
+HDC GetWindowDC(HWND Window) {
+    const HDC dc = PaintWindowDc(Window);
+    if (dc != nullptr) {
+        CountWindowDcTaken();
+    }
+    return dc;
+}
+
 int ReleaseDC(HWND Window, HDC Dc) {
-    return Dc != nullptr && Dc == GetWindowDC(Window) ? 1 : 0;
+    if (Dc == nullptr || Dc != PaintWindowDc(Window)) {
+        return 0;
+    }
+    CountWindowDcReleased();
+    return 1;
 }
 
 bool InvalidateRect(HWND Window, const RECT* Rect, bool) {

@@ -2,6 +2,7 @@
 // area that lies inside it, drawn by WM_NCPAINT after the native paint; the native text area
 // fills the client area.
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/GdiAccounting.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/ui/WindowPaint.h"
 #include "tests/platform/ui/EditTestForm.h"
@@ -25,6 +26,7 @@ public:
     bool mark = false;
     std::vector<UINT> order;
     HDC windowDcOutsidePaint = nullptr;
+    int windowDcsWhileHeld = 0;
 
     void WndProc(TMessage& Message) override {
         if (Message.Msg == WM_PAINT || Message.Msg == WM_NCPAINT) {
@@ -35,7 +37,10 @@ public:
             return;
         }
         if (Message.Msg == WM_NCPAINT) {
-            SetPixel(GetWindowDC(Handle()), 0, 0, kMarkRed);
+            const HDC dc = GetWindowDC(Handle());
+            windowDcsWhileHeld = LiveGdiObjects().windowDcs;
+            SetPixel(dc, 0, 0, kMarkRed);
+            ReleaseDC(Handle(), dc);
         } else if (Message.Msg == WM_PAINT && Message.WParam == 0) {
             PAINTSTRUCT paint;
             SetPixel(BeginPaint(Handle(), &paint), 0, 0, kMarkBlue);
@@ -129,6 +134,15 @@ TEST(EditFrameTest, NcPaintFollowsTheNativePaintWithAWindowContext) {
     EXPECT_TRUE(UiPixels::PixelIs(image, 0, 0, kMarkRed));
     EXPECT_TRUE(UiPixels::PixelIs(image, 2, 2, kMarkBlue));
     EXPECT_EQ(GetWindowDC(f.edit->Handle()), nullptr) << "no context outside a paint";
+}
+
+TEST(EditFrameTest, AWindowContextCountsAsLiveUntilReleased) {
+    EditTestForm<MarkingEdit> f;
+    f.edit->mark = true;
+    const int before = LiveGdiObjects().windowDcs;
+    UiPixels::Render(f.edit);
+    EXPECT_EQ(f.edit->windowDcsWhileHeld, before + 1);
+    EXPECT_EQ(LiveGdiObjects().windowDcs, before);
 }
 
 TEST(EditFrameTest, TextAreaFillsTheClientArea) {
