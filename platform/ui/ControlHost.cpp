@@ -5,6 +5,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
 #include "platform/ui/WindowPaint.h"
@@ -111,6 +112,28 @@ TWinControl* WindowOf(TControl* Control) {
         return windowed;
     }
     return Control->Parent();
+}
+
+// Dispatches an input message from the window system to Control, through the get-message
+// filters, which may send it elsewhere or stop it (either counts as handled for Control).
+void DispatchInput(TControl* Control, TMessage& Message) {
+    TMessageTarget* target = Control;
+    if (!MessageFilter::Run(target, Message)) {
+        Message.Result = 1;
+        return;
+    }
+    if (target == Control) {
+        target->WndProc(Message);
+    } else if (IsMessageTarget(target)) {
+        target->WndProc(Message);
+        Message.Result = 1;  // taken elsewhere: the window it came to does nothing more with it
+    }
+}
+
+LRESULT DispatchInput(TControl* Control, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TMessage message{Msg, WParam, LParam, 0};
+    DispatchInput(Control, message);
+    return message.Result;
 }
 
 }  // namespace
@@ -290,7 +313,7 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             }
             const TPoint client = target->ScreenToClient(screen);
             QPointer<QWidget> alive(Widget());
-            target->Perform(msg, keys, MakeMousePos(client.X, client.Y));
+            DispatchInput(target, msg, keys, MakeMousePos(client.X, client.Y));
             if (msg == WM_MOUSEMOVE && !alive.isNull()) {
                 MouseInput::SetMouseControl(MouseInput::FindControlAtScreen(screen, true));
                 HintManager::MouseMoved();
@@ -328,12 +351,13 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
     GuardedCall(
         [&] {
             if (key != 0) {
-                consumed = control_->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
+                consumed =
+                    DispatchInput(control_, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
             }
             // The characters of the key follow unless the key was consumed.
             for (qsizetype i = 0; !consumed && !gone() && i < chars.size(); ++i) {
                 TMessage message{alt ? WM_SYSCHAR : WM_CHAR, chars[i].unicode(), keyData, 0};
-                control_->WndProc(message);
+                DispatchInput(control_, message);
                 consumed = message.Result != 0;
                 chars[i] = QChar(char16_t(message.WParam));
             }
@@ -362,7 +386,9 @@ void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
     bool consumed = false;
     if (key != 0) {
         GuardedCall(
-            [&] { consumed = control_->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0; },
+            [&] {
+                consumed = DispatchInput(control_, alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0;
+            },
             control_);
     }
     if (!consumed && !alive.isNull() && control_ != nullptr && IsNative() &&
