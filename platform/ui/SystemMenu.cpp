@@ -9,6 +9,7 @@
 #include <QtWidgets/QMenu>
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
