@@ -12,6 +12,7 @@
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowPaint.h"
+#include "platform/ui/WindowPos.h"
 
 #include <QtWidgets/QWidget>
 
@@ -80,6 +81,17 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) {
         return;
     }
+    // The control may change the new place and size before it takes them.
+    WINDOWPOS pos = ProposedWindowPos(ALeft, ATop, AWidth, AHeight);
+    Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+    ALeft = pos.x;
+    ATop = pos.y;
+    AWidth = std::max(pos.cx, 0);
+    AHeight = std::max(pos.cy, 0);
+    if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) {
+        return;
+    }
+    const bool moved = ALeft != left_ || ATop != top_;
     const bool resized = AWidth != width_ || AHeight != height_;
     InvalidateControl();
     UpdateBoundsFields(ALeft, ATop, AWidth, AHeight);
@@ -88,7 +100,18 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
     WindowBoundsChanged();
     InvalidateControl();
-    Perform(WM_WINDOWPOSCHANGED);
+    pos.x = ALeft;
+    pos.y = ATop;
+    pos.cx = AWidth;
+    pos.cy = AHeight;
+    pos.flags = (pos.flags & ~(SWP_NOMOVE | SWP_NOSIZE)) | (moved ? 0 : SWP_NOMOVE) |
+                (resized ? 0 : SWP_NOSIZE);
+    Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    if (moved) {
+        // A top-level window's client area on the screen; a child's place in its parent.
+        const TPoint origin = parent_ == nullptr ? ClientOrigin() : TPoint(ALeft, ATop);
+        Perform(WM_MOVE, 0, MakeMousePos(origin.X, origin.Y));
+    }
     if (resized) {
         Perform(WM_SIZE, 0, MakeMousePos(AWidth, AHeight));
     }
@@ -96,6 +119,19 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (resized && !HasState(csLoading)) {
         Resize();
     }
+}
+
+WINDOWPOS TControl::ProposedWindowPos(int ALeft, int ATop, int AWidth, int AHeight) {
+    WINDOWPOS pos;
+    auto* const window = dynamic_cast<TWinControl*>(this);
+    pos.hwnd = window != nullptr && window->HandleAllocated() ? window->Handle() : nullptr;
+    pos.x = ALeft;
+    pos.y = ATop;
+    pos.cx = AWidth;
+    pos.cy = AHeight;
+    pos.flags = SWP_NOZORDER | (ALeft == left_ && ATop == top_ ? SWP_NOMOVE : 0) |
+                (AWidth == width_ && AHeight == height_ ? SWP_NOSIZE : 0);
+    return pos;
 }
 
 void TControl::SetClientWidth(int Value) {
@@ -338,6 +374,18 @@ void TControl::SetMouseCapture(bool Value) {
         MouseInput::SetCaptureControl(this);
     } else if (MouseCapture()) {
         MouseInput::SetCaptureControl(nullptr);
+    }
+}
+
+void TControl::SendCancelMode(TControl* Sender) {
+    TCustomForm* const form = GetParentForm(this);
+    TControl* const focused = form != nullptr ? form->FocusedControl() : nullptr;
+    if (focused != nullptr) {
+        focused->Perform(CM_CANCELMODE, 0, LPARAM(Sender));
+    }
+    TControl* const capture = MouseInput::CaptureControl();
+    if (capture != nullptr && capture != focused) {
+        capture->Perform(CM_CANCELMODE, 0, LPARAM(Sender));
     }
 }
 

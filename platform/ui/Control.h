@@ -23,6 +23,7 @@ class TWinControl;
 class TCustomForm;
 class TPopupMenuBase;
 class TSizeConstraints;
+struct WINDOWPOS;
 
 // A control's help topic; most controls have none, so it is kept apart.
 struct THelpSettings {
@@ -173,6 +174,9 @@ public:
     // While captured, the control receives every mouse message, wherever the cursor is.
     bool MouseCapture() const;
     void SetMouseCapture(bool Value);
+    // Ends any mouse mode: CM_CANCELMODE (LParam: Sender) to the focused control of the
+    // control's form and to the control holding the capture.
+    void SendCancelMode(TControl* Sender);
 
     // ---- drag and drop ----
     // Starts a drag now (Immediate) or once the mouse has moved Threshold pixels with the
@@ -249,6 +253,8 @@ protected:
     void UpdateBoundsFields(int ALeft, int ATop, int AWidth, int AHeight);
     // Records the distances the anchors keep from the parent's edges.
     void UpdateAnchorRules();
+    // The WINDOWPOS (WM_WINDOWPOSCHANGING) of a change from the present bounds to these.
+    WINDOWPOS ProposedWindowPos(int ALeft, int ATop, int AWidth, int AHeight);
 
     // Default handling of a message that no class handled.
     virtual void DefaultHandler(TMessage& Message) {}

@@ -5,6 +5,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
 #include "platform/ui/WindowPaint.h"
@@ -111,6 +112,27 @@ TWinControl* WindowOf(TControl* Control) {
         return windowed;
     }
     return Control->Parent();
+}
+
+// Where an input message from the window system went after the get-message filters.
+enum class InputRoute { Control, Elsewhere, Stopped };
+
+// Dispatches the message to Control through the filters, which may send it elsewhere or stop
+// it. A stopped message counts as handled (Result 1): it types no characters.
+InputRoute DispatchInput(TControl* Control, TMessage& Message) {
+    TMessageTarget* target = Control;
+    if (!MessageFilter::Run(target, Message)) {
+        Message.Result = 1;
+        return InputRoute::Stopped;
+    }
+    if (target == Control) {
+        target->WndProc(Message);
+        return InputRoute::Control;
+    }
+    if (IsMessageTarget(target)) {
+        target->WndProc(Message);
+    }
+    return InputRoute::Elsewhere;
 }
 
 }  // namespace
@@ -290,7 +312,8 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             }
             const TPoint client = target->ScreenToClient(screen);
             QPointer<QWidget> alive(Widget());
-            target->Perform(msg, keys, MakeMousePos(client.X, client.Y));
+            TMessage message{msg, keys, MakeMousePos(client.X, client.Y), 0};
+            DispatchInput(target, message);
             if (msg == WM_MOUSEMOVE && !alive.isNull()) {
                 MouseInput::SetMouseControl(MouseInput::FindControlAtScreen(screen, true));
                 HintManager::MouseMoved();
@@ -323,23 +346,27 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
     QPointer<QWidget> alive(Widget());
     const auto gone = [&] { return alive.isNull() || control_ == nullptr; };
     bool consumed = false;
+    // A key a filter sent elsewhere is not this window's: its native widget leaves it alone.
+    bool elsewhere = false;
     const String typed = CharCodesOfKey(key, shift, Event->text());
     String chars = typed;
     GuardedCall(
         [&] {
             if (key != 0) {
-                consumed = control_->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
+                TMessage down{alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData, 0};
+                elsewhere = DispatchInput(control_, down) == InputRoute::Elsewhere;
+                consumed = down.Result != 0;
             }
             // The characters of the key follow unless the key was consumed.
             for (qsizetype i = 0; !consumed && !gone() && i < chars.size(); ++i) {
                 TMessage message{alt ? WM_SYSCHAR : WM_CHAR, chars[i].unicode(), keyData, 0};
-                control_->WndProc(message);
+                elsewhere = DispatchInput(control_, message) == InputRoute::Elsewhere || elsewhere;
                 consumed = message.Result != 0;
                 chars[i] = QChar(char16_t(message.WParam));
             }
         },
         control_);
-    if (!consumed && !gone() && IsNative() && !HandlesKeysInMessages()) {
+    if (!consumed && !elsewhere && !gone() && IsNative() && !HandlesKeysInMessages()) {
         // The native widget gets the key, with the characters the handlers left when they
         // changed any.
         QKeyEvent passed(Event->type(), Event->key(), Event->modifiers(),
@@ -362,7 +389,10 @@ void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
     bool consumed = false;
     if (key != 0) {
         GuardedCall(
-            [&] { consumed = control_->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0; },
+            [&] {
+                TMessage up{alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData, 0};
+                consumed = DispatchInput(control_, up) != InputRoute::Control || up.Result != 0;
+            },
             control_);
     }
     if (!consumed && !alive.isNull() && control_ != nullptr && IsNative() &&

@@ -11,6 +11,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 
@@ -597,22 +598,23 @@ void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
         {"-", 0, true},
         {"Select &All", EM_SETSEL, SelLength() < GetTextLen()},
     };
-    TPopupMenu menu(nullptr);
+    QMenu menu;
+    const Entry* chosen = nullptr;
     for (const Entry& entry : entries) {
-        auto* const item = new TMenuItem(&menu);
-        item->SetCaption(QString::fromLatin1(entry.caption));
-        item->SetEnabled(entry.enabled);
-        const UINT message = entry.message;
-        item->OnClick = [this, message](TObject*) {
-            if (message == EM_SETSEL) {
-                SelectAll();
-            } else {
-                Perform(message);
-            }
-        };
-        menu.Items()->Add(item);
+        if (entry.message == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* const action = menu.addAction(QString::fromLatin1(entry.caption));
+        action->setEnabled(entry.enabled);
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [&chosen, &entry] { chosen = &entry; });
     }
-    menu.Popup(ScreenPos.X, ScreenPos.Y);
+    TPopupMenu::Track(menu, ScreenPos.X, ScreenPos.Y);
+    // As with any menu, the command comes once the menu has closed, through the queue.
+    if (chosen != nullptr) {
+        PostMessage(this, chosen->message, 0, chosen->message == EM_SETSEL ? -1 : 0);
+    }
 }
 
 // ---- messages ----

@@ -7,6 +7,8 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/LookChange.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SystemMenu.h"
+#include "platform/ui/WindowPos.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -148,6 +150,11 @@ void TCustomForm::WndProc(TMessage& Message) {
         case WM_QUERYUISTATE:
             Message.Result = KeyboardCuesState();
             return;
+        case WM_SYSCOMMAND:
+            if (HandleFormSysCommand(*this, Message)) {
+                return;
+            }
+            break;
         case CM_RELEASE:
             delete this;  // nothing of the form may be touched after this
             return;
@@ -286,7 +293,15 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {
+    const bool changed = windowState_ != Value;
     windowState_ = Value;
+    if (changed) {
+        // Told as a change of the window's place that carries the state change.
+        WINDOWPOS pos = ProposedWindowPos(Left(), Top(), Width(), Height());
+        pos.flags |= SWP_STATECHANGED;
+        Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+        Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    }
     if (!HandleAllocated()) {
         return;
     }

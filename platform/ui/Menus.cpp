@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/MenuItemView.h"
+#include "platform/ui/MessageQueue.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -60,7 +61,8 @@ TMenu::TMenu()
 }
 
 TMenu::~TMenu() {
-    items_->menu_ = nullptr;  // the items go without telling a menu that is going too
+    MessageQueue::RemovePosted(this);  // a chosen item's click dies with its menu
+    items_->menu_ = nullptr;           // the items go without telling a menu that is going too
 }
 
 void TMenu::SetOwnerDraw(bool Value) {
@@ -115,6 +117,12 @@ void TMenu::ClickIfPresent(TMenuItem* Item) const {
     }
 }
 
+void TMenu::PostClick(TMenuItem* Item) {
+    if (Item != nullptr) {
+        MessageQueue::Post([this, Item] { ClickIfPresent(Item); }, this);
+    }
+}
+
 void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen) {
     for (int i = 0; i < Parent->Count(); ++i) {
         TMenuItem* const item = Parent->Items(i);
@@ -140,7 +148,7 @@ void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen
 
 QMenuBar* TMainMenu::CreateMenuBar(QWidget* Parent) {
     auto* const bar = new QMenuBar(Parent);
-    const TChosenProc chosen = [this](TMenuItem* item) { ClickIfPresent(item); };
+    const TChosenProc chosen = [this](TMenuItem* item) { PostClick(item); };
     for (int i = 0; i < Items()->Count(); ++i) {
         TMenuItem* const item = Items()->Items(i);
         if (!item->Visible()) {

@@ -61,6 +61,9 @@ public:
     static void FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen);
     // Clicks Item when it is still part of this menu (a handler may have freed it meanwhile).
     void ClickIfPresent(TMenuItem* Item) const;
+    // The click of an item chosen in an open menu: it runs once the message queue runs, after
+    // the menu has closed, and only when the menu and the item still exist by then.
+    void PostClick(TMenuItem* Item);
 
 private:
     class ImagesLink;

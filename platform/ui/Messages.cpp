@@ -1,5 +1,6 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/MessageFilter.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <QtCore/QHash>
@@ -44,6 +45,18 @@ LRESULT Deliver(TMessageTarget* target, std::uint64_t generation, UINT msg, WPAR
     TMessage message{msg, wParam, lParam, 0};
     target->WndProc(message);
     return message.Result;
+}
+
+// GUI thread: a posted message is taken from the queue; the get-message filters see it first.
+void DeliverPosted(TMessageTarget* target, std::uint64_t generation, UINT msg, WPARAM wParam,
+                   LPARAM lParam) {
+    if (generation == 0 || GenerationOf(target) != generation) {
+        return;
+    }
+    TMessage message{msg, wParam, lParam, 0};
+    if (MessageFilter::Run(target, message) && IsMessageTarget(target)) {
+        target->WndProc(message);
+    }
 }
 
 }  // namespace
@@ -99,6 +112,6 @@ bool PostMessage(TMessageTarget* Target, UINT Msg, WPARAM WParam, LPARAM LParam)
     if (generation == 0) {
         return false;
     }
-    MessageQueue::Post([=] { Deliver(Target, generation, Msg, WParam, LParam); }, Target);
+    MessageQueue::Post([=] { DeliverPosted(Target, generation, Msg, WParam, LParam); }, Target);
     return true;
 }

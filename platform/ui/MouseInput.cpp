@@ -6,6 +6,8 @@
 
 #include <QtWidgets/QApplication>
 
+#include <utility>
+
 namespace {
 
 TControl* captureControl = nullptr;
@@ -25,8 +27,36 @@ TControl* CaptureControl() {
     return captureControl;
 }
 
+namespace {
+
+// The window that holds the capture for Control: its own, or its parent's for a windowless
+// control; 0 when that window does not exist.
+LPARAM CaptureWindowOf(TControl* Control) {
+    if (Control == nullptr) {
+        return 0;
+    }
+    auto* window = dynamic_cast<TWinControl*>(Control);
+    if (window == nullptr) {
+        window = Control->Parent();
+    }
+    return window != nullptr && window->HandleAllocated() ? LPARAM(window->Handle()) : 0;
+}
+
+void ChangeCapture(TControl* Control, LPARAM NewHolder) {
+    TControl* const old = std::exchange(captureControl, Control);
+    if (old != nullptr && old != Control) {
+        old->Perform(WM_CAPTURECHANGED, 0, NewHolder);
+    }
+}
+
+}  // namespace
+
 void SetCaptureControl(TControl* Control) {
-    captureControl = Control;
+    ChangeCapture(Control, CaptureWindowOf(Control));
+}
+
+void CaptureTakenBy(QWidget* Window) {
+    ChangeCapture(nullptr, LPARAM(Window));
 }
 
 TControl* MouseControl() {

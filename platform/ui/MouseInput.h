@@ -4,13 +4,19 @@
 
 #include "platform/graphics/Geometry.h"
 
+class QWidget;
 class TControl;
 class TWinControl;
 
 namespace MouseInput {
 
 TControl* CaptureControl();
+// A control losing the capture (released, or taken by another) gets WM_CAPTURECHANGED with
+// the new holder's window in LParam (0 when released).
 void SetCaptureControl(TControl* Control);
+// A window outside the controls (an opening popup menu) takes the capture: the holder gets
+// WM_CAPTURECHANGED with that window.
+void CaptureTakenBy(QWidget* Window);
 
 // The control the cursor is over, as last told.
 TControl* MouseControl();

@@ -1,5 +1,11 @@
 #include "platform/ui/PopupMenu.h"
 
+#include "platform/ui/MessageFilter.h"
+#include "platform/ui/MouseInput.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
 #include <utility>
@@ -11,10 +17,79 @@ TPopupMenuDriver& Driver() {
     return driver;
 }
 
+bool IsButtonDown(UINT Msg) {
+    return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN;
+}
+
+// While a menu is open, a press outside it on one of the program's windows closes the menu
+// and is then handed to that window, on every platform alike (Qt's own replay of the press
+// depends on the window system and is switched off).
+class PressOutsideMenu final : public QObject {
+public:
+    explicit PressOutsideMenu(QMenu& Menu) : menu_(Menu) {
+        menu_.setAttribute(Qt::WA_NoMouseReplay);
+        for (QMenu* const sub : menu_.findChildren<QMenu*>()) {
+            sub->setAttribute(Qt::WA_NoMouseReplay);
+        }
+        qApp->installEventFilter(this);
+    }
+    ~PressOutsideMenu() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::MouseButtonPress || qobject_cast<QMenu*>(Watched) == nullptr ||
+            !menu_.isVisible()) {
+            return false;
+        }
+        const auto* const press = static_cast<QMouseEvent*>(Event);
+        const QPoint global = press->globalPosition().toPoint();
+        QWidget* const window = QApplication::topLevelAt(global);
+        if (window == nullptr || qobject_cast<QMenu*>(window) != nullptr) {
+            return false;  // on the menu, or outside the program: the menu handles it
+        }
+        menu_.close();
+        if (QWindow* const handle = window->windowHandle()) {
+            const QPointF local = handle->mapFromGlobal(press->globalPosition());
+            auto* const replayed =
+                new QMouseEvent(QEvent::MouseButtonPress, local, press->globalPosition(),
+                                press->button(), press->buttons(), press->modifiers());
+            replayed->setTimestamp(press->timestamp());
+            QCoreApplication::postEvent(handle, replayed);
+        }
+        return true;
+    }
+
+private:
+    QMenu& menu_;
+};
+
 }  // namespace
 
 TPopupMenuDriver TPopupMenu::SetPopupDriver(TPopupMenuDriver Driver) {
     return std::exchange(::Driver(), std::move(Driver));
+}
+
+void TPopupMenu::Track(QMenu& Menu, int X, int Y) {
+    // The menu takes the mouse from whoever held it.
+    MouseInput::CaptureTakenBy(&Menu);
+    // A press posted to one of the program's windows ends the menu and then reaches that
+    // window (a press by the user does the same through Qt's popup handling).
+    const MessageFilter::TScopedFilter closeOnPress([&Menu](TMessageTarget*&, TMessage& message) {
+        if (IsButtonDown(message.Msg) && Menu.isVisible()) {
+            Menu.close();
+        }
+        return true;
+    });
+    const PressOutsideMenu pressOutside(Menu);
+    const QPoint pos(X, Y);
+    const TPopupMenuDriver driver = ::Driver();
+    if (driver) {
+        Menu.popup(pos);
+        driver(Menu);
+        Menu.close();
+    } else {
+        Menu.exec(pos);
+    }
 }
 
 void TPopupMenu::Popup(int X, int Y) {
@@ -26,22 +101,15 @@ void TPopupMenu::Popup(int X, int Y) {
     {
         QMenu menu;
         FillQtMenu(&menu, Items(), [&chosen](TMenuItem* item) { chosen = item; });
-        QPoint pos(X, Y);
+        int x = X;
         const int width = menu.sizeHint().width();
         if (alignment_ == paRight) {
-            pos.rx() -= width;
+            x -= width;
         } else if (alignment_ == paCenter) {
-            pos.rx() -= width / 2;
+            x -= width / 2;
         }
-        const TPopupMenuDriver driver = ::Driver();
-        if (driver) {
-            menu.popup(pos);
-            driver(menu);
-            menu.close();
-        } else {
-            menu.exec(pos);
-        }
+        Track(menu, x, Y);
     }
-    // The item runs after the menu has closed, as a command sent once the menu is gone.
-    ClickIfPresent(chosen);
+    // The item runs after the menu has closed, as a command posted once the menu is gone.
+    PostClick(chosen);
 }

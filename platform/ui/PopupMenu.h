@@ -1,6 +1,7 @@
 // TPopupMenu: the menu a right click on a control opens (the control's PopupMenu), or that
 // code opens with Popup(X, Y). Popup returns after the menu has closed; the chosen item's
-// OnClick runs before it returns.
+// OnClick runs later, once, when the message queue runs (ProcessMessages or the event loop),
+// and only when the menu and the item still exist then. Short cuts click at once.
 #pragma once
 
 #include "platform/ui/Menus.h"
@@ -37,6 +38,10 @@ public:
 
     // Installs the driver (an empty one restores waiting for the user); returns the previous.
     static TPopupMenuDriver SetPopupDriver(TPopupMenuDriver Driver);
+    // Shows a filled Qt menu at the screen point (X, Y) and returns once it has closed (the
+    // driver, when installed, acts in place of the user). The menu takes the mouse capture;
+    // a press posted to one of the program's windows closes it.
+    static void Track(QMenu& Menu, int X, int Y);
 
 protected:
     virtual void DoPopup() {

@@ -105,6 +105,12 @@ void TWinControl::WndProc(TMessage& Message) {
         case WM_GETDLGCODE:
             Message.Result = 0;
             return;
+        case WM_SETREDRAW:
+            // Off, the window and its children keep what they show until it is back on.
+            if (host_ != nullptr) {
+                host_->Widget()->setUpdatesEnabled(Message.WParam != 0);
+            }
+            return;
         case CM_ENTER:
             DoEnter();
             return;
@@ -420,6 +426,11 @@ void TWinControl::DestroyHandle() {
     if (host_ == nullptr) {
         return;
     }
+    // The window is told before it and its children's windows go.
+    GuardedCall([this] { Perform(WM_DESTROY); }, this);
+    if (host_ == nullptr) {
+        return;
+    }
     for (TWinControl* const child : winControls_) {
         child->DestroyHandle();
     }
@@ -509,7 +520,15 @@ void TWinControl::UpdateHostVisible() {
     if (host_ == nullptr) {
         return;
     }
-    host_->Widget()->setVisible(Parent() != nullptr ? Visible() : showing_);
+    const bool visible = Parent() != nullptr ? Visible() : showing_;
+    if (host_->Widget()->isHidden() == visible) {
+        // Told before the window appears or goes.
+        Perform(WM_SHOWWINDOW, visible ? 1 : 0);
+        if (host_ == nullptr) {
+            return;
+        }
+    }
+    host_->Widget()->setVisible(visible);
 }
 
 void TWinControl::UpdateShowing() {
@@ -673,7 +692,12 @@ void TWinControl::HostGeometryChanged() {
     }
     const QRect geometry = host_->Widget()->geometry();
     const TPoint offset = ClientOffset();
-    SetBounds(geometry.x() - offset.X, geometry.y() - offset.Y,
-              geometry.width() + Width() - ClientWidth(),
-              geometry.height() + Height() - ClientHeight());
+    TRect proposed = Bounds(geometry.x() - offset.X, geometry.y() - offset.Y,
+                            geometry.width() + Width() - ClientWidth(),
+                            geometry.height() + Height() - ClientHeight());
+    // A move on the screen is offered to the window first; it may change the rectangle.
+    if (proposed.Left != Left() || proposed.Top != Top()) {
+        Perform(WM_MOVING, 0, LPARAM(&proposed));
+    }
+    SetBoundsRect(proposed);
 }

@@ -66,6 +66,7 @@ TEST(MenuPopupTest, RightClickOpensTheControlsMenuAndChoosingAnItemClicksIt) {
         EXPECT_TRUE(f.clicked.isEmpty()) << "the item runs after the menu has closed";
     });
     UiInput::Click(f.edit, 20, 10, mbRight);
+    UiInput::ProcessEvents();
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(componentWhileOpen, f.edit);
     EXPECT_EQ(f.menu->PopupComponent(), f.edit);
@@ -78,6 +79,7 @@ TEST(MenuPopupTest, MouseChoiceClicksTheItemUnderTheCursorOnly) {
     const TPopupDriverScope scope(
         [&](QMenu& menu) { UiInput::ClickMenuAction(menu, menu.actions().at(2)); });
     f.menu->Popup(100, 100);
+    UiInput::ProcessEvents();
     EXPECT_EQ(f.clicked, QList<TMenuItem*>{f.save});
 }
 
@@ -85,6 +87,7 @@ TEST(MenuPopupTest, ClosingWithoutAChoiceClicksNothing) {
     PopupForm f;
     const TPopupDriverScope scope([](QMenu& menu) { SendKey(menu, Qt::Key_Escape); });
     f.menu->Popup(100, 100);
+    UiInput::ProcessEvents();
     EXPECT_TRUE(f.clicked.isEmpty());
 }
 
@@ -162,6 +165,7 @@ TEST(MenuPopupTest, HiddenDisabledAndAutoPopupRules) {
         UiInput::ClickMenuAction(menu, menu.actions().at(0));
     });
     UiInput::Click(f.edit, 20, 10, mbRight);
+    UiInput::ProcessEvents();
     EXPECT_EQ(enabled.size(), 2) << "the hidden item is left out";
     EXPECT_FALSE(enabled.value(0));
     EXPECT_TRUE(f.clicked.isEmpty()) << "a disabled item cannot be chosen";
@@ -241,6 +245,7 @@ TEST(MainMenuTest, MenuBarShowsTheVisibleItemsAndChoosingOneClicksIt) {
 
     fileMenu->actions().at(2)->trigger();
     bar->actions().at(1)->trigger();
+    UiInput::ProcessEvents();
     EXPECT_EQ(clicked, (QList<String>{QStringLiteral("E&xit"), QStringLiteral("&Help")}));
 }
 

@@ -1,0 +1,23 @@
+// The record of WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED (LParam points to it): the new
+// place and size of a window. A WM_WINDOWPOSCHANGING handler may change them, and what it
+// leaves is what the window gets. The flags say what does not change and why it changes.
+#pragma once
+
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowPaint.h"
+
+struct WINDOWPOS {
+    HWND hwnd = nullptr;
+    HWND hwndInsertAfter = nullptr;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    UINT flags = 0;
+};
+
+inline constexpr UINT SWP_NOSIZE = 0x0001;
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
+// The window's state (normal, minimised, maximised) changes.
+inline constexpr UINT SWP_STATECHANGED = 0x8000;
