@@ -5,6 +5,7 @@
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
 #include "comms/PortWriter.h"
+#include "device/FieldCheck.h"
 #include "device/HexStrToInt.h"
 #include "device/PageTable.h"
 #include "instruments/AbCBitBt.h"
@@ -64,6 +65,7 @@ void Read_ButtonClick(TQV61umM& Form) {
 }
 
 void Program_ButtonClick(TQV61umM& Form) {
+    CheckNumberFields(Form);
     ConfigPage first{};
     for (int address = kFirstChainPage; address <= kLastChainPage;
          address = ChainSuccessor(address)) {
