@@ -6,6 +6,7 @@
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
 #include "comms/PortWriter.h"
+#include "device/FieldCheck.h"
 #include "device/HexStrToInt.h"
 #include "device/PageTable.h"
 #include "instruments/AbCBitBt.h"
@@ -77,6 +78,7 @@ void Program_ButtonClick(TQV61umM& Form) {
     if (ChainRefused(Form)) {
         return;
     }
+    CheckNumberFields(Form);
     ConfigPage first{};
     for (int address = kFirstChainPage; address <= kLastChainPage;
          address = ChainSuccessor(address)) {

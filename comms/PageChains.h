@@ -21,8 +21,9 @@ double ChainProgressOf(int Address);
 
 // Read_Button: asks for page 0x0000; refused while a chain runs.
 void Read_ButtonClick(TQV61umM& Form);
-// Program_Button: encodes every chain page first, so that a bad setting stops the write
-// before anything is sent, then sends page 0x0000; refused while a chain runs.
+// Program_Button: checks the number fields and encodes every chain page first, so that a bad
+// setting stops the write before anything is sent, then sends page 0x0000; refused while a
+// chain runs.
 void Program_ButtonClick(TQV61umM& Form);
 
 // The actions of "*CPER" and "*CPEW" answers.

@@ -16,7 +16,11 @@ void WriteToPort(TQV61umM& Form, const String& Text) {
     if (!port->Active()) {
         return;
     }
-    port->WriteText(EncodeWindows1252(Text));
+    // A write the stalled line did not take within the port's time-out is dropped whole: what
+    // it left queued would go out later glued in front of the next command.
+    if (!port->WriteText(EncodeWindows1252(Text))) {
+        port->PurgeWrite();
+    }
     Link(Form).LastWriteTick = GetTickCount();
 }
 

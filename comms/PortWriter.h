@@ -1,7 +1,8 @@
 // The one writer of every text the device link sends (direct commands, modem commands, SMS):
-// converted to Windows-1252 and written with one WriteText of ModemComPort, its result not
-// looked at. On a closed port nothing is sent and nothing is said. Each write notes its tick,
-// which the modem's hang-up timing reads.
+// converted to Windows-1252 and written with one WriteText of ModemComPort. A write that the
+// line does not take within the port's write time-out is purged from the output queue, so the
+// next command starts on a clean line; nothing more is said. On a closed port nothing is sent.
+// Each write notes its tick, which the modem's hang-up timing reads.
 #pragma once
 
 #include "platform/core/String.h"

@@ -8,6 +8,8 @@ void SdLogFile::Open(const String& FileName) {
 
 void SdLogFile::WriteRecord(const AnsiString& Record) {
     WriteLn(file_, Record);
+    // On disk at once: a download cut off mid-way keeps every record that arrived.
+    Flush(file_);
 }
 
 void SdLogFile::Close() {

@@ -2,6 +2,7 @@
 
 #include "app/QV61umM.h"
 #include "device/ConfigFileFormat.h"
+#include "device/FieldCheck.h"
 #include "device/PageTable.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/ui/Edit.h"
@@ -19,6 +20,7 @@ String ProposedConfigFileName(TQV61umM& Form) {
 }
 
 void SaveConfigFile(TQV61umM& Form, const String& FileName) {
+    CheckNumberFields(Form);
     ConfigFileImage image;
     for (const PageEntry& entry : PageTable()) {
         image.pages[entry.Index()] = entry.Encode(Form);

@@ -15,7 +15,8 @@ inline const String kFileLoadedCaption =
 // The name the save dialog proposes: the site and the current time.
 String ProposedConfigFileName(TQV61umM& Form);
 // Writes the header (site and the current time) and the 68 encoded pages to FileName.
-// Raises the encoder's or the file's error, leaving the old file as it was.
+// Raises the number fields' check's, the encoder's or the file's error, leaving the old file as
+// it was.
 void SaveConfigFile(TQV61umM& Form, const String& FileName);
 // Shows the file's header in the caption and decodes its 68 pages in address order. Raises
 // before changing anything when the file cannot be read or is not a configuration file.

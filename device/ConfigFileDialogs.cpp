@@ -2,10 +2,12 @@
 
 #include "app/QV61umM.h"
 #include "device/ConfigFile.h"
+#include "device/FieldCheck.h"
 #include "platform/system/Beep.h"
 #include "platform/ui/FileDialogs.h"
 
 void SaveConfigFileThroughDialog(TQV61umM& Form) {
+    CheckNumberFields(Form);  // before the user is asked for a name
     TSaveDialog* const dialog = Form.Control<TSaveDialog>(QStringLiteral("SaveDialog1"));
     dialog->SetFileName(ProposedConfigFileName(Form));
     if (!dialog->Execute()) {

@@ -72,8 +72,6 @@ PageLayout PageLayoutBuilder::Build() const {
     return fields_;
 }
 
-namespace {
-
 // An octet above 255 or below 0 has no byte: refused as a non-number is.
 int AddressOctet(const String& Text) {
     const int value = StrToInt(Text);
@@ -82,6 +80,8 @@ int AddressOctet(const String& Text) {
     }
     return value;
 }
+
+namespace {
 
 // A typed value is read unlimited (300, say): the byte holds it limited to the field's range,
 // never wrapped.

@@ -63,6 +63,11 @@ private:
 // The width a kind always has; 0 for the kinds whose width the layout gives (texts, zeros).
 int FixedWidth(PageFieldKind Kind);
 
+// The byte of an address octet's text: a decimal number from 0 to 255. Raises EConvertError
+// "'<text>' is not a valid integer value" for a text that is no number, "'<text>' is not a
+// valid address octet" for one outside the range.
+int AddressOctet(const String& Text);
+
 // Reads the layout's controls into a page. An octet edit that is not a decimal number from 0 to
 // 255 raises EConvertError, and no page is made.
 ConfigPage EncodeLayout(TQV61umM& Form, const PageLayout& Layout);

@@ -177,6 +177,10 @@ bool ResetEvent(HANDLE event) {
     return ChangeEvent(event, [](EventObject& object) { object.Reset(); });
 }
 
+std::optional<std::uint64_t> EarliestFakeWaitDeadline() {
+    return FakeDeadlineWaker::Instance().NextDeadline();
+}
+
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
     return WaitForMultipleObjects(1, &handle, false, milliseconds);
 }

@@ -4,6 +4,9 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Messages.h"
+
+#include <algorithm>
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QDateTimeEdit>
@@ -140,10 +143,61 @@ void TDateTimePicker::Change() {
     }
 }
 
+// The editor takes digits in the number parts only; over a month name they would be lost.
+bool TDateTimePicker::TypeMonthDigit(int Digit) {
+    QDateTimeEdit* const editor = Editor();
+    const QDateTimeEdit::Section section =
+        editor ? editor->currentSection() : QDateTimeEdit::NoSection;
+    if (section != QDateTimeEdit::MonthSection ||
+        !editor->displayFormat().contains(QStringLiteral("MMM"))) {
+        monthDigit_.reset();
+        return false;
+    }
+    int month = Digit;
+    if (monthDigit_) {
+        month = *monthDigit_ * 10 + Digit;
+        monthDigit_.reset();
+        if (month < 1 || month > 12) {
+            return TypeMonthDigit(Digit);  // no month: the digit starts a new one
+        }
+    } else if (Digit <= 1) {
+        monthDigit_ = Digit;  // 1 is January unless a second digit makes it 10 to 12
+        if (Digit == 0) {
+            return true;
+        }
+    }
+    const QDate shown = editor->date();
+    const QDate first(shown.year(), month, 1);
+    editor->setDate(QDate(shown.year(), month, std::min(shown.day(), first.daysInMonth())));
+    if (!monthDigit_) {
+        // The month is complete: on to the next part, as after the other parts' digits.
+        const int next = std::min(editor->currentSectionIndex() + 1, editor->sectionCount() - 1);
+        editor->setSelectedSection(editor->sectionAt(next));
+    }
+    return true;
+}
+
 void TDateTimePicker::WndProc(TMessage& Message) {
-    if (Message.Msg == WM_GETDLGCODE) {
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;  // the arrows step the value
-        return;
+    switch (Message.Msg) {
+        case WM_GETDLGCODE:
+            Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;  // the arrows step the value
+            return;
+        case WM_CHAR:
+            if (const Char typed(char16_t(Message.WParam)); typed.isDigit()) {
+                if (TypeMonthDigit(typed.digitValue())) {
+                    Message.Result = 1;
+                    return;
+                }
+            } else {
+                monthDigit_.reset();
+            }
+            break;
+        case WM_KILLFOCUS:
+        case WM_LBUTTONDOWN:
+            monthDigit_.reset();
+            break;
+        default:
+            break;
     }
     TWinControl::WndProc(Message);
 }

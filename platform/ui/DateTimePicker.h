@@ -1,10 +1,13 @@
 // TDateTimePicker: a date (or time) field over QDateTimeEdit that holds a whole date-time
 // value. In date kind, a date the user picks keeps the time of day the picker holds; in time
-// kind, a time keeps the date.
+// kind, a time keeps the date. Digits typed over a part replace it, a month shown by name too
+// ("7" or "07" gives July).
 #pragma once
 
 #include "platform/core/Clock.h"
 #include "platform/ui/WinControl.h"
+
+#include <optional>
 
 class QDateTimeEdit;
 
@@ -41,6 +44,11 @@ private:
     QDateTimeEdit* Editor() const;
     void ShowValue();
     void UserEdited();
+    // A digit typed while a month name is the current part; false when no name is current.
+    bool TypeMonthDigit(int Digit);
+
+    // The first digit of a month typed over a month name, while a second may follow.
+    std::optional<int> monthDigit_;
 
     TDateTime dateTime_ = 0;
     TDateTimeKind kind_ = dtkDate;

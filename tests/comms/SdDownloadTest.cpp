@@ -1,7 +1,7 @@
 // The SD-card download against a bare peer: the days asked for, the file's lines, the label
 // and memo, reversed dates, short records, a cancelled dialog, pickers a few milliseconds
 // apart, and the mended ends (a last "*SDFRE", a new start over an open file, the overwrite
-// prompt).
+// prompt); against the simulator, a download cut by a hang-up.
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "comms/ReplyDispatcher.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timer.h"
 #include "tests/comms/LinkFormFixture.h"
+#include "tools/sim/SdCardLog.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,41 @@ TEST_F(SdDownloadTest, AnswersOutsideADownloadRaiseInputOutputErrors) {
     Answer("*SDEND\r");
     EXPECT_THROW(Answer("*SDEND\r"), EInOutError) << "a repeated end";
     EXPECT_THROW(Answer("*SDFRE\r"), EInOutError);
+}
+
+// The simulator hangs up after its third line while a day of more records comes: the download
+// stalls with its file open, and the records that arrived are on disk all the same.
+class SdDownloadCutTest : public LinkFormFixture {};
+
+TEST_F(SdDownloadCutTest, AHangUpMidDownloadLeavesTheRecordsOnDisk) {
+    constexpr int kSentBeforeHangUp = 3;
+    const SdCardLog log(SimulatorSettings().seed);
+    int day = 1;
+    while (log.Day(2015, 7, day).size() <= std::size_t(kSentBeforeHangUp)) {
+        ASSERT_LT(++day, 31) << "no day of July 2015 has enough records";
+    }
+    StartSimulator("hangup=" + std::to_string(kSentBeforeHangUp));
+    OpenPort();
+    Named<TDateTimePicker>("FromDateTimePicker")->SetDateTime(EncodeDate(2015, 7, day));
+    Named<TDateTimePicker>("ToDateTimePicker")->SetDateTime(EncodeDate(2015, 7, day));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.txt"));
+    {
+        const TFileDialogHookScope hook([&](TOpenDialog&, String& FileName) {
+            FileName = path;
+            return true;
+        });
+        Click("AdvSmoothButton5");
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Sim().HungUp(); }));
+    PumpAWhile();
+    EXPECT_EQ(Link(Form()).SDLogLineCount, kSentBeforeHangUp);
+    EXPECT_TRUE(Link(Form()).SDLogFile.IsOpen()) << "the download never ended";
+    AnsiString expected;
+    for (int record = 0; record < kSentBeforeHangUp; ++record) {
+        expected += log.Day(2015, 7, day)[std::size_t(record)] + "\r\r\n";
+    }
+    EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_F(ConfigFileSaveTest, AnOctetWithoutAByteKeepsTheOldFile) {
         {"-1", "'-1' is not a valid address octet"},
         {"", "'' is not a valid integer value"},
     };
+    // The field is named before the conversion's message.
+    const std::string place = "System Setup / GPRS Setup - GPRS SVR IP address: ";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Named<TEdit>("GPRS_ServerIP_Edit1")->SetText(QString::fromLatin1(c.text));
@@ -55,7 +57,7 @@ TEST_F(ConfigFileSaveTest, AnOctetWithoutAByteKeepsTheOldFile) {
             SaveConfigFile(Form(), path);
             ADD_FAILURE() << "saved";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message().toStdString(), c.message);
+            EXPECT_EQ(e.Message().toStdString(), place + c.message);
         }
         EXPECT_EQ(ReadWholeFile(path), old_);
         EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});

@@ -1,19 +1,11 @@
 // The fault switches of the simulator, given as a comma-separated list, e.g.
 // "drop=3,split,noise,long=2,nul=4,hangup=10,sdfre". Lines are the frames the simulator sends,
-// counted from 1 (noise and over-long lines are extra and not counted):
-//   drop=N    the N-th line is not sent
-//   split     every line goes out in random chunks of 1 to 8 bytes, each a write of its own
-//   noise     a line of random printable text goes out before every answer
-//   long[=N]  an over-long line (1,200 characters and CR LF) goes out before the N-th line (1)
-//   nul[=N]   the N-th line (1) carries a NUL byte just before its line end
-//   hangup=N  the simulator hangs up (closes its side of the port) after the N-th line
-//   sdfre     every SD-card day ends with "*SDFRE" instead of "*SDEND"
-//   garble=N  the last hexadecimal digit of the N-th line becomes "G"
-//   dup=N     the N-th line goes out twice
-//   short=N   the N-th line keeps the first half of its text (its line end stays)
-//   mute=N    nothing goes out after the N-th line; the port stays open
+// counted from 1 (noise and over-long lines are extra and not counted). FaultSwitches() lists
+// every switch with its effect; the parser and the program's help both read that list.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 struct FaultPlan {
@@ -32,3 +24,19 @@ struct FaultPlan {
     // Adds the switches of `switches` to this plan; raises ESimError naming a bad switch.
     void Add(std::string_view switches);
 };
+
+// One fault switch: a flag without value, or a line number that is required or defaults to 1.
+struct FaultSwitch {
+    enum class Value { None, Line, OptionalLine };
+
+    std::string_view name;
+    Value value;
+    std::string_view effect;
+    bool FaultPlan::*flag = nullptr;  // Value::None
+    int FaultPlan::*line = nullptr;   // the line kinds
+
+    // How the switch is written: "split", "drop=N", "long[=N]".
+    std::string Syntax() const;
+};
+
+std::span<const FaultSwitch> FaultSwitches();

@@ -1,7 +1,9 @@
 #include "tools/sim/SimOptions.h"
 
+#include "tools/sim/FaultPlan.h"
 #include "tools/sim/SimError.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -31,20 +33,30 @@ SimMode ParseMode(const std::string& text) {
 
 }  // namespace
 
-const char* SimUsage() {
-    return "Usage: qv61-sim [options]\n"
-           "Simulates the QV61K7u-M controller on a pseudo-terminal. The first line printed is\n"
-           "the device path of the port to open; the simulator serves until SIGINT or SIGTERM.\n"
-           "\n"
-           "  --mode cable|modem  the controller on a direct cable (default), or a GSM modem\n"
-           "                      with the controller behind it\n"
-           "  --image FILE.qxd    start with the configuration saved in FILE\n"
-           "  --fault LIST        fault switches, comma-separated (may be repeated):\n"
-           "                      drop=N, split, noise, long[=N], nul[=N], hangup=N, sdfre\n"
-           "  --seed N            seed of the live values and the SD-card log (default 1)\n"
-           "  --link PATH         also make PATH a symbolic link to the port\n"
-           "  --log               write every line in and out to standard error\n"
-           "  --help              show this text\n";
+std::string SimUsage() {
+    std::string usage =
+        "Usage: qv61-sim [options]\n"
+        "Simulates the QV61K7u-M controller on a pseudo-terminal. The first line printed is\n"
+        "the device path of the port to open; the simulator serves until SIGINT or SIGTERM.\n"
+        "\n"
+        "  --mode cable|modem  the controller on a direct cable (default), or a GSM modem\n"
+        "                      with the controller behind it\n"
+        "  --image FILE.qxd    start with the configuration saved in FILE\n"
+        "  --fault LIST        fault switches, comma-separated (may be repeated; see below)\n"
+        "  --seed N            seed of the live values and the SD-card log (default 1)\n"
+        "  --link PATH         also make PATH a symbolic link to the port\n"
+        "  --log               write every line in and out to standard error\n"
+        "  --help              show this text\n"
+        "\n"
+        "Fault switches (lines are those the simulator sends, counted from 1; noise and\n"
+        "over-long lines are extra and not counted):\n";
+    constexpr std::size_t kSyntaxWidth = 12;
+    for (const FaultSwitch& fault : FaultSwitches()) {
+        std::string syntax = fault.Syntax();
+        syntax.resize(std::max(syntax.size() + 1, kSyntaxWidth), ' ');
+        usage += "  " + syntax + std::string(fault.effect) + "\n";
+    }
+    return usage;
 }
 
 SimOptions ParseSimOptions(const std::vector<std::string>& arguments) {

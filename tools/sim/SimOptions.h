@@ -19,4 +19,4 @@ struct SimOptions {
 SimOptions ParseSimOptions(const std::vector<std::string>& arguments);
 
 // The text --help prints.
-const char* SimUsage();
+std::string SimUsage();

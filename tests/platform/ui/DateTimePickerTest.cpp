@@ -121,6 +121,62 @@ TEST(DateTimePickerTest, TimePickedByTheUserKeepsTheDate) {
     EXPECT_EQ(f.changes, 1);
 }
 
+// A part of the value selected and typed over, as on any desktop's date field: the digits
+// replace the part, and the rest of the value stays.
+TEST(DateTimePickerTest, DigitsTypedOverASelectedPartReplaceIt) {
+    const struct {
+        TDateTimeKind kind;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        const char* stamp;
+    } cases[] = {
+        {dtkDate, QDateTimeEdit::DaySection, "25", "2024-03-25 14:25:30.250"},
+        {dtkDate, QDateTimeEdit::DaySection, "7", "2024-03-07 14:25:30.250"},
+        {dtkDate, QDateTimeEdit::MonthSection, "11", "2024-11-10 14:25:30.250"},
+        {dtkDate, QDateTimeEdit::YearSection, "2031", "2031-03-10 14:25:30.250"},
+        {dtkTime, QDateTimeEdit::HourSection, "09", "2024-03-10 09:25:30.250"},
+        {dtkTime, QDateTimeEdit::MinuteSection, "47", "2024-03-10 14:47:30.250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PickerForm f(c.kind);
+        f.Show();
+        f.Editor()->setSelectedSection(c.section);
+        UiInput::TypeText(f.picker, QString::fromLatin1(c.typed));
+        // A part typed with fewer digits than it shows is taken when the field is left.
+        UiInput::PressKey(f.picker, VK_TAB);
+        EXPECT_EQ(Stamp(f.picker->DateTime()), QString::fromLatin1(c.stamp));
+        EXPECT_GE(f.changes, 1);
+    }
+}
+
+// A month shown by name takes digits too: one digit from 2 up, or two digits; a day that
+// the new month lacks becomes its last.
+TEST(DateTimePickerTest, DigitsTypedOverAMonthNameChooseTheMonth) {
+    const struct {
+        const char* typed;
+        const char* stamp;
+    } cases[] = {
+        {"7", "2024-07-31"}, {"07", "2024-07-31"}, {"11", "2024-11-30"},
+        {"2", "2024-02-29"}, {"1", "2024-01-31"},  {"13", "2024-03-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PickerForm f(dtkDate);
+        TFormatSettings named = DayFirst();
+        named.ShortDateFormat = QStringLiteral("dd mmm yyyy");
+        const FormatSettingsOverride settings(named);
+        f.picker->SetKind(dtkDate);
+        f.picker->SetDateTime(At(2024, 5, 31, 14, 25, 30, 250));
+        f.Show();
+        ASSERT_EQ(f.Editor()->text(), QStringLiteral("31 May 2024"));
+        f.Editor()->setSelectedSection(QDateTimeEdit::MonthSection);
+        UiInput::TypeText(f.picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(Stamp(f.picker->DateTime()), QString::fromLatin1(c.stamp) + " 14:25:30.250");
+        EXPECT_GE(f.changes, 1);
+    }
+}
+
 TEST(DateTimePickerTest, ValueInADaylightSavingGapIsShownAsItIs) {
     // 02:30 does not exist on that day in Central Europe; a picker value is no instant.
     const TimeZoneScope zone("Europe/Berlin");

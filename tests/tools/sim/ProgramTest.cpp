@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
@@ -123,6 +124,44 @@ TEST_F(Program, StopsWithinASecondWhileABacklogOfSplitAnswersFindsNoReader) {
     ASSERT_TRUE(process_.waitForFinished(kWaitMs));
     EXPECT_LT(stopping.elapsed(), 1000);
     EXPECT_EQ(process_.exitCode(), 0);
+}
+
+// The switches of the README's table of fault switches: its rows after the "| Switch |"
+// heading, each naming its switch first ("| `long[=N]` | ...").
+QStringList ReadmeFaultSwitches() {
+    QFile readme(QStringLiteral(QV61_README_PATH));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList switches;
+    bool inTable = false;
+    const QRegularExpression row(QStringLiteral("^\\| `([a-z]+)"));
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("| Switch |"))) {
+            inTable = true;
+        } else if (inTable && !line.startsWith(u'|')) {
+            break;
+        } else if (const auto match = row.match(line); inTable && match.hasMatch()) {
+            switches << match.captured(1);
+        }
+    }
+    return switches;
+}
+
+TEST_F(Program, HelpNamesEveryFaultSwitchOfTheReadme) {
+    QProcess process;
+    process.start(QStringLiteral(QV61_SIM_PATH), {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished(kWaitMs));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList switches = ReadmeFaultSwitches();
+    EXPECT_GE(switches.size(), 11) << "the README's table was not found";
+    for (const QString& name : switches) {
+        // Each on a line of its own, with its effect.
+        EXPECT_TRUE(
+            help.contains(QRegularExpression(QStringLiteral("^  %1(=N|\\[=N\\])? +\\S").arg(name),
+                                             QRegularExpression::MultilineOption)))
+            << name.toStdString() << " is missing from:\n"
+            << help.toStdString();
+    }
 }
 
 TEST_F(Program, RefusesBadOptionsAndFilesWithAMessage) {

@@ -1,0 +1,21 @@
+// The check a write or a save runs before it reads the window: a number field whose text is
+// not a number would otherwise go out with the value it held before, and nobody would know.
+#pragma once
+
+#include "platform/core/String.h"
+
+class TControl;
+class TQV61umM;
+
+// Checks the number fields of every page in page and field order. The first whose text does
+// not parse is shown (the tabs on its way brought up) and focused, and EConvertError is raised
+// naming it: "<tabs> - <caption>: '<text>' is not a valid number", or for an address octet the
+// octet's own conversion message after the same lead. A field holding a typed number that it
+// has not taken yet takes it first, as leaving the field would.
+void CheckNumberFields(TQV61umM& Form);
+
+// Where a control is, for a message: the captions of the tabs on its way, outermost first,
+// joined by " / ", then " - " and the caption of the label before it on its row; in a table,
+// where other fields stand between, that label's and the column's ("High Alarm, Alarm Limit");
+// without a label, its name. E.g. "Digital Outputs / Out 1 - Output 1 Pulse time [1/2Seconds]".
+String FieldPlace(const TControl& Control);
