@@ -5,6 +5,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
 #include "platform/ui/WindowPaint.h"
@@ -16,6 +17,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QPointingDevice>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
@@ -111,6 +113,63 @@ TWinControl* WindowOf(TControl* Control) {
         return windowed;
     }
     return Control->Parent();
+}
+
+// ssTouch or ssPen for mouse events Qt made from touch or tablet input.
+TShiftState PointerKindOf(const QMouseEvent* Event) {
+    switch (Event->pointerType()) {
+        case QPointingDevice::PointerType::Finger:
+            return ssTouch;
+        case QPointingDevice::PointerType::Pen:
+        case QPointingDevice::PointerType::Eraser:
+            return ssPen;
+        default:
+            return 0;
+    }
+}
+
+void NoteButtonState(const QMouseEvent* Event) {
+    const Qt::MouseButtons held = Event->buttons();
+    NoteKeyState(VK_LBUTTON, held.testFlag(Qt::LeftButton));
+    NoteKeyState(VK_RBUTTON, held.testFlag(Qt::RightButton));
+    NoteKeyState(VK_MBUTTON, held.testFlag(Qt::MiddleButton));
+}
+
+bool IsButtonPress(UINT Msg) {
+    return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
+           Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+// A press on an inactive form's window activates the form, unless WM_MOUSEACTIVATE refuses.
+void ClickActivate(TWinControl* Window, UINT Msg) {
+    TCustomForm* const form = GetParentForm(Window);
+    if (form == nullptr || form->Active() || !form->Showing()) {
+        return;
+    }
+    const LRESULT answer =
+        form->Perform(WM_MOUSEACTIVATE, 0, LPARAM(HTCLIENT) | (LPARAM(Msg) << 16));
+    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
+        form->Activate(WA_CLICKACTIVE);
+    }
+}
+
+// The control of the window's form that has the focus, else the window itself.
+TControl* FocusedControlOf(TWinControl* Window) {
+    TCustomForm* const form = GetParentForm(Window);
+    if (form != nullptr && form->Active() && form->FocusedControl() != nullptr) {
+        return form->FocusedControl();
+    }
+    return Window;
+}
+
+// CM_MOUSEWHEEL from Control up through its parents until one answers; the answer.
+LRESULT PassWheelUp(TControl* Control, WPARAM WParam, LPARAM LParam) {
+    for (; Control != nullptr; Control = Control->Parent()) {
+        if (const LRESULT answer = Control->Perform(CM_MOUSEWHEEL, WParam, LParam)) {
+            return answer;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -238,7 +297,7 @@ bool ControlHost::Dispatch(QEvent* Event) {
 }
 
 bool ControlHost::DispatchTopLevel(QEvent* Event) {
-    if (control_->Parent() != nullptr) {
+    if (!control_->StandsAlone()) {
         return false;
     }
     switch (Event->type()) {
@@ -253,7 +312,7 @@ bool ControlHost::DispatchTopLevel(QEvent* Event) {
             return true;
         case QEvent::WindowActivate:
             if (auto* const form = dynamic_cast<TCustomForm*>(control_)) {
-                GuardedCall([form] { form->Activate(); }, form);
+                GuardedCall([form] { form->WindowActivated(); }, form);
             }
             return false;
         default:
@@ -270,6 +329,8 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
     const TPoint screen = ScreenPosOf(Event);
     MouseInput::SetCursorPos(screen);
     SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
+    SetPointerShiftState(PointerKindOf(Event));
+    NoteButtonState(Event);
     const UINT msg = MouseMessageOf(Event, kind == DoubleClickDetector::Kind::Double);
     const WPARAM keys =
         MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
@@ -277,6 +338,10 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
         [&] {
             if (DragDrop::HandleMouse(msg, screen) || NonClientHit::HandleSizing(msg, screen)) {
                 return;
+            }
+            if (IsButtonPress(msg)) {
+                KeyboardMenu::NoteMousePress();
+                ClickActivate(control_, msg);
             }
             HintManager::MouseActivity(msg);
             // A control holding the capture gets the message wherever the cursor is; else
@@ -304,18 +369,35 @@ void ControlHost::DispatchWheel(QWheelEvent* Event) {
     const QPoint global = Event->globalPosition().toPoint();
     const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons());
     const WPARAM wParam = MakeWheelWParam(MouseKeysFromShiftState(shift), Event->angleDelta().y());
+    const LPARAM pos = MakeMousePos(global.x(), global.y());
     GuardedCall(
-        [&] { control_->Perform(WM_MOUSEWHEEL, wParam, MakeMousePos(global.x(), global.y())); },
+        [&] {
+            // The focused control and its parents may take the turn first; unanswered it goes
+            // to the window under the cursor.
+            if (PassWheelUp(FocusedControlOf(control_), wParam, pos) == 0) {
+                control_->Perform(WM_MOUSEWHEEL, wParam, pos);
+            }
+        },
         control_);
     Event->accept();
 }
 
+bool ControlHost::PerformReflected(UINT Msg, WPARAM Key, LPARAM KeyData) {
+    QPointer<QWidget> alive(Widget());
+    if (control_->Perform(CN_BASE + Msg, Key, KeyData) != 0) {
+        return true;
+    }
+    return alive.isNull() || control_ == nullptr || control_->Perform(Msg, Key, KeyData) != 0;
+}
+
 void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
-    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
-    SetCurrentShiftState(shift);
+    SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
     NoteModifierKey(Event);
     HintManager::MouseActivity(WM_KEYDOWN);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
+    NoteKeyState(key, true);
+    KeyboardMenu::NoteKeyDown(key, Event->isAutoRepeat());
+    const TShiftState shift = CurrentShiftState();
     const bool alt = (shift & ssAlt) != 0;
     const LPARAM keyData = (alt ? kAltKeyData : 0) |
                            (Event->isAutoRepeat() ? kPreviousDownKeyData : 0) |
@@ -328,11 +410,19 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
     GuardedCall(
         [&] {
             if (key != 0) {
-                consumed = control_->Perform(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData) != 0;
+                consumed = PerformReflected(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, keyData);
             }
             // The characters of the key follow unless the key was consumed.
             for (qsizetype i = 0; !consumed && !gone() && i < chars.size(); ++i) {
-                TMessage message{alt ? WM_SYSCHAR : WM_CHAR, chars[i].unicode(), keyData, 0};
+                const UINT msg = alt ? WM_SYSCHAR : WM_CHAR;
+                if (control_->Perform(CN_BASE + msg, chars[i].unicode(), keyData) != 0) {
+                    consumed = true;
+                    break;
+                }
+                if (gone()) {
+                    break;
+                }
+                TMessage message{msg, chars[i].unicode(), keyData, 0};
                 control_->WndProc(message);
                 consumed = message.Result != 0;
                 chars[i] = QChar(char16_t(message.WParam));
@@ -351,18 +441,26 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
 }
 
 void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
-    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
-    SetCurrentShiftState(shift);
+    SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
     NoteModifierKey(Event);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
-    const bool alt = (shift & ssAlt) != 0;
+    // Alt's own release is a system key, as its press was.
+    const bool alt = (CurrentShiftState() & ssAlt) != 0 || key == VK_MENU;
+    NoteKeyState(key, false);
     const LPARAM keyData = (alt ? kAltKeyData : 0) | kPreviousDownKeyData | kReleasedKeyData |
                            ScanCodeKeyData(key, Event->modifiers().testFlag(Qt::KeypadModifier));
     QPointer<QWidget> alive(Widget());
     bool consumed = false;
     if (key != 0) {
         GuardedCall(
-            [&] { consumed = control_->Perform(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData) != 0; },
+            [&] {
+                consumed = PerformReflected(alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData);
+                // Alt pressed and released with no key between opens the keyboard menu.
+                if (!consumed && KeyboardMenu::AltReleasedAlone(key) && !alive.isNull() &&
+                    control_ != nullptr) {
+                    consumed = KeyboardMenu::OfferMenuKey(control_, VK_MENU);
+                }
+            },
             control_);
     }
     if (!consumed && !alive.isNull() && control_ != nullptr && IsNative() &&

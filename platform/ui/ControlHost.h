@@ -5,6 +5,8 @@
 // for what the control leaves alone (DefaultHandler).
 #pragma once
 
+#include "platform/ui/Messages.h"
+
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
@@ -59,6 +61,9 @@ private:
     void DispatchWheel(QWheelEvent* Event);
     void DispatchKeyPress(QKeyEvent* Event);
     void DispatchKeyRelease(QKeyEvent* Event);
+    // The key message reflected to the control first (CN_KEYDOWN ...), then the message
+    // itself; true when either was consumed (or the control went).
+    bool PerformReflected(UINT Msg, WPARAM Key, LPARAM KeyData);
     bool DispatchTopLevel(QEvent* Event);
 
     void DispatchPaint(const QRegion& Region);
