@@ -56,7 +56,7 @@ private:
     bool released_ = false;
 };
 
-bool Terminated() {
+bool ApplicationTerminated() {
     return Application != nullptr && Application->Terminated();
 }
 
@@ -73,7 +73,7 @@ TEnd Run(TControl* Control, const TMoveHandler& OnMove) {
         if (MouseInput::CaptureControl() != Control) {
             return TEnd::CaptureLost;
         }
-        if (Terminated()) {
+        if (ApplicationTerminated()) {
             return TEnd::Terminated;
         }
         if (Application != nullptr) {

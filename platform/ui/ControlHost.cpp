@@ -140,17 +140,19 @@ bool IsButtonPress(UINT Msg) {
            Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
 }
 
-// A press on an inactive form's window activates the form, unless WM_MOUSEACTIVATE refuses.
-void ClickActivate(TWinControl* Window, UINT Msg) {
+// A press on an inactive form's window activates the form, unless WM_MOUSEACTIVATE refuses;
+// true when the answer eats the press.
+bool ClickActivate(TWinControl* Window, UINT Msg) {
     TCustomForm* const form = GetParentForm(Window);
     if (form == nullptr || form->Active() || !form->Showing()) {
-        return;
+        return false;
     }
     const LRESULT answer =
         form->Perform(WM_MOUSEACTIVATE, 0, LPARAM(HTCLIENT) | (LPARAM(Msg) << 16));
     if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
         form->Activate(WA_CLICKACTIVE);
     }
+    return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
 }
 
 // The control of the window's form that has the focus, else the window itself.
@@ -341,7 +343,10 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             }
             if (IsButtonPress(msg)) {
                 KeyboardMenu::NoteMousePress();
-                ClickActivate(control_, msg);
+                QPointer<QWidget> pressed(Widget());
+                if (ClickActivate(control_, msg) || pressed.isNull() || control_ == nullptr) {
+                    return;  // eaten, or an activation handler took the window away
+                }
             }
             HintManager::MouseActivity(msg);
             // A control holding the capture gets the message wherever the cursor is; else

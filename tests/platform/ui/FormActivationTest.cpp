@@ -28,6 +28,7 @@ public:
         : TForm(Owner, 0), log_(Log), name_(Name) {}
     bool hideWhenInactive = false;
     WPARAM lastActivateLParam = 0;
+    LRESULT mouseActivateAnswer = 0;  // 0: the default handling
 
     using TForm::CreateParams;
 
@@ -42,6 +43,9 @@ public:
             lastActivateLParam = WPARAM(Message.LParam);
         }
         TForm::WndProc(Message);
+        if (Message.Msg == WM_MOUSEACTIVATE && mouseActivateAnswer != 0) {
+            Message.Result = mouseActivateAnswer;
+        }
         if (Message.Msg == WM_ACTIVATE && (Message.WParam & 0xFFFF) == WA_INACTIVE &&
             hideWhenInactive) {
             Hide();
@@ -94,6 +98,33 @@ TEST_F(FormActivationTest, EachChangeSendsNcActivateThenActivateToBothForms) {
     log.clear();
     UiInput::Click(main.get(), 200, 150);
     EXPECT_EQ(log, QStringList()) << "a press on the active form changes nothing";
+}
+
+TEST_F(FormActivationTest, MouseActivateAnswerDecidesActivationAndThePress) {
+    struct Case {
+        LRESULT answer;
+        bool activates;
+        bool pressArrives;
+    };
+    const Case cases[] = {
+        {MA_ACTIVATE, true, true},
+        {MA_ACTIVATEANDEAT, true, false},
+        {MA_NOACTIVATE, false, true},
+        {MA_NOACTIVATEANDEAT, false, false},
+    };
+    ActivationForm* const other = MakeForm("other");
+    other->SetBounds(500, 100, 100, 100);
+    int presses = 0;
+    other->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    other->Show();
+    for (const Case& c : cases) {
+        main->Activate();
+        presses = 0;
+        other->mouseActivateAnswer = c.answer;
+        UiInput::Click(other, 50, 50);
+        EXPECT_EQ(other->Active(), c.activates) << c.answer;
+        EXPECT_EQ(presses, c.pressArrives ? 1 : 0) << c.answer;
+    }
 }
 
 TEST_F(FormActivationTest, PopupFormParentedToAControlIsActiveUntilItsParentFormIsClicked) {
