@@ -56,10 +56,6 @@ private:
     bool released_ = false;
 };
 
-bool ApplicationTerminated() {
-    return Application != nullptr && Application->Terminated();
-}
-
 }  // namespace
 
 namespace CaptureLoop {
@@ -73,7 +69,7 @@ TEnd Run(TControl* Control, const TMoveHandler& OnMove) {
         if (MouseInput::CaptureControl() != Control) {
             return TEnd::CaptureLost;
         }
-        if (ApplicationTerminated()) {
+        if (Application != nullptr && Application->Terminated()) {
             return TEnd::Terminated;
         }
         if (Application != nullptr) {

@@ -156,7 +156,7 @@ void TCustomForm::WndProc(TMessage& Message) {
             return;
         case WM_SYSCOMMAND:
             if ((Message.WParam & 0xFFF0) == SC_KEYMENU) {
-                HandleSysCommand(Message);
+                PassKeyMenu(Message);
                 return;
             }
             break;
@@ -366,7 +366,7 @@ void TCustomForm::ShowNoActivate() {
     SetVisible(true);
 }
 
-void TCustomForm::HandleSysCommand(TMessage& Message) {
+void TCustomForm::PassKeyMenu(TMessage& Message) {
     if (TControl* const menuControl = KeyboardMenu::MenuEventsControl(this)) {
         Message.Result = menuControl->Perform(Message.Msg, Message.WParam, Message.LParam);
     }

@@ -177,7 +177,8 @@ private:
     // Reads whether CreateParams leaves WS_CAPTION out; true when that changed.
     bool UpdateCaptionless();
     void ActivateForm(WPARAM How, bool RequestWindow);
-    void HandleSysCommand(TMessage& Message);
+    // SC_KEYMENU goes to the form's control for keyboard menus (csMenuEvents).
+    void PassKeyMenu(TMessage& Message);
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
     std::unique_ptr<TIcon> icon_;
