@@ -101,6 +101,14 @@ void TApplication::ProcessMessages() {
     MessageQueue::Serve();
 }
 
+void TApplication::HandleMessage() {
+    if (MessageQueue::Serve()) {
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    MessageQueue::Serve();
+}
+
 void TApplication::HandleException(TObject* Sender) {
     const std::exception_ptr current = std::current_exception();
     if (!current) {

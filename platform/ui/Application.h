@@ -36,13 +36,21 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    // Shows the main form again in its former size when it is minimised.
+    // Shows the main form again in its former size when it is minimised, and with it the
+    // other forms Minimize took down.
     void Restore();
+    // Minimises the program's visible forms together.
+    void Minimize();
     // Makes the main form (or the active form) the foreground window.
     void BringToFront();
 
     // Handles the pending GUI events and the calls that threads handed to the GUI thread.
     void ProcessMessages();
+    // Handles what is queued (input, posted messages, calls from threads), waiting for
+    // something to arrive when nothing is; a loop of its own calls it until its end
+    // (Terminated ends it too). Qt hands over the events that wait together, so one call may
+    // handle more than one.
+    void HandleMessage();
 
     // Call inside a catch block: passes the exception being handled to OnException, or shows
     // it. EAbort is silent. Never throws.

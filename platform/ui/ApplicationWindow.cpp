@@ -1,6 +1,6 @@
-// TApplication::Restore and BringToFront: what the application does to its main window when
-// another start of the program asks for it. Kept apart from Application.cpp, which knows no
-// form.
+// TApplication::Restore, Minimize and BringToFront: what the application does to its windows
+// when the user or another start of the program asks for it. Kept apart from Application.cpp,
+// which knows no form.
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Forms.h"
@@ -8,13 +8,35 @@
 
 #include <QtWidgets/QWidget>
 
+namespace {
+
+bool IsMinimized(TCustomForm* Form) {
+    return Form->HandleAllocated() &&
+           (Form->WindowState() == wsMinimized || Form->Handle()->isMinimized());
+}
+
+}  // namespace
+
 void TApplication::Restore() {
-    TCustomForm* const form = MainForm();
-    if (form == nullptr || !form->HandleAllocated()) {
+    TCustomForm* const main = MainForm();
+    if (main == nullptr || !IsMinimized(main)) {
         return;
     }
-    if (form->WindowState() == wsMinimized || form->Handle()->isMinimized()) {
-        form->SetWindowState(wsNormal);
+    main->SetWindowState(wsNormal);
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* const form = Screen->Forms(i);
+        if (form != main && form->Visible() && IsMinimized(form)) {
+            form->SetWindowState(wsNormal);
+        }
+    }
+}
+
+void TApplication::Minimize() {
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* const form = Screen->Forms(i);
+        if (form->Visible() && form->HandleAllocated()) {
+            form->SetWindowState(wsMinimized);
+        }
     }
 }
 

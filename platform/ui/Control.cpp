@@ -71,13 +71,20 @@ TSizeConstraints* TControl::Constraints() {
     return constraints_.get();
 }
 
-void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+TPoint TControl::ConstrainedSize(int AWidth, int AHeight) const {
     AWidth = std::max(AWidth, 0);
     AHeight = std::max(AHeight, 0);
     if (constraints_ != nullptr) {
         AWidth = constraints_->ConstrainWidth(AWidth);
         AHeight = constraints_->ConstrainHeight(AHeight);
     }
+    return TPoint(AWidth, AHeight);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const TPoint size = ConstrainedSize(AWidth, AHeight);
+    AWidth = size.X;
+    AHeight = size.Y;
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) {
         return;
     }
@@ -567,8 +574,9 @@ TCustomForm* GetParentForm(const TControl* Control) {
     if (Control == nullptr) {
         return nullptr;
     }
+    // A popup form parented to a control is the form of its own controls.
     const TControl* top = Control;
-    while (top->Parent() != nullptr) {
+    while (top->Parent() != nullptr && dynamic_cast<const TCustomForm*>(top) == nullptr) {
         top = top->Parent();
     }
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));

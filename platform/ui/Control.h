@@ -61,6 +61,8 @@ public:
     // parent and (outside loading) calls Resize.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+    // The size SetBounds makes of AWidth x AHeight (never negative, constraints applied).
+    TPoint ConstrainedSize(int AWidth, int AHeight) const;
     void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
 
     virtual TRect ClientRect() const { return TRect(0, 0, width_, height_); }

@@ -5,6 +5,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
@@ -17,6 +18,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QPointingDevice>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
@@ -117,8 +119,15 @@ TWinControl* WindowOf(TControl* Control) {
 // Where an input message from the window system went after the get-message filters.
 enum class InputRoute { Control, Elsewhere, Stopped };
 
+bool IsKeyInput(UINT Msg) {
+    return Msg == WM_KEYDOWN || Msg == WM_KEYUP || Msg == WM_CHAR || Msg == WM_SYSKEYDOWN ||
+           Msg == WM_SYSKEYUP || Msg == WM_SYSCHAR;
+}
+
 // Dispatches the message to Control through the filters, which may send it elsewhere or stop
-// it. A stopped message counts as handled (Result 1): it types no characters.
+// it. A stopped message counts as handled (Result 1): it types no characters. A key that stays
+// with Control goes to it reflected first (CN_...): a non-zero answer, or the control gone
+// while answering, takes the key.
 InputRoute DispatchInput(TControl* Control, TMessage& Message) {
     TMessageTarget* target = Control;
     if (!MessageFilter::Run(target, Message)) {
@@ -126,6 +135,12 @@ InputRoute DispatchInput(TControl* Control, TMessage& Message) {
         return InputRoute::Stopped;
     }
     if (target == Control) {
+        if (IsKeyInput(Message.Msg) &&
+            (Control->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0 ||
+             !IsMessageTarget(Control))) {
+            Message.Result = 1;
+            return InputRoute::Control;
+        }
         target->WndProc(Message);
         return InputRoute::Control;
     }
@@ -133,6 +148,65 @@ InputRoute DispatchInput(TControl* Control, TMessage& Message) {
         target->WndProc(Message);
     }
     return InputRoute::Elsewhere;
+}
+
+// ssTouch or ssPen for mouse events Qt made from touch or tablet input.
+TShiftState PointerKindOf(const QMouseEvent* Event) {
+    switch (Event->pointerType()) {
+        case QPointingDevice::PointerType::Finger:
+            return ssTouch;
+        case QPointingDevice::PointerType::Pen:
+        case QPointingDevice::PointerType::Eraser:
+            return ssPen;
+        default:
+            return 0;
+    }
+}
+
+void NoteButtonState(const QMouseEvent* Event) {
+    const Qt::MouseButtons held = Event->buttons();
+    NoteKeyState(VK_LBUTTON, held.testFlag(Qt::LeftButton));
+    NoteKeyState(VK_RBUTTON, held.testFlag(Qt::RightButton));
+    NoteKeyState(VK_MBUTTON, held.testFlag(Qt::MiddleButton));
+}
+
+bool IsButtonPress(UINT Msg) {
+    return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
+           Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+// A press on an inactive form's window activates the form, unless WM_MOUSEACTIVATE refuses;
+// true when the answer eats the press.
+bool ClickActivate(TWinControl* Window, UINT Msg) {
+    TCustomForm* const form = GetParentForm(Window);
+    if (form == nullptr || form->Active() || !form->Showing()) {
+        return false;
+    }
+    const LRESULT answer =
+        form->Perform(WM_MOUSEACTIVATE, 0, LPARAM(HTCLIENT) | (LPARAM(Msg) << 16));
+    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) {
+        form->Activate(WA_CLICKACTIVE);
+    }
+    return answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT;
+}
+
+// The control of the window's form that has the focus, else the window itself.
+TControl* FocusedControlOf(TWinControl* Window) {
+    TCustomForm* const form = GetParentForm(Window);
+    if (form != nullptr && form->Active() && form->FocusedControl() != nullptr) {
+        return form->FocusedControl();
+    }
+    return Window;
+}
+
+// CM_MOUSEWHEEL from Control up through its parents until one answers; the answer.
+LRESULT PassWheelUp(TControl* Control, WPARAM WParam, LPARAM LParam) {
+    for (; Control != nullptr; Control = Control->Parent()) {
+        if (const LRESULT answer = Control->Perform(CM_MOUSEWHEEL, WParam, LParam)) {
+            return answer;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -260,7 +334,7 @@ bool ControlHost::Dispatch(QEvent* Event) {
 }
 
 bool ControlHost::DispatchTopLevel(QEvent* Event) {
-    if (control_->Parent() != nullptr) {
+    if (!control_->StandsAlone()) {
         return false;
     }
     switch (Event->type()) {
@@ -275,7 +349,7 @@ bool ControlHost::DispatchTopLevel(QEvent* Event) {
             return true;
         case QEvent::WindowActivate:
             if (auto* const form = dynamic_cast<TCustomForm*>(control_)) {
-                GuardedCall([form] { form->Activate(); }, form);
+                GuardedCall([form] { form->WindowActivated(); }, form);
             }
             return false;
         default:
@@ -292,6 +366,8 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
     const TPoint screen = ScreenPosOf(Event);
     MouseInput::SetCursorPos(screen);
     SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
+    SetPointerShiftState(PointerKindOf(Event));
+    NoteButtonState(Event);
     const UINT msg = MouseMessageOf(Event, kind == DoubleClickDetector::Kind::Double);
     const WPARAM keys =
         MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
@@ -299,6 +375,13 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
         [&] {
             if (DragDrop::HandleMouse(msg, screen) || NonClientHit::HandleSizing(msg, screen)) {
                 return;
+            }
+            if (IsButtonPress(msg)) {
+                KeyboardMenu::NoteMousePress();
+                QPointer<QWidget> pressed(Widget());
+                if (ClickActivate(control_, msg) || pressed.isNull() || control_ == nullptr) {
+                    return;  // eaten, or an activation handler took the window away
+                }
             }
             HintManager::MouseActivity(msg);
             // A control holding the capture gets the message wherever the cursor is; else
@@ -327,18 +410,27 @@ void ControlHost::DispatchWheel(QWheelEvent* Event) {
     const QPoint global = Event->globalPosition().toPoint();
     const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Event->buttons());
     const WPARAM wParam = MakeWheelWParam(MouseKeysFromShiftState(shift), Event->angleDelta().y());
+    const LPARAM pos = MakeMousePos(global.x(), global.y());
     GuardedCall(
-        [&] { control_->Perform(WM_MOUSEWHEEL, wParam, MakeMousePos(global.x(), global.y())); },
+        [&] {
+            // The focused control and its parents may take the turn first; unanswered it goes
+            // to the window under the cursor.
+            if (PassWheelUp(FocusedControlOf(control_), wParam, pos) == 0) {
+                control_->Perform(WM_MOUSEWHEEL, wParam, pos);
+            }
+        },
         control_);
     Event->accept();
 }
 
 void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
-    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
-    SetCurrentShiftState(shift);
+    SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
     NoteModifierKey(Event);
     HintManager::MouseActivity(WM_KEYDOWN);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
+    NoteKeyState(key, true);
+    KeyboardMenu::NoteKeyDown(key, Event->isAutoRepeat());
+    const TShiftState shift = CurrentShiftState();
     const bool alt = (shift & ssAlt) != 0;
     const LPARAM keyData = (alt ? kAltKeyData : 0) |
                            (Event->isAutoRepeat() ? kPreviousDownKeyData : 0) |
@@ -378,11 +470,13 @@ void ControlHost::DispatchKeyPress(QKeyEvent* Event) {
 }
 
 void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
-    const TShiftState shift = ShiftStateFromQt(Event->modifiers(), Qt::NoButton);
-    SetCurrentShiftState(shift);
+    SetCurrentShiftState(ShiftStateFromQt(Event->modifiers(), Qt::NoButton));
     NoteModifierKey(Event);
     const std::uint16_t key = VirtualKeyFromQt(Event->key(), Event->modifiers());
-    const bool alt = (shift & ssAlt) != 0;
+    // Alt's own release is a system key, as its press was.
+    const bool alt = (CurrentShiftState() & ssAlt) != 0 || key == VK_MENU;
+    NoteKeyState(key, false);
+    const bool altAlone = KeyboardMenu::AltReleasedAlone(key);
     const LPARAM keyData = (alt ? kAltKeyData : 0) | kPreviousDownKeyData | kReleasedKeyData |
                            ScanCodeKeyData(key, Event->modifiers().testFlag(Qt::KeypadModifier));
     QPointer<QWidget> alive(Widget());
@@ -392,6 +486,10 @@ void ControlHost::DispatchKeyRelease(QKeyEvent* Event) {
             [&] {
                 TMessage up{alt ? WM_SYSKEYUP : WM_KEYUP, key, keyData, 0};
                 consumed = DispatchInput(control_, up) != InputRoute::Control || up.Result != 0;
+                // Alt pressed and released with no key between opens the keyboard menu.
+                if (!consumed && altAlone && !alive.isNull() && control_ != nullptr) {
+                    consumed = KeyboardMenu::OfferMenuKey(control_, VK_MENU);
+                }
             },
             control_);
     }

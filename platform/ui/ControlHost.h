@@ -5,6 +5,8 @@
 // for what the control leaves alone (DefaultHandler).
 #pragma once
 
+#include "platform/ui/Messages.h"
+
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 

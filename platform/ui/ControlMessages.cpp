@@ -42,6 +42,8 @@ void TControl::WndProc(TMessage& Message) {
         case WM_MOUSEWHEEL:
             HandleMouseWheel(Message);
             return;
+        case CM_MOUSEWHEEL:
+            return;  // unanswered: the turn goes on to the parent, then to the window
         case WM_CANCELMODE:
         case CM_CANCELMODE:
             SetMouseCapture(false);

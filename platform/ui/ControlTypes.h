@@ -82,6 +82,9 @@ enum TShiftStateFlag : std::uint32_t {
     ssRight = 1u << 4,
     ssMiddle = 1u << 5,
     ssDouble = 1u << 6,
+    // The press came from a touch screen or a pen rather than a mouse.
+    ssTouch = 1u << 7,
+    ssPen = 1u << 8,
 };
 using TShiftState = std::uint32_t;
 

@@ -47,19 +47,46 @@ void TCustomForm::SelectFirst() {
     }
 }
 
-void TCustomForm::Activate() {
+void TCustomForm::Activate(WPARAM How) {
+    ActivateForm(How, true);
+}
+
+void TCustomForm::WindowActivated() {
+    if (!refusesActivation_) {
+        ActivateForm(WA_ACTIVE, false);
+        return;
+    }
+    TCustomForm* const active = Screen->ActiveForm();
+    if (active != nullptr && active != this && active->HandleAllocated()) {
+        active->Handle()->activateWindow();
+    }
+}
+
+void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
     if (!Showing()) {
         return;
     }
+    refusesActivation_ = false;
+    QWidget* previousWindow = nullptr;
     if (Screen->ActiveForm() != this) {
         if (TCustomForm* const previous = Screen->ActiveForm()) {
+            previousWindow = previous->HandleAllocated() ? previous->Handle() : nullptr;
             previous->Deactivate();
         }
         Screen->SetActiveForm(this);
     }
     if (!active_) {
         active_ = true;
-        Handle()->activateWindow();
+        // Asking the window system again for a window it has just activated could answer a
+        // stale request still queued for another window, and the two would take turns.
+        if (RequestWindow) {
+            Handle()->activateWindow();
+        }
+        Perform(WM_NCACTIVATE, 1);
+        Perform(WM_ACTIVATE, How, LPARAM(previousWindow));
+        if (!active_) {
+            return;  // a handler moved the activation on
+        }
         if (OnActivate) {
             OnActivate(this);
         }
@@ -79,6 +106,10 @@ void TCustomForm::Deactivate() {
     // drop-downs).
     if (activeControl_ != nullptr && !HasState(csDestroying)) {
         activeControl_->Perform(WM_CANCELMODE);
+    }
+    if (!HasState(csDestroying)) {
+        Perform(WM_NCACTIVATE, 0);
+        Perform(WM_ACTIVATE, WA_INACTIVE);
     }
     if (OnDeactivate && !HasState(csDestroying)) {
         OnDeactivate(this);

@@ -5,13 +5,20 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/LookChange.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MouseInput.h"
+#include "platform/ui/NonClientHit.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowPos.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -37,7 +44,10 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     Screen->AddForm(this);
 }
 
+TCustomForm::TCustomForm(TComponent* AOwner, int) : TCustomForm(AOwner) {}
+
 TCustomForm::~TCustomForm() {
+    MessageQueue::RemovePosted(this);
     BeforeDestruction();
     Destroying();
     Deactivate();
@@ -151,7 +161,17 @@ void TCustomForm::WndProc(TMessage& Message) {
             Message.Result = KeyboardCuesState();
             return;
         case WM_SYSCOMMAND:
+            if ((Message.WParam & 0xFFF0) == SC_KEYMENU) {
+                PassKeyMenu(Message);
+                return;
+            }
             if (HandleFormSysCommand(*this, Message)) {
+                return;
+            }
+            break;
+        case WM_NCLBUTTONDOWN:
+            if (Message.WParam == WPARAM(HTCAPTION)) {
+                NonClientHit::BeginDrag(this, HTCAPTION, MouseInput::CursorPos());
                 return;
             }
             break;
@@ -170,7 +190,9 @@ void TCustomForm::HandleShowingChanged() {
         DoShow();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
         TWinControl::WndProc(message);
-        Activate();
+        if (!showingNoActivate_) {
+            Activate();
+        }
     } else {
         DoHide();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
@@ -238,6 +260,9 @@ void TCustomForm::ApplyPosition() {
 }
 
 TCustomForm::Frame TCustomForm::FrameSize() const {
+    if (captionless_) {
+        return {0, 0};
+    }
     // The frame and caption of the Windows 7 windows the layouts were made for.
     switch (borderStyle_) {
         case bsNone:
@@ -286,6 +311,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
     // The client area keeps its size; the frame around it changes.
     const TRect client = ClientRect();
     borderStyle_ = Value;
+    UpdateCaptionless();
     const Frame frame = FrameSize();
     SetBounds(Left(), Top(), client.Width() + 2 * frame.side,
               client.Height() + frame.top + frame.side);
@@ -305,13 +331,108 @@ void TCustomForm::SetWindowState(TWindowState Value) {
     if (!HandleAllocated()) {
         return;
     }
-    static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
-                                                  Qt::WindowMaximized};
-    Handle()->setWindowState(kStates[Value]);
+    if (Value == wsMaximized) {
+        Maximize();
+        return;
+    }
+    Handle()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Handle()->setWindowState(Value == wsMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void TCustomForm::Maximize() {
+    const TRect area = Screen->WorkAreaRect();
+    MINMAXINFO info{};
+    info.ptMaxSize = TPoint(area.Width(), area.Height());
+    info.ptMaxPosition = area.TopLeft();
+    info.ptMaxTrackSize = TPoint(Screen->Width(), Screen->Height());
+    Perform(WM_GETMINMAXINFO, 0, LPARAM(&info));
+    if (!HandleAllocated()) {
+        return;  // a handler destroyed the window
+    }
+    // The frame lies outside the window's widget, which holds the client area.
+    const int width = std::min(info.ptMaxSize.X, info.ptMaxTrackSize.X);
+    const int height = std::min(info.ptMaxSize.Y, info.ptMaxTrackSize.Y);
+    Handle()->setMaximumSize(std::max(width - (Width() - ClientWidth()), 0),
+                             std::max(height - (Height() - ClientHeight()), 0));
+    Handle()->setWindowState(Qt::WindowMaximized);
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    formStyle_ = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::ShowNoActivate() {
+    // Both flags are put back however the show ends.
+    class NoActivateScope {
+    public:
+        explicit NoActivateScope(TCustomForm& Form)
+            : form_(Form),
+              attribute_(Form.Handle()->testAttribute(Qt::WA_ShowWithoutActivating)),
+              outer_(std::exchange(Form.showingNoActivate_, true)) {
+            Form.Handle()->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        }
+        ~NoActivateScope() {
+            form_.showingNoActivate_ = outer_;
+            if (form_.HandleAllocated()) {
+                form_.Handle()->setAttribute(Qt::WA_ShowWithoutActivating, attribute_);
+            }
+        }
+        NoActivateScope(const NoActivateScope&) = delete;
+        NoActivateScope& operator=(const NoActivateScope&) = delete;
+
+    private:
+        TCustomForm& form_;
+        bool attribute_;
+        bool outer_;
+    };
+    const NoActivateScope scope(*this);
+    refusesActivation_ = !Visible();
+    SetVisible(true);
+}
+
+void TCustomForm::PassKeyMenu(TMessage& Message) {
+    if (TControl* const menuControl = KeyboardMenu::MenuEventsControl(this)) {
+        Message.Result = menuControl->Perform(Message.Msg, Message.WParam, Message.LParam);
+    }
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    if (borderStyle_ != bsNone) {
+        Params.Style |= WS_CAPTION;
+    }
+    if (formStyle_ == fsStayOnTop) {
+        Params.ExStyle |= WS_EX_TOPMOST;
+    }
+    if (Parent() != nullptr) {
+        Params.Style |= WS_POPUP;
+        TCustomForm* const owner = GetParentForm(Parent());
+        Params.WndParent = owner != nullptr ? owner->Handle() : nullptr;
+    }
+}
+
+ControlHost* TCustomForm::CreateWindowHandle(const TCreateParams& Params) {
+    ControlHost* const host = TWinControl::CreateWindowHandle(Params);
+    // A window of its own from the start, owned by WndParent when there is one.
+    host->Widget()->setWindowFlags(Qt::Window);
+    return host;
+}
+
+bool TCustomForm::UpdateCaptionless() {
+    TCreateParams params;
+    CreateParams(params);
+    const bool captionless = (params.Style & WS_CAPTION) != WS_CAPTION;
+    return std::exchange(captionless_, captionless) != captionless;
 }
 
 void TCustomForm::CreateWnd() {
+    // A derived form's style decides the frame before the window takes its size.
+    const bool frameChanged = UpdateCaptionless();
     TWinControl::CreateWnd();
+    if (frameChanged) {
+        Realign();
+    }
     Handle()->setWindowTitle(Caption());
     ApplyWindowFlags();
     ApplyIcon();
@@ -360,9 +481,6 @@ void TCustomForm::ApplyWindowFlags() {
     }
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (borderStyle_) {
-        case bsNone:
-            flags |= Qt::FramelessWindowHint;
-            break;
         case bsDialog:
             flags = Qt::Dialog | Qt::CustomizeWindowHint;
             break;
@@ -373,10 +491,16 @@ void TCustomForm::ApplyWindowFlags() {
         default:
             break;
     }
-    if (borderStyle_ != bsNone) {
+    if (formStyle_ == fsStayOnTop) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    if (captionless_) {
+        // No title and no buttons: Qt gives a window with any of their hints a frame again.
+        flags |= Qt::FramelessWindowHint;
+    } else {
         flags |= Qt::WindowTitleHint;
     }
-    if ((borderIcons_ & biSystemMenu) != 0) {
+    if (!captionless_ && (borderIcons_ & biSystemMenu) != 0) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if ((borderIcons_ & biMinimize) != 0 && borderStyle_ != bsDialog) {
             flags |= Qt::WindowMinimizeButtonHint;

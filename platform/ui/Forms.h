@@ -33,6 +33,8 @@ enum TBorderIcon : std::uint32_t {
 };
 using TBorderIcons = std::uint32_t;
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// fsStayOnTop keeps the form above the program's other windows.
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
@@ -46,6 +48,9 @@ using TModalDriver = std::function<void(class TCustomForm& Form)>;
 class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
+    // CreateNew: the form without a designed layout. A derived form that builds its layout
+    // in its AOwner constructor leaves it out in this one.
+    TCustomForm(TComponent* AOwner, int Dummy);
     // OnDestroy, then the owned components (while the form is whole), then the controls.
     ~TCustomForm() override;
 
@@ -79,6 +84,7 @@ public:
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle Value);
     TWindowState WindowState() const { return windowState_; }
+    // A maximize asks WM_GETMINMAXINFO first: its maximum size is the window's largest.
     void SetWindowState(TWindowState Value);
     // Whether the form scales itself for the screen's resolution; the layout code that
     // depends on the resolution asks this.
@@ -88,6 +94,8 @@ public:
     // goes back to the screen's).
     int PixelsPerInch() const;
     void SetPixelsPerInch(int Value);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle Value);
     // The form sees every key of its controls first.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
@@ -109,8 +117,16 @@ public:
     void SetFocus() override;
     // Focuses the first control in tab order.
     void SelectFirst();
-    // Makes this the active form and gives the focus to its active control.
-    void Activate();
+    // Makes this the active form and gives the focus to its active control. The form that
+    // loses the activation gets WM_NCACTIVATE FALSE and WM_ACTIVATE WA_INACTIVE, this one
+    // WM_NCACTIVATE TRUE and WM_ACTIVATE How (WA_ACTIVE or WA_CLICKACTIVE).
+    void Activate(WPARAM How = WA_ACTIVE);
+    // Shows the form without taking the activation from the active form (SW_SHOWNOACTIVATE).
+    void ShowNoActivate();
+    // The window system activated the form's window: the form becomes the active one, unless
+    // it was shown without activation and nothing activated it since (then the activation
+    // goes back to the active form).
+    void WindowActivated();
 
     TRect ClientRect() const override;
 
@@ -144,6 +160,10 @@ protected:
     virtual void DoClose(TCloseAction& Action);
 
     void Loaded() override;
+    // A form whose Parent is set is a popup window owned by the parent's form (WS_POPUP),
+    // placed in screen coordinates. Without WS_CAPTION the form has no frame.
+    void CreateParams(TCreateParams& Params) override;
+    ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     void CreateWnd() override;
     void AdjustClientRect(TRect& Rect) override;
     bool IsTopLevelWindow() const override { return true; }
@@ -165,6 +185,12 @@ private:
     void RunModalLoop();
     void UpdateScrollBars();
     void ApplyIcon();
+    void Maximize();
+    // Reads whether CreateParams leaves WS_CAPTION out; true when that changed.
+    bool UpdateCaptionless();
+    void ActivateForm(WPARAM How, bool RequestWindow);
+    // SC_KEYMENU goes to the form's control for keyboard menus (csMenuEvents).
+    void PassKeyMenu(TMessage& Message);
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
     std::unique_ptr<TIcon> icon_;
@@ -178,12 +204,19 @@ private:
     bool keyPreview_ = false;
     bool scaled_ = true;
     std::optional<int> pixelsPerInch_;
+    bool showingNoActivate_ = false;
+    // Shown without activation: the window system's activation is handed back to the active
+    // form until the program or the user activates this one.
+    bool refusesActivation_ = false;
+    // CreateParams left WS_CAPTION out: no frame.
+    bool captionless_ = false;
     int focusGeneration_ = 0;
     TModalResult modalResult_ = mrNone;
     TPosition position_ = poDesigned;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TWindowState windowState_ = wsNormal;
+    TFormStyle formStyle_ = fsNormal;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
 };

@@ -2,11 +2,15 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <bitset>
 #include <utility>
 
 namespace {
 
 TShiftState currentShift = 0;
+TShiftState pointerShift = 0;
+// Which virtual keys are held, by the key and mouse events seen.
+std::bitset<256> heldKeys;
 
 // Which Ctrl keys are known to be held (by their native key); none known while Ctrl is held
 // means the window system did not say which.
@@ -252,7 +256,7 @@ TShiftState ShiftStateFromMouseKeys(WPARAM Keys) {
         shift |= ssCtrl;
     }
     // Alt is not part of a mouse message; the keyboard state says whether it is held.
-    return shift | (currentShift & ssAlt);
+    return shift | (currentShift & ssAlt) | pointerShift;
 }
 
 TShiftState CurrentShiftState() {
@@ -325,6 +329,40 @@ void SetLockKeyToggled(std::uint16_t Key, bool On) {
     LockToggle(Key) = On;
 }
 
+void NoteKeyState(std::uint16_t Key, bool Down) {
+    if (Key >= heldKeys.size()) {
+        return;
+    }
+    heldKeys.set(Key, Down);
+    // A modifier's own release still carries its modifier flag in Qt's event: the key itself
+    // says whether it is held.
+    TShiftState bit = 0;
+    switch (Key) {
+        case VK_SHIFT:
+            bit = ssShift;
+            break;
+        case VK_CONTROL:
+            bit = ssCtrl;
+            break;
+        case VK_MENU:
+            bit = ssAlt;
+            break;
+        default:
+            return;
+    }
+    // A Ctrl key released while the other one is known to be held leaves Ctrl held
+    // (NoteModifierKey keeps the sides).
+    if (Down) {
+        currentShift |= bit;
+    } else if (Key != VK_CONTROL || ctrlSides == 0) {
+        currentShift &= ~bit;
+    }
+}
+
+void SetPointerShiftState(TShiftState Kind) {
+    pointerShift = Kind & (ssTouch | ssPen);
+}
+
 std::int16_t GetKeyState(int VirtKey) {
     constexpr std::int16_t kDown = std::int16_t(0x8000);
     const auto sideDown = [](unsigned side) {
@@ -339,8 +377,15 @@ std::int16_t GetKeyState(int VirtKey) {
         case VK_CAPITAL:
         case VK_SCROLL:
             return LockToggle(VirtKey) ? 1 : 0;
-        default:
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_MENU:
             return IsShiftKeyDown(std::uint16_t(VirtKey)) ? kDown : 0;
+        default:
+            return VirtKey >= 0 && std::size_t(VirtKey) < heldKeys.size() &&
+                           heldKeys.test(std::size_t(VirtKey))
+                       ? kDown
+                       : 0;
     }
 }
 

@@ -37,10 +37,17 @@ void NoteModifierKey(const QKeyEvent* Event);
 // The toggle state of a lock key (VK_NUMLOCK, VK_CAPITAL, VK_SCROLL): off unless set (tests
 // set it; the keyboard's indicators are not read here).
 void SetLockKeyToggled(std::uint16_t Key, bool On);
-// The platform's GetKeyState for the shift keys: the high bit (a negative value) while the key
-// is held. Knows VK_SHIFT, VK_CONTROL, VK_MENU, VK_LCONTROL and VK_RCONTROL; 0 for others.
-// The lock keys answer their toggle state in the low bit.
+// Records a key (or mouse button) going down or up, from the input events seen; tests set it
+// directly. VK_SHIFT, VK_CONTROL and VK_MENU also set or clear their shift-state bit.
+void NoteKeyState(std::uint16_t Key, bool Down);
+// The platform's GetKeyState: the high bit (a negative value) while the key is held, for
+// every virtual key (the shift keys also by the shift state of the last event; VK_LCONTROL
+// and VK_RCONTROL as NoteModifierKey tells them apart). The lock keys answer their toggle
+// state in the low bit.
 std::int16_t GetKeyState(int VirtKey);
+// The kind of pointer behind the mouse messages being dispatched (ssTouch, ssPen or 0 for a
+// mouse); ShiftStateFromMouseKeys adds it.
+void SetPointerShiftState(TShiftState Kind);
 
 // The characters (WM_CHAR codes) a key types, from the virtual key and the shift state as the
 // platform's keyboard makes them: Return 13 (10 with Ctrl), Backspace 8, Tab 9, Escape 27,

@@ -7,19 +7,85 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The drag that sizes a top-level window from its bottom-right corner.
+// The drag that sizes a top-level window from an edge or corner, or moves it (HTCAPTION).
 struct SizingDrag {
-    QPointer<QWidget> widget;  // the sized window's, so a window freed mid-drag ends it
+    QPointer<QWidget> widget;  // the dragged window's, so a window freed mid-drag ends it
     TWinControl* window = nullptr;
+    LRESULT hitCode = HTNOWHERE;
     TPoint pressedAt;
-    int pressedWidth = 0;
-    int pressedHeight = 0;
+    TRect pressedBounds;
 };
 
 SizingDrag sizing;
+NonClientHit::TDragStartHook dragStartHook;
+
+// The sides a hit code drags; none of them for a move.
+struct DraggedSides {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+bool SidesOf(LRESULT HitCode, DraggedSides& Sides) {
+    switch (HitCode) {
+        case HTLEFT:
+            Sides.left = true;
+            return true;
+        case HTRIGHT:
+            Sides.right = true;
+            return true;
+        case HTTOP:
+            Sides.top = true;
+            return true;
+        case HTTOPLEFT:
+            Sides.top = Sides.left = true;
+            return true;
+        case HTTOPRIGHT:
+            Sides.top = Sides.right = true;
+            return true;
+        case HTBOTTOM:
+            Sides.bottom = true;
+            return true;
+        case HTBOTTOMLEFT:
+            Sides.bottom = Sides.left = true;
+            return true;
+        case HTBOTTOMRIGHT:
+            Sides.bottom = Sides.right = true;
+            return true;
+        case HTCAPTION:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool StartsDrag(LRESULT HitCode) {
+    DraggedSides sides;
+    return SidesOf(HitCode, sides);
+}
+
+// The bounds the drag gives for the cursor moved by (Dx, Dy) since the press.
+TRect DraggedBounds(const SizingDrag& Drag, int Dx, int Dy) {
+    const TRect& from = Drag.pressedBounds;
+    DraggedSides sides;
+    SidesOf(Drag.hitCode, sides);
+    if (Drag.hitCode == HTCAPTION) {
+        return Bounds(from.Left + Dx, from.Top + Dy, from.Width(), from.Height());
+    }
+    const int width = from.Width() + (sides.right ? Dx : sides.left ? -Dx : 0);
+    const int height = from.Height() + (sides.bottom ? Dy : sides.top ? -Dy : 0);
+    TPoint size = Drag.window->ConstrainedSize(std::max(1, width), std::max(1, height));
+    size = TPoint(std::max(1, size.X), std::max(1, size.Y));
+    // The sides not dragged stay where they were.
+    const int left = sides.left ? from.Right - size.X : from.Left;
+    const int top = sides.top ? from.Bottom - size.Y : from.Top;
+    return Bounds(left, top, size.X, size.Y);
+}
 
 bool IsPress(UINT Msg) {
     return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
@@ -60,19 +126,10 @@ TWinControl* WindowBeneath(TWinControl* Window, TPoint Screen) {
 }
 
 TWinControl* TopLevelOf(TWinControl* Window) {
-    while (Window->Parent() != nullptr) {
+    while (!Window->StandsAlone()) {
         Window = Window->Parent();
     }
     return Window;
-}
-
-void BeginSizing(TWinControl* Window, TPoint Screen) {
-    TWinControl* const top = TopLevelOf(Window);
-    sizing.widget = top->Handle();
-    sizing.window = top;
-    sizing.pressedAt = Screen;
-    sizing.pressedWidth = top->Width();
-    sizing.pressedHeight = top->Height();
 }
 
 }  // namespace
@@ -87,9 +144,9 @@ TWinControl* RoutePress(TWinControl* Window, UINT Msg, TPoint Screen) {
     TWinControl* asked = Window;
     for (;;) {
         const LRESULT area = asked->Perform(WM_NCHITTEST, 0, pos);
-        if (area == HTBOTTOMRIGHT) {
+        if (StartsDrag(area)) {
             if (Msg == WM_LBUTTONDOWN) {
-                BeginSizing(asked, Screen);
+                BeginDrag(asked, area, Screen);
             }
             return nullptr;
         }
@@ -105,6 +162,22 @@ TWinControl* RoutePress(TWinControl* Window, UINT Msg, TPoint Screen) {
     }
 }
 
+bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen) {
+    if (!StartsDrag(HitCode)) {
+        return false;
+    }
+    TWinControl* const top = TopLevelOf(Window);
+    sizing.widget = top->Handle();
+    sizing.window = top;
+    sizing.hitCode = HitCode;
+    sizing.pressedAt = Screen;
+    sizing.pressedBounds = top->BoundsRect();
+    if (dragStartHook) {
+        dragStartHook(top, HitCode);
+    }
+    return true;
+}
+
 bool HandleSizing(UINT Msg, TPoint Screen) {
     if (sizing.window == nullptr) {
         return false;
@@ -114,12 +187,14 @@ bool HandleSizing(UINT Msg, TPoint Screen) {
         return true;
     }
     if (Msg == WM_MOUSEMOVE) {
-        TWinControl* const window = sizing.window;
-        window->SetBounds(window->Left(), window->Top(),
-                          std::max(1, sizing.pressedWidth + Screen.X - sizing.pressedAt.X),
-                          std::max(1, sizing.pressedHeight + Screen.Y - sizing.pressedAt.Y));
+        sizing.window->SetBoundsRect(
+            DraggedBounds(sizing, Screen.X - sizing.pressedAt.X, Screen.Y - sizing.pressedAt.Y));
     }
     return true;
+}
+
+TDragStartHook SetDragStartHook(TDragStartHook Hook) {
+    return std::exchange(dragStartHook, std::move(Hook));
 }
 
 }  // namespace NonClientHit

@@ -1,22 +1,35 @@
 // The non-client hit test of a press: the window under the cursor is asked WM_NCHITTEST with
 // the screen point before it gets the press. HTTRANSPARENT hands the point to the window
-// beneath (a sibling under it, else its parent), which is asked in turn; HTBOTTOMRIGHT is the
-// sizing corner, no client press: a left press there sizes the window's top-level window until
-// the button is released. Any other answer leaves the press to the window as a client press.
+// beneath (a sibling under it, else its parent), which is asked in turn. The frame's edges and
+// corners (HTLEFT ... HTBOTTOMRIGHT) and HTCAPTION are no client press: a left press there
+// sizes the window's top-level window from that side (the opposite sides stay, constraints
+// hold), or moves it, until the button is released. Any other answer leaves the press to the
+// window as a client press.
 #pragma once
 
 #include "platform/graphics/Geometry.h"
 #include "platform/ui/Messages.h"
+
+#include <functional>
 
 class TWinControl;
 
 namespace NonClientHit {
 
 // The window that takes the press Msg at Screen, starting with Window; nullptr when the press
-// landed on a sizing corner (it goes to no window).
+// landed on a sizing edge or a caption (it goes to no window).
 TWinControl* RoutePress(TWinControl* Window, UINT Msg, TPoint Screen);
-// While a sizing drag runs every mouse message belongs to it: a move sizes the window, the
-// left button's release ends the drag. True when the message was taken so.
+// While a sizing or move drag runs every mouse message belongs to it: a move sizes or moves
+// the window, the left button's release ends the drag. True when the message was taken so.
 bool HandleSizing(UINT Msg, TPoint Screen);
+// Starts the drag a left press at Screen on HitCode makes, for Window's top-level window
+// (WM_NCLBUTTONDOWN does so). False, and nothing started, for a code that neither sizes nor
+// moves.
+bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen);
+
+// Told of each drag started, with the window dragged and the hit code (tests).
+using TDragStartHook = std::function<void(TWinControl* Window, LRESULT HitCode)>;
+// Installs the hook (an empty one removes it); returns the one installed before.
+TDragStartHook SetDragStartHook(TDragStartHook Hook);
 
 }  // namespace NonClientHit

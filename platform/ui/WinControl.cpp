@@ -124,6 +124,14 @@ void TWinControl::WndProc(TMessage& Message) {
             return;
         case CM_WANTSPECIALKEY:
             return;
+        case CN_KEYDOWN:
+        case CN_KEYUP:
+        case CN_SYSKEYDOWN:
+        case CN_CHAR:
+        case CN_SYSCHAR:
+            // Reflected keys are for the controls that want them before the key message;
+            // unanswered, the key message follows.
+            return;
         case CM_FONTCHANGED:
             Invalidate();
             NotifyControls(CM_PARENTFONTCHANGED);
@@ -136,7 +144,7 @@ void TWinControl::WndProc(TMessage& Message) {
             NotifyControls(CM_PARENTSHOWHINTCHANGED);
             return;
         case CM_ENABLEDCHANGED:
-            if (!Enabled() && Parent() != nullptr) {
+            if (!Enabled() && !StandsAlone()) {
                 RemoveFocus(false);
             }
             if (host_ != nullptr) {
@@ -145,7 +153,7 @@ void TWinControl::WndProc(TMessage& Message) {
             Invalidate();
             return;
         case CM_VISIBLECHANGED:
-            if (!Visible() && Parent() != nullptr) {
+            if (!Visible() && !StandsAlone()) {
                 RemoveFocus(false);
             }
             UpdateShowing();
@@ -253,7 +261,7 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
     };
     if (AllowWinControls) {
         for (auto it = winControls_.rbegin(); it != winControls_.rend(); ++it) {
-            if (hit(*it)) {
+            if (!(*it)->StandsAlone() && hit(*it)) {
                 return *it;
             }
         }
@@ -364,7 +372,7 @@ void TWinControl::HandleNeeded() {
 }
 
 void TWinControl::StackAmongSiblings() {
-    if (Parent() == nullptr) {
+    if (StandsAlone()) {
         return;
     }
     // A window made after its parent's goes on top in Qt; it belongs under the first
@@ -483,12 +491,12 @@ void TWinControl::FrameChanged() {
 }
 
 TPoint TWinControl::ClientOrigin() const {
-    if (host_ != nullptr && (Parent() == nullptr || Parent()->HandleAllocated())) {
+    if (host_ != nullptr && (StandsAlone() || Parent()->HandleAllocated())) {
         const int frame = WindowFrameWidth();
         const QPoint origin = host_->Widget()->mapToGlobal(QPoint(frame, frame));
         return TPoint(origin.x(), origin.y());
     }
-    return Parent() == nullptr ? TopLevelClientOrigin() : TControl::ClientOrigin();
+    return StandsAlone() ? TopLevelClientOrigin() : TControl::ClientOrigin();
 }
 
 TPoint TWinControl::TopLevelClientOrigin() const {
@@ -505,7 +513,7 @@ void TWinControl::UpdateHostGeometry() {
         return;
     }
     const TRect client = ClientRect();
-    if (Parent() == nullptr) {
+    if (StandsAlone()) {
         // A top-level window: its widget is the client area, placed on the screen.
         const TPoint origin = TopLevelClientOrigin();
         host_->Widget()->setGeometry(origin.X, origin.Y, client.Width(), client.Height());
@@ -520,7 +528,7 @@ void TWinControl::UpdateHostVisible() {
     if (host_ == nullptr) {
         return;
     }
-    const bool visible = Parent() != nullptr ? Visible() : showing_;
+    const bool visible = StandsAlone() ? showing_ : Visible();
     if (host_->Widget()->isHidden() == visible) {
         // Told before the window appears or goes.
         Perform(WM_SHOWWINDOW, visible ? 1 : 0);
@@ -687,7 +695,7 @@ void TWinControl::Loaded() {
 }
 
 void TWinControl::HostGeometryChanged() {
-    if (host_ == nullptr || Parent() != nullptr) {
+    if (host_ == nullptr || !StandsAlone()) {
         return;
     }
     const QRect geometry = host_->Widget()->geometry();

@@ -57,6 +57,9 @@ public:
     void HandleNeeded();
     // True when the control and all its parents are visible and the window is shown.
     bool Showing() const { return showing_; }
+    // Whether the window stands on the screen by itself: a control without a parent, or a
+    // top-level window (a form) whose Parent only owns it.
+    bool StandsAlone() const { return Parent() == nullptr || IsTopLevelWindow(); }
     void RecreateWnd();
 
     // The client area lies inside the window's frame (WindowFrame).

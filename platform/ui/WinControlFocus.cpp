@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/KeyboardMenu.h"
 
 #include <algorithm>
 
@@ -88,6 +89,9 @@ void TWinControl::SetTabOrder(int Value) {
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const {
     for (TWinControl* const child : tabList_) {
+        if (child->StandsAlone()) {
+            continue;  // a popup form keeps its own tab order
+        }
         List.push_back(child);
         child->GetTabOrderList(List);
     }
@@ -234,6 +238,11 @@ void TWinControl::HandleKeyDown(TMessage& Message) {
     // Tab, arrows, Return and Escape go to the form as dialog keys unless the control
     // wants them.
     const auto key = std::uint16_t(Message.WParam);
+    if (key == VK_F10 && (KeyShiftState(Message) & (ssShift | ssCtrl)) == 0 &&
+        KeyboardMenu::OfferMenuKey(this, key)) {
+        Message.Result = 1;
+        return;
+    }
     const LRESULT mask = DialogCodeFor(key);
     if (mask != 0 && Perform(CM_WANTSPECIALKEY, key) == 0 && (Perform(WM_GETDLGCODE) & mask) == 0) {
         TCustomForm* const form = GetParentForm(this);
@@ -257,6 +266,12 @@ void TWinControl::HandleChar(TMessage& Message) {
     if (printable && (Message.Msg == WM_SYSCHAR || !wantsChars)) {
         TCustomForm* const form = GetParentForm(this);
         if (form != nullptr && form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) != 0) {
+            Message.Result = 1;
+            return;
+        }
+        // Alt with a character no control takes opens the keyboard menu at that key.
+        if (Message.Msg == WM_SYSCHAR &&
+            KeyboardMenu::PostKeyMenu(this, std::uint16_t(Message.WParam))) {
             Message.Result = 1;
             return;
         }

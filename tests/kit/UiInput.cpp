@@ -4,8 +4,11 @@
 #include "platform/ui/KeyMapping.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPointingDevice>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -38,6 +41,42 @@ QWidget* TopLevelOf(TControl* Control) {
     return windowed->Handle()->window();
 }
 
+// The device a mouse event comes from: a mouse, or the touch screen or pen Shift names. The
+// devices belong to the application object (Qt's devices must go before it does).
+const QPointingDevice* DeviceOf(TShiftState Shift) {
+    static QPointer<QPointingDevice> touch;
+    static QPointer<QPointingDevice> pen;
+    const auto make = [](QPointer<QPointingDevice>& device, const QString& name, qint64 id,
+                         QInputDevice::DeviceType type, QPointingDevice::PointerType pointer) {
+        if (device.isNull()) {
+            device = new QPointingDevice(name, id, type, pointer,
+                                         QInputDevice::Capability::Position, 1, 1, QString(),
+                                         QPointingDeviceUniqueId(), QCoreApplication::instance());
+        }
+        return device.data();
+    };
+    if ((Shift & ssTouch) != 0) {
+        return make(touch, QStringLiteral("kit touch screen"), 9001,
+                    QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger);
+    }
+    if ((Shift & ssPen) != 0) {
+        return make(pen, QStringLiteral("kit pen"), 9002, QInputDevice::DeviceType::Stylus,
+                    QPointingDevice::PointerType::Pen);
+    }
+    return QPointingDevice::primaryPointingDevice();
+}
+
+// Sends the event to the window's QWindow, as the window system does, or to the widget at Local
+// when the window has none yet.
+void SendToWindow(QWidget* Window, QPoint Local, QEvent* Event) {
+    if (QWindow* const handle = Window->windowHandle()) {
+        QCoreApplication::sendEvent(handle, Event);
+    } else {
+        QWidget* const target = Window->childAt(Local);
+        QCoreApplication::sendEvent(target != nullptr ? target : Window, Event);
+    }
+}
+
 void SendMouse(TControl* Control, QEvent::Type Type, Qt::MouseButton Button, int X, int Y,
                TShiftState Shift) {
     QWidget* const window = TopLevelOf(Control);
@@ -45,14 +84,9 @@ void SendMouse(TControl* Control, QEvent::Type Type, Qt::MouseButton Button, int
     const QPoint global(screen.X, screen.Y);
     const QPoint local = window->mapFromGlobal(global);
     QMouseEvent event(Type, QPointF(local), QPointF(global), Button, pressedButtons,
-                      QtModifiersFromShiftState(Shift));
+                      QtModifiersFromShiftState(Shift), DeviceOf(Shift));
     event.setTimestamp(eventTime);
-    if (QWindow* const handle = window->windowHandle()) {
-        QCoreApplication::sendEvent(handle, &event);
-    } else {
-        QWidget* target = window->childAt(local);
-        QCoreApplication::sendEvent(target != nullptr ? target : window, &event);
-    }
+    SendToWindow(window, local, &event);
 }
 
 void SendKey(TWinControl* Control, QEvent::Type Type, std::uint16_t Key, TShiftState Shift,
@@ -120,6 +154,16 @@ void DoubleClick(TControl* Control, int X, int Y) {
     MouseRelease(Control, mbLeft, X, Y);
 }
 
+void MouseWheel(TControl* Control, int X, int Y, int Delta, TShiftState Shift) {
+    QWidget* const window = TopLevelOf(Control);
+    const TPoint screen = Control->ClientToScreen(TPoint(X, Y));
+    const QPoint global(screen.X, screen.Y);
+    const QPoint local = window->mapFromGlobal(global);
+    QWheelEvent event(QPointF(local), QPointF(global), QPoint(), QPoint(0, Delta), pressedButtons,
+                      QtModifiersFromShiftState(Shift), Qt::NoScrollPhase, false);
+    SendToWindow(window, local, &event);
+}
+
 void LeaveWindow(TControl* Control) {
     QWidget* const window = TopLevelOf(Control);
     QEvent leave(QEvent::Leave);
@@ -174,6 +218,10 @@ void TypeText(TWinControl* Control, const String& Text) {
         const TShiftState shift = c.isUpper() ? TShiftState(ssShift) : TShiftState(0);
         PressKey(Control, key, shift, String(c));
     }
+}
+
+void SetKeyState(std::uint16_t Key, bool Down) {
+    NoteKeyState(Key, Down);
 }
 
 TWinControl* KeyboardTarget(TCustomForm* Form) {

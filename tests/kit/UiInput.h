@@ -22,7 +22,8 @@ void ShowForm(TCustomForm* Form);
 // Handles the pending Qt events (paints, posted messages, deferred deletes).
 void ProcessEvents();
 
-// Positions are in the control's client coordinates.
+// Positions are in the control's client coordinates. ssTouch or ssPen in Shift makes the
+// event come from a touch screen or a pen, as Qt makes mouse events of such input.
 void MouseMove(TControl* Control, int X, int Y, TShiftState Shift = 0);
 void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
 void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
@@ -30,6 +31,8 @@ void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftSt
 void Click(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
 // Press, release, double-click press and release, as Qt delivers a double click.
 void DoubleClick(TControl* Control, int X, int Y);
+// A wheel turn over the control (Delta in WHEEL_DELTA units, positive away from the user).
+void MouseWheel(TControl* Control, int X, int Y, int Delta, TShiftState Shift = 0);
 // The cursor leaves the top-level window the control is in.
 void LeaveWindow(TControl* Control);
 // A left click on an item of an open menu.
@@ -45,6 +48,9 @@ void PressKey(TWinControl* Control, std::uint16_t Key, TShiftState Shift = 0,
               const String& Text = String());
 // Each character as a key press (letters and digits with their own keys).
 void TypeText(TWinControl* Control, const String& Text);
+// Marks a virtual key (or mouse button) held or released for GetKeyState, without sending an
+// event.
+void SetKeyState(std::uint16_t Key, bool Down);
 // The form's focused control (or the form), where keyboard input would go.
 TWinControl* KeyboardTarget(TCustomForm* Form);
 

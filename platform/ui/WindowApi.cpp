@@ -1,0 +1,153 @@
+#include "platform/ui/WindowApi.h"
+
+#include "platform/ui/ControlHost.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/MouseInput.h"
+#include "platform/ui/Screen.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
+
+namespace {
+
+// The class style word, kept on the window's widget.
+constexpr const char* kClassStyleProperty = "qvClassStyle";
+
+// The buttons that queued input holds down.
+Qt::MouseButtons queuedButtons;
+
+void QueueMouse(QEvent::Type Type, Qt::MouseButton Button) {
+    const TPoint cursor = MouseInput::CursorPos();
+    const QPoint global(cursor.X, cursor.Y);
+    QWidget* const window = QApplication::topLevelAt(global);
+    if (window == nullptr) {
+        return;  // input outside the program's windows goes to others
+    }
+    queuedButtons.setFlag(Button, Type == QEvent::MouseButtonPress);
+    const QPointF local(window->mapFromGlobal(global));
+    QWindow* const handle = window->windowHandle();
+    QObject* const receiver = handle != nullptr ? static_cast<QObject*>(handle) : window;
+    QCoreApplication::postEvent(receiver, new QMouseEvent(Type, local, QPointF(global), Button,
+                                                          queuedButtons, Qt::NoModifier));
+}
+
+}  // namespace
+
+HWND GetFocus() {
+    TCustomForm* const form = Screen->ActiveForm();
+    if (form == nullptr) {
+        return nullptr;
+    }
+    TWinControl* const focused = form->FocusedControl();
+    return focused != nullptr && focused->HandleAllocated() ? focused->Handle() : nullptr;
+}
+
+HWND WindowFromPoint(POINT Point) {
+    TControl* const control = MouseInput::FindControlAtScreen(Point, true);
+    if (control == nullptr) {
+        return nullptr;
+    }
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed == nullptr) {
+        windowed = control->Parent();
+    }
+    return windowed != nullptr ? windowed->Handle() : nullptr;
+}
+
+DWORD GetCurrentThreadId() {
+    static std::atomic<DWORD> next{1};
+    thread_local const DWORD id = next++;
+    return id;
+}
+
+bool EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Data) {
+    if (Proc == nullptr || ThreadId != GetCurrentThreadId() || !MessageQueue::InMainThread()) {
+        return true;
+    }
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (!Proc(window, Data)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ShowWindow(HWND Window, int Command) {
+    if (Window == nullptr) {
+        return false;
+    }
+    const bool wasVisible = Window->isVisible();
+    const ControlHost* const host = ControlHost::FromWidget(Window);
+    TWinControl* const control = host != nullptr ? host->Control() : nullptr;
+    auto* const form = dynamic_cast<TCustomForm*>(control);
+    if (form != nullptr) {
+        switch (Command) {
+            case SW_HIDE:
+                form->Hide();
+                break;
+            case SW_SHOWNOACTIVATE:
+                form->ShowNoActivate();
+                break;
+            case SW_MINIMIZE:
+            case SW_MAXIMIZE:
+            case SW_RESTORE:
+                form->SetWindowState(Command == SW_MINIMIZE   ? wsMinimized
+                                     : Command == SW_MAXIMIZE ? wsMaximized
+                                                              : wsNormal);
+                form->Show();
+                break;
+            default:
+                form->Show();
+                break;
+        }
+        return wasVisible;
+    }
+    switch (Command) {
+        case SW_HIDE:
+            control != nullptr ? control->Hide() : Window->hide();
+            break;
+        case SW_MINIMIZE:
+            Window->showMinimized();
+            break;
+        case SW_MAXIMIZE:
+            Window->showMaximized();
+            break;
+        case SW_RESTORE:
+            Window->showNormal();
+            break;
+        default:
+            control != nullptr ? control->Show() : Window->show();
+            break;
+    }
+    return wasVisible;
+}
+
+ULONG_PTR GetClassLongPtr(HWND Window, int Index) {
+    if (Window == nullptr || Index != GCL_STYLE) {
+        return 0;
+    }
+    return Window->property(kClassStyleProperty).value<ULONG_PTR>();
+}
+
+ULONG_PTR SetClassLongPtr(HWND Window, int Index, ULONG_PTR Value) {
+    if (Window == nullptr || Index != GCL_STYLE) {
+        return 0;
+    }
+    const ULONG_PTR before = GetClassLongPtr(Window, Index);
+    Window->setProperty(kClassStyleProperty, QVariant::fromValue(Value));
+    return before;
+}
+
+void mouse_event(DWORD Flags, DWORD, DWORD, DWORD, ULONG_PTR) {
+    if ((Flags & MOUSEEVENTF_LEFTDOWN) != 0) {
+        QueueMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    }
+    if ((Flags & MOUSEEVENTF_LEFTUP) != 0) {
+        QueueMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    }
+}

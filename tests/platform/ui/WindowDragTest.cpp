@@ -1,0 +1,174 @@
+// Sizing and moving a top-level window by the hit test of a press: the eight edges and
+// corners size from their side with the constraints held, the caption moves; a form whose
+// style has no caption has no frame.
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/NonClientHit.h"
+#include "platform/ui/SizeConstraints.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Answers WM_NCHITTEST with `area` everywhere on it.
+class HitAreaPanel : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    LRESULT area = HTCLIENT;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        TCustomControl::WndProc(Message);
+        if (Message.Msg == WM_NCHITTEST) {
+            Message.Result = area;
+        }
+    }
+};
+
+// A shown form at (200, 150) 300 x 200, no wider than 305 and no lower than 195, with a panel
+// that answers the hit test; the drags started are recorded.
+class WindowDragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousHook_ =
+            NonClientHit::SetDragStartHook([this](TWinControl* Window, LRESULT HitCode) {
+                started.push_back(HitCode);
+                EXPECT_EQ(Window, form.get());
+            });
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(200, 150, 300, 200);
+        form->Constraints()->SetMaxWidth(305);
+        form->Constraints()->SetMinHeight(195);
+        panel = new HitAreaPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(40, 40, 100, 80);
+        UiInput::ShowForm(form.get());
+    }
+    void TearDown() override {
+        form.reset();
+        NonClientHit::SetDragStartHook(previousHook_);
+    }
+    // A left drag on the panel from (50, 50) by (Dx, Dy), in one move.
+    void Drag(int Dx, int Dy) {
+        UiInput::MouseMove(panel, 50, 50);
+        UiInput::MousePress(panel, mbLeft, 50, 50);
+        UiInput::MouseMove(panel, 50 + Dx, 50 + Dy);
+        UiInput::MouseRelease(panel, mbLeft, 50 + Dx, 50 + Dy);
+    }
+
+    std::vector<LRESULT> started;
+    std::unique_ptr<TForm> form;
+    HitAreaPanel* panel = nullptr;
+
+private:
+    NonClientHit::TDragStartHook previousHook_;
+};
+
+TEST_F(WindowDragTest, EachEdgeSizesFromItsSideAndTheCaptionMoves) {
+    struct Case {
+        LRESULT area;
+        int d;  // both ways: the cursor moves (d, d)
+        TRect bounds;
+    };
+    const Case cases[] = {
+        {HTLEFT, 10, Bounds(210, 150, 290, 200)},
+        {HTRIGHT, 10, Bounds(200, 150, 305, 200)},  // no wider than 305
+        {HTTOP, 10, Bounds(200, 155, 300, 195)},    // no lower than 195, the bottom stays
+        {HTBOTTOM, 10, Bounds(200, 150, 300, 210)},
+        {HTTOPLEFT, 10, Bounds(210, 155, 290, 195)},
+        {HTTOPRIGHT, 10, Bounds(200, 155, 305, 195)},
+        {HTBOTTOMLEFT, 10, Bounds(210, 150, 290, 210)},
+        {HTBOTTOMRIGHT, 10, Bounds(200, 150, 305, 210)},
+        {HTCAPTION, 10, Bounds(210, 160, 300, 200)},
+        {HTLEFT, -10, Bounds(195, 150, 305, 200)},  // the right side stays
+        {HTRIGHT, -10, Bounds(200, 150, 290, 200)},
+        {HTTOP, -10, Bounds(200, 140, 300, 210)},
+        {HTBOTTOM, -10, Bounds(200, 150, 300, 195)},
+        {HTTOPLEFT, -10, Bounds(195, 140, 305, 210)},
+        {HTTOPRIGHT, -10, Bounds(200, 140, 290, 210)},
+        {HTBOTTOMLEFT, -10, Bounds(195, 150, 305, 195)},
+        {HTBOTTOMRIGHT, -10, Bounds(200, 150, 290, 195)},
+        {HTCAPTION, -10, Bounds(190, 140, 300, 200)},
+    };
+    int clicks = 0;
+    panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++clicks; };
+    for (const Case& c : cases) {
+        form->SetBounds(200, 150, 300, 200);
+        panel->area = c.area;
+        started.clear();
+        Drag(c.d, c.d);
+        EXPECT_EQ(form->BoundsRect(), c.bounds) << c.area << " by " << c.d;
+        EXPECT_EQ(started, std::vector<LRESULT>{c.area});
+    }
+    EXPECT_EQ(clicks, 0) << "an edge or caption press is no client press";
+
+    panel->area = HTLEFT;
+    form->SetBounds(200, 150, 300, 200);
+    Drag(10, 0);
+    UiInput::MouseMove(panel, 80, 50);
+    EXPECT_EQ(form->BoundsRect(), Bounds(210, 150, 290, 200)) << "the release ended the drag";
+}
+
+TEST_F(WindowDragTest, CaptionPressSentToTheFormStartsAMove) {
+    UiInput::MouseMove(form.get(), 100, 10);
+    EXPECT_EQ(form->Perform(WM_NCLBUTTONDOWN, HTCLIENT, 0), 0);
+    EXPECT_TRUE(started.empty()) << "only a caption press moves";
+    form->Perform(WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    EXPECT_EQ(started, std::vector<LRESULT>{HTCAPTION});
+    UiInput::MouseMove(form.get(), 130, 30);
+    UiInput::MouseRelease(form.get(), mbLeft, 130, 30);
+    EXPECT_EQ(form->BoundsRect(), Bounds(230, 170, 300, 200));
+}
+
+// A form that takes WS_CAPTION out of its style, or leaves it.
+class CaptionStyleForm : public TForm {
+public:
+    CaptionStyleForm(TFormBorderStyle Border, bool DropCaption)
+        : TForm(nullptr), dropCaption_(DropCaption) {
+        SetBorderStyle(Border);
+    }
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        TForm::CreateParams(Params);
+        if (dropCaption_) {
+            Params.Style &= ~WS_CAPTION;
+        }
+    }
+
+private:
+    bool dropCaption_;
+};
+
+TEST_F(WindowDragTest, FormWithoutCaptionStyleHasNoFrame) {
+    struct Case {
+        TFormBorderStyle border;
+        bool dropCaption;
+        bool frameless;
+    };
+    const Case cases[] = {
+        {bsSizeable, false, false},
+        {bsSizeable, true, true},
+        {bsDialog, true, true},
+        {bsNone, false, true},
+    };
+    for (const Case& c : cases) {
+        CaptionStyleForm styled(c.border, c.dropCaption);
+        styled.SetBounds(300, 200, 200, 120);
+        auto* const child = new HitAreaPanel(&styled);
+        child->SetParent(&styled);
+        child->SetAlign(alClient);
+        UiInput::ShowForm(&styled);
+        EXPECT_EQ(styled.ClientRect() == TRect(0, 0, 200, 120), c.frameless) << c.border;
+        EXPECT_EQ(styled.ClientOrigin() == TPoint(300, 200), c.frameless) << c.border;
+        EXPECT_EQ(child->BoundsRect(), styled.ClientRect()) << "the children follow the frame";
+        EXPECT_EQ(styled.Handle()->windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
+    }
+}
+
+}  // namespace
