@@ -6,6 +6,7 @@
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "comms/PortWriter.h"
+#include "device/FieldCheck.h"
 #include "device/PageTable.h"
 #include "instruments/AbLED.h"
 #include "platform/ui/Memo.h"
@@ -103,6 +104,12 @@ bool LaunchSms(TQV61umM& Form, int Code) {
     if (SmsBodyPending(Form)) {
         DatacallMemo(Form)->Lines()->Add(kSmsPendingText);
         return false;
+    }
+    // A page goes out with what its fields hold: a field without a number stops the SMS
+    // before the modem is asked for one.
+    if (const SmsCodeEntry* const entry = FindSmsCode(Code);
+        entry != nullptr && entry->kind == SmsBodyKind::PageWrite) {
+        CheckPageNumberFields(Form, *FindPageByAddress(entry->address));
     }
     WriteToPort(Form, SmsHeader(Form));
     Link(Form).PendingSMSCode = Code;

@@ -179,14 +179,18 @@ String FieldPlace(const TControl& Control) {
     return tabs.join(QStringLiteral(" / ")) + QStringLiteral(" - ") + CaptionOf(Control);
 }
 
+void CheckPageNumberFields(TQV61umM& Form, const PageEntry& Page) {
+    for (const PageField& field : Page.Layout()) {
+        if (const auto fault = NumberFieldFault(Form, field)) {
+            TControl* const control = Form.Control<TControl>(field.control);
+            ShowAndFocus(*control);
+            throw EConvertError(FieldPlace(*control) + QStringLiteral(": ") + *fault);
+        }
+    }
+}
+
 void CheckNumberFields(TQV61umM& Form) {
     for (const PageEntry& entry : PageTable()) {
-        for (const PageField& field : entry.Layout()) {
-            if (const auto fault = NumberFieldFault(Form, field)) {
-                TControl* const control = Form.Control<TControl>(field.control);
-                ShowAndFocus(*control);
-                throw EConvertError(FieldPlace(*control) + QStringLiteral(": ") + *fault);
-            }
-        }
+        CheckPageNumberFields(Form, entry);
     }
 }

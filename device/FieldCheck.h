@@ -6,6 +6,7 @@
 
 class TControl;
 class TQV61umM;
+struct PageEntry;
 
 // Checks the number fields of every page in page and field order. The first whose text does
 // not parse is shown (the tabs on its way brought up) and focused, and EConvertError is raised
@@ -13,6 +14,8 @@ class TQV61umM;
 // octet's own conversion message after the same lead. A field holding a typed number that it
 // has not taken yet takes it first, as leaving the field would.
 void CheckNumberFields(TQV61umM& Form);
+// The same check over one page's fields, for what sends that page alone (a page SMS).
+void CheckPageNumberFields(TQV61umM& Form, const PageEntry& Page);
 
 // Where a control is, for a message: the captions of the tabs on its way, outermost first,
 // joined by " / ", then " - " and the caption of the label before it on its row; in a table,

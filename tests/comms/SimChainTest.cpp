@@ -8,6 +8,7 @@
 #include "instruments/AbCBitBt.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/ui/Edit.h"
 #include "tests/comms/ChainExpectations.h"
 #include "tools/sim/QxdFile.h"

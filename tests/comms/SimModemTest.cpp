@@ -127,8 +127,10 @@ TEST_F(SimModemTest, AWrongPasswordGetsNoAnswer) {
 TEST_F(SimModemTest, AfterAnEncoderErrorTheNextSmsIsAnswered) {
     Open();
     SetUpModem();
+    Click("Button109");  // "SMS GPRS Config Page1": its encoder fails at the tick
+    // Emptied after the click's own check of the page's fields.
     Named<TEdit>("GPRS_ServerIP_Edit2")->SetText(String());
-    SendSms("Button109");  // "SMS GPRS Config Page1": its encoder fails at the tick
+    clock_.Advance(250);
     ASSERT_EQ(shown_.size(), 1);
     ASSERT_TRUE(AwaitLine("OK")) << "the modem cancels the SMS";
     EXPECT_NE(logBuffer_.Text().find("SMS cancelled"), std::string::npos);

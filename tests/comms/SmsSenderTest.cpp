@@ -215,10 +215,11 @@ TEST_F(SmsSenderTest, AFailingWriteAtTheLauncherStoresNoCode) {
 }
 
 TEST_F(SmsSenderTest, AnEncoderErrorAtTheTickCancelsTheModemsSmsOnce) {
-    Named<TEdit>("GPRS_ServerIP_Edit2")->SetText(String());
     ShowSentSms(Form(), QStringLiteral("before"));
     Click("Button109");  // "SMS GPRS Config Page1"
     EXPECT_EQ(Expect(kHeader), kHeader);
+    // Emptied after the click's check, before the tick encodes the page.
+    Named<TEdit>("GPRS_ServerIP_Edit2")->SetText(String());
     clock_.Advance(250);
     EXPECT_EQ(Expect("\x1B"), "\x1B");
     ASSERT_EQ(shown_.size(), 1);
@@ -230,6 +231,24 @@ TEST_F(SmsSenderTest, AnEncoderErrorAtTheTickCancelsTheModemsSmsOnce) {
     EXPECT_EQ(SentSms(Form()), QStringLiteral("before"));
     // The next send goes out whole.
     EXPECT_EQ(SendAndReceiveBody(11001), "ppw*40528#SMSconfr*0a00#\x1A");
+}
+
+// A page SMS checks its own page's number fields at the click: a bad one names the field and
+// nothing goes to the modem; a bad field on another page does not hold the SMS back.
+TEST_F(SmsSenderTest, APageSmsStopsAtItsOwnFieldWithoutANumber) {
+    Named<TEdit>("GPRS_ServerIP_Edit2")->SetText(QStringLiteral("abc"));
+    Link(Form()).PendingSMSCode = 0;
+    Click("Button109");  // "SMS GPRS Config Page1"
+    ASSERT_EQ(shown_.size(), 1);
+    EXPECT_EQ(
+        shown_[0].toStdString(),
+        "System Setup / GPRS Setup - GPRS SVR IP address: 'abc' is not a valid integer value");
+    EXPECT_TRUE(Silent());
+    EXPECT_FALSE(SmsBodyPending(Form()));
+    EXPECT_EQ(Link(Form()).PendingSMSCode, 0);
+
+    ASSERT_TRUE(LaunchSms(Form(), *ProgramCodeOf(0x0000)));
+    EXPECT_EQ(Expect(kHeader), kHeader);
 }
 
 TEST_F(SmsSenderTest, ASecondLauncherWhileABodyIsPendingSendsNothing) {
