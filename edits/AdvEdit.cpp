@@ -21,6 +21,7 @@ TAdvEdit::TAdvEdit(TComponent* AOwner)
 }
 
 TAdvEdit::~TAdvEdit() {
+    deactivationWatch_.reset();
     // The window goes while the field is whole, so that its text is kept (SavePersist).
     DestroyHandle();
     // The label stands on another control's list: it goes while the field is still whole.

@@ -16,9 +16,11 @@
 #include "edits/RangeList.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/MessageFilter.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TCanvas;
@@ -571,6 +573,9 @@ private:
     std::unique_ptr<TLookupSettings> lookup_;
     std::unique_ptr<AdvEdit::TPersistence> persistence_;
     TListHintWindow* listWindow_ = nullptr;  // owned as a component
+    // Tells the drop-down when the program loses activation: being a window that never takes
+    // activation itself, it would not hear of it otherwise.
+    std::optional<MessageFilter::TScopedFilter> deactivationWatch_;
     bool fullTextSearch_ = false;
     // Set when Escape only closed the drop-down; the next special-key query takes it.
     bool blockDefaultHandling_ = false;

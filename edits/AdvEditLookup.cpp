@@ -54,6 +54,13 @@ void TAdvEdit::EnsureLookupWindow() {
     list->SetAlign(alClient);
     list->SetTabStop(true);
     listWindow_->SetListControl(list);
+    deactivationWatch_.emplace([this](TMessageTarget*& Target, TMessage& Message) {
+        if (Message.Msg == CM_DEACTIVATE && Target == MessageFilter::ApplicationTarget() &&
+            LookupVisible()) {
+            listWindow_->Perform(WM_ACTIVATE, WA_INACTIVE);
+        }
+        return true;
+    });
     const auto choose = [this](TObject*) { SelectLookupItem(); };
     list->OnKeyDown = [this, list](TObject*, std::uint16_t& Key, TShiftState) {
         if (Key == VK_RETURN || (Key == VK_TAB && list->HandleTab())) {

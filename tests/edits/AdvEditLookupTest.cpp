@@ -6,6 +6,8 @@
 #include "platform/ui/SystemMetrics.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 
+#include <QtGui/QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +220,57 @@ TEST_F(AdvEditLookupTest, ClosesOnAltFocusLossAndCancelMode) {
         c.close(f);
         EXPECT_FALSE(f.edit->LookupVisible()) << c.name;
     }
+}
+
+// The window system tells the program it lost or regained activation (offscreen windows never
+// lose it by themselves).
+void TellProgramActive(bool Active) {
+    auto* const app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    app->applicationStateChanged(Active ? Qt::ApplicationActive : Qt::ApplicationInactive);
+    UiInput::ProcessEvents();
+}
+
+TEST_F(AdvEditLookupTest, ClosesWhenTheProgramOrItsFormLosesActivation) {
+    TForm second(nullptr);
+    second.SetBounds(400, 0, 200, 100);
+    struct Case {
+        const char* name;
+        std::function<void()> deactivate;
+        std::function<void()> reactivate;
+    };
+    const Case cases[] = {
+        {"the program", [] { TellProgramActive(false); }, [] { TellProgramActive(true); }},
+        {"another form",
+         [&second] {
+             UiInput::ShowForm(&second);
+             second.Activate();
+             UiInput::ProcessEvents();
+         },
+         [&] {
+             second.Hide();
+             f.form->Activate();
+             UiInput::ProcessEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        f.edit->SetFocus();
+        f.edit->SetText(String());
+        f.Type("be");
+        ASSERT_TRUE(f.edit->LookupVisible()) << c.name;
+        c.deactivate();
+        EXPECT_FALSE(f.edit->LookupVisible()) << c.name;
+        c.reactivate();
+    }
+}
+
+TEST_F(AdvEditLookupTest, TheFieldKeepsTheFocusAndTheTypingWhileTheListShows) {
+    f.Type("be");
+    ASSERT_TRUE(f.edit->LookupVisible());
+    EXPECT_TRUE(f.edit->Focused());
+    f.Type("rl");
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("berl"));
+    EXPECT_TRUE(f.edit->Focused());
+    EXPECT_EQ(Rows(), QStringList{"Berlin"});
 }
 
 TEST_F(AdvEditLookupTest, NeedDataFillsTheList) {
