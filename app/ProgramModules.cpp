@@ -2,9 +2,14 @@
 
 #include "edits/ASXPVS.h"
 #include "edits/AdvEditUnit.h"
+#include "edits/EditPublishedProperties.h"
 #include "gdiplus/AdvGDIPStartup.h"
+#include "gdiplus/GdiplusPublishedProperties.h"
 #include "gdiplus/StartupUnits.h"
+#include "instruments/InstrumentPublishedProperties.h"
 #include "platform/ui/HintManager.h"
+#include "platform/ui/PublishedProperties.h"
+#include "smooth/SmoothPublishedProperties.h"
 
 #include <optional>
 
@@ -21,13 +26,24 @@ std::optional<TGdiplusStartup>& GdiplusSession() {
 const ProgramModuleList& ProgramModules() {
     // One line per library, in the order the libraries depend on each other.
     static const ProgramModuleList modules{
-        {QStringLiteral("platform/ui"), nullptr, &HintManager::Shutdown},
-        {QStringLiteral("gdiplus"), [] { GdiplusSession().emplace(); },
+        {QStringLiteral("platform/ui"), &RegisterUiPublishedProperties, &HintManager::Shutdown},
+        {QStringLiteral("gdiplus"),
+         [] {
+             GdiplusSession().emplace();
+             RegisterGdiplusPublishedProperties();
+         },
          [] { GdiplusSession().reset(); }},
+        {QStringLiteral("instruments"), &RegisterInstrumentPublishedProperties, nullptr},
+        {QStringLiteral("smooth controls"), &RegisterSmoothPublishedProperties, nullptr},
         {QStringLiteral("component units"), &StartComponentUnits, &EndComponentUnits},
         {QStringLiteral("spin buttons' theme loader"), &ASXPVS::InitializeUnit,
          &ASXPVS::FinalizeUnit},
-        {QStringLiteral("enhanced edit (OLE drag and drop)"), &StartAdvEditUnits, &EndAdvEditUnits},
+        {QStringLiteral("enhanced edit (OLE drag and drop)"),
+         [] {
+             StartAdvEditUnits();
+             RegisterEditPublishedProperties();
+         },
+         &EndAdvEditUnits},
     };
     return modules;
 }

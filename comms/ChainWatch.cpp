@@ -1,16 +1,13 @@
 #include "comms/ChainWatch.h"
 
-#include "comms/LinkIndicators.h"
+#include "comms/ChainRun.h"
 #include "comms/LinkState.h"
 
 namespace {
 
 TTimer& WatchTimer(TQV61umM& Form) {
-    return LinkTimer(Link(Form).ChainWatch, kChainAnswerWaitMs, [&Form] {
-        StopChainWatch(Form);
-        SetChainProgressVisible(Form, false);
-        ShowLinkStatus(Form, kNoAnswerText);
-    });
+    return LinkTimer(Link(Form).ChainWatch, kChainAnswerWaitMs,
+                     [&Form] { StopPageChain(Form, kNoAnswerText); });
 }
 
 }  // namespace

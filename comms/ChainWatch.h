@@ -1,7 +1,6 @@
-// The one mend to the page chains' silence: a chain that gets no answer for 5 s ends, hides
-// the progress bar and says so in the status bar. Every chain request restarts the count and
-// the answer for the last page stops it, so a chain stopped by an error or a foreign address
-// ends the same way 5 s after its last request.
+// A chain that gets no answer for 5 s ends for good and says so in the status bar; an answer
+// that comes later finds no chain and is not acted on. Every chain request restarts the count
+// and every end of the chain stops it.
 #pragma once
 
 #include "platform/core/String.h"
@@ -11,7 +10,7 @@
 class TQV61umM;
 
 inline constexpr std::uint32_t kChainAnswerWaitMs = 5000;
-inline const String kNoAnswerText = QStringLiteral("No answer from the controller");
+inline const String kNoAnswerText = QStringLiteral("No answer");
 
 void RestartChainWatch(TQV61umM& Form);
 void StopChainWatch(TQV61umM& Form);

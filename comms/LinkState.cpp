@@ -6,6 +6,10 @@ LinkState& Link(TQV61umM& Form) {
     return Form.Attachment<LinkState>();
 }
 
+bool ChainMayStart(const LinkState& State) {
+    return State.Chain.kind == PageChainKind::None;
+}
+
 TTimer& LinkTimer(std::unique_ptr<TTimer>& Slot, std::uint32_t Interval,
                   const std::function<void()>& Tick) {
     if (!Slot) {

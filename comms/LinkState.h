@@ -1,18 +1,37 @@
 // The protocol state of the device link, kept in the main form's attachment so that it lives
 // as long as the form and no longer: the variables the reply-line dispatcher and the protocols
-// share, the tick of the last write to the port, and the chain's no-answer timer.
+// share, the cable chain that runs, the tick of the last write to the port, and the chain's
+// no-answer timer.
 #pragma once
 
 #include "comms/SdLogFile.h"
+#include "device/ConfigPage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/String.h"
 #include "platform/ui/Timer.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 class TQV61umM;
+
+enum class PageChainKind { None, Read, Write };
+
+// The cable chain that runs, and the pages it has moved so far.
+struct PageChainRun {
+    PageChainKind kind = PageChainKind::None;
+    // A read's pages by address, kept aside until the last one has come.
+    std::map<int, ConfigPage> received;
+    // The pages of a write that the controller has acknowledged.
+    std::set<int> acknowledged;
+
+    int PagesMoved() const {
+        return int(kind == PageChainKind::Read ? received.size() : acknowledged.size());
+    }
+};
 
 struct LinkState {
     bool SMSBodyFollows = false;
@@ -23,6 +42,7 @@ struct LinkState {
     std::int32_t SDLogLineCount = 0;
     SdLogFile SDLogFile;
     int PendingSMSCode = 0;
+    PageChainRun Chain;
 
     // GetTickCount of the last write to the port; 0 before the first.
     std::uint64_t LastWriteTick = 0;
@@ -34,6 +54,10 @@ struct LinkState {
 };
 
 LinkState& Link(TQV61umM& Form);
+
+// Whether a cable chain, a file load or a configuration SMS may start: not while a chain runs,
+// whose answers would mix with theirs in the window or on the controller.
+bool ChainMayStart(const LinkState& State);
 
 // The link's own timer in Slot (no component of the form), made stopped on first use with
 // Interval and Tick.

@@ -1,6 +1,7 @@
 #include "comms/PageChains.h"
 
 #include "comms/AnswerFields.h"
+#include "comms/ChainRun.h"
 #include "comms/ChainWatch.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
@@ -49,6 +50,11 @@ void RequestPage(TQV61umM& Form, int Address) {
     RestartChainWatch(Form);
 }
 
+// An answer for an address outside the page table ends the chain.
+void StopAtForeignPage(TQV61umM& Form, int Address) {
+    StopPageChain(Form, QStringLiteral("Unknown page %1").arg(PageAddressText(Address)));
+}
+
 }  // namespace
 
 int ChainSuccessor(int Address) {
@@ -60,10 +66,17 @@ double ChainProgressOf(int Address) {
 }
 
 void Read_ButtonClick(TQV61umM& Form) {
+    if (ChainRefused(Form)) {
+        return;
+    }
+    BeginPageChain(Form, PageChainKind::Read);
     RequestPage(Form, kFirstChainPage);
 }
 
 void Program_ButtonClick(TQV61umM& Form) {
+    if (ChainRefused(Form)) {
+        return;
+    }
     ConfigPage first{};
     for (int address = kFirstChainPage; address <= kLastChainPage;
          address = ChainSuccessor(address)) {
@@ -72,44 +85,52 @@ void Program_ButtonClick(TQV61umM& Form) {
             first = page;
         }
     }
+    BeginPageChain(Form, PageChainKind::Write);
     SendPage(Form, kFirstChainPage, first);
 }
 
 void PageReadAnswer(TQV61umM& Form, const AnsiString& Line) {
-    const int address = AnswerAddress(Line);
-    const ConfigPage page = AnswerPage(Line);
-    if (const PageEntry* const entry = FindPageByAddress(address)) {
-        entry->Decode(Form, page);
-        if (address != kLastChainPage) {
-            RequestPage(Form, ChainSuccessor(address));
+    RunChainStep(Form, [&Form, &Line] {
+        const int address = AnswerAddress(Line);
+        const ConfigPage page = AnswerPage(Line);
+        if (FindPageByAddress(address) != nullptr) {
+            Link(Form).Chain.received[address] = page;
+            if (address != kLastChainPage) {
+                RequestPage(Form, ChainSuccessor(address));
+            }
+            if (address == kFirstChainPage) {
+                SetChainProgressVisible(Form, true);
+                StatusRequestButton(Form)->SetEnabled(true);
+            }
+            if (address == kLastChainPage) {
+                CompletePageChain(Form);
+                StatusRequestButton(Form)->SetVisible(true);
+            }
+        } else {
+            StopAtForeignPage(Form, address);
         }
-        if (address == kFirstChainPage) {
-            SetChainProgressVisible(Form, true);
-            StatusRequestButton(Form)->SetEnabled(true);
-        }
-        if (address == kLastChainPage) {
-            StopChainWatch(Form);
-            SetChainProgressVisible(Form, false);
-            StatusRequestButton(Form)->SetVisible(true);
-        }
-    }
-    ShowChainProgress(Form, ChainProgressOf(address));
+        ShowChainProgress(Form, ChainProgressOf(address));
+    });
 }
 
 void PageWrittenAnswer(TQV61umM& Form, const AnsiString& Line) {
-    const int address = AnswerAddress(Line);
-    if (FindPageByAddress(address) != nullptr) {
-        if (address == kFirstChainPage) {
-            ShowChainProgress(Form, 0);
-            SetChainProgressVisible(Form, true);
-        }
-        if (address != kLastChainPage) {
-            const int next = ChainSuccessor(address);
-            SendPage(Form, next, FindPageByAddress(next)->Encode(Form));
+    RunChainStep(Form, [&Form, &Line] {
+        const int address = AnswerAddress(Line);
+        if (FindPageByAddress(address) != nullptr) {
+            Link(Form).Chain.acknowledged.insert(address);
+            if (address == kFirstChainPage) {
+                ShowChainProgress(Form, 0);
+                SetChainProgressVisible(Form, true);
+            }
+            if (address != kLastChainPage) {
+                const int next = ChainSuccessor(address);
+                SendPage(Form, next, FindPageByAddress(next)->Encode(Form));
+            } else {
+                CompletePageChain(Form);
+            }
         } else {
-            StopChainWatch(Form);
-            SetChainProgressVisible(Form, false);
+            StopAtForeignPage(Form, address);
         }
-    }
-    ShowChainProgress(Form, ChainProgressOf(address));
+        ShowChainProgress(Form, ChainProgressOf(address));
+    });
 }

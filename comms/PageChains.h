@@ -1,6 +1,7 @@
 // The cable page chains: the whole configuration read into the window, or written from it,
-// one page per answer. The chains keep no state: each answer names its page, and the
-// successor of that page is requested (read) or sent (write).
+// one page per answer. Each answer names its page, and the successor of that page is requested
+// (read) or sent (write); the running chain (ChainRun) counts the pages and holds a read's pages
+// until the last one has come. Answers arrive here only while a chain of their kind runs.
 #pragma once
 
 #include "platform/core/String.h"
@@ -18,10 +19,10 @@ int ChainSuccessor(int Address);
 // The progress bar's value for the answer of Address (not held to 100).
 double ChainProgressOf(int Address);
 
-// Read_Button: asks for page 0x0000.
+// Read_Button: asks for page 0x0000; refused while a chain runs.
 void Read_ButtonClick(TQV61umM& Form);
 // Program_Button: encodes every chain page first, so that a bad setting stops the write
-// before anything is sent, then sends page 0x0000.
+// before anything is sent, then sends page 0x0000; refused while a chain runs.
 void Program_ButtonClick(TQV61umM& Form);
 
 // The actions of "*CPER" and "*CPEW" answers.

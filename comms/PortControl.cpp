@@ -1,5 +1,6 @@
 #include "comms/PortControl.h"
 
+#include "comms/ChainRun.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
 #include "instruments/AbCBitBt.h"
@@ -58,6 +59,7 @@ void ShowPortOpened(TQV61umM& Form) {
 }
 
 void ShowPortClosed(TQV61umM& Form) {
+    StopPageChain(Form, kPortClosedCause);
     ShowPortState(Form, false);
     SetSetupEnabled(Form, true);
     SetPortButtonsEnabled(Form, false);
@@ -94,6 +96,11 @@ void ModemComPortError(TQV61umM& Form) {
     // Inside the port's dispatch: the port counts as closed at once and finishes closing
     // once the dispatch returns.
     ModemComPort(Form)->Close();
+    // Said at once, also when no chain runs: the port closed without the user's click. A
+    // running chain ends here, with its count.
+    const String lost = PortLostText(Form);
+    ShowLinkStatus(Form, lost);
+    StopPageChain(Form, lost);
     // Nothing can be sent now, so the window says so, as when the status poll gives up.
     ShowPortClosed(Form);
 }

@@ -13,6 +13,6 @@ void CommsSetupButtonClick(TQV61umM& Form);
 void ModemComPortError(TQV61umM& Form);
 
 // The controls of an open port, and of a closed one (also after an error or a give-up of the
-// status poll).
+// status poll); a chain still running then ends.
 void ShowPortOpened(TQV61umM& Form);
 void ShowPortClosed(TQV61umM& Form);

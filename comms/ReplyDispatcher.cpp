@@ -24,10 +24,10 @@ constexpr std::size_t kSdRecordMinLength = 16;
 
 }  // namespace
 
-bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, bool SMSBodyFollows) {
+bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, const LinkState& State) {
     switch (Kind) {
         case rlSmsBody:
-            return SMSBodyFollows;
+            return State.SMSBodyFollows;
         case rlCmt:
             return HasAt(Line, 3, "+CMT:");
         case rlSdRec:
@@ -43,9 +43,9 @@ bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, bool SMSBodyF
         case rlStatus:
             return HasAt(Line, 1, "Quorv");
         case rlCper:
-            return HasAt(Line, 1, "*CPER");
+            return HasAt(Line, 1, "*CPER") && State.Chain.kind == PageChainKind::Read;
         case rlCpew:
-            return HasAt(Line, 1, "*CPEW");
+            return HasAt(Line, 1, "*CPEW") && State.Chain.kind == PageChainKind::Write;
         case rlOther:
             break;
     }
@@ -57,7 +57,7 @@ void DispatchReplyLine(TQV61umM& Form, const AnsiString& Line, const ReplyAction
     bool claimed = false;
     for (int kind = rlSmsBody; kind < rlOther; ++kind) {
         const ReplyAction& action = Actions[std::size_t(kind)];
-        if (!action || !ReplyKindMatches(TReplyLineKind(kind), Line, link.SMSBodyFollows)) {
+        if (!action || !ReplyKindMatches(TReplyLineKind(kind), Line, link)) {
             continue;
         }
         action(Form, Line);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class TQV61umM;
+struct LinkState;
 
 enum TReplyLineKind {
     rlSmsBody,
@@ -31,8 +32,10 @@ using ReplyAction = std::function<void(TQV61umM& Form, const AnsiString& Line)>;
 // By kind, rlSmsBody to rlCpew; rlOther is the dispatcher's own.
 using ReplyActions = std::array<ReplyAction, rlOther>;
 
-// The test of a kind before rlOther: does Line, with the SMS-body state given, match it?
-bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, bool SMSBodyFollows);
+// The test of a kind before rlOther: does Line match it in the link's State? Page answers
+// match only while a chain of their kind runs, so that a late one or one of another chain
+// is an unclaimed line.
+bool ReplyKindMatches(TReplyLineKind Kind, const AnsiString& Line, const LinkState& State);
 
 // Runs the tests on Line with Actions. After a matching SMS body's action, SMSBodyFollows
 // is cleared; a failing action leaves it set.

@@ -1,6 +1,7 @@
 #include "comms/SmsSender.h"
 
 #include "app/QV61umM.h"
+#include "comms/ChainRun.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
@@ -96,6 +97,9 @@ String SmsBody(TQV61umM& Form, const SmsCodeEntry& Entry) {
 }
 
 bool LaunchSms(TQV61umM& Form, int Code) {
+    if (ChainRefused(Form)) {
+        return false;
+    }
     if (SmsBodyPending(Form)) {
         DatacallMemo(Form)->Lines()->Add(kSmsPendingText);
         return false;

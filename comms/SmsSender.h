@@ -27,6 +27,7 @@ bool SmsBodyPending(TQV61umM& Form);
 // password is read after it.
 String SmsBody(TQV61umM& Form, const SmsCodeEntry& Entry);
 
-// The launcher step with Code; false, with a line in DatacallMemo, while a body is pending.
+// The launcher step with Code; false, with a line in DatacallMemo, while a body is pending,
+// and with the chain's text in the status bar while a cable chain runs.
 bool LaunchSms(TQV61umM& Form, int Code);
 void SendSMSTimerTimer(TQV61umM& Form);

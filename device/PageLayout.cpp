@@ -8,6 +8,7 @@
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/NumberParse.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -86,6 +87,16 @@ int AddressOctet(const String& Text) {
 // never wrapped.
 int SpinEditByte(TAdvSpinEdit& Spin) {
     return std::max(Spin.MinValue(), std::min(Spin.Value(), Spin.MaxValue()));
+}
+
+// A decoded whole number into a numeric field. The field ignores a number it already shows,
+// whatever it holds (a text typed and not yet applied, a value outside its limits); its text is
+// cleared first there, so that it holds the decoded number and the page encodes it again.
+void WriteWholeNumber(TAbNumSpin& Field, std::int32_t Value) {
+    if (Field.Text() == IntToStr(Value) && Field.Value() != Value) {
+        Field.SetText(String());
+    }
+    Field.SetValueAsInt(Value);
 }
 
 }  // namespace
@@ -177,7 +188,7 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Unsigned16(at));
                 break;
             case PageFieldKind::UnsignedAsInt16:
-                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Unsigned16(at));
+                WriteWholeNumber(*Form.Control<TAbNumSpin>(field.control), reader.Unsigned16(at));
                 break;
             case PageFieldKind::Signed16:
                 Form.Control<TAbNumSpin>(field.control)->SetValue(reader.Signed16(at));
@@ -198,10 +209,10 @@ void DecodeLayout(TQV61umM& Form, const PageLayout& Layout, const ConfigPage& Pa
                 Form.Control<TEdit>(field.control)->SetText(reader.Text(at, field.width));
                 break;
             case PageFieldKind::SpinInt32:
-                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Signed32(at));
+                WriteWholeNumber(*Form.Control<TAbNumSpin>(field.control), reader.Signed32(at));
                 break;
             case PageFieldKind::SpinInt8:
-                Form.Control<TAbNumSpin>(field.control)->SetValueAsInt(reader.Byte(at));
+                WriteWholeNumber(*Form.Control<TAbNumSpin>(field.control), reader.Byte(at));
                 break;
             case PageFieldKind::Octet:
                 Form.Control<TEdit>(field.control)->SetText(QString::number(reader.Byte(at)));

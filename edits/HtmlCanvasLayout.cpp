@@ -135,7 +135,7 @@ bool TRenderer::Run() {
         measure.line = &line;
         measure.r0 = TRect(rect.Left, top, rect.Right, top + line.height);
         const qsizetype left = text.size();
-        RenderLine(measure, text);
+        RenderHtmlCore(measure, text);
         if (text.size() == left) {
             // Nothing taken (cannot happen with well-formed rules): drop a character so the
             // call always ends.
@@ -168,7 +168,7 @@ bool TRenderer::Run() {
             second.r0 = lineRect;
             ApplyFont(drawFonts.font);
             String markup = line.markup;
-            RenderLine(second, markup);
+            RenderHtmlCore(second, markup);
             drawFonts = second.fonts;
             const int bandBottom = lineRect.Bottom - line.lift;
             if (second.pictureHit ||
@@ -195,7 +195,7 @@ bool TRenderer::Run() {
     return !params_.Calc && hit;
 }
 
-void TRenderer::RenderLine(TPass& Pass, String& Text) {
+void TRenderer::RenderHtmlCore(TPass& Pass, String& Text) {
     TLine& line = *Pass.line;
     // The line's box less the room below it for subscripts.
     Pass.r0.Bottom = Pass.r0.Top + line.height + line.supExtra;

@@ -108,7 +108,7 @@ private:
     TFontState CanvasFont() const;
     int GhHeight();
     // One pass over the start of Text for one line; removes and returns what it took.
-    void RenderLine(TPass& Pass, String& Text);
+    void RenderHtmlCore(TPass& Pass, String& Text);
     bool Piece(TPass& Pass, String& Text);
     void DrawPiece(TPass& Pass, const String& Piece, int Width);
     TTagResult Tag(TPass& Pass, const String& TagText);

@@ -5,6 +5,9 @@
 
 #include <QtCore/QDebug>
 
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
 Pointer ToItem(std::int32_t Value) {
@@ -13,6 +16,59 @@ Pointer ToItem(std::int32_t Value) {
 
 std::int32_t FromItem(Pointer Item) {
     return std::int32_t(reinterpret_cast<std::intptr_t>(Item));
+}
+
+// The values a range text names, in order and each once, counted as named against the limit.
+class TRangeValues {
+public:
+    // Adds Low..High (nothing when High < Low); false once the text names too many values.
+    bool AddRun(std::int64_t Low, std::int64_t High) {
+        if (High < Low) {
+            return true;
+        }
+        named_ += High - Low + 1;
+        if (named_ > TRangeList::kMaxValues) {
+            return false;
+        }
+        for (std::int64_t v = Low; v <= High; ++v) {
+            if (seen_.insert(std::int32_t(v)).second) {
+                values_.push_back(std::int32_t(v));
+            }
+        }
+        return true;
+    }
+    const std::vector<std::int32_t>& Values() const { return values_; }
+
+private:
+    std::int64_t named_ = 0;
+    std::vector<std::int32_t> values_;
+    std::unordered_set<std::int32_t> seen_;
+};
+
+enum class TPartRead : std::uint8_t { Read, Unreadable, TooMany };
+
+// A "low-high" part: read when both bounds read completely (also when high < low, which adds
+// nothing).
+TPartRead ReadRange(const String& Part, TRangeValues& Values) {
+    const qsizetype dash = Part.indexOf(u'-');
+    bool lowComplete = false;
+    bool highComplete = false;
+    const std::int32_t low = ValInt(Part.left(dash), &lowComplete);
+    const std::int32_t high = ValInt(Part.mid(dash + 1), &highComplete);
+    if (!lowComplete || !highComplete) {
+        return TPartRead::Unreadable;
+    }
+    return Values.AddRun(low, high) ? TPartRead::Read : TPartRead::TooMany;
+}
+
+// A single number: read when it reads completely.
+TPartRead ReadNumber(const String& Part, TRangeValues& Values) {
+    bool complete = false;
+    const std::int32_t value = ValInt(Part, &complete);
+    if (!complete) {
+        return TPartRead::Unreadable;
+    }
+    return Values.AddRun(value, value) ? TPartRead::Read : TPartRead::TooMany;
 }
 
 }  // namespace
@@ -52,40 +108,25 @@ void TRangeList::Show() const {
     }
 }
 
-bool TRangeList::ParseNumber(const String& Part) {
-    bool complete = false;
-    const std::int32_t value = ValInt(Part, &complete);
-    if (complete) {
-        Add(value);
-    }
-    return complete;
-}
-
-bool TRangeList::ParseRange(const String& Part) {
-    const qsizetype dash = Part.indexOf(u'-');
-    bool lowComplete = false;
-    bool highComplete = false;
-    const std::int32_t low = ValInt(Part.left(dash), &lowComplete);
-    const std::int32_t high = ValInt(Part.mid(dash + 1), &highComplete);
-    if (!lowComplete || !highComplete) {
-        return false;
-    }
-    for (std::int64_t v = low; v <= high; ++v) {
-        Add(std::int32_t(v));
-    }
-    return true;
-}
-
 bool TRangeList::StrToList(const String& S) {
-    Clear();
+    TRangeValues values;
     bool result = true;
     String rest = S;
     while (!rest.isEmpty()) {
         const int separator = FirstListSeparator(rest);
         const String part = separator == 0 ? rest : rest.left(separator - 1);
-        const bool read = part.contains(u'-') ? ParseRange(part) : ParseNumber(part);
-        result = result && read;
+        const TPartRead read =
+            part.contains(u'-') ? ReadRange(part, values) : ReadNumber(part, values);
+        if (read == TPartRead::TooMany) {
+            return false;  // nothing allocated for it, and the list keeps what it held
+        }
+        result = result && read == TPartRead::Read;
         rest = separator == 0 ? String() : rest.mid(separator);
+    }
+    Clear();
+    SetCapacity(int(values.Values().size()));
+    for (const std::int32_t value : values.Values()) {
+        TList::Add(ToItem(value));  // each once already
     }
     return result;
 }

@@ -19,18 +19,17 @@ public:
     // Writes each value in decimal to the debug log.
     void Show() const;
 
-    // Clears the list and reads a range text: parts separated by "," or ";", each a number or
-    // "low-high". Keeps every part that reads; false when any part does not.
+    // The most values a range text may name in all (a range counts each of its values, a
+    // repeated value each time): far beyond any list a user types, and small enough to hold.
+    static constexpr int kMaxValues = 65536;
+
+    // Reads a range text into the list in place of what it held: parts separated by "," or
+    // ";", each a number or "low-high". Keeps every part that reads; false when any part does
+    // not. A text naming more than kMaxValues values gives false and leaves the list as it was.
     bool StrToList(const String& S);
     // Sorts the list (as unsigned values) and writes its runs: "1-3,5,7-8"; empty for an empty
     // list.
     String ListToRangeStr();
-
-private:
-    // Adds low..high for a "low-high" part; true when both bounds read completely.
-    bool ParseRange(const String& Part);
-    // Adds a single number; true when it reads completely.
-    bool ParseNumber(const String& Part);
 };
 
 // The 1-based position of the first "," or ";" in S, 0 when there is neither.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer + UndefinedBehaviorSanitizer and runs every test
-# headless. Benchmarks are built too, so that they keep compiling.
+# headless; the tests that need an X server run on an X virtual frame buffer of their own.
+# Benchmarks are built too, so that they keep compiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

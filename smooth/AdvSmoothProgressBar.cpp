@@ -6,6 +6,7 @@
 #include "gdiplus/AdvGDIPPath.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Timer.h"
+#include "smooth/SmoothParentPaint.h"
 
 #include <cmath>
 
@@ -74,12 +75,20 @@ void TAdvSmoothProgressBar::Assign(TPersistent* Source) {
 }
 
 void TAdvSmoothProgressBar::WndProc(TMessage& Message) {
+    if (ShowsParent() && PaintOverParent(*this, Message))
+        return;
     if (Message.Msg == WM_ERASEBKGND) {
         // Drawn over the parent: the window is not opaque and erases nothing.
         Message.Result = 1;
         return;
     }
     TCustomControl::WndProc(Message);
+}
+
+bool TAdvSmoothProgressBar::ShowsParent() const {
+    const TGDIPFill* const back = appearance_->BackGroundFill();
+    return appearance_->Transparent() || back->Opacity() != 255 || back->OpacityTo() != 255 ||
+           back->OpacityMirror() != 255 || back->OpacityMirrorTo() != 255;
 }
 
 bool TAdvSmoothProgressBar::AnimationAllowed() const {

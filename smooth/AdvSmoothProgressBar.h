@@ -99,6 +99,8 @@ private:
     }
     bool AnimationAllowed() const;
     bool GlowAllowed() const;
+    // A transparent or translucent background lets the parent show beneath the bar.
+    bool ShowsParent() const;
     void AnimationTick();
     void MarqueeTick();
     void ShowPosition(double Value);

@@ -2,6 +2,7 @@
 // and the parent rules, OnShow when it becomes showing.
 #include "platform/core/Exception.h"
 #include "smooth/AdvSmoothTabPager.h"
+#include "smooth/SmoothParentPaint.h"
 
 TAdvSmoothTabPage::TAdvSmoothTabPage(TComponent* AOwner)
     : TCustomControl(AOwner),
@@ -148,8 +149,7 @@ bool TAdvSmoothTabPage::XYToIndicator(int X, int Y) const {
 
 void TAdvSmoothTabPage::WndProc(TMessage& Message) {
     // The pages of a transparent pager show what lies beneath them too.
-    if (pager_ != nullptr && pager_->Transparent() &&
-        TAdvSmoothTabPager::PaintOverParent(*this, Message))
+    if (pager_ != nullptr && pager_->Transparent() && PaintOverParent(*this, Message))
         return;
     TCustomControl::WndProc(Message);
     switch (Message.Msg) {

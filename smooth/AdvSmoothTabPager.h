@@ -281,9 +281,6 @@ private:
     // The rectangles of a layout starting at the area's start.
     std::vector<TRect> PlainTabRects(const TRect& Area) const;
     void DrawTab(int Index, const TRect& R);
-    // Transparent painting of the pager and its pages: no erase, the parent painted first
-    // into a given context. True when the message was handled.
-    static bool PaintOverParent(TWinControl& Control, TMessage& Message);
     bool DialogChar(Char Key);
     void MouseLeft();
     void HintShow(THintInfo& Info);

@@ -3,6 +3,7 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
 #include "smooth/AdvSmoothTabPager.h"
+#include "smooth/SmoothParentPaint.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "gdiplus/AdvGDIPPath.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/Gdi.h"
 #include "smooth/AdvSmoothTabPager.h"
 
 namespace {
@@ -56,33 +55,7 @@ TGPRectF FaceRect(const TTabFace& Face) {
     return MakeGPRectF(REAL(Face.X), REAL(Face.Y), REAL(Face.Width - 1), REAL(Face.Height - 1));
 }
 
-// On the screen Qt paints the parent beneath the non-opaque window; a paint into a given
-// context gets the parent's erase and paint first, moved to where the control lies.
-void PaintParentInto(TWinControl& Control, HDC DC) {
-    TWinControl* const parent = Control.Parent();
-    if (parent == nullptr || DC == nullptr)
-        return;
-    const int saved = SaveDC(DC);
-    OffsetWindowOrgEx(DC, Control.Left(), Control.Top(), nullptr);
-    parent->Perform(WM_ERASEBKGND, WPARAM(DC));
-    parent->Perform(WM_PAINT, WPARAM(DC));
-    RestoreDC(DC, saved);
-}
-
 }  // namespace
-
-bool TAdvSmoothTabPager::PaintOverParent(TWinControl& Control, TMessage& Message) {
-    switch (Message.Msg) {
-        case WM_ERASEBKGND:
-            Message.Result = 1;  // the parent shows beneath: nothing to erase
-            return true;
-        case WM_PAINT:
-            PaintParentInto(Control, HDC(Message.WParam));
-            return false;  // the control's own paint follows
-        default:
-            return false;
-    }
-}
 
 TTabFace TAdvSmoothTabPager::TabFace(int Index, const TRect& R) const {
     const TAdvSmoothTabPage* const page = Page(Index);

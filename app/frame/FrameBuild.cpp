@@ -107,11 +107,11 @@ void BuildPopupMenus(FormBuilder& builder, TQV61umM& form) {
 
 void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, int dx, int dy) {
     const PhoneBookLayout& book = kPhoneBook;
-    const auto field = [&](const String& name, int left, int n) {
+    const auto field = [&](const String& name, int left, int width, int n) {
         TAdvEdit* const edit =
             builder.Place<TAdvEdit>(holder, name,
                                     Bounds(dx + left, dy + book.firstTop + book.rowPitch * (n - 1),
-                                           book.fieldWidth, book.fieldHeight));
+                                           width, book.fieldHeight));
         edit->SetMaxLength(book.maxLength);
         edit->SetShowHint(true);
         edit->SetFocusColor(clYellow);
@@ -119,7 +119,8 @@ void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, i
         return edit;
     };
     for (int n = 1; n <= book.entries; ++n) {
-        TAdvEdit* const number = field(QStringLiteral("CellNumber%1").arg(n), book.numberLeft, n);
+        TAdvEdit* const number =
+            field(QStringLiteral("CellNumber%1").arg(n), book.numberLeft, book.numberWidth, n);
         number->SetValidChars(Text(kPhoneChars));
         if (n <= book.validOnlyEntries) {
             number->SetEditType(etValidChars);
@@ -132,7 +133,8 @@ void BuildPhoneBook(FormBuilder& builder, TQV61umM& form, TWinControl* holder, i
         number->SetPopupMenu(form.CellphoneNumbersPopup);
         builder.Bind(number->Name(), "OnChange", number->Name() + QStringLiteral("Change"));
 
-        TAdvEdit* const name = field(QStringLiteral("Cellname%1").arg(n), book.nameLeft, n);
+        TAdvEdit* const name =
+            field(QStringLiteral("Cellname%1").arg(n), book.nameLeft, book.nameWidth, n);
         name->SetEmptyText(QStringLiteral("Name %1").arg(n));
         name->SetHint(Text(kNameHint));
         name->SetPopupMenu(form.NamePopup);

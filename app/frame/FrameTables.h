@@ -148,13 +148,14 @@ struct PhoneBookLayout {
     int nameLeft;
     int firstTop;
     int rowPitch;
-    int fieldWidth;
+    int numberWidth;  // room for the longest placeholder, "GPRS Server/Cell 1"
+    int nameWidth;
     int fieldHeight;
     int maxLength;
     int validOnlyEntries;  // the first fields that accept only the valid characters
 };
 
-inline constexpr PhoneBookLayout kPhoneBook{16, 40, 184, 56, 27, 100, 21, 15, 2};
+inline constexpr PhoneBookLayout kPhoneBook{16, 40, 184, 56, 27, 108, 100, 21, 15, 2};
 // Where the phone-book panel stands on the form.
 inline constexpr int kPhoneBookPanelLeft = 8;
 inline constexpr int kPhoneBookPanelTop = 5;

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "smooth/AdvSmoothButton.h"
+#include "smooth/AdvSmoothPanel.h"
 
 namespace pages {
 
@@ -71,9 +72,18 @@ TAbLED* SystemLamp(PagePanel& panel, const char* name, int group, const LampRow&
     return lamp;
 }
 
+// Where a label stands on its row: at the row's top, as the labels over and before the fields, or
+// centred on the row's height, level with the lamp without a caption that it names.
+enum class LabelOnRow { Top, Centred };
+
 // A label in the next cell `width` wide of the current row.
-void RowLabel(PagePanel& panel, const char* caption, int width) {
-    PlaceLabel(panel.Builder(), panel.Panel(), SystemText(caption), panel.Layout().Next(width));
+void RowLabel(PagePanel& panel, const char* caption, int width,
+              LabelOnRow place = LabelOnRow::Top) {
+    if (place == LabelOnRow::Centred) {
+        AddLabelCell(panel, String(), width, SystemText(caption));
+    } else {
+        PlaceLabel(panel.Builder(), panel.Panel(), SystemText(caption), panel.Layout().Next(width));
+    }
 }
 
 // A group of one lamp, its caption the whole row wide.
@@ -126,9 +136,10 @@ TEdit* PlainTextRow(PagePanel& panel, const TextRow& row) {
 
 // An address's four octet edits behind its label (`labelWidth` wide) on the current row. With
 // `keyHandlers` each octet's key press runs its own handler (name + "KeyPress").
-void AddressOctets(PagePanel& panel, const AddressRow& row, int labelWidth, bool keyHandlers) {
+void AddressOctets(PagePanel& panel, const AddressRow& row, int labelWidth, bool keyHandlers,
+                   LabelOnRow labelPlace = LabelOnRow::Top) {
     FlowLayout& layout = panel.Layout();
-    RowLabel(panel, row.label, labelWidth);
+    RowLabel(panel, row.label, labelWidth, labelPlace);
     for (int octet = 1; octet <= 4; ++octet) {
         const String name = SystemText(row.stem) + QString::number(octet);
         auto* const edit =
@@ -209,7 +220,7 @@ void BuildGprsConnection(PanelColumn& column, TQV61umM& form) {
     SingleLampGroup(panel, "Clr_SMS_If_GPRS_TX_Status", kGprsClearSmsGroup, kGprsClearSmsLamp);
     SystemLamp(panel, kServerByAddress, kGprsIpOrDomainGroup, {0, ""}, mRadioButton, kSystemLampBox,
                SystemText(kGprsPageHints[3]));
-    AddressOctets(panel, kServerAddressRow, kSystemLabelWidth, false);
+    AddressOctets(panel, kServerAddressRow, kSystemLabelWidth, false, LabelOnRow::Centred);
     for (const AddressRow& row : kNameServerRows) {
         AddressOctets(panel, row, kSystemLampBox + kSystemGap + kSystemLabelWidth, false);
     }
@@ -233,7 +244,7 @@ void BuildGprsDomain(PanelColumn& column) {
     PagePanel panel = column.Open(kGprsPanelCaptions[2], kGprsPageHints[2]);
     SystemLamp(panel, kServerByDomain, kGprsIpOrDomainGroup, {1, ""}, mRadioButton, kSystemLampBox,
                SystemText(kGprsPageHints[3]));
-    RowLabel(panel, kServerDomainLabel, kSystemWideLabel);
+    RowLabel(panel, kServerDomainLabel, kSystemWideLabel, LabelOnRow::Centred);
     PlainTextRow(panel, kDomainRow);
     ButtonsOnePerRow(panel, kGprsPageButtons[2]);
     column.Fit(panel);

@@ -121,8 +121,8 @@ TAbColBitBtn* ColourButton(PagePanel& panel, const String& name, TMode mode) {
 
 void AddSignalAndDisplays(PagePanel& panel, TQV61umM& form) {
     FormBuilder& builder = panel.Builder();
-    PlaceLabel(builder, panel.Panel(), TestText(kSignalLabel),
-               panel.Layout().Next(kSignalLabelWidth));
+    // Level with the middle of the bar it names.
+    AddLabelCell(panel, String(), kSignalLabelWidth, TestText(kSignalLabel));
     auto* const signal = builder.Place<TAbBar>(panel.Panel(), QStringLiteral("Sigbar"),
                                                panel.Layout().Next(kSignalBarWidth));
     signal->SignalSettings()->SetValueTo(kSignalRangeTo);

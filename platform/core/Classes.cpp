@@ -201,6 +201,14 @@ void TComponent::Destroying() {
     }
 }
 
+void TComponent::SetSubComponent(bool IsSubComponent) {
+    if (IsSubComponent) {
+        style_ |= csSubComponent;
+    } else {
+        style_ &= ~TComponentStyle(csSubComponent);
+    }
+}
+
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (AComponent == nullptr || AComponent == this) {
         return;

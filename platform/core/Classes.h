@@ -48,6 +48,16 @@ enum TComponentStateFlag : std::uint32_t {
 };
 using TComponentState = std::uint32_t;
 
+// ComponentStyle bits. A sub-component is a part of its owner (an internal styler), not a
+// component stored in its own right.
+enum TComponentStyleFlag : std::uint32_t {
+    csInheritable = 1u << 0,
+    csCheckPropAvail = 1u << 1,
+    csSubComponent = 1u << 2,
+    csTransient = 1u << 3,
+};
+using TComponentStyle = std::uint32_t;
+
 class TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
@@ -70,6 +80,9 @@ public:
 
     TComponentState ComponentState() const { return state_; }
     bool HasState(TComponentState flags) const { return (state_ & flags) != 0; }
+    TComponentStyle ComponentStyle() const { return style_; }
+    // Sets or clears csSubComponent.
+    void SetSubComponent(bool IsSubComponent);
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
@@ -135,6 +148,7 @@ private:
     TComponent* owner_ = nullptr;
     String name_;
     TComponentState state_ = 0;
+    TComponentStyle style_ = csInheritable;
     std::vector<TComponent*> components_;     // owned, creation order
     QHash<NameKey, TComponent*> namesIndex_;  // the named ones among them
     std::vector<TComponent*> freeNotifies_;

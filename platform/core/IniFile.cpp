@@ -18,14 +18,30 @@ bool BreaksLines(const String& s) {
 
 }  // namespace
 
-TIniFile::TIniFile(const String& FileName) : fileName_(FileName) {}
+int TCustomIniFile::ReadInteger(const String& Section, const String& Ident, int Default) const {
+    return StrToIntDef(ReadString(Section, Ident, String()), Default);
+}
+
+bool TCustomIniFile::ReadBool(const String& Section, const String& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TCustomIniFile::WriteInteger(const String& Section, const String& Ident, int Value) {
+    WriteString(Section, Ident, String::number(Value));
+}
+
+void TCustomIniFile::WriteBool(const String& Section, const String& Ident, bool Value) {
+    WriteInteger(Section, Ident, Value ? 1 : 0);
+}
+
+TIniFile::TIniFile(const String& FileName) : TCustomIniFile(FileName) {}
 
 IniDocument TIniFile::Load() const {
-    if (!QFileInfo::exists(fileName_)) {
+    if (!QFileInfo::exists(FileName())) {
         return IniDocument();
     }
     try {
-        return IniDocument::Parse(DecodeWindows1252(ReadWholeFile(fileName_)));
+        return IniDocument::Parse(DecodeWindows1252(ReadWholeFile(FileName())));
     } catch (const EStreamError&) {
         return IniDocument();  // an unreadable file holds no values
     }
@@ -33,27 +49,19 @@ IniDocument TIniFile::Load() const {
 
 void TIniFile::Save(const IniDocument& Document) const {
     try {
-        WriteFileAtomically(fileName_, EncodeWindows1252(Document.Text()));
+        WriteFileAtomically(FileName(), EncodeWindows1252(Document.Text()));
     } catch (const EStreamError&) {
         RaiseWriteError();
     }
 }
 
 void TIniFile::RaiseWriteError() const {
-    throw EIniFileException(String("Unable to write to %1").arg(fileName_));
+    throw EIniFileException(String("Unable to write to %1").arg(FileName()));
 }
 
 String TIniFile::ReadString(const String& Section, const String& Ident,
                             const String& Default) const {
     return Load().Value(Section, Ident).value_or(Default);
-}
-
-int TIniFile::ReadInteger(const String& Section, const String& Ident, int Default) const {
-    return StrToIntDef(ReadString(Section, Ident, String()), Default);
-}
-
-bool TIniFile::ReadBool(const String& Section, const String& Ident, bool Default) const {
-    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
 }
 
 void TIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
@@ -64,14 +72,6 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
     IniDocument doc = Load();
     doc.SetValue(Section, Ident, Value);
     Save(doc);
-}
-
-void TIniFile::WriteInteger(const String& Section, const String& Ident, int Value) {
-    WriteString(Section, Ident, String::number(Value));
-}
-
-void TIniFile::WriteBool(const String& Section, const String& Ident, bool Value) {
-    WriteString(Section, Ident, Value ? "1" : "0");
 }
 
 void TIniFile::ReadSection(const String& Section, TStrings& Strings) const {

@@ -1,4 +1,5 @@
-// TIniFile: named values in an INI file, read from and written to the file at each call, as
+// TCustomIniFile, the named values the program keeps between runs, and TIniFile: the values
+// in an INI file, read from and written to the file at each call, as
 // the Windows profile functions do (see IniDocument for the matching rules). Files are
 // Windows-1252 text written with CR LF; LF-only files are read as well. A missing file or
 // entry reads as the default.
@@ -10,40 +11,69 @@
 class IniDocument;
 class TStrings;
 
-class TIniFile : public TObject {
+// Named values in sections, whatever holds them (an INI file, the registry). Reads never
+// raise: a missing section or value reads as the default. A store that cannot be written
+// raises its own error from the write.
+class TCustomIniFile : public TObject {
 public:
-    explicit TIniFile(const String& FileName);
+    explicit TCustomIniFile(const String& FileName) : fileName_(FileName) {}
 
     const String& FileName() const { return fileName_; }
 
-    String ReadString(const String& Section, const String& Ident, const String& Default) const;
+    virtual String ReadString(const String& Section, const String& Ident,
+                              const String& Default) const = 0;
     // Decimal, or hexadecimal after "$" or "0x"; anything else reads as Default.
-    int ReadInteger(const String& Section, const String& Ident, int Default) const;
+    virtual int ReadInteger(const String& Section, const String& Ident, int Default) const;
     // An integer other than 0 is true.
-    bool ReadBool(const String& Section, const String& Ident, bool Default) const;
+    virtual bool ReadBool(const String& Section, const String& Ident, bool Default) const;
+
+    virtual void WriteString(const String& Section, const String& Ident, const String& Value) = 0;
+    virtual void WriteInteger(const String& Section, const String& Ident, int Value);
+    virtual void WriteBool(const String& Section, const String& Ident, bool Value);  // 1 or 0
+
+    // Fill Strings (cleared first) with a section's names, the section names, or name=value.
+    virtual void ReadSection(const String& Section, TStrings& Strings) const = 0;
+    virtual void ReadSections(TStrings& Strings) const = 0;
+    virtual void ReadSectionValues(const String& Section, TStrings& Strings) const = 0;
+
+    virtual void EraseSection(const String& Section) = 0;
+    virtual void DeleteKey(const String& Section, const String& Ident) = 0;
+    // True when the section holds at least one value.
+    virtual bool SectionExists(const String& Section) const = 0;
+    virtual bool ValueExists(const String& Section, const String& Ident) const = 0;
+    // Writes what is still held back to the store.
+    virtual void UpdateFile() = 0;
+
+private:
+    String fileName_;
+};
+
+// TIniFile: names are matched without regard to case; values are text.
+class TIniFile : public TCustomIniFile {
+public:
+    explicit TIniFile(const String& FileName);
+
+    String ReadString(const String& Section, const String& Ident,
+                      const String& Default) const override;
 
     // Each write replaces the file as a whole, so a failure leaves it as it was, and raises
     // EIniFileException "Unable to write to <file name>" (so does a name or value that would
     // break the file's lines: a line break, or "=" in a key, or "]" in a section name).
-    void WriteString(const String& Section, const String& Ident, const String& Value);
-    void WriteInteger(const String& Section, const String& Ident, int Value);
-    void WriteBool(const String& Section, const String& Ident, bool Value);  // "1" or "0"
+    void WriteString(const String& Section, const String& Ident, const String& Value) override;
 
-    // Fill Strings (cleared first) with a section's keys, the section names, or key=value.
-    void ReadSection(const String& Section, TStrings& Strings) const;
-    void ReadSections(TStrings& Strings) const;
-    void ReadSectionValues(const String& Section, TStrings& Strings) const;
+    void ReadSection(const String& Section, TStrings& Strings) const override;
+    void ReadSections(TStrings& Strings) const override;
+    void ReadSectionValues(const String& Section, TStrings& Strings) const override;
 
-    void EraseSection(const String& Section);
-    void DeleteKey(const String& Section, const String& Ident);
-    // True when the section holds at least one key.
-    bool SectionExists(const String& Section) const;
-    bool ValueExists(const String& Section, const String& Ident) const;
+    void EraseSection(const String& Section) override;
+    void DeleteKey(const String& Section, const String& Ident) override;
+    bool SectionExists(const String& Section) const override;
+    bool ValueExists(const String& Section, const String& Ident) const override;
+    // Nothing to do: every write has saved the file already.
+    void UpdateFile() override {}
 
 private:
     IniDocument Load() const;
     void Save(const IniDocument& Document) const;
     [[noreturn]] void RaiseWriteError() const;
-
-    String fileName_;
 };

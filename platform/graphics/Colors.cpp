@@ -3,6 +3,8 @@
 #include <QtGui/QColor>
 
 #include <array>
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -41,13 +43,59 @@ constexpr std::array<COLORREF, 31> kSystemColors = {
     RGB(240, 240, 240),  // 30 menu bar
 };
 
+// The scheme in force: the table's values unless a test has set others.
+class SystemColorScheme {
+public:
+    SystemColorScheme() {
+        for (std::size_t i = 0; i < kSystemColors.size(); ++i) {
+            values_[i].store(kSystemColors[i], std::memory_order_relaxed);
+        }
+    }
+    static bool Holds(int index) { return index >= 0 && index < int(kSystemColors.size()); }
+    COLORREF Get(int index) const {
+        return values_[std::size_t(index)].load(std::memory_order_relaxed);
+    }
+    COLORREF Exchange(int index, COLORREF value) {
+        return values_[std::size_t(index)].exchange(value);
+    }
+
+private:
+    std::array<std::atomic<COLORREF>, kSystemColors.size()> values_;
+};
+
+SystemColorScheme& Scheme() {
+    static SystemColorScheme scheme;
+    return scheme;
+}
+
+std::optional<int> SystemColorIndex(TColor color) {
+    const int index = color & 0xFF;
+    if ((color & clSystemColor) != clSystemColor || (color & 0x00FFFF00) != 0 ||
+        !SystemColorScheme::Holds(index)) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 }  // namespace
 
 COLORREF GetSysColor(int index) {
-    if (index < 0 || index >= int(kSystemColors.size())) {
-        return 0;
+    return SystemColorScheme::Holds(index) ? Scheme().Get(index) : 0;
+}
+
+ScopedSystemColors::ScopedSystemColors(std::initializer_list<SystemColorValue> values) {
+    for (const SystemColorValue& value : values) {
+        if (const auto index = SystemColorIndex(value.color)) {
+            previous_.emplace_back(*index, Scheme().Exchange(*index, value.rgb));
+        }
     }
-    return kSystemColors[std::size_t(index)];
+}
+
+ScopedSystemColors::~ScopedSystemColors() {
+    // Backwards, so that a colour given twice gets its first value back.
+    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) {
+        Scheme().Exchange(it->first, it->second);
+    }
 }
 
 std::uint32_t ColorToRGB(TColor color) {

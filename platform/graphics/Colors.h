@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QColor;
 
@@ -73,10 +76,29 @@ constexpr TColor clGradientInactiveCaption = SystemColor(28);
 constexpr TColor clMenuHighlight = SystemColor(29);
 constexpr TColor clMenuBar = SystemColor(30);
 
-// The platform's system-colour query: the fixed Windows 7 scheme; 0 for an unknown index.
+// The platform's system-colour query: the Windows 7 scheme (or a test's values, below); 0 for
+// an unknown index.
 COLORREF GetSysColor(int index);
 
-// System colours resolved through the fixed table; every other value is returned as it
+struct SystemColorValue {
+    TColor color;  // a system colour: clHighlight, clBtnShadow ...
+    COLORREF rgb;
+};
+// While it lives, the given system colours resolve to the given values (GetSysColor,
+// ColorToRGB and so every canvas); the values in force before come back when it goes. Entries
+// that are no system colour are left out.
+class ScopedSystemColors {
+public:
+    explicit ScopedSystemColors(std::initializer_list<SystemColorValue> values);
+    ~ScopedSystemColors();
+    ScopedSystemColors(const ScopedSystemColors&) = delete;
+    ScopedSystemColors& operator=(const ScopedSystemColors&) = delete;
+
+private:
+    std::vector<std::pair<int, COLORREF>> previous_;  // index and value, in the order set
+};
+
+// System colours resolved through the scheme; every other value is returned as it
 // stands (clNone included, so callers test for it first).
 std::uint32_t ColorToRGB(TColor color);
 

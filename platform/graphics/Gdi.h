@@ -34,7 +34,8 @@ bool GetViewportOrgEx(HDC dc, POINT* origin);
 
 constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24,
               LOGPIXELSX = 88, LOGPIXELSY = 90;
-// The screen's fixed properties: 96 DPI, 32 bits per pixel; sizes from the surface.
+// The screen's properties, the same on every context: its resolution (ScreenDpi.h), 32 bits
+// per pixel; sizes from the surface.
 int GetDeviceCaps(HDC dc, int index);
 
 // ---- Lines and figures ----
@@ -121,7 +122,8 @@ bool RectVisible(HDC dc, const RECT* rect);
 
 // ---- Memory contexts ----
 // A memory context like dc (which may be nullptr, for the screen): it draws on the bitmap
-// selected into it, at first a one-pixel stock bitmap. Freed by DeleteDC.
+// selected into it, at first a one-pixel stock bitmap. Freed by DeleteDC. (The failure hook
+// of GdiAccounting.h can make this and the two bitmap calls below answer nullptr.)
 HDC CreateCompatibleDC(HDC dc);
 // Frees a memory context; false for any other context.
 bool DeleteDC(HDC dc);
@@ -129,6 +131,44 @@ bool DeleteDC(HDC dc);
 // pixel); nullptr beyond 32767 pixels a side or 64 M pixels, or when the memory cannot be
 // had. Freed by DeleteObject.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// The memory contexts made and not yet deleted.
+int LiveMemoryDcCount();
+
+struct BITMAPINFOHEADER {
+    std::uint32_t biSize = sizeof(BITMAPINFOHEADER);
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;  // negative: the rows run top-down
+    std::uint16_t biPlanes = 1;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+struct RGBQUAD {
+    std::uint8_t rgbBlue = 0;
+    std::uint8_t rgbGreen = 0;
+    std::uint8_t rgbRed = 0;
+    std::uint8_t rgbReserved = 0;
+};
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+constexpr std::uint32_t BI_RGB = 0;
+constexpr unsigned DIB_RGB_COLORS = 0;
+// A 32-bit top-down bitmap (biBitCount 32, BI_RGB, negative biHeight) whose pixels the caller
+// reads and writes through *bits: rows of width 4-byte pixels 0x00RRGGBB (blue first in
+// memory), the top row first, no padding; black at first. The fourth byte is not drawn: the
+// bitmap is opaque wherever it is copied. Selectable into a memory context, freed by
+// DeleteObject; *bits stays valid until then. Other layouts (bottom-up rows, other depths,
+// compression, a file mapping as section) and the sizes CreateCompatibleBitmap refuses give
+// nullptr, with *bits nullptr.
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, unsigned usage, void** bits, void* section,
+                         std::uint32_t offset);
 
 // ---- Block transfers ----
 constexpr unsigned SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6,

@@ -1,5 +1,6 @@
 // Selection of objects and the device context's attributes.
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/ScreenDpi.h"
 
 #include <QtGui/QImage>
 
@@ -146,7 +147,7 @@ int GetDeviceCaps(HDC dc, int index) {
     switch (index) {
         case LOGPIXELSX:
         case LOGPIXELSY:
-            return 96;
+            return ScreenPixelsPerInch();
         case BITSPIXEL:
             return 32;
         case PLANES:

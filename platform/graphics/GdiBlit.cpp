@@ -74,7 +74,12 @@ std::optional<QImage> GrabSource(HDC source, const TRect& r) {
     }
     const QRect device =
         source->LogicalToDevice().mapRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
-    return surface->copy(device);
+    QImage pixels = surface->copy(device);
+    // A DIB section's unused fourth byte must not turn into transparency on the way.
+    if (pixels.format() == QImage::Format_RGB32) {
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return pixels;
 }
 
 }  // namespace

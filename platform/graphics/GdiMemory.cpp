@@ -1,9 +1,12 @@
 // Memory device contexts and the bitmaps drawn on through them (double buffering).
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/GdiAccounting.h"
 
 #include <QtGui/QImage>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +35,10 @@ public:
         contexts_.erase(found);
         return true;
     }
+    int Count() {
+        const std::lock_guard lock(mutex_);
+        return int(contexts_.size());
+    }
 
 private:
     std::mutex mutex_;
@@ -43,9 +50,32 @@ MemoryDcTable& MemoryDcs() {
     return table;
 }
 
+// The pixels of a new bitmap, not yet cleared; nullptr for sizes a screen bitmap cannot have
+// (refused, not attempted) or when the memory cannot be had.
+std::shared_ptr<QImage> NewBitmapImage(int width, int height, QImage::Format format) {
+    constexpr long long kMaxSide = 32767;
+    constexpr long long kMaxPixels = 1LL << 26;
+    if (width > kMaxSide || height > kMaxSide || (long long)width * height > kMaxPixels) {
+        return nullptr;
+    }
+    auto image = std::make_shared<QImage>(std::max(width, 1), std::max(height, 1), format);
+    if (image->isNull()) {
+        return nullptr;
+    }
+    return image;
+}
+
+bool IsTopDown32BitDib(const BITMAPINFOHEADER& header) {
+    return header.biSize >= sizeof(BITMAPINFOHEADER) && header.biWidth > 0 && header.biHeight < 0 &&
+           header.biPlanes == 1 && header.biBitCount == 32 && header.biCompression == BI_RGB;
+}
+
 }  // namespace
 
 HDC CreateCompatibleDC(HDC) {
+    if (!GdiAllocationAllowed(GdiAllocation::CompatibleDc)) {
+        return nullptr;
+    }
     return MemoryDcs().Add();
 }
 
@@ -53,18 +83,43 @@ bool DeleteDC(HDC dc) {
     return dc != nullptr && MemoryDcs().Remove(dc);
 }
 
+int LiveMemoryDcCount() {
+    return MemoryDcs().Count();
+}
+
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
-    // Sizes a screen bitmap can have; beyond them the request is refused, not attempted.
-    constexpr long long kMaxSide = 32767;
-    constexpr long long kMaxPixels = 1LL << 26;
-    if (width > kMaxSide || height > kMaxSide || (long long)width * height > kMaxPixels) {
+    if (!GdiAllocationAllowed(GdiAllocation::CompatibleBitmap)) {
         return nullptr;
     }
-    auto image = std::make_shared<QImage>(std::max(width, 1), std::max(height, 1),
-                                          QImage::Format_ARGB32_Premultiplied);
-    if (image->isNull()) {
+    auto image = NewBitmapImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image == nullptr) {
         return nullptr;
     }
     image->fill(Qt::black);
+    return RegisterGdiObject(std::make_unique<GdiBitmap>(std::move(image)));
+}
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, unsigned usage, void** bits, void* section,
+                         std::uint32_t) {
+    if (bits != nullptr) {
+        *bits = nullptr;
+    }
+    if (info == nullptr || bits == nullptr || usage != DIB_RGB_COLORS || section != nullptr ||
+        !IsTopDown32BitDib(info->bmiHeader) || !GdiAllocationAllowed(GdiAllocation::DibSection)) {
+        return nullptr;
+    }
+    // RGB32 keeps the platform's byte order (blue, green, red, unused) with no padding; all
+    // bytes start at zero, as the platform's do.
+    const std::int64_t height = -std::int64_t(info->bmiHeader.biHeight);
+    if (height > std::numeric_limits<int>::max()) {
+        return nullptr;
+    }
+    auto image = NewBitmapImage(info->bmiHeader.biWidth, int(height), QImage::Format_RGB32);
+    if (image == nullptr) {
+        return nullptr;
+    }
+    // Zero bytes, the fourth too (QImage's own fill would set it for this format).
+    std::memset(image->bits(), 0, std::size_t(image->sizeInBytes()));
+    *bits = image->bits();
     return RegisterGdiObject(std::make_unique<GdiBitmap>(std::move(image)));
 }

@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -23,6 +24,11 @@ public:
     bool Contains(HGDIOBJ handle) const {
         const std::lock_guard lock(mutex_);
         return objects_.count(handle) != 0;
+    }
+    int CountOf(GdiObjectKind kind) const {
+        const std::lock_guard lock(mutex_);
+        return int(std::count_if(objects_.begin(), objects_.end(),
+                                 [kind](const auto& entry) { return entry.first->kind == kind; }));
     }
 
 private:
@@ -154,6 +160,10 @@ bool DeleteObject(HGDIOBJ object) {
 
 HGDIOBJ RegisterGdiObject(std::unique_ptr<GdiObject> object) {
     return ObjectTable().Add(std::move(object));
+}
+
+int LiveGdiObjectCount(GdiObjectKind kind) {
+    return ObjectTable().CountOf(kind);
 }
 
 HGDIOBJ GetStockObject(int index) {

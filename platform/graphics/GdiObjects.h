@@ -140,6 +140,9 @@ HBITMAP StockBitmap();
 // Takes a new object into the handle table (for the Create... functions of other files).
 HGDIOBJ RegisterGdiObject(std::unique_ptr<GdiObject> object);
 
+// The objects of a kind made and not yet deleted (stock objects left out).
+int LiveGdiObjectCount(GdiObjectKind kind);
+
 // Looks a handle up; nullptr when it is not a live object of that kind.
 const GdiPen* AsPen(HGDIOBJ object);
 const GdiBrush* AsBrush(HGDIOBJ object);

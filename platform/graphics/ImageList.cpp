@@ -6,6 +6,9 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+#include <utility>
+
 QImage SaturatedImage(const QImage& image) {
     QImage grey = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < grey.height(); ++y) {
@@ -59,7 +62,45 @@ IMAGELISTDRAWPARAMS DrawParams(HIMAGELIST list, int index, HDC dc, int x, int y)
 
 }  // namespace
 
+TChangeLink::~TChangeLink() {
+    if (sender_ != nullptr) {
+        sender_->UnRegisterChanges(this);
+    }
+}
+
+void TChangeLink::Change() {
+    if (OnChange) {
+        OnChange(sender_);
+    }
+}
+
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
+
+TCustomImageList::~TCustomImageList() {
+    for (TChangeLink* link : std::exchange(links_, {})) {
+        link->SetSender(nullptr);
+    }
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* Value) {
+    if (Value == nullptr || std::ranges::find(links_, Value) != links_.end()) {
+        return;
+    }
+    if (Value->Sender() != nullptr && Value->Sender() != this) {
+        Value->Sender()->UnRegisterChanges(Value);
+    }
+    Value->SetSender(this);
+    links_.push_back(Value);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* Value) {
+    const auto found = std::ranges::find(links_, Value);
+    if (found == links_.end()) {
+        return;
+    }
+    links_.erase(found);
+    Value->SetSender(nullptr);
+}
 
 void TCustomImageList::SetWidth(int value) {
     SetSize(value, height_);
@@ -79,6 +120,13 @@ void TCustomImageList::SetSize(int width, int height) {
 }
 
 void TCustomImageList::Changed() {
+    // A link's handler may unregister or free links: each is told only while still registered.
+    const std::vector<TChangeLink*> links = links_;
+    for (TChangeLink* link : links) {
+        if (std::ranges::find(links_, link) != links_.end()) {
+            link->Change();
+        }
+    }
     if (OnChange) {
         OnChange(this);
     }

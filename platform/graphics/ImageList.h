@@ -19,9 +19,40 @@ namespace ImgList {
 enum TImageType { itImage, itMask };
 }
 
+class TCustomImageList;
+
+// A listener of one image list: told of every change of the list while registered with it. A
+// list that goes tells its links (their Sender becomes nullptr); a link that goes leaves its
+// list.
+class TChangeLink : public TObject {
+public:
+    TChangeLink() = default;
+    ~TChangeLink() override;
+    TChangeLink(const TChangeLink&) = delete;
+    TChangeLink& operator=(const TChangeLink&) = delete;
+
+    // The list the link is registered with.
+    TCustomImageList* Sender() const { return sender_; }
+    void SetSender(TCustomImageList* Value) { sender_ = Value; }
+    // Calls OnChange with the list as its sender.
+    virtual void Change();
+
+    TNotifyEvent OnChange;
+
+private:
+    TCustomImageList* sender_ = nullptr;
+};
+
 class TCustomImageList : public TComponent {
 public:
     explicit TCustomImageList(TComponent* AOwner);
+    // Tells the registered links that the list goes.
+    ~TCustomImageList() override;
+
+    // A link is told of each change until it is unregistered (or freed); registering twice
+    // keeps one entry.
+    void RegisterChanges(TChangeLink* Value);
+    void UnRegisterChanges(TChangeLink* Value);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -60,6 +91,7 @@ public:
     // The stored cell (transparent pixels with alpha 0); null outside the list.
     QImage Image(int index) const;
 
+    // After the registered links.
     TNotifyEvent OnChange;
 
 private:
@@ -73,6 +105,7 @@ private:
     TDrawingStyle drawingStyle_ = dsNormal;
     ImgList::TImageType imageType_ = ImgList::itImage;
     std::vector<QImage> images_;
+    std::vector<TChangeLink*> links_;
 };
 
 class TImageList : public TCustomImageList {

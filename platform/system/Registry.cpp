@@ -162,6 +162,15 @@ bool TRegistry::ValueExists(const String& Name) const {
     return keyOpen_ && LoadStore().Value(CurrentSection(), Name).has_value();
 }
 
+TRegDataType TRegistry::GetDataType(const String& Name) const {
+    const auto stored =
+        keyOpen_ ? LoadStore().Value(CurrentSection(), Name) : std::optional<String>();
+    if (!stored) {
+        return rdUnknown;
+    }
+    return stored->startsWith(kIntegerTag) ? rdInteger : rdString;
+}
+
 bool TRegistry::DeleteKey(const String& Key) {
     const String path = Resolve(Key);
     if (path.isEmpty() || !KeyExists(kSeparator + path)) {

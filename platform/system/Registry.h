@@ -31,6 +31,8 @@ constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
 
 QV_DECLARE_EXCEPTION(ERegistryException, Exception)
 
+enum TRegDataType { rdUnknown, rdString, rdInteger };
+
 class TRegistry : public TObject {
 public:
     explicit TRegistry(REGSAM Access = KEY_ALL_ACCESS);
@@ -55,6 +57,8 @@ public:
 
     bool KeyExists(const String& Key) const;
     bool ValueExists(const String& Name) const;
+    // The type of a value of the open key: rdString or rdInteger; rdUnknown when it is missing.
+    TRegDataType GetDataType(const String& Name) const;
     // The key and every key below it; False when it does not exist.
     bool DeleteKey(const String& Key);
     bool DeleteValue(const String& Name);

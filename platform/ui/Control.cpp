@@ -412,8 +412,15 @@ std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
     return std::make_unique<TControlActionLink>(this);
 }
 
+THelpSettings& TControl::HelpSettings() {
+    if (!help_) {
+        help_ = std::make_unique<THelpSettings>();
+    }
+    return *help_;
+}
+
 void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
-    const auto* const action = dynamic_cast<TAction*>(Sender);
+    const auto* const action = dynamic_cast<TCustomAction*>(Sender);
     if (action == nullptr) {
         return;
     }
@@ -428,6 +435,15 @@ void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
     }
     if (!CheckDefaults || hint_.isEmpty()) {
         SetHint(action->Hint());
+    }
+    if (!CheckDefaults || HelpContext() == 0) {
+        SetHelpContext(action->HelpContext());
+    }
+    if (!CheckDefaults || HelpKeyword().isEmpty()) {
+        SetHelpKeyword(action->HelpKeyword());
+    }
+    if (!CheckDefaults || HelpType() == htContext) {
+        SetHelpType(action->HelpType());
     }
 }
 

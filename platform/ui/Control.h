@@ -24,6 +24,13 @@ class TCustomForm;
 class TPopupMenuBase;
 class TSizeConstraints;
 
+// A control's help topic; most controls have none, so it is kept apart.
+struct THelpSettings {
+    THelpContext Context = 0;
+    String Keyword;
+    THelpType Type = htContext;
+};
+
 class TControl : public TComponent, public TMessageTarget {
 public:
     explicit TControl(TComponent* AOwner);
@@ -114,6 +121,24 @@ public:
     void SetDragMode(TDragMode Value) { dragMode_ = Value; }
     TCursor DragCursor() const { return dragCursor_; }
     void SetDragCursor(TCursor Value) { dragCursor_ = Value; }
+
+    // ---- help ----
+    THelpContext HelpContext() const { return help_ ? help_->Context : 0; }
+    // Setting a default keeps a control without help settings as it is.
+    void SetHelpContext(THelpContext Value) {
+        if (help_ || Value != 0)
+            HelpSettings().Context = Value;
+    }
+    String HelpKeyword() const { return help_ ? help_->Keyword : String(); }
+    void SetHelpKeyword(const String& Value) {
+        if (help_ || !Value.isEmpty())
+            HelpSettings().Keyword = Value;
+    }
+    THelpType HelpType() const { return help_ ? help_->Type : htContext; }
+    void SetHelpType(THelpType Value) {
+        if (help_ || Value != htContext)
+            HelpSettings().Type = Value;
+    }
 
     // ---- action ----
     // Links the control to an action (nullptr unlinks); the control takes the action's state.
@@ -255,6 +280,7 @@ private:
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
     void FontChanged();
+    THelpSettings& HelpSettings();
 
     // Ordered by size, without gaps: a form holds thousands of controls.
     TWinControl* parent_ = nullptr;
@@ -262,6 +288,7 @@ private:
     mutable std::unique_ptr<TFont> font_;
     TPopupMenuBase* popupMenu_ = nullptr;
     std::unique_ptr<TControlActionLink> actionLink_;
+    std::unique_ptr<THelpSettings> help_;
     String text_;
     String hint_;
     // Anchor rules: the kept edge distances and the parent's client size they refer to.

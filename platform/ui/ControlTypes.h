@@ -61,6 +61,13 @@ enum TControlStateFlag : std::uint32_t {
 };
 using TControlState = std::uint32_t;
 
+// How a control or action names its help topic: by keyword or by context number.
+enum THelpType { htKeyword, htContext };
+using THelpContext = int;
+
+// The cut of a bevel: none, sunk into the surface, standing out of it, or a flat gap.
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Reading order of a control's text; anything but left-to-right matters only under a

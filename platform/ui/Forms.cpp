@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/LookChange.h"
 #include "platform/ui/Screen.h"
 
 #include <QtGui/QIcon>
@@ -144,6 +145,9 @@ void TCustomForm::WndProc(TMessage& Message) {
         case WM_CLOSE:
             Close();
             return;
+        case WM_QUERYUISTATE:
+            Message.Result = KeyboardCuesState();
+            return;
         case CM_RELEASE:
             delete this;  // nothing of the form may be touched after this
             return;
@@ -247,6 +251,14 @@ TCustomForm::Frame TCustomForm::FrameSize() const {
 TPoint TCustomForm::ClientOffset() const {
     const Frame frame = FrameSize();
     return TPoint(frame.side, frame.top);
+}
+
+int TCustomForm::PixelsPerInch() const {
+    return pixelsPerInch_.value_or(Screen->PixelsPerInch());
+}
+
+void TCustomForm::SetPixelsPerInch(int Value) {
+    pixelsPerInch_ = Value >= 1 ? std::optional<int>(Value) : std::nullopt;
 }
 
 TRect TCustomForm::ClientRect() const {

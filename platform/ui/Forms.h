@@ -4,11 +4,13 @@
 #pragma once
 
 #include "platform/ui/FormScroller.h"
+#include "platform/ui/GlassFrame.h"
 #include "platform/ui/WinControl.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TIcon;
 
@@ -78,6 +80,14 @@ public:
     void SetBorderStyle(TFormBorderStyle Value);
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState Value);
+    // Whether the form scales itself for the screen's resolution; the layout code that
+    // depends on the resolution asks this.
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool Value) { scaled_ = Value; }
+    // The resolution the form was laid out for: the screen's unless set (a value below 1
+    // goes back to the screen's).
+    int PixelsPerInch() const;
+    void SetPixelsPerInch(int Value);
     // The form sees every key of its controls first.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
@@ -107,6 +117,8 @@ public:
     // The window's icon; empty: the platform's own. SetIcon copies the picture.
     TIcon* Icon() const { return icon_.get(); }
     void SetIcon(TIcon* Value);
+    // Stored; nothing here draws glass.
+    TGlassFrame* GlassFrame() { return &glassFrame_; }
 
     // ---- scrolling ----
     // With AutoScroll, scroll bars appear when the client area is smaller than the extent of
@@ -156,6 +168,7 @@ private:
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
     std::unique_ptr<TIcon> icon_;
+    TGlassFrame glassFrame_;
     bool autoScroll_ = false;
     bool created_ = false;
     bool destroyed_ = false;
@@ -163,6 +176,8 @@ private:
     bool modal_ = false;
     bool active_ = false;
     bool keyPreview_ = false;
+    bool scaled_ = true;
+    std::optional<int> pixelsPerInch_;
     int focusGeneration_ = 0;
     TModalResult modalResult_ = mrNone;
     TPosition position_ = poDesigned;

@@ -5,9 +5,11 @@
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/Pen.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/MenuActionLink.h"
 #include "platform/ui/Menus.h"
 
 #include <QtGui/QKeySequence>
@@ -252,11 +254,67 @@ void TMenuItem::Click() {
     if (!enabled_) {
         return;
     }
-    if (autoCheck_) {
+    // An action that checks itself passes its new state back through the link.
+    if (autoCheck_ && !(actionLink_ && actionLink_->IsAutoCheckLinked() &&
+                        actionLink_->CustomAction()->AutoCheck())) {
         SetChecked(!checked_);
     }
     if (OnClick) {
         OnClick(this);
+    } else if (actionLink_) {
+        actionLink_->Execute();
+    }
+}
+
+// ---- action ----
+
+TBasicAction* TMenuItem::Action() const {
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
+
+void TMenuItem::SetAction(TBasicAction* Value) {
+    if (Value == nullptr) {
+        actionLink_.reset();
+        return;
+    }
+    if (!actionLink_) {
+        actionLink_ = std::make_unique<TMenuActionLink>(this);
+    }
+    actionLink_->SetAction(Value);
+    ActionChange(Value, HasState(csLoading));
+}
+
+void TMenuItem::ActionChange(TObject* Sender, bool CheckDefaults) {
+    const auto* const action = dynamic_cast<TCustomAction*>(Sender);
+    if (action == nullptr) {
+        return;
+    }
+    if (!CheckDefaults || caption_.isEmpty()) {
+        SetCaption(action->Caption());
+    }
+    if (!CheckDefaults || !checked_) {
+        SetChecked(action->Checked());
+    }
+    if (!CheckDefaults || enabled_) {
+        SetEnabled(action->Enabled());
+    }
+    if (!CheckDefaults || visible_) {
+        SetVisible(action->Visible());
+    }
+    if (!CheckDefaults || imageIndex_ == -1) {
+        SetImageIndex(action->ImageIndex());
+    }
+    if (!CheckDefaults || hint_.isEmpty()) {
+        SetHint(action->Hint());
+    }
+    if (!CheckDefaults || shortCut_ == scNone) {
+        SetShortCut(action->ShortCut());
+    }
+    if (!CheckDefaults || helpContext_ == 0) {
+        SetHelpContext(action->HelpContext());
+    }
+    if (!CheckDefaults || !autoCheck_) {
+        SetAutoCheck(action->AutoCheck());
     }
 }
 
@@ -339,10 +397,22 @@ void TMenuItem::DrawDefault(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawStat
         ACanvas->TextOut(ARect.Left + kTextMargin, textY,
                          radioItem_ ? QStringLiteral("\u25CF") : QStringLiteral("\u2713"));
     }
-    ACanvas->TextOut(ARect.Left + kCheckWidth + kTextMargin, textY, StripHotkey(caption_));
+    // Right to left: the caption ends at the right, the short cut moves to the left.
+    const TMenu* const menu = GetParentMenu();
+    const bool rightToLeft = menu != nullptr && menu->IsRightToLeft();
+    if (rightToLeft) {
+        TRect text(ARect.Left + kCheckWidth + kTextMargin, ARect.Top,
+                   ARect.Right - kCheckWidth - kTextMargin, ARect.Bottom);
+        DrawText(ACanvas->Handle(), caption_, -1, &text,
+                 DT_RIGHT | DT_RTLREADING | DT_SINGLELINE | DT_VCENTER);
+    } else {
+        ACanvas->TextOut(ARect.Left + kCheckWidth + kTextMargin, textY, StripHotkey(caption_));
+    }
     const String keys = ShortCutToText(shortCut_);
     if (!keys.isEmpty()) {
-        ACanvas->TextOut(ARect.Right - kCheckWidth - ACanvas->TextWidth(keys), textY, keys);
+        const int keysX = rightToLeft ? ARect.Left + kCheckWidth
+                                      : ARect.Right - kCheckWidth - ACanvas->TextWidth(keys);
+        ACanvas->TextOut(keysX, textY, keys);
     }
     ACanvas->Brush()->SetStyle(bsSolid);
 }

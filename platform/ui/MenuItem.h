@@ -15,9 +15,11 @@
 
 QV_DECLARE_EXCEPTION(EMenuError, Exception)
 
+class TBasicAction;
 class TBitmap;
 class TCanvas;
 class TMenu;
+class TMenuActionLink;
 
 // A key with its shift keys: the virtual key in the low byte, scShift, scCtrl and scAlt above.
 using TShortCut = std::uint16_t;
@@ -104,8 +106,21 @@ public:
     bool HasBitmap() const;
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int Value);
+    THelpContext HelpContext() const { return helpContext_; }
+    void SetHelpContext(THelpContext Value) { helpContext_ = Value; }
 
-    // Runs OnClick (after toggling Checked for an AutoCheck item).
+    // ---- action ----
+    // Links the item to an action (nullptr unlinks): the item takes the action's caption,
+    // enabled, checked, visible, image index, hint, short cut, help context and AutoCheck,
+    // and a click executes the action.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    // The action's state copied into the item; with CheckDefaults only where the item still
+    // has its default.
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+
+    // Runs OnClick, or else the linked action (after toggling Checked for an AutoCheck item
+    // whose action does not check itself).
     virtual void Click();
     // Finds the enabled item (this one or below) with the short cut.
     TMenuItem* FindShortCut(TShortCut Value);
@@ -148,6 +163,8 @@ private:
     TShortCut shortCut_ = scNone;
     int imageIndex_ = -1;
     std::unique_ptr<TBitmap> bitmap_;
+    std::unique_ptr<TMenuActionLink> actionLink_;
+    THelpContext helpContext_ = 0;
 
     friend class TMenu;
 };

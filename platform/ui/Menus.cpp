@@ -70,6 +70,13 @@ void TMenu::SetOwnerDraw(bool Value) {
     }
 }
 
+void TMenu::SetBiDiMode(TBiDiMode Value) {
+    if (biDiMode_ != Value) {
+        biDiMode_ = Value;
+        MenuChanged(nullptr, nullptr, true);
+    }
+}
+
 TCustomImageList* TMenu::Images() const {
     return imagesLink_->Images();
 }

@@ -18,6 +18,9 @@ class QMenuBar;
 class QWidget;
 class TCustomImageList;
 
+// Whether a menu gives its items accelerator keys itself: always, never, or as its parent.
+enum TMenuAutoFlag { maAutomatic, maManual, maParent };
+
 class TMenu {
 public:
     TMenu();
@@ -36,6 +39,15 @@ public:
     // What the item shows as its picture: its image in its menu's Images when the index is
     // valid there, else its Bitmap; null for none.
     static QImage ItemImage(TMenuItem* Item);
+
+    // A right-to-left menu draws its captions right-aligned in right-to-left reading order;
+    // owner-drawn items ask IsRightToLeft.
+    TBiDiMode BiDiMode() const { return biDiMode_; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool IsRightToLeft() const { return biDiMode_ != bdLeftToRight; }
+    // Stored for the menus that copy it.
+    TMenuAutoFlag AutoHotkeys() const { return autoHotkeys_; }
+    void SetAutoHotkeys(TMenuAutoFlag Value) { autoHotkeys_ = Value; }
 
     // The component the menu is (for events and the item's GetParentMenu users).
     virtual TComponent* MenuComponent() = 0;
@@ -60,6 +72,8 @@ private:
     std::unique_ptr<TMenuItem> items_;
     std::unique_ptr<ImagesLink> imagesLink_;
     bool ownerDraw_ = false;
+    TBiDiMode biDiMode_ = bdLeftToRight;
+    TMenuAutoFlag autoHotkeys_ = maAutomatic;
 };
 
 class TMainMenu : public TComponent, public TMenu {

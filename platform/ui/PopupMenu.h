@@ -11,6 +11,8 @@
 class QMenu;
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
+// The mouse button that chooses an item of the open menu.
+enum TTrackButton { tbRightButton, tbLeftButton };
 
 // Drives an open popup menu in place of the user (tests): send it key or mouse events or
 // leave it alone; the menu is closed after the driver returns.
@@ -27,6 +29,9 @@ public:
 
     TPopupAlignment Alignment() const { return alignment_; }
     void SetAlignment(TPopupAlignment Value) { alignment_ = Value; }
+    // Stored for the menus that copy it.
+    TTrackButton TrackButton() const { return trackButton_; }
+    void SetTrackButton(TTrackButton Value) { trackButton_ = Value; }
 
     TNotifyEvent OnPopup;
 
@@ -42,4 +47,5 @@ protected:
 
 private:
     TPopupAlignment alignment_ = paLeft;
+    TTrackButton trackButton_ = tbRightButton;
 };

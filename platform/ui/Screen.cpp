@@ -4,11 +4,10 @@
 #include "platform/graphics/FontMapping.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LookChange.h"
 #include "platform/ui/MouseInput.h"
-#include "platform/ui/WorkAreaHook.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 #include <algorithm>
 
@@ -16,14 +15,6 @@ namespace {
 
 TScreen screenInstance;
 TMouse mouseInstance;
-
-QRect PrimaryGeometry(bool available) {
-    const QScreen* const screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return QRect(0, 0, 1024, 768);  // no display at all: the size the layouts assume
-    }
-    return available ? screen->availableGeometry() : screen->geometry();
-}
 
 }  // namespace
 
@@ -34,13 +25,26 @@ TScreen::TScreen() : TComponent(nullptr) {}
 
 TScreen::~TScreen() = default;
 
-TFont* TScreen::HintFont() const {
-    if (!hintFont_) {
-        hintFont_ = std::make_unique<TFont>();
-        hintFont_->SetName(QStringLiteral("Segoe UI"));
-        hintFont_->SetSize(9);
+namespace {
+
+// The profile's user-interface fonts; made on first use.
+TFont* SegoeUiFont(std::unique_ptr<TFont>& Font) {
+    if (!Font) {
+        Font = std::make_unique<TFont>();
+        Font->SetName(QStringLiteral("Segoe UI"));
+        Font->SetSize(9);
     }
-    return hintFont_.get();
+    return Font.get();
+}
+
+}  // namespace
+
+TFont* TScreen::HintFont() const {
+    return SegoeUiFont(hintFont_);
+}
+
+TFont* TScreen::MenuFont() const {
+    return SegoeUiFont(menuFont_);
 }
 
 namespace {
@@ -89,17 +93,15 @@ void TScreen::SetCursor(TCursor Value) {
 }
 
 int TScreen::Width() const {
-    return PrimaryGeometry(false).width();
+    return CurrentMonitorLayout().front().Bounds.Width();
 }
 
 int TScreen::Height() const {
-    return PrimaryGeometry(false).height();
+    return CurrentMonitorLayout().front().Bounds.Height();
 }
 
 TRect TScreen::WorkAreaRect() const {
-    if (const std::optional<TRect> fixed = WorkAreaOverride())
-        return *fixed;
-    return TRect::FromQRect(PrimaryGeometry(true));
+    return CurrentMonitorLayout().front().WorkArea;
 }
 
 TStrings* TScreen::Fonts() const {
@@ -107,6 +109,7 @@ TStrings* TScreen::Fonts() const {
 }
 
 void TScreen::AddForm(TCustomForm* Form) {
+    WatchSystemLook();
     forms_.push_back(Form);
 }
 

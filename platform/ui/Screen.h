@@ -5,7 +5,9 @@
 
 #include "platform/core/Classes.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/ScreenDpi.h"
 #include "platform/ui/ControlTypes.h"
+#include "platform/ui/Monitors.h"
 
 #include <memory>
 #include <vector>
@@ -34,10 +36,11 @@ public:
 
     int Width() const;
     int Height() const;
+    // The primary monitor's work area.
     TRect WorkAreaRect() const;
-    // The logical resolution controls lay themselves out for: 96 unless a test sets another.
-    int PixelsPerInch() const { return pixelsPerInch_; }
-    void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
+    // The logical resolution controls lay themselves out for, as the GDI reports it: 96
+    // unless a test's ScopedScreenDpi sets another.
+    int PixelsPerInch() const { return ScreenPixelsPerInch(); }
     int WorkAreaLeft() const { return WorkAreaRect().Left; }
     int WorkAreaTop() const { return WorkAreaRect().Top; }
     int WorkAreaWidth() const { return WorkAreaRect().Width(); }
@@ -50,6 +53,17 @@ public:
     // A system font change: every control on every form gets CM_SYSFONTCHANGED.
     void SetHintFont(TFont* Value);
 
+    // The font menus take (the Windows 7 menu font: Segoe UI, 9 points).
+    TFont* MenuFont() const;
+
+    // ---- monitors (the list follows the desktop; an old TMonitor goes when it changes) ----
+    int MonitorCount() const;
+    // Monitor 0 is the primary one.
+    TMonitor* Monitors(int Index) const;
+    TMonitor* PrimaryMonitor() const { return Monitors(0); }
+    TMonitor* MonitorFromPoint(TPoint Point, TMonitorDefaultTo Default = mdNearest) const;
+    TMonitor* MonitorFromWindow(HWND Window, TMonitorDefaultTo Default = mdNearest) const;
+
     // Kept by the forms themselves.
     void AddForm(TCustomForm* Form);
     void RemoveForm(TCustomForm* Form);
@@ -59,9 +73,14 @@ private:
     std::vector<TCustomForm*> forms_;
     TCustomForm* activeForm_ = nullptr;
     TCursor cursor_ = crDefault;
-    int pixelsPerInch_ = 96;
     // Made on first use: the screen object outlives no font library, but exists before it.
     mutable std::unique_ptr<TFont> hintFont_;
+    mutable std::unique_ptr<TFont> menuFont_;
+    // The monitors as last read, and their layout.
+    mutable std::vector<std::unique_ptr<TMonitor>> monitors_;
+    mutable std::vector<TMonitorLayout> monitorsLayout_;
+    const std::vector<std::unique_ptr<TMonitor>>& CurrentMonitors() const;
+    TMonitor* MonitorOfHandle(HMONITOR Handle) const;
 };
 
 class TMouse {

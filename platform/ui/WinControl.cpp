@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BufferedPaint.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
@@ -565,7 +566,12 @@ void TWinControl::HandlePaint(TMessage& Message) {
     if (native) {
         PaintControls(dc, nullptr);
     } else {
-        PaintHandler(dc);
+        if (doubleBuffered_) {
+            PaintDoubleBuffered(dc, ClientWidth(), ClientHeight(),
+                                [this](HDC memory) { PaintHandler(memory); });
+        } else {
+            PaintHandler(dc);
+        }
         PaintFrame();
     }
     EndPaint(host_->Widget(), &paint);

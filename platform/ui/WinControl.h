@@ -70,6 +70,10 @@ public:
     // The 3-D look: a bordered control has the sunken edge instead of the one-pixel line.
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool Value);
+    // The window's own paint goes through a memory context of its client size, shown at the
+    // end.
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool Value) { doubleBuffered_ = Value; }
 
     // ---- alignment ----
     void DisableAlign() { ++alignLevel_; }
@@ -197,5 +201,6 @@ private:
     bool showing_ = false;
     bool tabStop_ = false;
     bool ctl3D_ = true;
+    bool doubleBuffered_ = false;
     int alignLevel_ = 0;
 };

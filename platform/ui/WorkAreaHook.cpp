@@ -1,19 +1,26 @@
 #include "platform/ui/WorkAreaHook.h"
 
+#include <utility>
+
 namespace {
 
-std::optional<TRect> fixedWorkArea;
+std::optional<TWorkAreaHookScope::Fixed> fixedDesktop;
 
 }  // namespace
 
-TWorkAreaHookScope::TWorkAreaHookScope(const TRect& WorkArea) : previous_(fixedWorkArea) {
-    fixedWorkArea = WorkArea;
+TWorkAreaHookScope::TWorkAreaHookScope(const TRect& WorkArea)
+    : previous_(std::exchange(fixedDesktop, Fixed{WorkArea, {}})) {}
+
+TWorkAreaHookScope::TWorkAreaHookScope(std::vector<TMonitorLayout> Monitors)
+    : previous_(fixedDesktop) {
+    if (!Monitors.empty())
+        fixedDesktop = Fixed{std::nullopt, std::move(Monitors)};
 }
 
 TWorkAreaHookScope::~TWorkAreaHookScope() {
-    fixedWorkArea = previous_;
+    fixedDesktop = std::move(previous_);
 }
 
-std::optional<TRect> WorkAreaOverride() {
-    return fixedWorkArea;
+const std::optional<TWorkAreaHookScope::Fixed>& WorkAreaOverride() {
+    return fixedDesktop;
 }

@@ -1,6 +1,8 @@
 // What holds on the whole built form, whichever page a control stands on: every lamp group shows
 // one word on every member, mirrors included; on every page nothing visible is cut by its
-// parent or overlaps a visible sibling; and no shown caption is cut by its own control.
+// parent or overlaps a visible sibling; no shown caption or placeholder is cut by its own
+// control; and a lamp without a caption stands level with the label beside it.
+#include "edits/AdvEdit.h"
 #include "gdiplus/GDIPButton.h"
 #include "instruments/AbLED.h"
 #include "platform/graphics/Font.h"
@@ -84,7 +86,7 @@ TEST_F(FormInvariantsTest, VisibleControlsOfEveryPageStayInsideTheirParentAndDoN
 }
 
 // Whether the control would show when its page is shown: it and every parent up to its page
-// are visible.
+// (or up to the form, for the controls around the pages) are visible.
 bool ShownOnItsPage(const TControl* control) {
     if (!control->Visible()) {
         return false;
@@ -98,7 +100,7 @@ bool ShownOnItsPage(const TControl* control) {
             return false;
         }
     }
-    return false;
+    return true;
 }
 
 // The width of a caption as drawn in `font`, its accelerator mark left out.
@@ -108,9 +110,67 @@ int TextWidth(const TFont* font, String caption) {
     return QFontMetrics(font->ToQFont()).horizontalAdvance(caption);
 }
 
+// The height of one line of text in `font`.
+int TextHeight(const TFont* font) {
+    return QFontMetrics(font->ToQFont()).height();
+}
+
+// The y of the middle of a label's text in its parent.
+int TextMiddle(const TLabel* label) {
+    const int height = label->AutoSize() ? label->Height() : TextHeight(label->Font());
+    switch (label->Layout()) {
+        case tlTop:
+            return label->Top() + height / 2;
+        case tlCenter:
+            return label->Top() + label->Height() / 2;
+        case tlBottom:
+            return label->BoundsRect().Bottom - height / 2;
+    }
+    return 0;
+}
+
+// The shown label that names a lamp without a caption: the nearest one on the lamp's row, at
+// most kBesideGap before or after the lamp's box; null when there is none.
+constexpr int kBesideGap = 12;
+const TLabel* LabelBeside(const TAbLED* lamp) {
+    const TRect box = lamp->BoundsRect();
+    const TLabel* nearest = nullptr;
+    int nearestGap = kBesideGap + 1;
+    const TWinControl* const parent = lamp->Parent();
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        const auto* const label = dynamic_cast<const TLabel*>(parent->Controls(i));
+        if (label == nullptr || !label->Visible()) {
+            continue;
+        }
+        const TRect text = label->BoundsRect();
+        if (text.Bottom <= box.Top || box.Bottom <= text.Top) {
+            continue;
+        }
+        const int gap = text.Left >= box.Right ? text.Left - box.Right : box.Left - text.Right;
+        if (gap >= 0 && gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+// A lamp without a caption has its middle on the middle of the text of the label beside it.
+void ExpectLevelWithItsLabel(TAbLED* lamp) {
+    const TLabel* const label = LabelBeside(lamp);
+    if (label == nullptr) {
+        return;
+    }
+    SCOPED_TRACE("beside \"" + label->Caption().toStdString() + "\"");
+    const TRect led = lamp->LampRect();
+    const int lampMiddle = lamp->Top() + (led.Top + led.Bottom) / 2;
+    EXPECT_NEAR(TextMiddle(label), lampMiddle, 1);
+}
+
 // A lamp's caption beside or across its lamp, within the lamp's bounds.
 void ExpectCaptionFitsItsLamp(TAbLED* lamp) {
     if (lamp->Caption().isEmpty()) {
+        ExpectLevelWithItsLabel(lamp);
         return;
     }
     UiPixels::Render(lamp);  // the caption is measured as it is painted
@@ -132,7 +192,24 @@ void ExpectCaptionFitsItsLamp(TAbLED* lamp) {
 // The room a push button's frame and margins take from its caption on either side.
 constexpr int kButtonMargin = 4;
 
-TEST_F(FormInvariantsTest, EveryShownCaptionFitsItsControl) {
+// Where an enhanced edit starts its placeholder: inside a sunken frame, or a flat one.
+constexpr int kPlaceholderLeft = 3;
+constexpr int kPlaceholderLeftFlat = 6;
+
+// The placeholder an empty enhanced edit shows, drawn in its own style, within the field.
+void ExpectPlaceholderFits(const TAdvEdit* edit) {
+    if (edit->EmptyText().isEmpty()) {
+        return;
+    }
+    SCOPED_TRACE("placeholder \"" + edit->EmptyText().toStdString() + "\"");
+    TFont font;
+    font.Assign(edit->Font());
+    font.SetStyle(edit->EmptyTextStyle());
+    const int left = edit->Ctl3D() ? kPlaceholderLeft : kPlaceholderLeftFlat;
+    EXPECT_LE(left + TextWidth(&font, edit->EmptyText()), edit->ClientWidth());
+}
+
+TEST_F(FormInvariantsTest, EveryShownCaptionAndPlaceholderFitsItsControl) {
     TQV61umM& form = BuildForm({}, true);
     for (int i = 0; i < form.ComponentCount(); ++i) {
         auto* const control = dynamic_cast<TControl*>(form.Components(i));
@@ -143,6 +220,8 @@ TEST_F(FormInvariantsTest, EveryShownCaptionFitsItsControl) {
                      "\"");
         if (auto* const lamp = dynamic_cast<TAbLED*>(control)) {
             ExpectCaptionFitsItsLamp(lamp);
+        } else if (auto* const edit = dynamic_cast<TAdvEdit*>(control)) {
+            ExpectPlaceholderFits(edit);
         } else if (auto* const button = dynamic_cast<TButton*>(control)) {
             EXPECT_LE(TextWidth(button->Font(), button->Caption()) + 2 * kButtonMargin,
                       button->Width());

@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, PhoneBookHasSixteenNumbersAndNamesWithTheirMenusHintsAndP
         SCOPED_TRACE(row.n);
         auto* number = form.Control<TAdvEdit>(QStringLiteral("CellNumber%1").arg(row.n));
         EXPECT_EQ(number->Parent(), form.CellphoneNumbersPanel);
-        EXPECT_EQ(number->BoundsRect(), Bounds(40, row.top, 100, 21));
+        EXPECT_EQ(number->BoundsRect(), Bounds(40, row.top, 108, 21)) << "room for its placeholder";
         EXPECT_EQ(number->EditType(), row.type);
         EXPECT_EQ(number->ValidChars(), QStringLiteral("+,1,2,3,4,5,6,7,8,9,0"));
         EXPECT_EQ(number->MaxLength(), 15);

@@ -207,13 +207,16 @@ TEST_F(SystemPagesTest, GroupNumbersAreTheirOwnAndEveryLampStandsOnItsPage) {
     }
 }
 
-// The next control after `control` on its parent's row: what stands beside it.
+// The next control after `control` on its parent's row (their heights overlap): what stands
+// beside it.
 TControl* RightNeighbour(TControl* control) {
     TWinControl* const parent = control->Parent();
     TControl* best = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* const other = parent->Controls(i);
-        if (other->Top() == control->Top() && other->Left() >= control->BoundsRect().Right &&
+        const bool sameRow = other->Top() < control->BoundsRect().Bottom &&
+                             control->Top() < other->BoundsRect().Bottom;
+        if (sameRow && other->Left() >= control->BoundsRect().Right &&
             (best == nullptr || other->Left() < best->Left())) {
             best = other;
         }

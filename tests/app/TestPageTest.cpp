@@ -8,6 +8,7 @@
 #include "instruments/AbSwitch.h"
 #include "instruments/AbVInd.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
 #include "smooth/AdvSmoothButton.h"
 #include "tests/app/PageChecks.h"
@@ -81,6 +82,23 @@ TEST_F(TestPageTest, StatusDisplaysHaveTheirClassesCaptionsAndRanges) {
         EXPECT_EQ(link->GroupIndex(), 0);
         EXPECT_TRUE(Within(link, TestPage(form)));
     }
+}
+
+// The label of the signal bar stands level with the middle of the bar, not at its top.
+TEST_F(TestPageTest, SignalStrengthLabelIsLevelWithItsBar) {
+    TQV61umM& form = SharedForm();
+    const TWinControl* const panel = form.Sigbar->Parent();
+    const TLabel* label = nullptr;
+    for (int i = 0; i < panel->ControlCount() && label == nullptr; ++i) {
+        const auto* const candidate = dynamic_cast<const TLabel*>(panel->Controls(i));
+        if (candidate != nullptr && candidate->Caption() == QStringLiteral("Signal Strength")) {
+            label = candidate;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->BoundsRect().Right, form.Sigbar->Left()) << "before the bar";
+    EXPECT_NEAR(label->Top() + label->Height() / 2, form.Sigbar->Top() + form.Sigbar->Height() / 2,
+                1);
 }
 
 // Output k is bit k - 1 of group 2099; the group is the switches' alone.

@@ -1,5 +1,6 @@
 // The direct command frame on the wire, byte for byte, and the writer's silence on a closed
 // port.
+#include "comms/ChainWatch.h"
 #include "comms/LinkState.h"
 #include "comms/PortWriter.h"
 #include "device/PageTable.h"
@@ -21,7 +22,7 @@ TEST_F(DirectFrameTest, ReadAndWriteButtonsSendTheirFirstFrames) {
     const String digits = PageHexText(FindPageByAddress(0)->Encode(Form()));
     const std::string write = "*PCEW0000" + digits.toStdString() + kFrameEnd;
     ASSERT_EQ(write.size(), 9u + 128u + 12u);
-    clock_.Advance(1234);
+    clock_.Advance(kChainAnswerWaitMs);  // the read, unanswered, ends
     Click("Program_Button");
     EXPECT_EQ(peer.Receive(write.size()), write);
     EXPECT_EQ(Link(Form()).LastWriteTick, GetTickCount());

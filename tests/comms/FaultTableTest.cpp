@@ -1,8 +1,11 @@
-// The chains against every fault of the simulator, reading and writing.
+// The chains against every fault of the simulator, reading and writing: how each ends, what
+// the status bar says of it, and a read that ends early leaving the window as it was.
+#include "comms/ChainRun.h"
 #include "comms/ChainWatch.h"
 #include "comms/LinkIndicators.h"
 #include "device/PageTable.h"
 #include "edits/AdvEdit.h"
+#include "platform/core/NumberFormat.h"
 #include "serial/VaComm.h"
 #include "tests/comms/ChainExpectations.h"
 #include "tools/sim/DefaultImage.h"
@@ -12,9 +15,9 @@
 namespace {
 
 enum class Outcome {
-    Raises,    // "No Hex-Number" after the faulty answer; nothing more is sent
+    Raises,    // "No Hex-Number" after the faulty answer ends the chain; nothing more is sent
     NoAnswer,  // the chain waits, then ends after 5 s
-    HangUp,    // the port closes with the closed-state controls, then the chain ends
+    HangUp,    // the port closes with the closed-state controls and the chain ends at once
     Whole,     // every request once
     Twice,     // from the faulty answer on, every request twice
 };
@@ -23,7 +26,8 @@ struct FaultCase {
     const char* faults;
     bool write;
     Outcome outcome;
-    int requests;  // Raises, NoAnswer: requests sent in all; Twice: requests sent once
+    int requests = 0;  // Raises, NoAnswer: requests sent in all; Twice: requests sent once
+    int pages = 0;     // Raises, NoAnswer: the pages moved before the chain ended
 };
 
 const String kNumber = QStringLiteral("+27821234567");
@@ -78,23 +82,35 @@ protected:
         if (c.outcome != Outcome::HangUp) {
             EXPECT_EQ(RequestHeads(), expected);
         }
+        const PageChainKind kind = c.write ? PageChainKind::Write : PageChainKind::Read;
+        // A hang-up may overtake the answer sent just before it: its pages are those handled.
+        const int pages = c.outcome == Outcome::HangUp ? LinesHandled() : c.pages;
+        const String stopped = ChainStoppedText(kind, pages);
         switch (c.outcome) {
             case Outcome::Raises:
                 EXPECT_EQ(shown_, QStringList{"No Hex-Number"});
+                EXPECT_EQ(LinkStatus(Form()), QStringLiteral("No Hex-Number. ") + stopped);
                 break;
             case Outcome::NoAnswer:
-            case Outcome::HangUp:
                 EXPECT_TRUE(ChainProgressVisible(Form()));
                 clock_.Advance(kChainAnswerWaitMs);
-                EXPECT_FALSE(ChainProgressVisible(Form()));
-                EXPECT_EQ(LinkStatus(Form()), kNoAnswerText);
+                EXPECT_EQ(LinkStatus(Form()), kNoAnswerText + QStringLiteral(". ") + stopped);
+                break;
+            case Outcome::HangUp:
+                EXPECT_GE(pages, 2);
+                // At once: no time passes on the fake clock.
+                EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost. ") + stopped);
                 break;
             case Outcome::Whole:
             case Outcome::Twice:
                 EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
-                EXPECT_FALSE(ChainProgressVisible(Form()));
+                EXPECT_EQ(LinkStatus(Form()), ChainCompleteText(kind, kChainPages));
                 break;
         }
+        EXPECT_FALSE(ChainProgressVisible(Form()));
+        const String ended = LinkStatus(Form());
+        clock_.Advance(kChainAnswerWaitMs);
+        EXPECT_EQ(LinkStatus(Form()), ended) << "the watch ended with the chain";
         if (c.outcome == Outcome::HangUp) {
             EXPECT_FALSE(PortShownOpen(Form()));
             EXPECT_EQ(PortToggleCaption(Form()), QStringLiteral("Open Port"));
@@ -102,7 +118,9 @@ protected:
             EXPECT_TRUE(Named<TControl>("CommsSetupButton")->Enabled());
         }
         if (!c.write) {
-            EXPECT_EQ(Named<TAdvEdit>("CellNumber1")->Text(), kNumber) << "decoded pages stay";
+            const bool whole = c.outcome == Outcome::Whole || c.outcome == Outcome::Twice;
+            EXPECT_EQ(Named<TAdvEdit>("CellNumber1")->Text(), whole ? kNumber : String())
+                << "only a whole read changes the window";
         }
     }
 };
@@ -114,16 +132,16 @@ TEST_P(FaultTable, ChainMeetsTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTable,
-                         ::testing::Values(FaultCase{"garble=3", false, Outcome::Raises, 3},
-                                           FaultCase{"short=3", false, Outcome::Raises, 3},
-                                           FaultCase{"garble=3", true, Outcome::Raises, 3},
-                                           FaultCase{"drop=3", false, Outcome::NoAnswer, 3},
-                                           FaultCase{"drop=3", true, Outcome::NoAnswer, 3},
-                                           FaultCase{"mute=3", false, Outcome::NoAnswer, 4},
-                                           FaultCase{"mute=3", true, Outcome::NoAnswer, 4},
-                                           FaultCase{"short=3", true, Outcome::NoAnswer, 3},
-                                           FaultCase{"hangup=3", false, Outcome::HangUp, 0},
-                                           FaultCase{"hangup=3", true, Outcome::HangUp, 0},
+                         ::testing::Values(FaultCase{"garble=3", false, Outcome::Raises, 3, 2},
+                                           FaultCase{"short=3", false, Outcome::Raises, 3, 2},
+                                           FaultCase{"garble=3", true, Outcome::Raises, 3, 2},
+                                           FaultCase{"drop=3", false, Outcome::NoAnswer, 3, 2},
+                                           FaultCase{"drop=3", true, Outcome::NoAnswer, 3, 2},
+                                           FaultCase{"mute=3", false, Outcome::NoAnswer, 4, 3},
+                                           FaultCase{"mute=3", true, Outcome::NoAnswer, 4, 3},
+                                           FaultCase{"short=3", true, Outcome::NoAnswer, 3, 2},
+                                           FaultCase{"hangup=3", false, Outcome::HangUp},
+                                           FaultCase{"hangup=3", true, Outcome::HangUp},
                                            FaultCase{"dup=2", false, Outcome::Twice, 2},
                                            FaultCase{"dup=2", true, Outcome::Twice, 2},
                                            FaultCase{"split", false, Outcome::Whole, 0},

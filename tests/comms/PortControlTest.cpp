@@ -1,5 +1,6 @@
 // Port control: the start state, open and close, a failed open by the mouse, a port error, a
 // reopen after a half line, program end with the port open, and the port dialog.
+#include "comms/ChainRun.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "comms/PortControl.h"
@@ -96,6 +97,7 @@ TEST_F(PortControlTest, APortErrorClosesThePortAndSaysSo) {
     PumpAWhile();
     EXPECT_FALSE(Named<TTimer>("Timer1")->Enabled());
     ExpectClosedState();
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost"));
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
 
@@ -109,6 +111,7 @@ TEST_F(PortControlTest, AHalfLineBeforeClosingDoesNotHeadTheNextAnswer) {
     OpenPort();
     EXPECT_TRUE(Link(Form()).SMSBodyFollows) << "a body due survives the reopen";
     Link(Form()).SMSBodyFollows = false;
+    BeginPageChain(Form(), PageChainKind::Read);
     const std::string page(128, '0');
     peer.Send("*CPER0040" + page + "\r\n");
     const std::string request = "*PCER0080TLG*22196#\r\n";

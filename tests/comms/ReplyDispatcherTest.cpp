@@ -1,5 +1,6 @@
 // The dispatcher's eleven tests with recorded actions: order, several kinds on one line, short
 // lines, the unclaimed fallback, and an action's exception ending the line.
+#include "comms/ChainRun.h"
 #include "comms/LinkState.h"
 #include "comms/ReplyDispatcher.h"
 #include "platform/core/Exception.h"
@@ -35,19 +36,28 @@ protected:
 };
 
 TEST_F(ReplyDispatcherTest, EachLineRunsEveryMatchingKindInTableOrder) {
+    constexpr PageChainKind kNone = PageChainKind::None;
+    constexpr PageChainKind kRead = PageChainKind::Read;
+    constexpr PageChainKind kWrite = PageChainKind::Write;
     const struct {
         const char* what;
         std::string line;
         bool bodyFollows;
         QStringList ran;
+        PageChainKind chain = kNone;
     } cases[] = {
-        {"page read", "*CPER0000\r", false, {"Cper"}},
-        {"page written", "*CPEW0040\r", false, {"Cpew"}},
+        {"page read", "*CPER0000\r", false, {"Cper"}, kRead},
+        {"page written", "*CPEW0040\r", false, {"Cpew"}, kWrite},
+        {"page read without a read", "*CPER0000\r", false, {}},
+        {"page read during a write", "*CPER0000\r", false, {}, kWrite},
+        {"page written without a write", "*CPEW0040\r", false, {}},
+        {"page written during a read", "*CPEW0040\r", false, {}, kRead},
         {"status line", "Quorv;IN:1;\r", false, {"Status"}},
         {"SMS header", "\r\n+CMT: \"+2782\",,\"15/07/03\"\r", false, {"Cmt"}},
         {"status as SMS body", "Quorv;IN:1;\r", true, {"SmsBody", "Status"}},
         {"header while a body is due", "\r\n+CMT: \"+2782\"\r", true, {"SmsBody", "Cmt"}},
-        {"page read as SMS body", "*CPER0000\r", true, {"SmsBody", "Cper"}},
+        {"page read as SMS body", "*CPER0000\r", true, {"SmsBody", "Cper"}, kRead},
+        {"page read as SMS body without a read", "*CPER0000\r", true, {"SmsBody"}},
         {"any sixth character of *CPCT", "*CPCTX\r", false, {"Cpct"}},
         {"serial number set", "*CPSSRAB12\r", false, {"Cpss"}},
         {"log record of 16 characters", "*SDREC123456789\r", false, {"SdRec"}},
@@ -64,6 +74,7 @@ TEST_F(ReplyDispatcherTest, EachLineRunsEveryMatchingKindInTableOrder) {
         SCOPED_TRACE(c.what);
         ran_.clear();
         Link(Form()).SMSBodyFollows = c.bodyFollows;
+        Link(Form()).Chain.kind = c.chain;
         const int loggedBefore = int(Logged().size());
         DispatchReplyLine(Form(), c.line, Recording());
         EXPECT_EQ(ran_, c.ran);
@@ -117,6 +128,8 @@ TEST_F(ReplyDispatcherTest, AGarbledPageAnswerRaisesAndSendsAndLogsNothing) {
              "*CPER0000" + digits.substr(0, 127) + "X\r",
              "*CPER0000" + digits.substr(0, 100) + "\r", "*CPER\r", "*CPEWZZ00\r", "*CPEW00\r"}) {
         SCOPED_TRACE(line);
+        BeginPageChain(Form(),
+                       line.starts_with("*CPER") ? PageChainKind::Read : PageChainKind::Write);
         try {
             MessageCaptureModuleMessage(Form(), line);
             ADD_FAILURE() << "no exception";

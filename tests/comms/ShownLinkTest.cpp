@@ -11,11 +11,10 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Memo.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "serial/VaComm.h"
 #include "smooth/AdvSmoothTabPager.h"
-#include "tests/comms/ChainExpectations.h"
+#include "tests/comms/ShownFormFixture.h"
 #include "tests/kit/PageTabs.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -37,24 +36,8 @@ struct ChainStep {
     bool statusEnabled;
 };
 
-class ShownLinkTest : public ChainFixture {
+class ShownLinkTest : public ShownFormFixture {
 protected:
-    void SetUp() override {
-        ChainFixture::SetUp();
-        UiInput::ShowForm(form_.get());
-    }
-
-    // A left click in the middle of the named control, which the form shows.
-    void ClickOn(const char* Name) {
-        auto* const control = Named<TControl>(Name);
-        ASSERT_TRUE(control->Visible() && control->Parent()->Showing()) << Name;
-        UiInput::Click(control, control->Width() / 2, control->Height() / 2);
-        UiInput::ProcessEvents();
-    }
-    void OpenPortByClick() {
-        ClickOn("CommsOpenCloseButton");
-        ASSERT_TRUE(Named<TVaComm>("ModemComPort")->Active()) << shown_.join(u'|').toStdString();
-    }
     // "Read from Quorvan" clicked and its chain run to its end, the window recorded after
     // every answer.
     void ReadByClick() {
@@ -90,11 +73,6 @@ protected:
     }
 
     std::vector<ChainStep> steps_;
-    // A box nobody expects fails the test instead of waiting.
-    TMessageBoxHookScope unexpectedBox_{[](const String& Text, const String&, std::uint32_t) {
-        ADD_FAILURE() << "message box: " << Text.toStdString();
-        return IDNO;
-    }};
 };
 
 // Open, read and close by clicks: the port buttons follow the port, the bar shows from the

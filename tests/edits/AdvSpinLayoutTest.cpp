@@ -1,5 +1,6 @@
 #include "tests/edits/AdvSpinTestForm.h"
 
+#include "platform/graphics/ScreenDpi.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 
@@ -114,7 +115,7 @@ TEST(AdvSpinLayoutTest, TextRectangleAndButtonPlaceFollowBorderAnd3DLook) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.border << c.ctl3D << c.dpi);
-        Screen->SetPixelsPerInch(c.dpi);
+        const ScopedScreenDpi dpi(c.dpi);
         spin->SetBorderStyle(c.border);
         spin->SetCtl3D(c.ctl3D);
         // The layout runs again on each resize.
@@ -126,7 +127,6 @@ TEST(AdvSpinLayoutTest, TextRectangleAndButtonPlaceFollowBorderAnd3DLook) {
         EXPECT_EQ(text.Right, spin->ClientWidth() - c.rightFromClient);
         EXPECT_EQ(spin->Button()->BoundsRect(), c.button);
     }
-    Screen->SetPixelsPerInch(96);
 }
 
 TEST(AdvSpinLayoutTest, BorderRulesOnRenderedPixels) {

@@ -4,6 +4,8 @@
 #include "smooth/AdvSmoothProgressBar.h"
 #include "tests/smooth/SmoothForm.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -216,6 +218,66 @@ TEST_F(SmoothBarTest, DrawValueRelay) {
     };
     EXPECT_EQ(bar->Appearance()->ValueText(0, 100, 40), "busy");
     EXPECT_EQ(sender, bar->Appearance());
+}
+
+// A background that lets the parent show gets the parent painted beneath it, also in a memory
+// context, where nothing else composes the parent. A pixel of the empty bar is then a blend of
+// the blue fill over the green form (green + blue = 255), never the bitmap's black.
+TEST_F(SmoothBarTest, SeeThroughBackgroundShowsTheParentInAMemoryContext) {
+    struct Case {
+        const char* name;
+        bool transparent;
+        BYTE opacity, opacityTo, opacityMirror, opacityMirrorTo;
+        bool parentShows;
+    };
+    const Case cases[] = {
+        {"opaque", false, 255, 255, 255, 255, false},
+        {"transparent", true, 255, 255, 255, 255, true},
+        {"Opacity", false, 0, 255, 255, 255, true},
+        {"OpacityTo", false, 255, 0, 255, 255, true},
+        {"OpacityMirror", false, 255, 255, 0, 255, true},
+        {"OpacityMirrorTo", false, 255, 255, 255, 0, true},
+        {"half", false, 128, 128, 128, 128, true},
+    };
+    form_->SetColor(RGB(0, 255, 0));
+    bar->SetGlowAnimation(false);
+    TGDIPProgress* const look = bar->Appearance();
+    look->SetShadows(false);
+    look->SetOverlays(false);
+    TGDIPFill* const back = look->BackGroundFill();
+    back->SetBorderColor(clNone);
+    back->SetRounding(0);
+    back->SetColor(RGB(0, 0, 255));
+    back->SetColorTo(RGB(0, 0, 255));
+    back->SetColorMirror(RGB(0, 0, 255));
+    back->SetColorMirrorTo(RGB(0, 0, 255));
+    back->SetGradientType(gtVertical);
+    back->SetGradientMirrorType(gtVertical);
+    Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        look->SetTransparent(c.transparent);
+        back->SetOpacity(c.opacity);
+        back->SetOpacityTo(c.opacityTo);
+        back->SetOpacityMirror(c.opacityMirror);
+        back->SetOpacityMirrorTo(c.opacityMirrorTo);
+        const QImage memory = UiPixels::PaintIntoMemory(bar);
+        int greenest = 0;
+        int darkPixels = 0;
+        for (int y = 0; y < memory.height(); ++y) {
+            for (int x = 0; x < memory.width(); ++x) {
+                const QRgb p = memory.pixel(x, y);
+                greenest = std::max(greenest, qGreen(p));
+                darkPixels += qRed(p) > 2 || std::abs(qGreen(p) + qBlue(p) - 255) > 6;
+            }
+        }
+        EXPECT_EQ(darkPixels, 0) << "every pixel blends the fill over the form";
+        if (c.parentShows) {
+            EXPECT_GT(greenest, 64) << "the form shows through";
+        } else {
+            EXPECT_EQ(greenest, 0) << "the fill covers the bar";
+        }
+    }
 }
 
 }  // namespace

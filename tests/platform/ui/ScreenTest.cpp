@@ -1,6 +1,7 @@
 #include "platform/ui/Screen.h"
 
 #include "platform/graphics/Font.h"
+#include "platform/graphics/ScreenDpi.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
 
@@ -8,11 +9,27 @@
 
 #include <memory>
 
-TEST(ScreenTest, ResolutionIsNinetySixUntilATestSetsAnother) {
+TEST(ScreenTest, ResolutionFollowsTheDpiScopeAndFormsFollowTheScreenUnlessSet) {
+    const auto form = std::make_unique<TForm>(nullptr);
+    const auto fixed = std::make_unique<TForm>(nullptr);
+    fixed->SetPixelsPerInch(96);
     EXPECT_EQ(Screen->PixelsPerInch(), 96);
-    Screen->SetPixelsPerInch(120);
-    EXPECT_EQ(Screen->PixelsPerInch(), 120);
-    Screen->SetPixelsPerInch(96);
+    EXPECT_TRUE(form->Scaled());
+    {
+        const ScopedScreenDpi dpi(144);
+        EXPECT_EQ(Screen->PixelsPerInch(), 144);
+        EXPECT_EQ(form->PixelsPerInch(), 144);
+        EXPECT_EQ(fixed->PixelsPerInch(), 96);
+        {
+            const ScopedScreenDpi inner(120);
+            EXPECT_EQ(form->PixelsPerInch(), 120);
+        }
+        EXPECT_EQ(Screen->PixelsPerInch(), 144) << "an inner scope gives back the outer value";
+        fixed->SetPixelsPerInch(0);
+        EXPECT_EQ(fixed->PixelsPerInch(), 144) << "unset again: the screen's";
+    }
+    EXPECT_EQ(Screen->PixelsPerInch(), 96);
+    EXPECT_EQ(form->PixelsPerInch(), 96);
 }
 
 namespace {

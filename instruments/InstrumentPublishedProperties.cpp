@@ -1,0 +1,8 @@
+#include "instruments/InstrumentPublishedProperties.h"
+
+#include "instruments/AbCBitBt.h"
+#include "platform/core/TypInfo.h"
+
+void RegisterInstrumentPublishedProperties() {
+    RegisterOrdProp<TAbColBitBtn>(QStringLiteral("Transparent"), &TAbColBitBtn::Transparent);
+}
