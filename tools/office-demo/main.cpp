@@ -1,4 +1,5 @@
 // The Office family's demo program: a window listing the demo forms.
+#include "office/menus/MenuUnits.h"
 #include "platform/ui/Application.h"
 #include "tools/office-demo/OfficeDemoWindow.h"
 
@@ -6,10 +7,14 @@
 
 int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
-    TApplication application;
-    application.Initialize();
-    TOfficeDemoWindow* window = nullptr;
-    application.CreateForm(window);
-    application.Run();
+    StartAdvMenuUnits();
+    {
+        TApplication application;
+        application.Initialize();
+        TOfficeDemoWindow* window = nullptr;
+        application.CreateForm(window);
+        application.Run();
+    }
+    EndAdvMenuUnits();
     return 0;
 }
