@@ -121,8 +121,7 @@ void TCustomAdvMenuStyler::Notification(TComponent* AComponent, TOperation Opera
     TComponent::Notification(AComponent, Operation);
     if (Operation == TOperation::opRemove && AComponent != nullptr &&
         AComponent == menuComponent_) {
-        // The menu is going: no call may reach it any more.
-        menu_ = nullptr;
+        // The menu is going: unbinding reaches nothing of it.
         SetMenu(nullptr);
     }
 }

@@ -42,8 +42,7 @@ private:
     std::array<TColor, 2> colors_{};
 };
 
-// The check and radio mark boxes that the icon column and the hot item both paint (their
-// owners refresh the menu on each colour write).
+// The check and radio mark boxes that the icon column and the hot item both paint.
 class TMarkBoxColors {
 public:
     TMarkBoxColors(TColor Color, TColor Border);
@@ -59,14 +58,18 @@ public:
     TGradientDirection CheckGradientDirection() const { return checkDirection_; }
     TGradientDirection RadioGradientDirection() const { return radioDirection_; }
 
-    void SetCheckColor(int Index, TColor Value);
-    void SetRadioColor(int Index, TColor Value);
     void SetCheckBorder(TColor Value) { checkBorder_ = Value; }
     void SetRadioBorder(TColor Value) { radioBorder_ = Value; }
     void SetCheckGradientDirection(TGradientDirection Value) { checkDirection_ = Value; }
     void SetRadioGradientDirection(TGradientDirection Value) { radioDirection_ = Value; }
 
 private:
+    // The colours are written through the owners, which refresh the menu.
+    friend class TIconBar;
+    friend class TSelectedItem;
+    void SetCheckColor(int Index, TColor Value);
+    void SetRadioColor(int Index, TColor Value);
+
     std::array<TColor, 2> check_;
     std::array<TColor, 2> radio_;
     TColor checkBorder_;
@@ -80,7 +83,7 @@ class TIconBar : public TGradientBar {
 public:
     explicit TIconBar(TMenu* Menu);
 
-    // The mark boxes' colours; write the check and radio colours through this object.
+    // The mark boxes; their colours are written through SetCheckColor and SetRadioColor.
     TMarkBoxColors& Marks() { return marks_; }
     const TMarkBoxColors& Marks() const { return marks_; }
     void SetCheckColor(int Index, TColor Value);
@@ -106,7 +109,7 @@ public:
     explicit TSelectedItem(TMenu* Menu);
     ~TSelectedItem() override;
 
-    // The mark boxes' colours; write the check and radio colours through this object.
+    // The mark boxes; their colours are written through SetCheckColor and SetRadioColor.
     TMarkBoxColors& Marks() { return marks_; }
     const TMarkBoxColors& Marks() const { return marks_; }
     void SetCheckColor(int Index, TColor Value);
