@@ -2,6 +2,8 @@
 
 #include "platform/ui/Menus.h"
 
+#include <utility>
+
 namespace {
 
 ScopedMenuStyleWatch::TWatcher& MenuStyleWatcher() {
@@ -11,12 +13,11 @@ ScopedMenuStyleWatch::TWatcher& MenuStyleWatcher() {
 
 }  // namespace
 
-ScopedMenuStyleWatch::ScopedMenuStyleWatch(TWatcher Watcher) {
-    MenuStyleWatcher() = std::move(Watcher);
-}
+ScopedMenuStyleWatch::ScopedMenuStyleWatch(TWatcher Watcher)
+    : previous_(std::exchange(MenuStyleWatcher(), std::move(Watcher))) {}
 
 ScopedMenuStyleWatch::~ScopedMenuStyleWatch() {
-    MenuStyleWatcher() = nullptr;
+    MenuStyleWatcher() = std::move(previous_);
 }
 
 void RefreshMenuStyle(IAdvMenu* Menu, bool Rebuild) {

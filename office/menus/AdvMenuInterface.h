@@ -35,7 +35,8 @@ void RefreshMenuStyle(IAdvMenu* Menu, bool Rebuild);
 void RefreshMenuStyle(TMenu* Menu, bool Rebuild);
 
 // Test hook: sees every RefreshMenuStyle call that reaches a menu while it lives (the refresh
-// itself changes nothing a test could see until menus paint). Scopes do not nest.
+// itself changes nothing a test could see until menus paint). An inner scope replaces the
+// outer one until it ends.
 class ScopedMenuStyleWatch {
 public:
     using TWatcher = std::function<void(IAdvMenu* Menu, bool Rebuild)>;
@@ -43,4 +44,7 @@ public:
     ~ScopedMenuStyleWatch();
     ScopedMenuStyleWatch(const ScopedMenuStyleWatch&) = delete;
     ScopedMenuStyleWatch& operator=(const ScopedMenuStyleWatch&) = delete;
+
+private:
+    TWatcher previous_;
 };
