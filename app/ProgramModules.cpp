@@ -7,6 +7,7 @@
 #include "gdiplus/GdiplusPublishedProperties.h"
 #include "gdiplus/StartupUnits.h"
 #include "instruments/InstrumentPublishedProperties.h"
+#include "office/menus/MenuUnits.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/PublishedProperties.h"
 #include "smooth/SmoothPublishedProperties.h"
@@ -44,6 +45,7 @@ const ProgramModuleList& ProgramModules() {
              RegisterEditPublishedProperties();
          },
          &EndAdvEditUnits},
+        {QStringLiteral("office"), &StartAdvMenuUnits, &EndAdvMenuUnits},
     };
     return modules;
 }

@@ -218,7 +218,14 @@ void TBitmap::Draw(TCanvas* canvas, const TRect& r) {
     }
     const QRectF target(r.Left, r.Top, r.Width(), r.Height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (Transparent()) {
+    if (pixelFormat_ == pf1bit) {
+        // A two-colour bitmap takes the canvas's colours: the font's for its black pixels,
+        // the brush's for its white ones; transparent, it leaves its white pixels out
+        // whatever colour its bottom-left pixel has.
+        const TColor clear = Transparent() ? clNone : canvas->Brush()->Color();
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->drawImage(target, MonochromeInColours(image_, canvas->Font()->Color(), clear));
+    } else if (Transparent()) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->drawImage(target, MaskedImage());
     } else {

@@ -12,6 +12,12 @@ int LocaleInfoExStub() {
     return 0;
 }
 
+// The layered-window entry points: found, as on Windows 7, but nothing here draws layered
+// windows, so they answer FALSE.
+int LayeredWindowStub() {
+    return 0;
+}
+
 struct LoadedModule {
     ModuleImage Image;
     HMODULE Handle = 0;
@@ -61,6 +67,12 @@ Profile DefaultProfile() {
     commonControls.FileVersion = (6u << 16) | 10u;
     commonControls.Resident = true;
     AddModule(profile, QStringLiteral("comctl32.dll"), std::move(commonControls));
+    ModuleImage user;
+    user.Exports["UpdateLayeredWindow"] = reinterpret_cast<FARPROC>(&LayeredWindowStub);
+    user.Exports["SetLayeredWindowAttributes"] = reinterpret_cast<FARPROC>(&LayeredWindowStub);
+    user.FileVersion = (6u << 16) | 1u;
+    user.Resident = true;
+    AddModule(profile, QStringLiteral("user32.dll"), std::move(user));
     return profile;
 }
 

@@ -4,6 +4,10 @@
 
 #include "platform/core/Classes.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/WindowPaint.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
@@ -81,4 +85,12 @@ public:
     TComponent* MenuComponent() override { return this; }
     // A menu bar showing the menu (owned by Parent); it is built from the items as they are.
     QMenuBar* CreateMenuBar(QWidget* Parent);
+
+    // The window of the form that shows this menu as its menu bar; none while no form shows
+    // it, and none again once that window is gone.
+    HWND WindowHandle() const { return window_; }
+    void SetWindowHandle(HWND Window) { window_ = Window; }
+
+private:
+    QPointer<QWidget> window_;
 };

@@ -160,6 +160,39 @@ TEST_F(BitmapDraw, OpaqueDrawCopiesEveryPixel) {
     EXPECT_EQ(At(14, 10), clWhite);
 }
 
+// A 3 x 3 two-colour bitmap: black at the bottom-left corner and at (2, 0), white elsewhere.
+std::unique_ptr<TBitmap> TwoColourGlyph() {
+    auto bitmap = std::make_unique<TBitmap>(3, 3);
+    bitmap->Canvas()->SetPixels(0, 2, clBlack);
+    bitmap->Canvas()->SetPixels(2, 0, clBlack);
+    bitmap->SetPixelFormat(pf1bit);
+    return bitmap;
+}
+
+// A two-colour bitmap drawn with a red font and a yellow brush over blue: the set pixels are
+// red, the others yellow, or blue (left out) when the bitmap is transparent.
+class OneBitDraw : public CanvasTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneBitDraw, TakesTheFontColourAndTheBrushColour) {
+    const bool transparent = GetParam();
+    canvas_.Brush()->SetColor(clBlue);
+    canvas_.FillRect(TRect(0, 0, 40, 40));
+    auto bitmap = TwoColourGlyph();
+    bitmap->SetTransparent(transparent);
+    canvas_.Font()->SetColor(clRed);
+    canvas_.Brush()->SetColor(clYellow);
+    canvas_.Draw(10, 10, bitmap.get());
+    const TColor white = transparent ? clBlue : clYellow;
+    // The bottom-left pixel is a set one: it is drawn, not taken as the transparent key.
+    EXPECT_EQ(At(10, 12), clRed);
+    EXPECT_EQ(At(12, 10), clRed);
+    EXPECT_EQ(At(11, 11), white);
+    EXPECT_EQ(At(10, 10), white);
+    EXPECT_EQ(At(13, 10), clBlue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, OneBitDraw, ::testing::Bool());
+
 TEST_F(BitmapDraw, StretchDrawScalesIntoTheRectangle) {
     auto bitmap = TestGlyph();
     canvas_.StretchDraw(TRect(0, 0, 8, 6), bitmap.get());

@@ -1,0 +1,17 @@
+// The Office family's demo forms, by the name the demo window lists them under.
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <vector>
+
+class TComponent;
+class TForm;
+
+struct TOfficeDemo {
+    String name;
+    // Builds the form, owned by Owner.
+    TForm* (*create)(TComponent* Owner);
+};
+
+const std::vector<TOfficeDemo>& OfficeDemos();
