@@ -29,28 +29,11 @@ protected:
         UiInput::Click(control, control->Width() / 2, control->Height() / 2);
         UiInput::ProcessEvents();
     }
-    static TAdvSmoothTabPage* TabOf(const TControl& Control) {
-        TWinControl* parent = Control.Parent();
-        while (parent != nullptr && dynamic_cast<TAdvSmoothTabPage*>(parent) == nullptr) {
-            parent = parent->Parent();
-        }
-        return static_cast<TAdvSmoothTabPage*>(parent);
-    }
-    // Whether every tab on the control's way is the one its pager shows.
-    static bool BroughtUp(const TControl& Control) {
-        for (TWinControl* parent = Control.Parent(); parent; parent = parent->Parent()) {
-            if (auto* const page = dynamic_cast<TAdvSmoothTabPage*>(parent);
-                page && page->AdvSmoothTabPager()->ActivePage() != page) {
-                return false;
-            }
-        }
-        return true;
-    }
     // Brings the field's tab up by clicks, clicks into the field, types Text over its text
     // and goes back to the Testing tab, so that the field is out of sight.
     void TypeOver(const char* Name, const QString& Text) {
         auto* const field = Named<TWinControl>(Name);
-        ASSERT_TRUE(PageTabs::ClickThroughTo(TabOf(*field)));
+        ASSERT_TRUE(PageTabs::ClickThroughTo(PageTabs::TabOf(*field)));
         ClickOn(Name);
         UiInput::PressKey(field, 'A', ssCtrl);
         UiInput::TypeText(field, Text);
@@ -97,7 +80,7 @@ TEST_F(FieldRefusalTest, WriteAndSaveStopAtAFieldWithoutANumber) {
             ASSERT_TRUE(PageTabs::ClickThroughTo(Named<TAdvSmoothTabPage>("Testing_Tab")));
             ClickOn(button);
             EXPECT_EQ(shown_, QStringList{QString::fromLatin1(c.message)});
-            EXPECT_TRUE(BroughtUp(*field));
+            EXPECT_TRUE(PageTabs::BroughtUp(*field));
             EXPECT_TRUE(field->Focused());
             EXPECT_EQ(field->Text(), typed) << "the user's text stays";
         }

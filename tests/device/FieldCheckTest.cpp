@@ -33,27 +33,10 @@ protected:
         return String();
     }
 
-    static TAdvSmoothTabPage* TabOf(const TControl& Control) {
-        TWinControl* parent = Control.Parent();
-        while (parent != nullptr && dynamic_cast<TAdvSmoothTabPage*>(parent) == nullptr) {
-            parent = parent->Parent();
-        }
-        return static_cast<TAdvSmoothTabPage*>(parent);
-    }
-    // Whether every tab on the control's way is the one its pager shows.
-    static bool BroughtUp(const TControl& Control) {
-        for (TWinControl* parent = Control.Parent(); parent; parent = parent->Parent()) {
-            if (auto* const page = dynamic_cast<TAdvSmoothTabPage*>(parent);
-                page && page->AdvSmoothTabPager()->ActivePage() != page) {
-                return false;
-            }
-        }
-        return true;
-    }
     // Types Text over the field's text as a user does; a bad character typed is selected by
     // the field, so the next one replaces it.
     void TypeOver(TWinControl* Field, const QString& Text) {
-        ASSERT_TRUE(PageTabs::ClickThroughTo(TabOf(*Field)));
+        ASSERT_TRUE(PageTabs::ClickThroughTo(PageTabs::TabOf(*Field)));
         UiInput::Click(Field, Field->Width() / 2, Field->Height() / 2);
         UiInput::PressKey(Field, 'A', ssCtrl);
         UiInput::TypeText(Field, Text);
@@ -103,7 +86,7 @@ TEST_F(FieldCheckTest, TheFirstFieldWithoutANumberIsNamedShownAndFocused) {
             LeaveForTestingTab();
         }
         EXPECT_EQ(CheckMessage().toStdString(), c.message);
-        EXPECT_TRUE(BroughtUp(*field));
+        EXPECT_TRUE(PageTabs::BroughtUp(*field));
         EXPECT_TRUE(field->Focused());
         EXPECT_EQ(field->Text(), text);
     }

@@ -24,4 +24,22 @@ bool ClickThroughTo(TAdvSmoothTabPage* Page) {
     return pager->ActivePage() == Page;
 }
 
+TAdvSmoothTabPage* TabOf(const TControl& Control) {
+    TWinControl* parent = Control.Parent();
+    while (parent != nullptr && dynamic_cast<TAdvSmoothTabPage*>(parent) == nullptr) {
+        parent = parent->Parent();
+    }
+    return static_cast<TAdvSmoothTabPage*>(parent);
+}
+
+bool BroughtUp(const TControl& Control) {
+    for (TWinControl* parent = Control.Parent(); parent; parent = parent->Parent()) {
+        if (auto* const page = dynamic_cast<TAdvSmoothTabPage*>(parent);
+            page && page->AdvSmoothTabPager()->ActivePage() != page) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace PageTabs
