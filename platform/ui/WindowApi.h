@@ -2,10 +2,11 @@
 // window at a screen point, the top-level windows of the GUI thread, showing and the window
 // state, the stored class style, and mouse input queued as if the user made it. The window
 // calls kept in headers of their own (timers, the system menu, places and sizes, the
-// get-message filter) come with it.
+// get-message filter, the key names) come with it.
 #pragma once
 
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/KeyNames.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMenu.h"
