@@ -15,6 +15,7 @@
 #include <QtGui/QKeySequence>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,9 +70,20 @@ String ShortCutToText(TShortCut Value) {
 
 // ---- item tree ----
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+namespace {
+
+// Counts up and is never reused, so no two items share a command while both exist.
+UINT NextMenuItemCommand() {
+    static UINT next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), command_(NextMenuItemCommand()) {}
 
 TMenuItem::~TMenuItem() {
+    ReleaseHandle();
     if (parent_ != nullptr) {
         parent_->Remove(this);
     }
@@ -118,6 +130,9 @@ void TMenuItem::Delete(int Index) {
     TMenuItem* const item = Items(Index);
     items_.erase(items_.begin() + Index);
     item->parent_ = nullptr;
+    if (items_.empty() && menu_ == nullptr) {
+        ReleaseHandle();
+    }
     MenuChanged(true);
 }
 
@@ -130,6 +145,22 @@ void TMenuItem::Clear() {
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
     const auto found = std::find(items_.begin(), items_.end(), Item);
     return found == items_.end() ? -1 : int(found - items_.begin());
+}
+
+HMENU TMenuItem::Handle() const {
+    if (items_.empty() && menu_ == nullptr) {
+        return nullptr;
+    }
+    if (handle_ == nullptr) {
+        handle_ = AllocateItemListHandle(*this);
+    }
+    return handle_;
+}
+
+void TMenuItem::ReleaseHandle() const {
+    if (handle_ != nullptr) {
+        ReleaseMenuHandle(std::exchange(handle_, nullptr));
+    }
 }
 
 TMenu* TMenuItem::GetParentMenu() const {

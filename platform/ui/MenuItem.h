@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/ui/ControlTypes.h"
+#include "platform/ui/MenuHandles.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,12 @@ public:
     int MenuIndex() const { return parent_ != nullptr ? parent_->IndexOf(this) : -1; }
     // The menu whose item tree holds this item, or nullptr.
     TMenu* GetParentMenu() const;
+    // The handle of the list of sub-items, made on first use; none for an item without
+    // sub-items (the root item of a menu always has one). It goes with the item, or when the
+    // last sub-item leaves.
+    HMENU Handle() const;
+    // The item's command number: unique among the items, fixed for the item's life.
+    UINT Command() const { return command_; }
 
     // ---- properties ----
     const String& Caption() const { return caption_; }
@@ -147,10 +154,13 @@ protected:
 private:
     void DrawDefault(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) const;
     void UncheckRadioSiblings();
+    void ReleaseHandle() const;
 
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
     TMenu* menu_ = nullptr;  // set on the root item of a menu
+    mutable HMENU handle_ = nullptr;
+    const UINT command_;
     String caption_;
     String hint_;
     bool checked_ = false;

@@ -30,6 +30,8 @@ public:
 
     // The root item; its sub-items are the menu's items.
     TMenuItem* Items() const { return items_.get(); }
+    // The handle of the menu's list of items; it goes with the menu.
+    HMENU Handle() const { return items_->Handle(); }
     // Every item of the menu is drawn by its owner.
     bool OwnerDraw() const { return ownerDraw_; }
     void SetOwnerDraw(bool Value);

@@ -182,7 +182,13 @@ bool HandleSizing(UINT Msg, TPoint Screen) {
     if (sizing.window == nullptr) {
         return false;
     }
-    if (sizing.widget.isNull() || Msg == WM_LBUTTONUP) {
+    // A drag whose window is gone ends without taking the message: it belongs to whatever
+    // window is under the cursor now.
+    if (sizing.widget.isNull()) {
+        sizing = SizingDrag();
+        return false;
+    }
+    if (Msg == WM_LBUTTONUP) {
         sizing = SizingDrag();
         return true;
     }

@@ -2,12 +2,14 @@
 
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -27,10 +29,62 @@ struct NativeMenuItem {
     UINT state = MF_ENABLED;
 };
 
+// Either a fixed list of items (the system menu) or the sub-items of one of our menu items,
+// read at each call.
 struct NativeMenu {
     bool system = false;
     std::vector<NativeMenuItem> items;
+    const TMenuItem* owner = nullptr;
 };
+
+// An item as the handle calls report it.
+struct MenuEntry {
+    UINT type = MFT_STRING;
+    UINT state = MFS_ENABLED;
+    UINT command = 0;
+    HMENU subMenu = nullptr;
+};
+
+MenuEntry EntryOf(const NativeMenuItem& Item) {
+    return {Item.command == kSeparator ? MFT_SEPARATOR : MFT_STRING,
+            (Item.state & MF_GRAYED) != 0 ? MFS_GRAYED : MFS_ENABLED, Item.command, nullptr};
+}
+
+MenuEntry EntryOf(const TMenuItem& Item) {
+    const UINT type =
+        (Item.IsLine() ? MFT_SEPARATOR : MFT_STRING) | (Item.IsOwnerDrawn() ? MFT_OWNERDRAW : 0);
+    const UINT state =
+        (Item.Enabled() ? MFS_ENABLED : MFS_GRAYED) | (Item.Checked() ? MFS_CHECKED : 0);
+    return {type, state, Item.Command(), Item.Handle()};
+}
+
+// The items the menu shows, in order: an invisible item of ours has no place.
+std::vector<MenuEntry> EntriesOf(const NativeMenu& Menu) {
+    std::vector<MenuEntry> entries;
+    if (Menu.owner == nullptr) {
+        for (const NativeMenuItem& item : Menu.items) {
+            entries.push_back(EntryOf(item));
+        }
+        return entries;
+    }
+    for (int i = 0; i < Menu.owner->Count(); ++i) {
+        const TMenuItem& item = *Menu.owner->Items(i);
+        if (item.Visible()) {
+            entries.push_back(EntryOf(item));
+        }
+    }
+    return entries;
+}
+
+const MenuEntry* FindEntry(const std::vector<MenuEntry>& Entries, UINT Id, bool ByPosition) {
+    if (ByPosition) {
+        return Id < Entries.size() ? &Entries[Id] : nullptr;
+    }
+    const auto found = std::find_if(Entries.begin(), Entries.end(), [Id](const MenuEntry& Entry) {
+        return (Entry.type & MFT_SEPARATOR) == 0 && Entry.command == Id;
+    });
+    return found != Entries.end() ? &*found : nullptr;
+}
 
 // Handles count up and are never reused, so a stale handle finds nothing.
 struct MenuTable {
@@ -220,6 +274,49 @@ int TrackPopupMenu(HMENU Menu, UINT Flags, int X, int Y, int, HWND Window, const
         PostMessage(host->Control(), system ? WM_SYSCOMMAND : WM_COMMAND, command);
     }
     return 1;
+}
+
+int GetMenuItemCount(HMENU Menu) {
+    const NativeMenu* const menu = FindMenu(Menu);
+    return menu != nullptr ? int(EntriesOf(*menu).size()) : -1;
+}
+
+bool GetMenuItemInfo(HMENU Menu, UINT Item, bool ByPosition, MENUITEMINFO& Info) {
+    const NativeMenu* const menu = FindMenu(Menu);
+    if (menu == nullptr) {
+        return false;
+    }
+    const std::vector<MenuEntry> entries = EntriesOf(*menu);
+    const MenuEntry* const entry = FindEntry(entries, Item, ByPosition);
+    if (entry == nullptr) {
+        return false;
+    }
+    if ((Info.fMask & MIIM_FTYPE) != 0) {
+        Info.fType = entry->type;
+    }
+    if ((Info.fMask & MIIM_STATE) != 0) {
+        Info.fState = entry->state;
+    }
+    if ((Info.fMask & MIIM_ID) != 0) {
+        Info.wID = entry->command;
+    }
+    if ((Info.fMask & MIIM_SUBMENU) != 0) {
+        Info.hSubMenu = entry->subMenu;
+    }
+    return true;
+}
+
+HMENU AllocateItemListHandle(const TMenuItem& Owner) {
+    MenuTable& table = Menus();
+    const std::uintptr_t handle = table.nextHandle++;
+    auto menu = std::make_unique<NativeMenu>();
+    menu->owner = &Owner;
+    table.menus.emplace(handle, std::move(menu));
+    return reinterpret_cast<HMENU>(handle);
+}
+
+void ReleaseMenuHandle(HMENU Menu) {
+    Menus().menus.erase(reinterpret_cast<std::uintptr_t>(Menu));
 }
 
 bool IsMenu(HMENU Menu) {

@@ -4,15 +4,13 @@
 #pragma once
 
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/MenuHandles.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <functional>
 
 class TCustomForm;
-
-// Opaque: never dereferenced, only looked up in the table.
-using HMENU = struct HMENU__*;
 
 // System commands (WM_SYSCOMMAND's WParam; the low four bits carry extra data, such as the
 // hit code of a move or size started by the mouse).

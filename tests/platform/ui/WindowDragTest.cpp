@@ -125,6 +125,24 @@ TEST_F(WindowDragTest, CaptionPressSentToTheFormStartsAMove) {
     EXPECT_EQ(form->BoundsRect(), Bounds(230, 170, 300, 200));
 }
 
+TEST(WindowDragEndTest, ADragWhoseWindowIsGoneLeavesTheNextPressAlone) {
+    auto dragged = std::make_unique<TForm>(nullptr);
+    dragged->SetBounds(200, 150, 300, 200);
+    UiInput::ShowForm(dragged.get());
+    UiInput::MouseMove(dragged.get(), 100, 10);
+    dragged->Perform(WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    dragged.reset();
+
+    TForm other(nullptr);
+    other.SetBounds(100, 100, 300, 200);
+    UiInput::ShowForm(&other);
+    int presses = 0;
+    other.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    UiInput::MousePress(&other, mbLeft, 50, 50);
+    UiInput::MouseRelease(&other, mbLeft, 50, 50);
+    EXPECT_EQ(presses, 1);
+}
+
 // A form that takes WS_CAPTION out of its style, or leaves it.
 class CaptionStyleForm : public TForm {
 public:
