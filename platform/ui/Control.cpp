@@ -13,6 +13,7 @@
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowPaint.h"
 #include "platform/ui/WindowPos.h"
+#include "platform/ui/WindowProcedures.h"
 
 #include <QtWidgets/QWidget>
 
@@ -32,8 +33,16 @@ TControl::~TControl() {
 
 LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
     TMessage message{Msg, WParam, LParam, 0};
-    WndProc(message);
+    WindowProc(message);
     return message.Result;
+}
+
+void TControl::WindowProc(TMessage& Message) {
+    if (windowEntry_) {
+        WindowProcedures::Run(this, Message);
+    } else {
+        WndProc(Message);
+    }
 }
 
 void TControl::SetParent(TWinControl* AParent) {

@@ -41,6 +41,9 @@ public:
     // Sends a message to the control itself and returns its Result.
     LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
     void WndProc(TMessage& Message) override;
+    // The message through the procedures installed on the control's window (GWLP_WNDPROC),
+    // whose last one is WndProc; straight to WndProc when it has none.
+    void WindowProc(TMessage& Message) override;
 
     // ---- parent ----
     TWinControl* Parent() const { return parent_; }
@@ -323,6 +326,10 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     bool paintingSelf_ = false;
+    // Whether the window procedure table keeps something for the control (its procedures
+    // also reach DefaultHandler for DefWindowProc).
+    bool windowEntry_ = false;
+    friend struct WindowEntryAccess;
 };
 
 // The form that holds the control (its topmost parent, when that is a form), or nullptr.

@@ -141,11 +141,11 @@ InputRoute DispatchInput(TControl* Control, TMessage& Message) {
             Message.Result = 1;
             return InputRoute::Control;
         }
-        target->WndProc(Message);
+        target->WindowProc(Message);
         return InputRoute::Control;
     }
     if (IsMessageTarget(target)) {
-        target->WndProc(Message);
+        target->WindowProc(Message);
     }
     return InputRoute::Elsewhere;
 }

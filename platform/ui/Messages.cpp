@@ -43,7 +43,7 @@ LRESULT Deliver(TMessageTarget* target, std::uint64_t generation, UINT msg, WPAR
         return 0;
     }
     TMessage message{msg, wParam, lParam, 0};
-    target->WndProc(message);
+    target->WindowProc(message);
     return message.Result;
 }
 
@@ -55,7 +55,7 @@ void DeliverPosted(TMessageTarget* target, std::uint64_t generation, UINT msg, W
     }
     TMessage message{msg, wParam, lParam, 0};
     if (MessageFilter::Run(target, message) && IsMessageTarget(target)) {
-        target->WndProc(message);
+        target->WindowProc(message);
     }
 }
 

@@ -399,6 +399,8 @@ public:
     TMessageTarget& operator=(const TMessageTarget&) = delete;
 
     virtual void WndProc(TMessage& Message) = 0;
+    // Where a message sent to the target enters: a window's installed procedures come first.
+    virtual void WindowProc(TMessage& Message) { WndProc(Message); }
 };
 
 // True while Target exists.

@@ -11,6 +11,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/WindowPaint.h"
+#include "platform/ui/WindowProcedures.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -36,6 +37,7 @@ TWinControl::~TWinControl() {
     RemoveFocus(true);
     DestroyControls();
     DestroyHandle();
+    WindowProcedures::WindowDestroyed(this);
     // Leave the parent while still a window control, so it is taken out of the right list.
     if (Parent() != nullptr) {
         Parent()->RemoveControl(this);

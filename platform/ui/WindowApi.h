@@ -12,6 +12,7 @@
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowPaint.h"
 #include "platform/ui/WindowPos.h"
+#include "platform/ui/WindowProcedures.h"
 #include "platform/ui/WindowTimers.h"
 
 #include <cstdint>
