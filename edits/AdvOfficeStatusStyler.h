@@ -5,6 +5,7 @@
 #include "edits/AdvOfficeStatusTypes.h"
 #include "platform/core/Classes.h"
 #include "platform/core/DbgList.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 
@@ -67,8 +68,7 @@ public:
 private:
     template <typename T>
     void Change(T& Field, T Value) {
-        if (Field != Value) {
-            Field = Value;
+        if (StoreChanged(Field, Value)) {
             Changed();
         }
     }

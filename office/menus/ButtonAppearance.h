@@ -4,6 +4,7 @@
 
 #include "office/menus/AdvMenuTypes.h"
 #include "platform/core/Classes.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Colors.h"
 
 #include <memory>
@@ -53,8 +54,7 @@ public:
 private:
     template <typename T>
     void Change(T& Field, T Value) {
-        if (Field != Value) {
-            Field = Value;
+        if (StoreChanged(Field, Value)) {
             Changed();
         }
     }

@@ -6,8 +6,6 @@
 #include "platform/ui/SystemMetrics.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 
-#include <QtGui/QGuiApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,14 +220,6 @@ TEST_F(AdvEditLookupTest, ClosesOnAltFocusLossAndCancelMode) {
     }
 }
 
-// The window system tells the program it lost or regained activation (offscreen windows never
-// lose it by themselves).
-void TellProgramActive(bool Active) {
-    auto* const app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    app->applicationStateChanged(Active ? Qt::ApplicationActive : Qt::ApplicationInactive);
-    UiInput::ProcessEvents();
-}
-
 TEST_F(AdvEditLookupTest, ClosesWhenTheProgramOrItsFormLosesActivation) {
     TForm second(nullptr);
     second.SetBounds(400, 0, 200, 100);
@@ -239,7 +229,15 @@ TEST_F(AdvEditLookupTest, ClosesWhenTheProgramOrItsFormLosesActivation) {
         std::function<void()> reactivate;
     };
     const Case cases[] = {
-        {"the program", [] { TellProgramActive(false); }, [] { TellProgramActive(true); }},
+        {"the program",
+         [] {
+             UiInput::TellProgramActive(false);
+             UiInput::ProcessEvents();
+         },
+         [] {
+             UiInput::TellProgramActive(true);
+             UiInput::ProcessEvents();
+         }},
         {"another form",
          [&second] {
              UiInput::ShowForm(&second);

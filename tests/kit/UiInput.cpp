@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPointingDevice>
@@ -226,6 +227,11 @@ void SetKeyState(std::uint16_t Key, bool Down) {
 
 TWinControl* KeyboardTarget(TCustomForm* Form) {
     return Form->FocusedControl() != nullptr ? Form->FocusedControl() : Form;
+}
+
+void TellProgramActive(bool Active) {
+    auto* const app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    app->applicationStateChanged(Active ? Qt::ApplicationActive : Qt::ApplicationInactive);
 }
 
 }  // namespace UiInput

@@ -51,6 +51,10 @@ void TypeText(TWinControl* Control, const String& Text);
 // Marks a virtual key (or mouse button) held or released for GetKeyState, without sending an
 // event.
 void SetKeyState(std::uint16_t Key, bool Down);
+
+// The window system telling the program it lost or regained activation (offscreen windows
+// never lose it by themselves). What it posts runs when the queue runs.
+void TellProgramActive(bool Active);
 // The form's focused control (or the form), where keyboard input would go.
 TWinControl* KeyboardTarget(TCustomForm* Form);
 

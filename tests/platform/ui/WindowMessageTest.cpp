@@ -287,13 +287,6 @@ TEST(WindowMessageTest, CancelModeReachesTheFocusedControlAndTheCaptureHolder) {
 
 // ---- the get-message filter ----
 
-// The window system tells the program it lost or regained activation (offscreen windows
-// never lose it by themselves).
-void TellProgramActive(bool Active) {
-    auto* const app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    app->applicationStateChanged(Active ? Qt::ApplicationActive : Qt::ApplicationInactive);
-}
-
 TEST(WindowMessageTest, TheFilterSeesTheProgramLosingActivationOnlyWhenTheQueueRuns) {
     TForm form(nullptr);
     UiInput::ShowForm(&form);
@@ -304,12 +297,12 @@ TEST(WindowMessageTest, TheFilterSeesTheProgramLosingActivationOnlyWhenTheQueueR
         }
         return true;
     });
-    TellProgramActive(false);
-    TellProgramActive(false);
+    UiInput::TellProgramActive(false);
+    UiInput::TellProgramActive(false);
     EXPECT_TRUE(seen.empty()) << "posted, not sent";
     UiInput::ProcessEvents();
     EXPECT_EQ(seen, std::vector<UINT>{CM_DEACTIVATE}) << "once for one change";
-    TellProgramActive(true);
+    UiInput::TellProgramActive(true);
     UiInput::ProcessEvents();
     EXPECT_EQ(seen, (std::vector<UINT>{CM_DEACTIVATE, CM_ACTIVATE}));
 }
