@@ -74,13 +74,13 @@ void TAdvEdit::SetOleDropTarget(bool Value) {
 void TAdvEdit::RegisterDropTarget() {
     if (!dropTargetAssigned_) {
         dropTargetAssigned_ =
-            RegisterDragDrop(Handle(), std::make_shared<TEditDropTarget>(this)) == S_OK;
+            RegisterDragDrop(Widget(), std::make_shared<TEditDropTarget>(this)) == S_OK;
     }
 }
 
 void TAdvEdit::RevokeDropTarget() {
     if (dropTargetAssigned_ && HandleAllocated()) {
-        RevokeDragDrop(Handle());
+        RevokeDragDrop(Widget());
     }
     dropTargetAssigned_ = false;
 }

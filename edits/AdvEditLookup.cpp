@@ -255,7 +255,7 @@ void TAdvEdit::AddToHistory() {
 
 void TAdvEdit::HandleKillFocus(TMessage& Message) {
     // The drop-down stays while the focus goes into it.
-    const auto* const receiving = reinterpret_cast<QWidget*>(Message.WParam);
+    const HWND receiving = reinterpret_cast<HWND>(Message.WParam);
     const bool intoList =
         listWindow_ != nullptr && receiving != nullptr &&
         ((listWindow_->HandleAllocated() && receiving == listWindow_->Handle()) ||

@@ -182,7 +182,7 @@ bool TAdvTimerSpeedButton::PaintThemed() {
     } else if (mouseOver_) {
         state = kThemeHot;
     }
-    const ASXPVS::HTHEME theme = ASXPVS::OpenThemeData()(Parent()->Handle(), u"spin");
+    const ASXPVS::HTHEME theme = ASXPVS::OpenThemeData()(Parent()->Widget(), u"spin");
     ASXPVS::DrawThemeBackground()(theme, Canvas()->Handle(), kThemePart[direction_], state, &r,
                                   nullptr);
     ASXPVS::CloseThemeData()(theme);

@@ -146,7 +146,7 @@ String TAdvSmoothPanel::GetAnchorAt(int X, int Y, bool Focus) {
 void TAdvSmoothPanel::ShowCursor(TCursor Cursor) {
     shownCursor_ = Cursor;
     if (HandleAllocated()) {
-        Handle()->setCursor(QtCursorFromTCursor(Cursor));
+        Widget()->setCursor(QtCursorFromTCursor(Cursor));
     }
 }
 

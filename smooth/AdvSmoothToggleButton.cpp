@@ -213,7 +213,7 @@ bool TAdvSmoothToggleButton::ButtonMessage(TMessage& Message) {
                 if (to == nullptr)
                     to = GetActiveWindow();
                 const HWND popup = dropDownForm_->Handle();
-                if (to == nullptr || (to != popup && !popup->isAncestorOf(to)))
+                if (to == nullptr || (to != popup && !IsChild(popup, to)))
                     CloseDropDown();
             }
             return false;

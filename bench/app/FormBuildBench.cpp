@@ -45,7 +45,7 @@ void BM_BuildAndPaintMainForm(benchmark::State& state) {
     for (auto _ : state) {
         const std::unique_ptr<TQV61umM> form = BuildForm();
         QImage image(form->Width(), form->Height(), QImage::Format_ARGB32_Premultiplied);
-        form->Handle()->render(&image);
+        form->Widget()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -54,7 +54,7 @@ void ShowEveryPage(TQV61umM& form) {
             pages.push_back(page);
         }
     }
-    QWidget* const window = form.Handle();
+    QWidget* const window = form.Widget();
     const QString pictures = qEnvironmentVariable("QV_PAGE_PICTURES");
     // The form's own first paint is done before the tour, so that no page's time holds it.
     QCoreApplication::processEvents();

@@ -50,7 +50,7 @@ void BM_ButtonFormFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<TForm> form = ButtonForm();
         state.ResumeTiming();
-        Paint(form->Handle(), image);
+        Paint(form->Widget(), image);
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
@@ -63,9 +63,9 @@ void BM_ButtonFormWarmRepaint(benchmark::State& state) {
     TGdiplusStartup gdiplus;
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     const std::unique_ptr<TForm> form = ButtonForm();
-    Paint(form->Handle(), image);
+    Paint(form->Widget(), image);
     for (auto _ : state)
-        Paint(form->Handle(), image);
+        Paint(form->Widget(), image);
 }
 BENCHMARK(BM_ButtonFormWarmRepaint)->Unit(benchmark::kMillisecond);
 
@@ -83,11 +83,11 @@ void BM_ProgressBarPaintWithGlowAndText(benchmark::State& state) {
     bar->Appearance()->Font()->SetColor(clYellow);
     form.Show();
     QImage image(284, 22, QImage::Format_ARGB32_Premultiplied);
-    Paint(bar->Handle(), image);  // the glow measures with the last paint's rectangle
+    Paint(bar->Widget(), image);  // the glow measures with the last paint's rectangle
     while (!bar->GlowShown() || bar->GlowPos() < 60)
         bar->AnimationTimer()->OnTimer(bar->AnimationTimer());
     for (auto _ : state)
-        Paint(bar->Handle(), image);
+        Paint(bar->Widget(), image);
 }
 BENCHMARK(BM_ProgressBarPaintWithGlowAndText)->Unit(benchmark::kMicrosecond);
 

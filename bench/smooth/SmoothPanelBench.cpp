@@ -46,7 +46,7 @@ struct PanelPage {
         QApplication::processEvents();
     }
     void Paint() {
-        QWidget* const window = form->Handle();
+        QWidget* const window = form->Widget();
         QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
         window->render(&image);
         benchmark::DoNotOptimize(image.constBits());

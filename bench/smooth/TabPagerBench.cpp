@@ -23,7 +23,7 @@ struct ShownDemo {
         Paint();
     }
     void Paint() {
-        QWidget* const window = demo.form->Handle();
+        QWidget* const window = demo.form->Widget();
         window->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -43,7 +43,7 @@ BENCHMARK(BM_TabFormPaint)->Unit(benchmark::kMillisecond);
 
 void BM_TabBandHundredMouseMoves(benchmark::State& state) {
     ShownDemo shown;
-    QWidget* const band = shown.demo.outer->Handle();
+    QWidget* const band = shown.demo.outer->Widget();
     const int height = shown.demo.outer->Height();
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {

@@ -51,6 +51,8 @@ struct DcState {
     std::optional<QRegion> clip;
 };
 
+struct HWND__;
+
 class TDeviceContext {
 public:
     TDeviceContext();
@@ -108,8 +110,15 @@ public:
     HGDIOBJ SelectBitmap(HGDIOBJ bitmap);
     HGDIOBJ Bitmap() const { return bitmap_; }
 
+    // ---- window contexts ----
+    // The window a context draws on (a paint's, GetDC's or GetWindowDC's), for WindowFromDC;
+    // nullptr for memory and printer contexts.
+    void SetWindow(HWND__* Window) { window_ = Window; }
+    HWND__* Window() const { return window_; }
+
 private:
     QPainter* painter_ = nullptr;
+    HWND__* window_ = nullptr;
     HGDIOBJ bitmap_ = nullptr;
     // The selected bitmap's pixels, kept alive while selected even if its handle is deleted.
     std::shared_ptr<QImage> bitmapImage_;

@@ -12,7 +12,7 @@ namespace {
 
 bool IsMinimized(TCustomForm* Form) {
     return Form->HandleAllocated() &&
-           (Form->WindowState() == wsMinimized || Form->Handle()->isMinimized());
+           (Form->WindowState() == wsMinimized || Form->Widget()->isMinimized());
 }
 
 }  // namespace
@@ -48,6 +48,6 @@ void TApplication::BringToFront() {
     if (form == nullptr || !form->HandleAllocated() || !form->Visible()) {
         return;
     }
-    form->Handle()->raise();
-    form->Handle()->activateWindow();
+    form->Widget()->raise();
+    form->Widget()->activateWindow();
 }

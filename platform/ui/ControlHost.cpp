@@ -9,6 +9,7 @@
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
+#include "platform/ui/WindowDrawing.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <QtCore/QPointer>
@@ -213,7 +214,14 @@ LRESULT PassWheelUp(TControl* Control, WPARAM WParam, LPARAM LParam) {
 
 ControlHost::ControlHost(TWinControl* Control) : control_(Control) {}
 
-ControlHost::~ControlHost() = default;
+ControlHost::~ControlHost() {
+    WindowHandles::Unregister(handle_);
+}
+
+void ControlHost::Detach() {
+    control_ = nullptr;
+    WindowHandles::Unregister(handle_);
+}
 
 ControlHost* ControlHost::FromWidget(QWidget* Widget) {
     return dynamic_cast<ControlHost*>(Widget);
@@ -222,10 +230,41 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
         // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ = std::make_unique<WindowPaint>(Widget(), *paintRegion_, !IsNative(),
-                                               control_->WindowFrameWidth());
+        paint_ =
+            std::make_unique<WindowPaint>(Widget(), handle_, *paintRegion_, !IsNative(),
+                                          control_->WindowFrameWidth(), control_->WidgetOrigin());
     }
     return paint_.get();
+}
+
+HDC ControlHost::WindowContext(bool WholeWindow) {
+    if (control_ == nullptr) {
+        return nullptr;
+    }
+    if (WindowPaint* const paint = BeginWindowPaint()) {
+        return WholeWindow ? paint->WindowDc() : paint->Dc();
+    }
+    if (!drawing_) {
+        drawing_ = std::make_unique<WindowDrawing>();
+    }
+    const int frame = control_->WindowFrameWidth();
+    const TPoint origin = WholeWindow ? control_->WidgetOrigin() : TPoint();
+    return drawing_->Begin(Widget(), handle_,
+                           WholeWindow ? TPoint(-origin.X, -origin.Y) : TPoint(frame, frame));
+}
+
+bool ControlHost::ReleaseWindowContext(HDC Dc) {
+    if (paint_ && (Dc == paint_->Dc() || Dc == paint_->WindowDc())) {
+        return true;
+    }
+    return drawing_ && drawing_->End(Widget(), Dc);
+}
+
+void ControlHost::Invalidate(const QRegion& Region) {
+    if (drawing_) {
+        drawing_->Drop(Region);
+    }
+    Widget()->update(Region);
 }
 
 bool ControlHost::EndWindowPaint() {
@@ -239,12 +278,18 @@ bool ControlHost::EndWindowPaint() {
 void ControlHost::DispatchPaint(const QRegion& Region) {
     paintRegion_ = Region;
     GuardedCall([this] { control_->Perform(WM_PAINT); }, control_);
+    if (drawing_ && !drawing_->Empty()) {
+        if (WindowPaint* const paint = BeginWindowPaint()) {
+            paint->PaintOver(*drawing_);
+        }
+    }
     // A handler that failed or forgot EndPaint still shows what it drew.
     paint_.reset();
     paintRegion_.reset();
 }
 
 void ControlHost::Setup() {
+    handle_ = WindowHandles::Register(this);
     QWidget* const widget = Widget();
     widget->setMouseTracking(true);
     if (!IsNative()) {
@@ -310,7 +355,11 @@ bool ControlHost::Dispatch(QEvent* Event) {
         case QEvent::FocusOut:
             // Qt has made the receiving widget the focus widget by now: WParam names it.
             GuardedCall(
-                [this] { control_->Perform(WM_KILLFOCUS, WPARAM(QApplication::focusWidget())); },
+                [this] {
+                    control_->Perform(
+                        WM_KILLFOCUS,
+                        WPARAM(WindowHandles::HandleOfWidget(QApplication::focusWidget())));
+                },
                 control_);
             handled = currentEvent_ == nullptr;
             break;
@@ -339,6 +388,10 @@ bool ControlHost::DispatchTopLevel(QEvent* Event) {
     }
     switch (Event->type()) {
         case QEvent::Resize:
+            if (drawing_) {
+                drawing_->Drop(QRegion(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            }
+            [[fallthrough]];
         case QEvent::Move:
             GuardedCall([this] { control_->HostGeometryChanged(); }, control_);
             return false;

@@ -5,7 +5,9 @@
 // for what the control leaves alone (DefaultHandler).
 #pragma once
 
+#include "platform/graphics/DeviceContext.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowHandles.h"
 
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
@@ -19,6 +21,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class TWinControl;
+class WindowDrawing;
 class WindowPaint;
 
 class ControlHost {
@@ -35,8 +38,10 @@ public:
     // (the edit): the key is then not handed to the widget again afterwards.
     virtual bool HandlesKeysInMessages() const { return false; }
     TWinControl* Control() const { return control_; }
+    // The window's handle; refused from the moment the link is cut.
+    HWND Handle() const { return handle_; }
     // Cuts the link before the control goes: later events are left to Qt alone.
-    void Detach() { control_ = nullptr; }
+    void Detach();
 
     // Runs the widget's own handling of the Qt event being dispatched now; false when there is
     // none (no event, or a plain window).
@@ -49,6 +54,13 @@ public:
     WindowPaint* BeginWindowPaint();
     // Ends the paint begun (showing what it drew); false when none was begun.
     bool EndWindowPaint();
+    // A context on the client area or the whole window: the paint's while the window paints,
+    // else one drawing on the window as it is.
+    HDC WindowContext(bool WholeWindow);
+    // Gives back a context from WindowContext; false when it is not one of this window's.
+    bool ReleaseWindowContext(HDC Dc);
+    // Marks a part of the window (widget coordinates) for repainting from scratch.
+    void Invalidate(const QRegion& Region);
 
 protected:
     // Translates the event; true when it was handled and Qt's own handling is to be skipped.
@@ -66,10 +78,13 @@ private:
     void DispatchPaint(const QRegion& Region);
 
     TWinControl* control_;
+    HWND handle_ = nullptr;
     QEvent* currentEvent_ = nullptr;
     // The invalid region while a paint event is dispatched, and the paint begun for it.
     std::optional<QRegion> paintRegion_;
     std::unique_ptr<WindowPaint> paint_;
+    // What contexts outside a paint drew, made on first use.
+    std::unique_ptr<WindowDrawing> drawing_;
 };
 
 template <class Base>

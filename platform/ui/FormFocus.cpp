@@ -58,7 +58,7 @@ void TCustomForm::WindowActivated() {
     }
     TCustomForm* const active = Screen->ActiveForm();
     if (active != nullptr && active != this && active->HandleAllocated()) {
-        active->Handle()->activateWindow();
+        active->Widget()->activateWindow();
     }
 }
 
@@ -67,7 +67,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
         return;
     }
     refusesActivation_ = false;
-    QWidget* previousWindow = nullptr;
+    HWND previousWindow = nullptr;
     if (Screen->ActiveForm() != this) {
         if (TCustomForm* const previous = Screen->ActiveForm()) {
             previousWindow = previous->HandleAllocated() ? previous->Handle() : nullptr;
@@ -80,7 +80,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
         // Asking the window system again for a window it has just activated could answer a
         // stale request still queued for another window, and the two would take turns.
         if (RequestWindow) {
-            Handle()->activateWindow();
+            Widget()->activateWindow();
         }
         Perform(WM_NCACTIVATE, 1);
         Perform(WM_ACTIVATE, How, LPARAM(previousWindow));
@@ -164,7 +164,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
     Control->SetControlState(Control->ControlState() & ~csFocusing);
     Perform(CM_FOCUSCHANGED, 0, LPARAM(Control));
     if (Control->HandleAllocated()) {
-        Control->Handle()->setFocus(Qt::OtherFocusReason);
+        Control->Widget()->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }

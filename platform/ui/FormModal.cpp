@@ -86,7 +86,7 @@ TModalResult TCustomForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     HandleNeeded();
-    Handle()->setWindowModality(Qt::ApplicationModal);
+    Widget()->setWindowModality(Qt::ApplicationModal);
     try {
         Show();
         if (ModalDriver()) {
@@ -114,7 +114,7 @@ TModalResult TCustomForm::ShowModal() {
     modal_ = false;
     Hide();
     if (HandleAllocated()) {
-        Handle()->setWindowModality(Qt::NonModal);
+        Widget()->setWindowModality(Qt::NonModal);
     }
     return modalResult_;
 }

@@ -75,7 +75,7 @@ void TFormScroller::MoveControls(TPoint delta) {
 
 QScrollBar* TFormScroller::Bar(QPointer<QScrollBar>& bar, bool vertical) {
     if (bar == nullptr) {
-        bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, form_.Handle());
+        bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, form_.Widget());
         QObject::connect(bar.data(), &QScrollBar::valueChanged, [this, vertical](int value) {
             ScrollTo(vertical ? TPoint(position_.X, value) : TPoint(value, position_.Y));
         });

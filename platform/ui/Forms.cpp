@@ -146,7 +146,7 @@ void TCustomForm::WndProc(TMessage& Message) {
             return;
         case CM_TEXTCHANGED:
             if (HandleAllocated()) {
-                Handle()->setWindowTitle(Caption());
+                Widget()->setWindowTitle(Caption());
             }
             break;
         case WM_SIZE:
@@ -335,8 +335,8 @@ void TCustomForm::SetWindowState(TWindowState Value) {
         Maximize();
         return;
     }
-    Handle()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Handle()->setWindowState(Value == wsMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
+    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Widget()->setWindowState(Value == wsMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
 }
 
 void TCustomForm::Maximize() {
@@ -352,9 +352,9 @@ void TCustomForm::Maximize() {
     // The frame lies outside the window's widget, which holds the client area.
     const int width = std::min(info.ptMaxSize.X, info.ptMaxTrackSize.X);
     const int height = std::min(info.ptMaxSize.Y, info.ptMaxTrackSize.Y);
-    Handle()->setMaximumSize(std::max(width - (Width() - ClientWidth()), 0),
+    Widget()->setMaximumSize(std::max(width - (Width() - ClientWidth()), 0),
                              std::max(height - (Height() - ClientHeight()), 0));
-    Handle()->setWindowState(Qt::WindowMaximized);
+    Widget()->setWindowState(Qt::WindowMaximized);
 }
 
 void TCustomForm::SetFormStyle(TFormStyle Value) {
@@ -368,14 +368,14 @@ void TCustomForm::ShowNoActivate() {
     public:
         explicit NoActivateScope(TCustomForm& Form)
             : form_(Form),
-              attribute_(Form.Handle()->testAttribute(Qt::WA_ShowWithoutActivating)),
+              attribute_(Form.Widget()->testAttribute(Qt::WA_ShowWithoutActivating)),
               outer_(std::exchange(Form.showingNoActivate_, true)) {
-            Form.Handle()->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            Form.Widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
         }
         ~NoActivateScope() {
             form_.showingNoActivate_ = outer_;
             if (form_.HandleAllocated()) {
-                form_.Handle()->setAttribute(Qt::WA_ShowWithoutActivating, attribute_);
+                form_.Widget()->setAttribute(Qt::WA_ShowWithoutActivating, attribute_);
             }
         }
         NoActivateScope(const NoActivateScope&) = delete;
@@ -408,7 +408,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     if (Parent() != nullptr) {
         Params.Style |= WS_POPUP;
         TCustomForm* const owner = GetParentForm(Parent());
-        Params.WndParent = owner != nullptr ? owner->Handle() : nullptr;
+        Params.WndParent = owner != nullptr ? owner->Widget() : nullptr;
     }
 }
 
@@ -433,7 +433,7 @@ void TCustomForm::CreateWnd() {
     if (frameChanged) {
         Realign();
     }
-    Handle()->setWindowTitle(Caption());
+    Widget()->setWindowTitle(Caption());
     ApplyWindowFlags();
     ApplyIcon();
     UpdateScrollBars();
@@ -446,7 +446,7 @@ void TCustomForm::SetIcon(TIcon* Value) {
 
 void TCustomForm::ApplyIcon() {
     if (HandleAllocated()) {
-        Handle()->setWindowIcon(icon_->Empty() ? QIcon()
+        Widget()->setWindowIcon(icon_->Empty() ? QIcon()
                                                : QIcon(QPixmap::fromImage(icon_->ToImage())));
     }
 }
@@ -512,7 +512,7 @@ void TCustomForm::ApplyWindowFlags() {
             flags |= Qt::WindowContextHelpButtonHint;
         }
     }
-    QWidget* const widget = Handle();
+    QWidget* const widget = Widget();
     if (widget->windowFlags() == flags) {
         return;
     }

@@ -23,8 +23,8 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
 
 void THintWindow::CreateWnd() {
     TCustomControl::CreateWnd();
-    Handle()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    Handle()->setAttribute(Qt::WA_ShowWithoutActivating);
+    Widget()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void THintWindow::ActivateHint(const TRect& Rect, const String& AHint) {

@@ -157,6 +157,19 @@ HMENU TMenuItem::Handle() const {
     return handle_;
 }
 
+TMenuItem* TMenuItem::FindByHandle(HMENU Menu) const {
+    for (TMenuItem* const item : items_) {
+        // Only a handle handed out can be asked for: none is made here.
+        if (Menu != nullptr && item->handle_ == Menu) {
+            return item;
+        }
+        if (TMenuItem* const found = item->FindByHandle(Menu)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void TMenuItem::ReleaseHandle() const {
     if (handle_ != nullptr) {
         ReleaseMenuHandle(std::exchange(handle_, nullptr));

@@ -81,6 +81,8 @@ public:
     // sub-items (the root item of a menu always has one). It goes with the item, or when the
     // last sub-item leaves.
     HMENU Handle() const;
+    // The item at any depth below this one whose list of sub-items has the handle, or nullptr.
+    TMenuItem* FindByHandle(HMENU Menu) const;
     // The item's command number: unique among the items, fixed for the item's life.
     UINT Command() const { return command_; }
 

@@ -111,6 +111,22 @@ bool TMenu::IsShortCut(std::uint16_t Key, TShiftState Shift) {
     return true;
 }
 
+bool TMenu::DispatchPopup(HMENU Menu) {
+    if (Menu == nullptr) {
+        return false;
+    }
+    if (Menu == Handle()) {
+        DoPopup();
+        return true;
+    }
+    TMenuItem* const item = items_->FindByHandle(Menu);
+    if (item == nullptr) {
+        return false;
+    }
+    item->Click();
+    return true;
+}
+
 void TMenu::ClickIfPresent(TMenuItem* Item) const {
     if (Item != nullptr && InTree(items_.get(), Item)) {
         Item->Click();

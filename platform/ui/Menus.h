@@ -57,9 +57,15 @@ public:
     TMenuItem* FindItemByShortCut(TShortCut Value) const;
     // Clicks the item with the short cut; true when there was one.
     bool IsShortCut(std::uint16_t Key, TShiftState Shift);
+    // Tells the list of items Menu names that it opens: the menu's own popup notification for
+    // its handle, the item's click for the handle of an item's sub-items. False when the
+    // handle is none of this menu's.
+    bool DispatchPopup(HMENU Menu);
 
     // An item changed: Source (nullptr for the whole menu); Rebuild when items came or went.
     virtual void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {}
+    // The menu's own list of items opens (a popup menu runs OnPopup).
+    virtual void DoPopup() {}
 
     // Fills a Qt menu with the visible sub-items of Parent; choosing one calls Chosen with its
     // item.
@@ -90,9 +96,9 @@ public:
 
     // The window of the form that shows this menu as its menu bar; none while no form shows
     // it, and none again once that window is gone.
-    HWND WindowHandle() const { return window_; }
+    HWND WindowHandle() const { return WindowHandles::HostOf(window_) ? window_ : nullptr; }
     void SetWindowHandle(HWND Window) { window_ = Window; }
 
 private:
-    QPointer<QWidget> window_;
+    HWND window_ = nullptr;
 };

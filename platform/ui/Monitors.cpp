@@ -1,5 +1,7 @@
 #include "platform/ui/Monitors.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
@@ -118,8 +120,10 @@ HMONITOR MonitorFromWindow(HWND Window, std::uint32_t Flags) {
     if (Window == nullptr) {
         return MonitorFromRect(nullptr, Flags);
     }
-    const QPoint origin = Window->mapToGlobal(QPoint(0, 0));
-    const TRect onScreen = Bounds(origin.x(), origin.y(), Window->width(), Window->height());
+    TRect onScreen;
+    if (!GetWindowRect(Window, &onScreen)) {
+        return MonitorFromRect(nullptr, Flags);
+    }
     return MonitorFromRect(&onScreen, Flags);
 }
 

@@ -5,13 +5,12 @@
 #pragma once
 
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/WindowHandles.h"
 #include "platform/ui/WorkAreaHook.h"
 
 #include <cstdint>
 #include <vector>
 
-class QWidget;
-using HWND = QWidget*;
 struct HMONITOR__;
 using HMONITOR = HMONITOR__*;
 

@@ -106,7 +106,7 @@ TWinControl* ControlOfWidget(QWidget* Widget) {
 // The window under Window at Screen: the deepest window of a visible sibling stacked below it
 // that holds the point, else its parent; nullptr for a top-level window.
 TWinControl* WindowBeneath(TWinControl* Window, TPoint Screen) {
-    QWidget* const widget = Window->Handle();
+    QWidget* const widget = Window->Widget();
     QWidget* const parent = widget->isWindow() ? nullptr : widget->parentWidget();
     if (parent == nullptr) {
         return nullptr;
@@ -167,7 +167,7 @@ bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen) {
         return false;
     }
     TWinControl* const top = TopLevelOf(Window);
-    sizing.widget = top->Handle();
+    sizing.widget = top->Widget();
     sizing.window = top;
     sizing.hitCode = HitCode;
     sizing.pressedAt = Screen;

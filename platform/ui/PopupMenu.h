@@ -44,7 +44,7 @@ public:
     static void Track(QMenu& Menu, int X, int Y);
 
 protected:
-    virtual void DoPopup() {
+    void DoPopup() override {
         if (OnPopup) {
             OnPopup(this);
         }

@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 void MakeTopMostPopup(TWinControl* Window) {
-    QWidget* const widget = Window->Handle();
+    QWidget* const widget = Window->Widget();
     const bool visible = widget->isVisible();
     widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -46,24 +46,10 @@ void MakeTopMostPopup(TWinControl* Window) {
 }
 
 bool IsTopMostWindow(HWND Window) {
-    return Window != nullptr && Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const QWidget* const widget = WindowHandles::WidgetOf(Window);
+    return widget != nullptr && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 HWND GetActiveWindow() {
-    return QApplication::activeWindow();
-}
-
-bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw) {
-    auto* const region = dynamic_cast<GdiRegion*>(Region);
-    if (Window == nullptr || (Region != nullptr && region == nullptr))
-        return false;
-    if (region != nullptr) {
-        Window->setMask(region->region);
-        DeleteObject(Region);
-    } else {
-        Window->clearMask();
-    }
-    if (Redraw)
-        Window->update();
-    return true;
+    return WindowHandles::HandleOfWidget(QApplication::activeWindow());
 }

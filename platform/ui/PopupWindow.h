@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/WindowPaint.h"
+#include "platform/ui/WindowPlacement.h"
 
 class TWinControl;
 
@@ -15,7 +16,3 @@ void MakeTopMostPopup(TWinControl* Window);
 bool IsTopMostWindow(HWND Window);
 // The top-level window that has the activation (nullptr: none of ours).
 HWND GetActiveWindow();
-
-// Cuts the window to Region (client coordinates); nullptr gives back the whole window. The
-// system owns the region afterwards and frees it, as on the platform.
-bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw);

@@ -89,7 +89,7 @@ const MenuEntry* FindEntry(const std::vector<MenuEntry>& Entries, UINT Id, bool 
 // Handles count up and are never reused, so a stale handle finds nothing.
 struct MenuTable {
     std::map<std::uintptr_t, std::unique_ptr<NativeMenu>> menus;
-    std::map<const QWidget*, std::uintptr_t> systemMenuOf;
+    std::map<HWND, std::uintptr_t> systemMenuOf;
     std::uintptr_t nextHandle = 1;
 };
 
@@ -110,8 +110,7 @@ TWindowManagerRequestHook& RequestHook() {
 }
 
 TCustomForm* FormOfWindow(HWND Window) {
-    ControlHost* const host = Window != nullptr ? ControlHost::FromWidget(Window) : nullptr;
-    return host != nullptr ? dynamic_cast<TCustomForm*>(host->Control()) : nullptr;
+    return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
 }
 
 std::unique_ptr<NativeMenu> NewSystemMenu() {
@@ -208,11 +207,11 @@ Qt::Edges EdgesOfSizeCommand(UINT Command) {
     return hit < std::size(kEdges) ? kEdges[hit] : Qt::Edges();
 }
 
-void RequestFromWindowManager(QWidget* Window, UINT Command) {
+void RequestFromWindowManager(TCustomForm& Form, UINT Command) {
     if (const TWindowManagerRequestHook& hook = RequestHook()) {
-        hook(Window, Command);
+        hook(Form.Handle(), Command);
     }
-    QWindow* const window = Window->windowHandle();
+    QWindow* const window = Form.Widget()->windowHandle();
     if (window == nullptr) {
         return;
     }
@@ -237,7 +236,7 @@ HMENU GetSystemMenu(HWND Window, bool) {
         table.menus.emplace(handle, NewSystemMenu());
         found = table.systemMenuOf.emplace(Window, handle).first;
         // The menu goes with its window.
-        QObject::connect(Window, &QObject::destroyed, [Window, handle] {
+        QObject::connect(form->Widget(), &QObject::destroyed, [Window, handle] {
             Menus().menus.erase(handle);
             Menus().systemMenuOf.erase(Window);
         });
@@ -269,9 +268,9 @@ int TrackPopupMenu(HMENU Menu, UINT Flags, int X, int Y, int, HWND Window, const
     if ((Flags & TPM_RETURNCMD) != 0) {
         return int(command);
     }
-    ControlHost* const host = Window != nullptr ? ControlHost::FromWidget(Window) : nullptr;
-    if (command != 0 && host != nullptr && host->Control() != nullptr) {
-        PostMessage(host->Control(), system ? WM_SYSCOMMAND : WM_COMMAND, command);
+    TWinControl* const owner = WindowHandles::ControlOf(Window);
+    if (command != 0 && owner != nullptr) {
+        PostMessage(owner, system ? WM_SYSCOMMAND : WM_COMMAND, command);
     }
     return 1;
 }
@@ -344,7 +343,7 @@ bool HandleFormSysCommand(TCustomForm& Form, TMessage& Message) {
             break;
         case SC_MOVE:
         case SC_SIZE:
-            RequestFromWindowManager(Form.Handle(), UINT(Message.WParam));
+            RequestFromWindowManager(Form, UINT(Message.WParam));
             break;
         default:
             return false;

@@ -2,11 +2,11 @@
 // change nothing, so controls keep their registration bookkeeping.
 #pragma once
 
-class QWidget;
+#include "platform/ui/WindowHandles.h"
 
-inline bool RegisterTouchWindow(QWidget*, unsigned long) {
+inline bool RegisterTouchWindow(HWND, unsigned long) {
     return true;
 }
-inline bool UnregisterTouchWindow(QWidget*) {
+inline bool UnregisterTouchWindow(HWND) {
     return true;
 }

@@ -355,7 +355,12 @@ void TWinControl::SetZOrder(bool TopMost) {
 
 // ---- window ----
 
-QWidget* TWinControl::Handle() {
+HWND TWinControl::Handle() {
+    HandleNeeded();
+    return host_->Handle();
+}
+
+QWidget* TWinControl::Widget() {
     HandleNeeded();
     return host_->Widget();
 }
@@ -580,10 +585,10 @@ void TWinControl::HandlePaint(TMessage& Message) {
     if (native) {
         if (ErasesUnderNativePaint()) {
             PAINTSTRUCT under;
-            if (const HDC dc = BeginPaint(host_->Widget(), &under)) {
+            if (const HDC dc = BeginPaint(host_->Handle(), &under)) {
                 Perform(WM_ERASEBKGND, WPARAM(dc));
             }
-            EndPaint(host_->Widget(), &under);
+            EndPaint(host_->Handle(), &under);
         }
         // The native widget paints itself, the frame goes round it, the windowless children
         // go on top.
@@ -591,7 +596,7 @@ void TWinControl::HandlePaint(TMessage& Message) {
         PaintFrame();
     }
     PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(host_->Widget(), &paint);
+    const HDC dc = BeginPaint(host_->Handle(), &paint);
     if (native) {
         PaintControls(dc, nullptr);
     } else {
@@ -603,7 +608,7 @@ void TWinControl::HandlePaint(TMessage& Message) {
         }
         PaintFrame();
     }
-    EndPaint(host_->Widget(), &paint);
+    EndPaint(host_->Handle(), &paint);
 }
 
 void TWinControl::PaintFrame() {
@@ -617,7 +622,7 @@ void TWinControl::HandleNcPaint() {
     if (frame == TWindowFrame::None || host_ == nullptr) {
         return;
     }
-    const HDC dc = GetWindowDC(host_->Widget());
+    const HDC dc = GetWindowDC(host_->Handle());
     if (dc == nullptr) {
         return;
     }
@@ -628,7 +633,7 @@ void TWinControl::HandleNcPaint() {
         const GdiHandle brush(CreateSolidBrush(ColorToRGB(clWindowFrame)));
         FrameRect(dc, &window, brush.Get());
     }
-    ReleaseDC(host_->Widget(), dc);
+    ReleaseDC(host_->Handle(), dc);
 }
 
 void TWinControl::PaintHandler(HDC DC) {
@@ -676,7 +681,7 @@ void TWinControl::PaintControls(HDC DC, TControl* First) {
 
 void TWinControl::Invalidate() {
     if (host_ != nullptr && !HasState(csDestroying)) {
-        host_->Widget()->update();
+        host_->Invalidate(QRegion(host_->Widget()->rect()));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/WindowHandles.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <vector>
@@ -51,8 +52,10 @@ public:
     void RemoveControl(TControl* AControl);
 
     // ---- window ----
-    // The host widget, created on first use (with its parent's).
-    QWidget* Handle();
+    // The window's handle, its window created on first use (with its parent's).
+    HWND Handle();
+    // The Qt widget of the window, created the same way.
+    QWidget* Widget();
     bool HandleAllocated() const { return host_ != nullptr; }
     void HandleNeeded();
     // True when the control and all its parents are visible and the window is shown.
@@ -70,6 +73,9 @@ public:
     virtual TWindowFrame WindowFrame() const { return TWindowFrame::None; }
     // Its width on each side, in pixels.
     int WindowFrameWidth() const;
+    // Where the widget lies in window coordinates: a form's frame and caption are drawn round
+    // its widget by the window manager; a child window's frame lies inside its widget.
+    TPoint WidgetOrigin() const { return ClientOffset(); }
     // The 3-D look: a bordered control has the sunken edge instead of the one-pixel line.
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool Value);

@@ -70,7 +70,8 @@ bool EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Data) {
         return true;
     }
     for (QWidget* const window : QApplication::topLevelWidgets()) {
-        if (!Proc(window, Data)) {
+        const HWND handle = WindowHandles::HandleOfWidget(window);
+        if (handle != nullptr && !Proc(handle, Data)) {
             return false;
         }
     }
@@ -78,12 +79,12 @@ bool EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Data) {
 }
 
 bool ShowWindow(HWND Window, int Command) {
-    if (Window == nullptr) {
+    QWidget* const widget = WindowHandles::WidgetOf(Window);
+    if (widget == nullptr) {
         return false;
     }
-    const bool wasVisible = Window->isVisible();
-    const ControlHost* const host = ControlHost::FromWidget(Window);
-    TWinControl* const control = host != nullptr ? host->Control() : nullptr;
+    const bool wasVisible = widget->isVisible();
+    TWinControl* const control = WindowHandles::ControlOf(Window);
     auto* const form = dynamic_cast<TCustomForm*>(control);
     if (form != nullptr) {
         switch (Command) {
@@ -109,37 +110,39 @@ bool ShowWindow(HWND Window, int Command) {
     }
     switch (Command) {
         case SW_HIDE:
-            control != nullptr ? control->Hide() : Window->hide();
+            control != nullptr ? control->Hide() : widget->hide();
             break;
         case SW_MINIMIZE:
-            Window->showMinimized();
+            widget->showMinimized();
             break;
         case SW_MAXIMIZE:
-            Window->showMaximized();
+            widget->showMaximized();
             break;
         case SW_RESTORE:
-            Window->showNormal();
+            widget->showNormal();
             break;
         default:
-            control != nullptr ? control->Show() : Window->show();
+            control != nullptr ? control->Show() : widget->show();
             break;
     }
     return wasVisible;
 }
 
 ULONG_PTR GetClassLongPtr(HWND Window, int Index) {
-    if (Window == nullptr || Index != GCL_STYLE) {
+    const QWidget* const widget = WindowHandles::WidgetOf(Window);
+    if (widget == nullptr || Index != GCL_STYLE) {
         return 0;
     }
-    return Window->property(kClassStyleProperty).value<ULONG_PTR>();
+    return widget->property(kClassStyleProperty).value<ULONG_PTR>();
 }
 
 ULONG_PTR SetClassLongPtr(HWND Window, int Index, ULONG_PTR Value) {
-    if (Window == nullptr || Index != GCL_STYLE) {
+    QWidget* const widget = WindowHandles::WidgetOf(Window);
+    if (widget == nullptr || Index != GCL_STYLE) {
         return 0;
     }
     const ULONG_PTR before = GetClassLongPtr(Window, Index);
-    Window->setProperty(kClassStyleProperty, QVariant::fromValue(Value));
+    widget->setProperty(kClassStyleProperty, QVariant::fromValue(Value));
     return before;
 }
 

@@ -1,4 +1,4 @@
-// Window calls on the program's windows (HWND: the window's widget): the focus window, the
+// Window calls on the program's windows (HWND: a handle of WindowHandles.h): the focus window, the
 // window at a screen point, the top-level windows of the GUI thread, showing and the window
 // state, the stored class style, and mouse input queued as if the user made it. The window
 // calls kept in headers of their own (timers, the system menu, places and sizes, the
@@ -11,6 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowPaint.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowPos.h"
 #include "platform/ui/WindowProcedures.h"
 #include "platform/ui/WindowTimers.h"

@@ -3,10 +3,12 @@
 #include "platform/graphics/GdiAccounting.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/WinControl.h"
+#include "platform/ui/WindowDrawing.h"
 
 #include <QtWidgets/QWidget>
 
-WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered, int FrameWidth)
+WindowPaint::WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bool Buffered,
+                         int FrameWidth, TPoint WidgetOrigin)
     : widget_(Widget), region_(Region) {
     const QRect bounds = region_.boundingRect();
     if (Buffered) {
@@ -20,12 +22,15 @@ WindowPaint::WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered, 
         painter_.emplace(widget_);
     }
     painter_->setClipRegion(region_);
+    painter_->translate(-WidgetOrigin.X, -WidgetOrigin.Y);
     windowDc_.Attach(&*painter_);
+    windowDc_.SetWindow(Window);
     const QRect client = widget_->rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
     clientRegion_ = region_.intersected(client).translated(-FrameWidth, -FrameWidth);
-    painter_->translate(FrameWidth, FrameWidth);
+    painter_->translate(WidgetOrigin.X + FrameWidth, WidgetOrigin.Y + FrameWidth);
     painter_->setClipRegion(clientRegion_);
     dc_.Attach(&*painter_);
+    dc_.SetWindow(Window);
 }
 
 WindowPaint::~WindowPaint() {
@@ -38,8 +43,19 @@ WindowPaint::~WindowPaint() {
     }
 }
 
+void WindowPaint::PaintOver(const WindowDrawing& Drawing) {
+    painter_->save();
+    painter_->resetTransform();
+    if (!buffer_.isNull()) {
+        painter_->translate(-region_.boundingRect().topLeft());
+    }
+    painter_->setClipRegion(region_);
+    Drawing.PaintOver(*painter_, region_);
+    painter_->restore();
+}
+
 HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint) {
-    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
+    ControlHost* const host = WindowHandles::HostOf(Window);
     WindowPaint* const paint = host ? host->BeginWindowPaint() : nullptr;
     if (Paint != nullptr) {
         *Paint = PAINTSTRUCT();
@@ -52,24 +68,24 @@ HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint) {
 }
 
 bool EndPaint(HWND Window, const PAINTSTRUCT*) {
-    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
+    ControlHost* const host = WindowHandles::HostOf(Window);
     return host != nullptr && host->EndWindowPaint();
 }
 
-namespace {
-
-HDC PaintWindowDc(HWND Window) {
-    ControlHost* const host = Window ? ControlHost::FromWidget(Window) : nullptr;
-    WindowPaint* const paint = host ? host->BeginWindowPaint() : nullptr;
-    return paint ? paint->WindowDc() : nullptr;
-}
-
-}  // namespace
-
 // Each context handed out counts as live until it is released, so painting code can show that
 // it gives back what it takes.
+HDC GetDC(HWND Window) {
+    ControlHost* const host = WindowHandles::HostOf(Window);
+    const HDC dc = host != nullptr ? host->WindowContext(false) : nullptr;
+    if (dc != nullptr) {
+        CountWindowDcTaken();
+    }
+    return dc;
+}
+
 HDC GetWindowDC(HWND Window) {
-    const HDC dc = PaintWindowDc(Window);
+    ControlHost* const host = WindowHandles::HostOf(Window);
+    const HDC dc = host != nullptr ? host->WindowContext(true) : nullptr;
     if (dc != nullptr) {
         CountWindowDcTaken();
     }
@@ -77,25 +93,35 @@ HDC GetWindowDC(HWND Window) {
 }
 
 int ReleaseDC(HWND Window, HDC Dc) {
-    if (Dc == nullptr || Dc != PaintWindowDc(Window)) {
+    ControlHost* const host = WindowHandles::HostOf(Window);
+    if (Dc == nullptr || host == nullptr || !host->ReleaseWindowContext(Dc)) {
         return 0;
     }
     CountWindowDcReleased();
     return 1;
 }
 
+HWND WindowFromDC(HDC Dc) {
+    if (Dc == nullptr) {
+        return nullptr;
+    }
+    // A context outlives no window it names: a stale one answers none.
+    HWND__* const window = Dc->Window();
+    return WindowHandles::HostOf(window) != nullptr ? window : nullptr;
+}
+
 bool InvalidateRect(HWND Window, const RECT* Rect, bool) {
-    if (Window == nullptr) {
+    ControlHost* const host = WindowHandles::HostOf(Window);
+    if (host == nullptr) {
         return false;
     }
-    ControlHost* const host = ControlHost::FromWidget(Window);
-    const int frame =
-        host != nullptr && host->Control() != nullptr ? host->Control()->WindowFrameWidth() : 0;
+    QWidget* const widget = host->Widget();
+    const int frame = host->Control() != nullptr ? host->Control()->WindowFrameWidth() : 0;
     if (Rect == nullptr) {
         // The client area, so that the frame is left alone.
-        Window->update(Window->rect().adjusted(frame, frame, -frame, -frame));
+        host->Invalidate(widget->rect().adjusted(frame, frame, -frame, -frame));
     } else if (!Rect->IsEmpty()) {
-        Window->update(Rect->ToQRect().translated(frame, frame));
+        host->Invalidate(Rect->ToQRect().translated(frame, frame));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/graphics/DeviceContext.h"
+#include "platform/ui/WindowHandles.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -14,8 +15,7 @@
 #include <optional>
 
 class QWidget;
-
-using HWND = QWidget*;
+class WindowDrawing;
 
 struct PAINTSTRUCT {
     HDC hdc = nullptr;
@@ -28,11 +28,17 @@ struct PAINTSTRUCT {
 HDC BeginPaint(HWND Window, PAINTSTRUCT* Paint);
 // Shows what the paint drew; false when no paint of the window was begun.
 bool EndPaint(HWND Window, const PAINTSTRUCT* Paint);
-// The context on the whole window, its frame included (window coordinates), while the window's
-// paint event runs, else nullptr. It shares the paint with BeginPaint's context.
+// A context on the client area (GetDC) or on the whole window, its frame included, with the
+// origin at the window's top-left (GetWindowDC). While the window's paint event runs it shares
+// that paint; otherwise it draws on the window as it is (see WindowDrawing.h). nullptr for a
+// window that is gone. Each must be given back with ReleaseDC.
+HDC GetDC(HWND Window);
 HDC GetWindowDC(HWND Window);
-// Gives back a context from GetWindowDC (1), or 0 for another one.
+// Gives back a context from GetDC or GetWindowDC of the window (1), or 0 for another one.
 int ReleaseDC(HWND Window, HDC Dc);
+// The window a context draws on: a paint's, GetDC's or GetWindowDC's; nullptr for a memory
+// context or none.
+HWND WindowFromDC(HDC Dc);
 // Marks the rectangle (client coordinates; nullptr: the whole client area) for repainting.
 // Erase is accepted for the callers' sake: a window's paint always erases first here.
 bool InvalidateRect(HWND Window, const RECT* Rect, bool Erase);
@@ -42,8 +48,10 @@ bool InvalidateRect(HWND Window, const RECT* Rect, bool Erase);
 class WindowPaint {
 public:
     // Buffered: draws on an image shown on the window when finished; otherwise on the widget.
-    // Region is in window coordinates; the client area lies FrameWidth inside the window.
-    WindowPaint(QWidget* Widget, const QRegion& Region, bool Buffered, int FrameWidth = 0);
+    // Region is in widget coordinates; the client area lies FrameWidth inside the widget, and
+    // the widget at WidgetOrigin of the window (a form's frame is the window manager's).
+    WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bool Buffered,
+                int FrameWidth = 0, TPoint WidgetOrigin = TPoint());
     // Shows the image on the window.
     ~WindowPaint();
     WindowPaint(const WindowPaint&) = delete;
@@ -53,6 +61,8 @@ public:
     HDC WindowDc() { return &windowDc_; }
     // The invalid part of the client area, in client coordinates.
     const QRegion& Region() const { return clientRegion_; }
+    // Shows, over what the paint drew, what contexts outside a paint left on the window.
+    void PaintOver(const WindowDrawing& Drawing);
 
 private:
     QWidget* widget_;

@@ -40,8 +40,7 @@ std::unordered_map<const TControl*, WindowEntry>& Entries() {
 
 // The one way from a window handle to its control.
 TWinControl* ControlOfWindow(HWND Window) {
-    const ControlHost* const host = Window != nullptr ? ControlHost::FromWidget(Window) : nullptr;
-    return host != nullptr ? host->Control() : nullptr;
+    return WindowHandles::ControlOf(Window);
 }
 
 WindowEntry* FindEntry(const TControl* Control) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using TimerKey = std::pair<const QWidget*, UINT_PTR>;
+using TimerKey = std::pair<HWND, UINT_PTR>;
 
 std::map<TimerKey, std::unique_ptr<TTimer>>& WindowTimerTable() {
     static std::map<TimerKey, std::unique_ptr<TTimer>> timers;
@@ -22,12 +22,12 @@ std::map<TimerKey, std::unique_ptr<TTimer>>& WindowTimerTable() {
 }
 
 // The windows whose destruction is watched.
-std::set<const QWidget*>& WatchedWindows() {
-    static std::set<const QWidget*> windows;
+std::set<HWND>& WatchedWindows() {
+    static std::set<HWND> windows;
     return windows;
 }
 
-void KillWindowTimers(const QWidget* Window) {
+void KillWindowTimers(HWND Window) {
     WatchedWindows().erase(Window);
     auto& timers = WindowTimerTable();
     // Moved out first: freeing a timer must not happen while the table is being changed.
@@ -42,8 +42,8 @@ void KillWindowTimers(const QWidget* Window) {
 }  // namespace
 
 UINT_PTR SetTimer(HWND Window, UINT_PTR IDEvent, UINT Elapse) {
-    ControlHost* const host = Window != nullptr ? ControlHost::FromWidget(Window) : nullptr;
-    if (host == nullptr || host->Control() == nullptr) {
+    QWidget* const widget = WindowHandles::WidgetOf(Window);
+    if (widget == nullptr) {
         return 0;
     }
     auto& timers = WindowTimerTable();
@@ -53,13 +53,12 @@ UINT_PTR SetTimer(HWND Window, UINT_PTR IDEvent, UINT Elapse) {
         timer = std::make_unique<TTimer>(nullptr);
         timer->SetEnabled(false);
         timer->OnTimer = [Window, IDEvent](TObject*) {
-            ControlHost* const owner = ControlHost::FromWidget(Window);
-            if (owner != nullptr && owner->Control() != nullptr) {
-                owner->Control()->Perform(WM_TIMER, IDEvent, 0);
+            if (TWinControl* const owner = WindowHandles::ControlOf(Window)) {
+                owner->Perform(WM_TIMER, IDEvent, 0);
             }
         };
         if (WatchedWindows().insert(Window).second) {
-            QObject::connect(Window, &QObject::destroyed, [Window] { KillWindowTimers(Window); });
+            QObject::connect(widget, &QObject::destroyed, [Window] { KillWindowTimers(Window); });
         }
     }
     // Restarted: the next tick comes a whole period from now.

@@ -38,17 +38,17 @@ TEST_F(CheckPreviousTest, FirstStartIsAdmittedAndASecondRestoresAndRaisesItsWind
     app_->CreateForm(form);
     UiInput::ShowForm(form);
     form->SetWindowState(wsMinimized);
-    ASSERT_TRUE(form->Handle()->isMinimized());
+    ASSERT_TRUE(form->Widget()->isMinimized());
 
     EXPECT_FALSE(ActivatePreviousInstance(kProgram, 1));
     SingleInstanceGuard beside(
         InstancePaths(InstanceFolder(), InstanceName(QStringLiteral("/other/qv61m"))));
     EXPECT_TRUE(beside.Admit(1, [] {})) << "a copy elsewhere runs beside";
     EXPECT_TRUE(SecondStartRaises());
-    for (int turn = 0; turn < 500 && form->Handle()->isMinimized(); ++turn) {
+    for (int turn = 0; turn < 500 && form->Widget()->isMinimized(); ++turn) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    EXPECT_FALSE(form->Handle()->isMinimized());
+    EXPECT_FALSE(form->Widget()->isMinimized());
     EXPECT_EQ(form->WindowState(), wsNormal);
 }
 

@@ -35,7 +35,7 @@ QStringList CaptionsOf(TPopupMenu* menu) {
 
 TEST_F(MainWindowTest, WindowIsSizedCentredAndCaptionedWithTheSystemColourAndArial) {
     TQV61umM& form = BuildForm({}, true);
-    EXPECT_EQ(form.Handle()->windowTitle(),
+    EXPECT_EQ(form.Widget()->windowTitle(),
               QStringLiteral("QV61K7u-M Configuration Tool - Quorvan Version: 3 July 2015"));
     EXPECT_EQ(form.Width(), 1024);
     EXPECT_EQ(form.Height(), 768);
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, WindowIsSizedCentredAndCaptionedWithTheSystemColourAndAri
     // Everything fits: no scroll bars at the designed size.
     EXPECT_FALSE(form.Scroller().HorzVisible());
     EXPECT_FALSE(form.Scroller().VertVisible());
-    EXPECT_FALSE(form.Handle()->windowIcon().isNull());
+    EXPECT_FALSE(form.Widget()->windowIcon().isNull());
 }
 
 TEST_F(MainWindowTest, PhoneBookHasSixteenNumbersAndNamesWithTheirMenusHintsAndPlaceholders) {

@@ -134,12 +134,12 @@ void DropFromOutside(TAdvEdit* Field, TPoint Client, const QString& Text) {
     const QPointF at(Client.X + Field->WindowFrameWidth(), Client.Y + Field->WindowFrameWidth());
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                           Qt::NoModifier);
-    QApplication::sendEvent(Field->Handle(), &enter);
+    QApplication::sendEvent(Field->Widget(), &enter);
     QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(Field->Handle(), &move);
+    QApplication::sendEvent(Field->Widget(), &move);
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Field->Handle(), &drop);
+    QApplication::sendEvent(Field->Widget(), &drop);
 }
 
 TEST(AdvEditDragDropTest, TextFromOutsideLandsAtTheCharacterUnderThePoint) {
@@ -181,13 +181,13 @@ TEST(AdvEditDragDropTest, DropCaretFollowsTheDrag) {
 
 TEST(AdvEditDragDropTest, FieldAsOnTheMainWindowRegistersNoDropTarget) {
     AdvEditForm f;
-    EXPECT_FALSE(IsDropTarget(f.edit->Handle()));
+    EXPECT_FALSE(IsDropTarget(f.edit->Widget()));
     DragForm g;
-    EXPECT_TRUE(IsDropTarget(g.edit->Handle()));
+    EXPECT_TRUE(IsDropTarget(g.edit->Widget()));
     g.edit->SetEditAlign(eaRight);
-    EXPECT_TRUE(IsDropTarget(g.edit->Handle())) << "the new window too";
+    EXPECT_TRUE(IsDropTarget(g.edit->Widget())) << "the new window too";
     g.edit->SetOleDropTarget(false);
-    EXPECT_FALSE(IsDropTarget(g.edit->Handle()));
+    EXPECT_FALSE(IsDropTarget(g.edit->Widget()));
 }
 
 }  // namespace

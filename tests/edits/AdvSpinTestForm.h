@@ -107,7 +107,7 @@ struct KindSpinForm {
 
 // One turn of the mouse wheel over Control, Delta in WHEEL_DELTA units.
 inline void TurnWheel(TWinControl* Control, int Delta) {
-    QWidget* const widget = Control->Handle();
+    QWidget* const widget = Control->Widget();
     const QPointF local(5, 5);
     QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, Delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);

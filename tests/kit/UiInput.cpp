@@ -39,7 +39,7 @@ QWidget* TopLevelOf(TControl* Control) {
     if (windowed == nullptr) {
         windowed = Control->Parent();
     }
-    return windowed->Handle()->window();
+    return windowed->Widget()->window();
 }
 
 // The device a mouse event comes from: a mouse, or the touch screen or pen Shift names. The
@@ -101,7 +101,7 @@ void SendKey(TWinControl* Control, QEvent::Type Type, std::uint16_t Key, TShiftS
         qtKey = Qt::Key_Backtab;
     }
     QKeyEvent event(Type, qtKey, modifiers, Text);
-    QCoreApplication::sendEvent(Control->Handle(), &event);
+    QCoreApplication::sendEvent(Control->Widget(), &event);
 }
 
 }  // namespace

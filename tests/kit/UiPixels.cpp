@@ -15,10 +15,10 @@ QImage Render(TControl* Control) {
         // Cut through the screen: a parent's window may hold a frame around its client area.
         TWinControl* const parent = Control->Parent();
         const TPoint origin = Control->ClientOrigin();
-        const QPoint at = QPoint(origin.X, origin.Y) - parent->Handle()->mapToGlobal(QPoint());
+        const QPoint at = QPoint(origin.X, origin.Y) - parent->Widget()->mapToGlobal(QPoint());
         return Render(parent).copy(QRect(at, QSize(Control->Width(), Control->Height())));
     }
-    QWidget* const widget = windowed->Handle();
+    QWidget* const widget = windowed->Widget();
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -70,7 +70,7 @@ TEST_F(LunaPanelTest, AnchorGivesHandCursorTitleHintAndClick) {
     panel_->SetCursor(crIBeam);
     UiInput::MouseMove(panel_, anchor.X, anchor.Y);
     EXPECT_EQ(panel_->ShownCursor(), crHandPoint);
-    EXPECT_EQ(panel_->Handle()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(panel_->Widget()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(panel_->Cursor(), crIBeam);
     UiInput::MouseMove(panel_, 5, 60);
     EXPECT_EQ(panel_->ShownCursor(), crIBeam);

@@ -222,7 +222,7 @@ TEST_F(ToggleDropDownTest, WindowIsATopMostPopupHoldingTheControl) {
     EXPECT_EQ(window->Control(), content);
     EXPECT_EQ(dropped, 1);
     EXPECT_TRUE(IsTopMostWindow(window->Handle()));
-    const QRegion mask = window->Handle()->mask();
+    const QRegion mask = window->Widget()->mask();
     EXPECT_FALSE(mask.isEmpty());
     EXPECT_FALSE(mask.contains(QPoint(0, 0))) << "rounded corner cut";
     EXPECT_TRUE(mask.contains(QPoint(51, 31)));

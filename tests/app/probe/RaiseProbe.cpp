@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         Say("form");
         watch = std::make_unique<RestoreWatch>(form);
         QTimer::singleShot(0, [&watch, &form] {
-            form.Handle()->installEventFilter(watch.get());
+            form.Widget()->installEventFilter(watch.get());
             form.SetWindowState(wsMinimized);
         });
     };

@@ -4,9 +4,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/PopupMenu.h"
-
-#include <QtWidgets/QWidget>
 
 #include <functional>
 
@@ -104,8 +103,8 @@ TEST(MenuStylerNotification, SideBarVisibleRebuildsOnlyAMainMenuWithAWindow) {
     styled.styler->SideBar()->SetVisible(true);
     EXPECT_TRUE(styled.styler->SideBar()->Visible());
     EXPECT_EQ(styled.Take(), "");
-    QWidget window;
-    styled.menu->SetWindowHandle(&window);
+    TForm form(nullptr);
+    styled.menu->SetWindowHandle(form.Handle());
     styled.styler->SideBar()->SetVisible(false);
     EXPECT_FALSE(styled.styler->SideBar()->Visible());
     EXPECT_EQ(styled.Take(), "rebuild");

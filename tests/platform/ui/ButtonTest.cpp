@@ -42,7 +42,7 @@ TEST(ButtonTest, ClickBySpaceOrMouseFiresOnClickOnce) {
     int clicks = 0;
     f.control->OnClick = [&](TObject*) { ++clicks; };
     f.Show();
-    EXPECT_EQ(static_cast<QPushButton*>(f.control->Handle())->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(static_cast<QPushButton*>(f.control->Widget())->text(), QStringLiteral("&OK"));
 
     UiInput::Click(f.control, 10, 10);
     EXPECT_EQ(clicks, 1) << "mouse";

@@ -29,7 +29,7 @@ struct ComboForm {
         UiInput::ShowForm(form.get());
         combo->SetFocus();
     }
-    QComboBox* Box() const { return static_cast<QComboBox*>(combo->Handle()); }
+    QComboBox* Box() const { return static_cast<QComboBox*>(combo->Widget()); }
 
     std::unique_ptr<TForm> form;
     TComboBox* combo = nullptr;

@@ -161,7 +161,7 @@ TEST(ControlMessageTest, ReparentingMovesTheControlBetweenWindows) {
     inner->SetParent(other);
     EXPECT_EQ(f.panel->ControlCount(), 2);
     EXPECT_EQ(other->ControlCount(), 1);
-    EXPECT_EQ(inner->Handle()->parentWidget(), other->Handle());
+    EXPECT_EQ(inner->Widget()->parentWidget(), other->Widget());
     EXPECT_TRUE(inner->Showing());
     f.b->SetParent(other);
     EXPECT_EQ(other->Controls(0), f.b);  // windowless children come first

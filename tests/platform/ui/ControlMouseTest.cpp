@@ -198,7 +198,7 @@ TEST_F(ControlMouseTest, WheelNotchesReachTheControlAndUnhandledOnesItsParent) {
     f.panel->OnMouseWheelDown = logWheel("P:down", true);
     f.form->OnMouseWheelDown = logWheel("form:down", true);
     const auto turn = [&](int delta) {
-        QWidget* const widget = f.panel->Handle();
+        QWidget* const widget = f.panel->Widget();
         const QPointF local(5, 5);
         QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -13,7 +13,7 @@ namespace {
 class NativeEdit : public TWinControl {
 public:
     explicit NativeEdit(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
-    QLineEdit* Edit() { return static_cast<QLineEdit*>(Handle()); }
+    QLineEdit* Edit() { return static_cast<QLineEdit*>(Widget()); }
 
 protected:
     ControlHost* CreateWindowHandle(const TCreateParams& params) override {

@@ -67,7 +67,7 @@ struct PickerForm {
         UiInput::ShowForm(form.get());
         picker->SetFocus();
     }
-    QDateTimeEdit* Editor() const { return static_cast<QDateTimeEdit*>(picker->Handle()); }
+    QDateTimeEdit* Editor() const { return static_cast<QDateTimeEdit*>(picker->Widget()); }
 
     FormatSettingsOverride settings{DayFirst()};
     std::unique_ptr<TForm> form;

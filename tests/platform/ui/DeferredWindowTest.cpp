@@ -55,13 +55,13 @@ TEST_F(DeferredWindowTest, HiddenContainerGetsItsChildrensWindowsOnItsFirstShow)
     EXPECT_TRUE(page->HandleAllocated());
     EXPECT_TRUE(inner->HandleAllocated());
     EXPECT_TRUE(edit->HandleAllocated());
-    EXPECT_TRUE(page->Handle()->isVisible());
-    EXPECT_TRUE(edit->Handle()->isVisible());
+    EXPECT_TRUE(page->Widget()->isVisible());
+    EXPECT_TRUE(edit->Widget()->isVisible());
     // Hidden inside the page: still no window.
     EXPECT_FALSE(hiddenInner->HandleAllocated());
     // Asked for, it gets one at once, and stays hidden.
     EXPECT_NE(hiddenInner->Handle(), nullptr);
-    EXPECT_FALSE(hiddenInner->Handle()->isVisible());
+    EXPECT_FALSE(hiddenInner->Widget()->isVisible());
 }
 
 TEST_F(DeferredWindowTest, LateWindowStandsUnderTheSiblingsAboveIt) {
@@ -69,9 +69,9 @@ TEST_F(DeferredWindowTest, LateWindowStandsUnderTheSiblingsAboveIt) {
     auto* above = Add<TCustomControl>(form_.get(), Bounds(100, 100, 200, 150));
     UiInput::ShowForm(form_.get());
     below->SetVisible(true);
-    QWidget* const client = form_->Handle();
-    EXPECT_EQ(client->childAt(150, 150), above->Handle());
-    EXPECT_EQ(client->childAt(50, 50), below->Handle());
+    QWidget* const client = form_->Widget();
+    EXPECT_EQ(client->childAt(150, 150), above->Widget());
+    EXPECT_EQ(client->childAt(50, 50), below->Widget());
 }
 
 }  // namespace

@@ -133,7 +133,6 @@ TEST(EditFrameTest, NcPaintFollowsTheNativePaintWithAWindowContext) {
     // The window context starts at the frame's corner, the client context inside the frame.
     EXPECT_TRUE(UiPixels::PixelIs(image, 0, 0, kMarkRed));
     EXPECT_TRUE(UiPixels::PixelIs(image, 2, 2, kMarkBlue));
-    EXPECT_EQ(GetWindowDC(f.edit->Handle()), nullptr) << "no context outside a paint";
 }
 
 TEST(EditFrameTest, AWindowContextCountsAsLiveUntilReleased) {

@@ -173,7 +173,7 @@ TEST(EditKeyPressTest, ServerBackspaceAndEnterArriveAsTheirControlCharacters) {
         GTEST_SKIP() << "no XTest on this display";
     }
     EditTestForm<> f;
-    ASSERT_TRUE(keyboard.Focus(f.form->Handle())) << "the window never got the server's focus";
+    ASSERT_TRUE(keyboard.Focus(f.form->Widget())) << "the window never got the server's focus";
     f.edit->SetFocus();
     f.edit->SetText(QStringLiteral("ab"));
     f.edit->SetSelStart(2);

@@ -139,9 +139,9 @@ TEST_F(FormActivationTest, PopupFormParentedToAControlIsActiveUntilItsParentForm
     TCreateParams params;
     popup->CreateParams(params);
     EXPECT_NE(params.Style & WS_POPUP, 0u);
-    EXPECT_TRUE(popup->Handle()->isWindow());
-    EXPECT_EQ(popup->Handle()->parentWidget(), main->Handle()) << "owned by the parent's form";
-    EXPECT_EQ(popup->Handle()->geometry(), QRect(450, 320, 100, 80)) << "screen coordinates";
+    EXPECT_TRUE(popup->Widget()->isWindow());
+    EXPECT_EQ(popup->Widget()->parentWidget(), main->Widget()) << "owned by the parent's form";
+    EXPECT_EQ(popup->Widget()->geometry(), QRect(450, 320, 100, 80)) << "screen coordinates";
     EXPECT_EQ(popup->ClientOrigin(), TPoint(450, 320));
     EXPECT_EQ(GetParentForm(inner), popup);
     EXPECT_EQ(main->FindNextControl(nullptr, true, false, false), panel)
@@ -174,7 +174,7 @@ TEST_F(FormActivationTest, StayOnTopFormShownWithoutActivationLeavesTheActiveFor
         EXPECT_FALSE(ShowWindow(floating->Handle(), c.command)) << "it was hidden";
         UiInput::ProcessEvents();
         EXPECT_TRUE(floating->Visible());
-        EXPECT_TRUE(floating->Handle()->isVisible());
+        EXPECT_TRUE(floating->Widget()->isVisible());
         EXPECT_TRUE(IsTopMostWindow(floating->Handle()));
         EXPECT_EQ(main->Active(), !c.takesActivation) << c.command;
         EXPECT_EQ(floating->Active(), c.takesActivation) << c.command;
@@ -232,17 +232,17 @@ TEST_F(FormActivationTest, MaximizeAsksForTheLargestSizeFirst) {
     EXPECT_EQ(form.asked, 1);
     EXPECT_LE(form.Width(), 400);
     EXPECT_LE(form.Height(), 300);
-    EXPECT_EQ(form.Handle()->maximumSize(), QSize(400 - (form.Width() - form.ClientWidth()),
+    EXPECT_EQ(form.Widget()->maximumSize(), QSize(400 - (form.Width() - form.ClientWidth()),
                                                   300 - (form.Height() - form.ClientHeight())));
 
     form.SetWindowState(wsNormal);
     UiInput::ProcessEvents();
     EXPECT_EQ(form.asked, 1) << "only a maximize asks";
-    EXPECT_EQ(form.Handle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(form.Widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 TEST_F(FormActivationTest, ClassStyleWordIsKeptPerWindow) {
-    QWidget* const window = main->Handle();
+    const HWND window = main->Handle();
     EXPECT_EQ(GetClassLongPtr(window, GCL_STYLE), 0u);
     EXPECT_EQ(SetClassLongPtr(window, GCL_STYLE, CS_DROPSHADOW), 0u);
     EXPECT_EQ(SetClassLongPtr(window, GCL_STYLE, CS_DROPSHADOW | 0x8), CS_DROPSHADOW);

@@ -78,7 +78,7 @@ TEST(FormTest, ScreenCenterPlacesTheFormInTheMiddleWhenShown) {
     EXPECT_EQ(form.Left(), (Screen->Width() - 300) / 2);
     EXPECT_EQ(form.Top(), (Screen->Height() - 200) / 2);
     // The window's client area stands where the bounds say.
-    const QPoint origin = form.Handle()->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = form.Widget()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(TPoint(origin.x(), origin.y()), form.ClientOrigin());
 }
 
@@ -140,10 +140,10 @@ TEST(FormTest, ClosingTheWindowGoesThroughClose) {
     UiInput::ShowForm(&form);
     log.clear();
     QCloseEvent event;
-    QApplication::sendEvent(form.Handle(), &event);
+    QApplication::sendEvent(form.Widget(), &event);
     EXPECT_EQ(log, QStringList{"closequery"});
     EXPECT_TRUE(form.Visible());
-    EXPECT_TRUE(form.Handle()->isVisible());
+    EXPECT_TRUE(form.Widget()->isVisible());
 }
 
 TEST(FormTest, ShowModalReturnsTheResultTheUserGave) {
@@ -240,11 +240,11 @@ TEST(FormTest, BorderIconsDecideTheWindowButtons) {
         form.SetBorderStyle(c.style);
         form.SetBorderIcons(c.icons);
         UiInput::ShowForm(&form);
-        const Qt::WindowFlags flags = form.Handle()->windowFlags();
+        const Qt::WindowFlags flags = form.Widget()->windowFlags();
         EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << c.name;
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << c.name;
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << c.name;
-        EXPECT_TRUE(form.Handle()->isVisible()) << c.name;
+        EXPECT_TRUE(form.Widget()->isVisible()) << c.name;
     }
 }
 
@@ -252,9 +252,9 @@ TEST(FormTest, CaptionIsTheWindowTitle) {
     TForm form(nullptr);
     form.SetCaption("QV61K7u-M Configuration Tool");
     UiInput::ShowForm(&form);
-    EXPECT_EQ(form.Handle()->windowTitle(), "QV61K7u-M Configuration Tool");
+    EXPECT_EQ(form.Widget()->windowTitle(), "QV61K7u-M Configuration Tool");
     form.SetCaption("Loaded");
-    EXPECT_EQ(form.Handle()->windowTitle(), "Loaded");
+    EXPECT_EQ(form.Widget()->windowTitle(), "Loaded");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void SendCtrlKey(TWinControl* control, QEvent::Type type, std::uint32_t nativeKe
     QKeyEvent event(type, Qt::Key_Control,
                     type == QEvent::KeyPress ? Qt::NoModifier : Qt::ControlModifier, 0, nativeKey,
                     0);
-    QCoreApplication::sendEvent(control->Handle(), &event);
+    QCoreApplication::sendEvent(control->Widget(), &event);
 }
 
 TEST(KeyCharacterTest, GetKeyStateTellsTheCtrlKeysApart) {

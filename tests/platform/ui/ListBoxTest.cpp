@@ -80,11 +80,11 @@ TEST(ListBoxTest, SortedRowsKeepTheirObjects) {
 class FocusSpy : public TListBox {
 public:
     using TListBox::TListBox;
-    QWidget* receiving = nullptr;
+    HWND receiving = nullptr;
     int cancelModes = 0;
     void WndProc(TMessage& Message) override {
         if (Message.Msg == WM_KILLFOCUS) {
-            receiving = reinterpret_cast<QWidget*>(Message.WParam);
+            receiving = reinterpret_cast<HWND>(Message.WParam);
         } else if (Message.Msg == WM_CANCELMODE) {
             ++cancelModes;
         }

@@ -1,6 +1,5 @@
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
-
-#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -12,11 +11,12 @@ TEST(MainMenuWindowTest, HasNoWindowUntilAFormShowsItAndForgetsAWindowThatIsGone
     TMainMenu menu(nullptr);
     EXPECT_EQ(menu.WindowHandle(), nullptr);
 
-    auto window = std::make_unique<QWidget>();
-    menu.SetWindowHandle(window.get());
-    EXPECT_EQ(menu.WindowHandle(), window.get());
+    auto form = std::make_unique<TForm>(nullptr);
+    const HWND window = form->Handle();
+    menu.SetWindowHandle(window);
+    EXPECT_EQ(menu.WindowHandle(), window);
 
-    window.reset();
+    form.reset();
     EXPECT_EQ(menu.WindowHandle(), nullptr);
 }
 

@@ -97,7 +97,7 @@ TEST(MemoTest, WindowFollowsScrollBarsWrapAndReadOnly) {
     f.memo->SetScrollBars(ssVertical);
     f.memo->SetReadOnly(true);
     UiInput::ShowForm(f.form.get());
-    auto* editor = dynamic_cast<QPlainTextEdit*>(f.memo->Handle());
+    auto* editor = dynamic_cast<QPlainTextEdit*>(f.memo->Widget());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -209,6 +210,23 @@ TEST(MenuHandleLifetimeTest, AFreedSubItemLeavesItsParentsList) {
     info.fMask = MIIM_ID;
     ASSERT_TRUE(GetMenuItemInfo(handle, 0, true, info));
     EXPECT_EQ(info.wID, second->Command());
+}
+
+TEST_F(MenuHandleTest, DispatchPopupTellsTheListWhoseHandleItIs) {
+    std::vector<std::string> told;
+    menu.OnPopup = [&](TObject*) { told.push_back("menu"); };
+    recent->OnClick = [&](TObject*) { told.push_back("recent"); };
+    TPopupMenu other(nullptr);
+    auto* const otherItem = new TMenuItem(&other);
+    other.Items()->Add(otherItem);
+    otherItem->Add(new TMenuItem(&other));
+
+    EXPECT_TRUE(menu.DispatchPopup(menu.Handle()));
+    EXPECT_TRUE(menu.DispatchPopup(recent->Handle()));
+    EXPECT_FALSE(menu.DispatchPopup(other.Handle())) << "another menu's own list";
+    EXPECT_FALSE(menu.DispatchPopup(otherItem->Handle())) << "another menu's item";
+    EXPECT_FALSE(menu.DispatchPopup(nullptr));
+    EXPECT_EQ(told, (std::vector<std::string>{"menu", "recent"}));
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(WindowDragTest, FormWithoutCaptionStyleHasNoFrame) {
         EXPECT_EQ(styled.ClientRect() == TRect(0, 0, 200, 120), c.frameless) << c.border;
         EXPECT_EQ(styled.ClientOrigin() == TPoint(300, 200), c.frameless) << c.border;
         EXPECT_EQ(child->BoundsRect(), styled.ClientRect()) << "the children follow the frame";
-        EXPECT_EQ(styled.Handle()->windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(styled.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
     }
 }
 

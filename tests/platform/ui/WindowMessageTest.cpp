@@ -214,7 +214,7 @@ TEST(WindowMessageTest, RedrawOffKeepsWhatTheWindowShowsUntilItIsBackOn) {
     const auto shownColour = [&] {
         UiInput::ProcessEvents();
         const QImage screen =
-            QGuiApplication::primaryScreen()->grabWindow(form.Handle()->winId()).toImage();
+            QGuiApplication::primaryScreen()->grabWindow(form.Widget()->winId()).toImage();
         return UiPixels::PixelAt(screen, child->Left() + 30, child->Top() + 20);
     };
     ASSERT_EQ(shownColour(), clRed);
@@ -330,7 +330,7 @@ TEST(WindowMessageTest, TheFilterMayRetargetOrStopAKeyAndSeesEveryRepeat) {
     UiInput::PressKey(first, 'A', 0, QStringLiteral("a"));
     for (const bool repeat : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), repeat);
-        QCoreApplication::sendEvent(first->Handle(), &press);
+        QCoreApplication::sendEvent(first->Widget(), &press);
     }
     UiInput::PressKey(first, 'X', 0, QStringLiteral("x"));
 
@@ -419,12 +419,12 @@ TEST(WindowMessageTest, AFormIsToldOfItsMovesAndSizesAndMayChangeThem) {
 
     // The window manager moves the window.
     form.messages.clear();
-    form.Handle()->move(form.Handle()->pos() + QPoint(160, 90));
+    form.Widget()->move(form.Widget()->pos() + QPoint(160, 90));
     UiInput::ProcessEvents();
     EXPECT_EQ(form.Left(), 200) << "130 + 160 on the 100-pixel grid";
     EXPECT_EQ(form.Top(), 200);
     EXPECT_EQ(form.Width(), 350);
-    EXPECT_EQ(form.Handle()->geometry().x(), form.ClientOrigin().X) << "the window follows";
+    EXPECT_EQ(form.Widget()->geometry().x(), form.ClientOrigin().X) << "the window follows";
     const std::vector<UINT> moved = sequence();
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(moved.front(), WM_MOVING);
