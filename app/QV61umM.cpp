@@ -37,6 +37,9 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     TIcon icon;
     icon.LoadFromBytes(LoadResource(ResourceType::Icon, QStringLiteral("MAINICON")));
     SetIcon(&icon);
+    if (Application != nullptr) {
+        Application->SetIcon(&icon);
+    }
     Font()->SetName(QStringLiteral("Arial"));
     Font()->SetHeight(-11);
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/GdiAccounting.h"
 
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/IconHandles.h"
 
 #include <array>
 #include <atomic>
@@ -38,6 +39,7 @@ GdiObjectCounts LiveGdiObjects() {
     counts.fonts = LiveGdiObjectCount(GdiObjectKind::Font);
     counts.bitmaps = LiveGdiObjectCount(GdiObjectKind::Bitmap);
     counts.regions = LiveGdiObjectCount(GdiObjectKind::Region);
+    counts.icons = LiveIconCount();
     return counts;
 }
 

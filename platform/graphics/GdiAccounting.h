@@ -10,7 +10,10 @@ struct GdiObjectCounts {
     int fonts = 0;
     int bitmaps = 0;  // compatible bitmaps and DIB sections
     int regions = 0;
-    int Total() const { return memoryDcs + windowDcs + pens + brushes + fonts + bitmaps + regions; }
+    int icons = 0;
+    int Total() const {
+        return memoryDcs + windowDcs + pens + brushes + fonts + bitmaps + regions + icons;
+    }
     friend bool operator==(const GdiObjectCounts&, const GdiObjectCounts&) = default;
 };
 

@@ -7,12 +7,26 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 
+#include <utility>
+
 void TImageGraphic::LoadFromBytes(const QByteArray& data) {
     QImage loaded;
     if (!loaded.loadFromData(data, format_)) {
         throw EInvalidGraphic(QStringLiteral("%1 image is not valid").arg(QLatin1String(format_)));
     }
     SetImage(loaded);
+}
+
+HICON TIcon::Handle() const {
+    const QImage image = ToImage();
+    if (handle_.handle != nullptr && handle_.image != image.cacheKey()) {
+        DestroyIcon(std::exchange(handle_.handle, nullptr));
+    }
+    if (handle_.handle == nullptr) {
+        handle_.handle = CreateIconFromImage(image);
+        handle_.image = image.cacheKey();
+    }
+    return handle_.handle;
 }
 
 void TIcon::LoadFromBytes(const QByteArray& data) {

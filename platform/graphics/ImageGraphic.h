@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/graphics/Graphic.h"
+#include "platform/graphics/IconHandles.h"
 
 #include <QtGui/QImage>
 
@@ -31,12 +32,30 @@ private:
     QImage image_;
 };
 
+// The handle made of an icon's image, destroyed with it; a copied icon makes its own.
+class IconHandleCache {
+public:
+    IconHandleCache() = default;
+    IconHandleCache(const IconHandleCache&) {}
+    IconHandleCache& operator=(const IconHandleCache&) { return *this; }
+    ~IconHandleCache() { DestroyIcon(handle); }
+
+    HICON handle = nullptr;
+    qint64 image = 0;  // the cache key of the image it was made of
+};
+
 class TIcon : public TImageGraphic {
 public:
     TIcon() : TImageGraphic("ICO") {}
     // The file's first image.
     void LoadFromBytes(const QByteArray& data) override;
+    // The icon's handle, owned by the icon (made again when its image changes); nullptr for an
+    // empty icon.
+    HICON Handle() const;
     std::unique_ptr<TGraphic> CreateEmpty() const override { return std::make_unique<TIcon>(); }
+
+private:
+    mutable IconHandleCache handle_;
 };
 
 class TPngImage : public TImageGraphic {

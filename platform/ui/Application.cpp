@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/core/Exception.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,10 +35,15 @@ String ExceptionText(const std::exception& E) {
 
 }  // namespace
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), icon_(std::make_unique<TIcon>()) {
     Title = QFileInfo(ExeName()).completeBaseName();
     MessageQueue::SetShuttingDown(false);
     Application = this;
+}
+
+void TApplication::SetIcon(TIcon* Value) {
+    icon_->Assign(Value);
 }
 
 TApplication::~TApplication() {

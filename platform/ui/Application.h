@@ -8,8 +8,10 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class TCustomForm;
+class TIcon;
 class QEventLoop;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
@@ -75,6 +77,10 @@ public:
     TNotifyEvent OnHint;
     TShowHintEvent OnShowHint;
 
+    // The program's icon: the one a form without an icon of its own shows. SetIcon copies it.
+    TIcon* Icon() const { return icon_.get(); }
+    void SetIcon(TIcon* Value);
+
     // The caption of the application's message boxes; the executable's base name by default.
     String Title;
     bool MainFormOnTaskBar = false;
@@ -108,6 +114,7 @@ private:
     TCustomForm* mainForm_ = nullptr;
     TComponent* mainFormComponent_ = nullptr;  // the same object, to recognise its removal
     QEventLoop* runningLoop_ = nullptr;        // the loop of Run while it runs
+    std::unique_ptr<TIcon> icon_;
 };
 
 extern TApplication* Application;

@@ -160,6 +160,9 @@ void TCustomForm::WndProc(TMessage& Message) {
         case WM_QUERYUISTATE:
             Message.Result = KeyboardCuesState();
             return;
+        case WM_GETICON:
+            Message.Result = LRESULT(WindowIcon());
+            return;
         case WM_SYSCOMMAND:
             if ((Message.WParam & 0xFFF0) == SC_KEYMENU) {
                 PassKeyMenu(Message);
@@ -442,6 +445,13 @@ void TCustomForm::CreateWnd() {
 void TCustomForm::SetIcon(TIcon* Value) {
     icon_->Assign(Value);
     ApplyIcon();
+}
+
+HICON TCustomForm::WindowIcon() const {
+    if (!icon_->Empty()) {
+        return icon_->Handle();
+    }
+    return Application != nullptr ? Application->Icon()->Handle() : nullptr;
 }
 
 void TCustomForm::ApplyIcon() {

@@ -3,6 +3,7 @@
 // which of its controls is active and has the focus.
 #pragma once
 
+#include "platform/graphics/IconHandles.h"
 #include "platform/ui/FormScroller.h"
 #include "platform/ui/GlassFrame.h"
 #include "platform/ui/WinControl.h"
@@ -130,7 +131,8 @@ public:
 
     TRect ClientRect() const override;
 
-    // The window's icon; empty: the platform's own. SetIcon copies the picture.
+    // The window's icon; empty: the application's. SetIcon copies the picture. WM_GETICON
+    // answers it for every kind (small, large, the small one the system would make).
     TIcon* Icon() const { return icon_.get(); }
     void SetIcon(TIcon* Value);
     // Stored; nothing here draws glass.
@@ -185,6 +187,8 @@ private:
     void RunModalLoop();
     void UpdateScrollBars();
     void ApplyIcon();
+    // Its own icon's handle, else the application's; nullptr when neither has one.
+    HICON WindowIcon() const;
     void Maximize();
     // Reads whether CreateParams leaves WS_CAPTION out; true when that changed.
     bool UpdateCaptionless();

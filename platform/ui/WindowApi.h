@@ -32,6 +32,13 @@ inline constexpr int SW_RESTORE = 9;
 // GetClassLongPtr / SetClassLongPtr: the class style word. CS_DROPSHADOW is kept there; the
 // windows here draw no shadow of their own.
 inline constexpr int GCL_STYLE = -26;
+// The class icons: window classes carry none here (0); a form answers WM_GETICON instead.
+inline constexpr int GCL_HICON = -14;
+inline constexpr int GCL_HICONSM = -34;
+// WM_GETICON's kinds.
+inline constexpr WPARAM ICON_SMALL = 0;
+inline constexpr WPARAM ICON_BIG = 1;
+inline constexpr WPARAM ICON_SMALL2 = 2;
 inline constexpr ULONG_PTR CS_DROPSHADOW = 0x00020000;
 
 // mouse_event's flags.
