@@ -230,9 +230,8 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
         // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ =
-            std::make_unique<WindowPaint>(Widget(), handle_, *paintRegion_, !IsNative(),
-                                          control_->WindowFrameWidth(), control_->WidgetOrigin());
+        paint_ = std::make_unique<WindowPaint>(Widget(), handle_, *paintRegion_, !IsNative(),
+                                               control_->ClientInset(), control_->WidgetOrigin());
     }
     return paint_.get();
 }
@@ -247,10 +246,11 @@ HDC ControlHost::WindowContext(bool WholeWindow) {
     if (!drawing_) {
         drawing_ = std::make_unique<WindowDrawing>();
     }
-    const int frame = control_->WindowFrameWidth();
-    const TPoint origin = WholeWindow ? control_->WidgetOrigin() : TPoint();
-    return drawing_->Begin(Widget(), handle_,
-                           WholeWindow ? TPoint(-origin.X, -origin.Y) : TPoint(frame, frame));
+    const TRect inset = control_->ClientInset();
+    const TPoint origin = control_->WidgetOrigin();
+    return drawing_->Begin(
+        Widget(), handle_,
+        WholeWindow ? TPoint(-origin.X, -origin.Y) : TPoint(inset.Left, inset.Top));
 }
 
 bool ControlHost::ReleaseWindowContext(HDC Dc) {

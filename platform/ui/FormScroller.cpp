@@ -88,6 +88,8 @@ void TFormScroller::PlaceBars() {
         return;
     }
     const TRect view = ViewRect();
+    // The bars stand in the client area, below what the widget holds above it (a menu bar).
+    const TRect inset = form_.ClientInset();
     const auto place = [&](QPointer<QScrollBar>& held, bool shown, bool vertical) {
         if (!shown) {
             if (held != nullptr) {
@@ -98,12 +100,14 @@ void TFormScroller::PlaceBars() {
         QScrollBar* const bar = Bar(held, vertical);
         const QSignalBlocker quiet(bar);
         if (vertical) {
-            bar->setGeometry(view.Right, 0, GetSystemMetrics(SM_CXVSCROLL), view.Height());
+            bar->setGeometry(inset.Left + view.Right, inset.Top, GetSystemMetrics(SM_CXVSCROLL),
+                             view.Height());
             bar->setRange(0, range_.Y - view.Height());
             bar->setPageStep(view.Height());
             bar->setValue(position_.Y);
         } else {
-            bar->setGeometry(0, view.Bottom, view.Width(), GetSystemMetrics(SM_CYHSCROLL));
+            bar->setGeometry(inset.Left, inset.Top + view.Bottom, view.Width(),
+                             GetSystemMetrics(SM_CYHSCROLL));
             bar->setRange(0, range_.X - view.Width());
             bar->setPageStep(view.Width());
             bar->setValue(position_.X);

@@ -470,8 +470,23 @@ void TWinControl::RecreateWnd() {
 }
 
 TRect TWinControl::ClientRect() const {
+    const TRect inset = ClientInset();
+    return TRect(0, 0, std::max(Width() - inset.Left - inset.Right, 0),
+                 std::max(Height() - inset.Top - inset.Bottom, 0));
+}
+
+TRect TWinControl::ClientInset() const {
     const int frame = WindowFrameWidth();
-    return TRect(0, 0, std::max(Width() - 2 * frame, 0), std::max(Height() - 2 * frame, 0));
+    return TRect(frame, frame, frame, frame);
+}
+
+TPoint TWinControl::WidgetOrigin() const {
+    if (!StandsAlone()) {
+        return TPoint();
+    }
+    const TPoint client = ClientOffset();
+    const TRect inset = ClientInset();
+    return TPoint(client.X - inset.Left, client.Y - inset.Top);
 }
 
 int TWinControl::WindowFrameWidth() const {
@@ -499,11 +514,19 @@ void TWinControl::FrameChanged() {
 
 TPoint TWinControl::ClientOrigin() const {
     if (host_ != nullptr && (StandsAlone() || Parent()->HandleAllocated())) {
-        const int frame = WindowFrameWidth();
-        const QPoint origin = host_->Widget()->mapToGlobal(QPoint(frame, frame));
+        const TRect inset = ClientInset();
+        const QPoint origin = host_->Widget()->mapToGlobal(QPoint(inset.Left, inset.Top));
         return TPoint(origin.x(), origin.y());
     }
     return StandsAlone() ? TopLevelClientOrigin() : TControl::ClientOrigin();
+}
+
+TRect TWinControl::WidgetRect() const {
+    const TPoint client = TopLevelClientOrigin();
+    const TRect inset = ClientInset();
+    return Bounds(client.X - inset.Left, client.Y - inset.Top,
+                  ClientWidth() + inset.Left + inset.Right,
+                  ClientHeight() + inset.Top + inset.Bottom);
 }
 
 TPoint TWinControl::TopLevelClientOrigin() const {
@@ -519,15 +542,16 @@ void TWinControl::UpdateHostGeometry() {
     if (host_ == nullptr) {
         return;
     }
-    const TRect client = ClientRect();
     if (StandsAlone()) {
-        // A top-level window: its widget is the client area, placed on the screen.
-        const TPoint origin = TopLevelClientOrigin();
-        host_->Widget()->setGeometry(origin.X, origin.Y, client.Width(), client.Height());
+        // A top-level window: its widget is the client area with what lies inside the window
+        // manager's frame round it (a menu bar), placed on the screen.
+        const TRect widget = WidgetRect();
+        host_->Widget()->setGeometry(widget.Left, widget.Top, widget.Width(), widget.Height());
     } else {
         // A child stands in its parent's client area, inside the parent's frame.
-        const int parentFrame = Parent()->WindowFrameWidth();
-        host_->Widget()->setGeometry(Left() + parentFrame, Top() + parentFrame, Width(), Height());
+        const TRect parentInset = Parent()->ClientInset();
+        host_->Widget()->setGeometry(Left() + parentInset.Left, Top() + parentInset.Top, Width(),
+                                     Height());
     }
 }
 
@@ -612,7 +636,7 @@ void TWinControl::HandlePaint(TMessage& Message) {
 }
 
 void TWinControl::PaintFrame() {
-    if (WindowFrame() != TWindowFrame::None) {
+    if (ClientInset() != TRect()) {
         Perform(WM_NCPAINT, 1);
     }
 }
@@ -706,10 +730,11 @@ void TWinControl::HostGeometryChanged() {
         return;
     }
     const QRect geometry = host_->Widget()->geometry();
-    const TPoint offset = ClientOffset();
-    TRect proposed = Bounds(geometry.x() - offset.X, geometry.y() - offset.Y,
-                            geometry.width() + Width() - ClientWidth(),
-                            geometry.height() + Height() - ClientHeight());
+    const TRect expected = WidgetRect();
+    TRect proposed =
+        Bounds(Left() + geometry.x() - expected.Left, Top() + geometry.y() - expected.Top,
+               Width() + geometry.width() - expected.Width(),
+               Height() + geometry.height() - expected.Height());
     // A move on the screen is offered to the window first; it may change the rectangle.
     if (proposed.Left != Left() || proposed.Top != Top()) {
         Perform(WM_MOVING, 0, LPARAM(&proposed));

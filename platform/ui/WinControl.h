@@ -73,9 +73,12 @@ public:
     virtual TWindowFrame WindowFrame() const { return TWindowFrame::None; }
     // Its width on each side, in pixels.
     int WindowFrameWidth() const;
+    // The non-client parts inside the window's widget, round the client area (the margins on
+    // each side): a child window's frame, a form's menu bar.
+    virtual TRect ClientInset() const;
     // Where the widget lies in window coordinates: a form's frame and caption are drawn round
     // its widget by the window manager; a child window's frame lies inside its widget.
-    TPoint WidgetOrigin() const { return ClientOffset(); }
+    TPoint WidgetOrigin() const;
     // The 3-D look: a bordered control has the sunken edge instead of the one-pixel line.
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool Value);
@@ -157,6 +160,9 @@ protected:
     virtual void DoEnter();
     virtual void DoExit();
 
+    // Where a top-level window's widget stands on the screen: its client area with the inset
+    // round it.
+    TRect WidgetRect() const;
     // True for the controls whose window stands on the screen by itself (forms, hints).
     virtual bool IsTopLevelWindow() const { return false; }
     // Where the client area begins inside the bounds (a form's frame and caption).

@@ -8,7 +8,7 @@
 #include <QtWidgets/QWidget>
 
 WindowPaint::WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bool Buffered,
-                         int FrameWidth, TPoint WidgetOrigin)
+                         const TRect& ClientInset, TPoint WidgetOrigin)
     : widget_(Widget), region_(Region) {
     const QRect bounds = region_.boundingRect();
     if (Buffered) {
@@ -25,9 +25,10 @@ WindowPaint::WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bo
     painter_->translate(-WidgetOrigin.X, -WidgetOrigin.Y);
     windowDc_.Attach(&*painter_);
     windowDc_.SetWindow(Window);
-    const QRect client = widget_->rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
-    clientRegion_ = region_.intersected(client).translated(-FrameWidth, -FrameWidth);
-    painter_->translate(WidgetOrigin.X + FrameWidth, WidgetOrigin.Y + FrameWidth);
+    const QRect client = widget_->rect().adjusted(ClientInset.Left, ClientInset.Top,
+                                                  -ClientInset.Right, -ClientInset.Bottom);
+    clientRegion_ = region_.intersected(client).translated(-ClientInset.Left, -ClientInset.Top);
+    painter_->translate(WidgetOrigin.X + ClientInset.Left, WidgetOrigin.Y + ClientInset.Top);
     painter_->setClipRegion(clientRegion_);
     dc_.Attach(&*painter_);
     dc_.SetWindow(Window);
@@ -116,12 +117,13 @@ bool InvalidateRect(HWND Window, const RECT* Rect, bool) {
         return false;
     }
     QWidget* const widget = host->Widget();
-    const int frame = host->Control() != nullptr ? host->Control()->WindowFrameWidth() : 0;
+    const TRect inset = host->Control() != nullptr ? host->Control()->ClientInset() : TRect();
     if (Rect == nullptr) {
         // The client area, so that the frame is left alone.
-        host->Invalidate(widget->rect().adjusted(frame, frame, -frame, -frame));
+        host->Invalidate(
+            widget->rect().adjusted(inset.Left, inset.Top, -inset.Right, -inset.Bottom));
     } else if (!Rect->IsEmpty()) {
-        host->Invalidate(Rect->ToQRect().translated(frame, frame));
+        host->Invalidate(Rect->ToQRect().translated(inset.Left, inset.Top));
     }
     return true;
 }

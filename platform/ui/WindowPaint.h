@@ -48,10 +48,11 @@ bool InvalidateRect(HWND Window, const RECT* Rect, bool Erase);
 class WindowPaint {
 public:
     // Buffered: draws on an image shown on the window when finished; otherwise on the widget.
-    // Region is in widget coordinates; the client area lies FrameWidth inside the widget, and
-    // the widget at WidgetOrigin of the window (a form's frame is the window manager's).
+    // Region is in widget coordinates; the client area lies ClientInset inside the widget
+    // (margins on each side), and the widget at WidgetOrigin of the window (a form's frame is
+    // the window manager's).
     WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bool Buffered,
-                int FrameWidth = 0, TPoint WidgetOrigin = TPoint());
+                const TRect& ClientInset = TRect(), TPoint WidgetOrigin = TPoint());
     // Shows the image on the window.
     ~WindowPaint();
     WindowPaint(const WindowPaint&) = delete;
