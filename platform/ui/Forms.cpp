@@ -152,6 +152,9 @@ void TCustomForm::WndProc(TMessage& Message) {
         case WM_SIZE:
         case CM_CONTROLCHANGE:
             TWinControl::WndProc(Message);
+            if (Message.Msg == WM_SIZE) {
+                menuBar_->Layout();  // a new width can take a row more or less
+            }
             UpdateScrollBars();
             return;
         case WM_CLOSE:
@@ -162,6 +165,23 @@ void TCustomForm::WndProc(TMessage& Message) {
             return;
         case WM_GETICON:
             Message.Result = LRESULT(WindowIcon());
+            return;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+            if (RouteToMenuBar(Message)) {
+                return;
+            }
+            break;
+        case CM_MOUSELEAVE:
+            menuBar_->MouseLeft();
+            break;
+        case WM_NCPAINT:
+            if (const HDC dc = GetWindowDC(Handle())) {
+                menuBar_->Paint(dc);
+                ReleaseDC(Handle(), dc);
+            }
             return;
         case WM_SYSCOMMAND:
             if ((Message.WParam & 0xFFF0) == SC_KEYMENU) {
@@ -285,7 +305,7 @@ TCustomForm::Frame TCustomForm::FrameSize() const {
 
 TPoint TCustomForm::ClientOffset() const {
     const Frame frame = FrameSize();
-    return TPoint(frame.side, frame.top);
+    return TPoint(frame.side, frame.top + menuBar_->Height());
 }
 
 int TCustomForm::PixelsPerInch() const {
@@ -299,7 +319,75 @@ void TCustomForm::SetPixelsPerInch(int Value) {
 TRect TCustomForm::ClientRect() const {
     const Frame frame = FrameSize();
     return TRect(0, 0, std::max(Width() - 2 * frame.side, 0),
-                 std::max(Height() - frame.top - frame.side, 0));
+                 std::max(Height() - frame.top - frame.side - menuBar_->Height(), 0));
+}
+
+TRect TCustomForm::ClientInset() const {
+    return TRect(0, menuBar_->Height(), 0, 0);
+}
+
+TPoint TCustomForm::FrameOrigin() const {
+    const Frame frame = FrameSize();
+    return TPoint(frame.side, frame.top);
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    TMainMenu* const before = menuBar_->Menu();
+    if (before == Value) {
+        return;
+    }
+    if (before != nullptr) {
+        before->RemoveFreeNotification(this);
+        before->SetWindowHandle(nullptr);
+    }
+    if (Value != nullptr) {
+        Value->FreeNotification(this);
+        Value->SetWindowHandle(Handle());
+    }
+    menuBar_->SetMenu(Value);
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent != nullptr &&
+        AComponent == menuBar_->Menu()) {
+        menuBar_->SetMenu(nullptr);
+    }
+}
+
+bool TCustomForm::IsShortCut(std::uint16_t Key, TShiftState Shift) {
+    return Menu() != nullptr && Menu()->IsShortCut(Key, Shift);
+}
+
+void TCustomForm::MenuBarHeightChanged() {
+    ClientInsetChanged();
+}
+
+void TCustomForm::InvalidateNonClient() {
+    if (HandleAllocated()) {
+        WindowHandles::HostOf(Handle())->Invalidate(
+            QRegion(0, 0, Widget()->width(), ClientInset().Top));
+    }
+}
+
+bool TCustomForm::RouteToMenuBar(TMessage& Message) {
+    if (Menu() == nullptr) {
+        return false;
+    }
+    // The bar lies above the client area: its points come in with negative client Y.
+    const TWMMouse mouse(Message);
+    const TPoint window(mouse.XPos() + ClientOffset().X, mouse.YPos() + ClientOffset().Y);
+    switch (Message.Msg) {
+        case WM_MOUSEMOVE:
+            return menuBar_->MouseMove(window);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return menuBar_->MousePress(window);
+        case WM_LBUTTONUP:
+            return menuBar_->MouseRelease(window);
+        default:
+            return false;
+    }
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
@@ -397,6 +485,8 @@ void TCustomForm::ShowNoActivate() {
 void TCustomForm::PassKeyMenu(TMessage& Message) {
     if (TControl* const menuControl = KeyboardMenu::MenuEventsControl(this)) {
         Message.Result = menuControl->Perform(Message.Msg, Message.WParam, Message.LParam);
+    } else if (menuBar_->KeyMenu(std::uint16_t(Message.LParam))) {
+        Message.Result = 1;
     }
 }
 

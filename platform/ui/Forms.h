@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/graphics/IconHandles.h"
+#include "platform/ui/FormMenuBar.h"
 #include "platform/ui/FormScroller.h"
 #include "platform/ui/GlassFrame.h"
 #include "platform/ui/WinControl.h"
@@ -130,6 +131,23 @@ public:
     void WindowActivated();
 
     TRect ClientRect() const override;
+    TRect ClientInset() const override;
+
+    // The menu bar: the main menu (not owned; forgotten when freed) shows in the non-client
+    // area above the client area, which gets smaller by its height; the outer size stays.
+    TMainMenu* Menu() const { return menuBar_->Menu(); }
+    void SetMenu(TMainMenu* Value);
+    TFormMenuBar& MenuBar() const { return *menuBar_; }
+    // Clicks the item of the form's menu with the short cut; true when there was one.
+    bool IsShortCut(std::uint16_t Key, TShiftState Shift);
+    // The top-left of the window on the screen, and the inner top-left of its frame in window
+    // coordinates (where a menu bar starts).
+    TPoint WindowOrigin() const { return TPoint(Left(), Top()); }
+    TPoint FrameOrigin() const;
+    // The bar's height changed: the client area and its windows move.
+    void MenuBarHeightChanged();
+    // Repaints the non-client parts the form draws itself (the menu bar).
+    void InvalidateNonClient();
 
     // The window's icon; empty: the application's. SetIcon copies the picture. WM_GETICON
     // answers it for every kind (small, large, the small one the system would make).
@@ -155,6 +173,7 @@ public:
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void DoCreate();
     virtual void DoDestroy();
     virtual void DoShow();
@@ -196,7 +215,11 @@ private:
     // SC_KEYMENU goes to the form's control for keyboard menus (csMenuEvents).
     void PassKeyMenu(TMessage& Message);
 
+    // Mouse messages in the menu bar go to it; true when one did.
+    bool RouteToMenuBar(TMessage& Message);
+
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
+    std::unique_ptr<TFormMenuBar> menuBar_ = std::make_unique<TFormMenuBar>(*this);
     std::unique_ptr<TIcon> icon_;
     TGlassFrame glassFrame_;
     bool autoScroll_ = false;

@@ -48,7 +48,7 @@ bool OfferMenuKey(TWinControl* Control, std::uint16_t Key) {
 
 bool PostKeyMenu(TWinControl* Control, std::uint16_t Char) {
     TCustomForm* const form = GetParentForm(Control);
-    if (form == nullptr || MenuEventsControl(form) == nullptr) {
+    if (form == nullptr || (MenuEventsControl(form) == nullptr && form->Menu() == nullptr)) {
         return false;
     }
     // Posted, as the platform does, so the key's own handling ends before a menu loop runs;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/ui/FormMenuBar.h"
 #include "platform/ui/MenuItemView.h"
 #include "platform/ui/MessageQueue.h"
 
@@ -159,6 +160,12 @@ void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen
                                                      : MenuItemView::CreatePlain(Menu, item);
         Menu->addAction(action);
         QObject::connect(action, &QAction::triggered, Menu, [Chosen, item] { Chosen(item); });
+    }
+}
+
+void TMainMenu::MenuChanged(TObject*, TMenuItem*, bool) {
+    if (const HWND window = WindowHandle()) {
+        DrawMenuBar(window);
     }
 }
 

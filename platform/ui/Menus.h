@@ -98,6 +98,8 @@ public:
     // it, and none again once that window is gone.
     HWND WindowHandle() const { return WindowHandles::HostOf(window_) ? window_ : nullptr; }
     void SetWindowHandle(HWND Window) { window_ = Window; }
+    // The form's bar is laid out again when items change.
+    void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
 
 private:
     HWND window_ = nullptr;

@@ -43,6 +43,9 @@ protected:
         }
         const auto* const press = static_cast<QMouseEvent*>(Event);
         const QPoint global = press->globalPosition().toPoint();
+        if (OnOpenMenu(global)) {
+            return false;  // the menu lies over whatever window is below it
+        }
         QWidget* const window = QApplication::topLevelAt(global);
         if (window == nullptr || qobject_cast<QMenu*>(window) != nullptr) {
             return false;  // on the menu, or outside the program: the menu handles it
@@ -60,6 +63,18 @@ protected:
     }
 
 private:
+    bool OnOpenMenu(QPoint Global) const {
+        if (menu_.isVisible() && menu_.geometry().contains(Global)) {
+            return true;
+        }
+        for (const QMenu* const sub : menu_.findChildren<QMenu*>()) {
+            if (sub->isVisible() && sub->geometry().contains(Global)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     QMenu& menu_;
 };
 

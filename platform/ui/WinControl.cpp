@@ -9,6 +9,7 @@
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/WindowPaint.h"
 #include "platform/ui/WindowProcedures.h"
@@ -127,8 +128,16 @@ void TWinControl::WndProc(TMessage& Message) {
         case CM_WANTSPECIALKEY:
             return;
         case CN_KEYDOWN:
-        case CN_KEYUP:
         case CN_SYSKEYDOWN:
+            // A short cut of the form's menu goes before the focused control sees the key.
+            if (TCustomForm* const form = GetParentForm(this);
+                form != nullptr &&
+                form->IsShortCut(std::uint16_t(Message.WParam),
+                                 CurrentShiftState() & (ssShift | ssCtrl | ssAlt))) {
+                Message.Result = 1;
+            }
+            return;
+        case CN_KEYUP:
         case CN_CHAR:
         case CN_SYSCHAR:
             // Reflected keys are for the controls that want them before the key message;
@@ -508,8 +517,18 @@ void TWinControl::SetCtl3D(bool Value) {
 }
 
 void TWinControl::FrameChanged() {
+    ClientInsetChanged();
+}
+
+void TWinControl::ClientInsetChanged() {
+    UpdateHostGeometry();
+    for (TWinControl* const child : winControls_) {
+        child->UpdateHostGeometry();
+    }
     Realign();
-    Invalidate();
+    if (host_ != nullptr && !HasState(csDestroying)) {
+        host_->Invalidate(QRegion(host_->Widget()->rect()));
+    }
 }
 
 TPoint TWinControl::ClientOrigin() const {

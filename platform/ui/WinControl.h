@@ -174,6 +174,9 @@ protected:
 
     // The frame changed its kind: the client area, the children and the paint follow.
     virtual void FrameChanged();
+    // The client area moved inside the window (ClientInset changed): the window and its
+    // child windows are placed again, the children realigned.
+    void ClientInsetChanged();
 
     // Frees the child controls now (a derived destructor can call it while its own members
     // still exist); children before parent.
