@@ -7,7 +7,6 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 namespace {
 
@@ -167,25 +166,4 @@ void TMainMenu::MenuChanged(TObject*, TMenuItem*, bool) {
     if (const HWND window = WindowHandle()) {
         DrawMenuBar(window);
     }
-}
-
-QMenuBar* TMainMenu::CreateMenuBar(QWidget* Parent) {
-    auto* const bar = new QMenuBar(Parent);
-    const TChosenProc chosen = [this](TMenuItem* item) { PostClick(item); };
-    for (int i = 0; i < Items()->Count(); ++i) {
-        TMenuItem* const item = Items()->Items(i);
-        if (!item->Visible()) {
-            continue;
-        }
-        if (item->Count() > 0) {
-            QMenu* const menu = bar->addMenu(MenuItemView::CaptionText(item));
-            menu->setEnabled(item->Enabled());
-            FillQtMenu(menu, item, chosen);
-        } else {
-            QAction* const action = MenuItemView::CreatePlain(bar, item);
-            bar->addAction(action);
-            QObject::connect(action, &QAction::triggered, bar, [chosen, item] { chosen(item); });
-        }
-    }
-    return bar;
 }

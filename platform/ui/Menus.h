@@ -14,7 +14,6 @@
 
 class QImage;
 class QMenu;
-class QMenuBar;
 class QWidget;
 class TCustomImageList;
 
@@ -91,8 +90,6 @@ class TMainMenu : public TComponent, public TMenu {
 public:
     using TComponent::TComponent;
     TComponent* MenuComponent() override { return this; }
-    // A menu bar showing the menu (owned by Parent); it is built from the items as they are.
-    QMenuBar* CreateMenuBar(QWidget* Parent);
 
     // The window of the form that shows this menu as its menu bar; none while no form shows
     // it, and none again once that window is gone.

@@ -73,24 +73,27 @@ bool EndPaint(HWND Window, const PAINTSTRUCT*) {
     return host != nullptr && host->EndWindowPaint();
 }
 
+namespace {
+
 // Each context handed out counts as live until it is released, so painting code can show that
 // it gives back what it takes.
-HDC GetDC(HWND Window) {
+HDC TakeWindowContext(HWND Window, bool WholeWindow) {
     ControlHost* const host = WindowHandles::HostOf(Window);
-    const HDC dc = host != nullptr ? host->WindowContext(false) : nullptr;
+    const HDC dc = host != nullptr ? host->WindowContext(WholeWindow) : nullptr;
     if (dc != nullptr) {
         CountWindowDcTaken();
     }
     return dc;
 }
 
+}  // namespace
+
+HDC GetDC(HWND Window) {
+    return TakeWindowContext(Window, false);
+}
+
 HDC GetWindowDC(HWND Window) {
-    ControlHost* const host = WindowHandles::HostOf(Window);
-    const HDC dc = host != nullptr ? host->WindowContext(true) : nullptr;
-    if (dc != nullptr) {
-        CountWindowDcTaken();
-    }
-    return dc;
+    return TakeWindowContext(Window, true);
 }
 
 int ReleaseDC(HWND Window, HDC Dc) {

@@ -8,7 +8,6 @@
 #include "tests/kit/UiInput.h"
 
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -44,14 +43,15 @@ public:
 enum class MenuKind { Popup, BarDropDown };
 enum class Fate { Kept, MenuFreed, ItemFreed };
 
-// A popup menu or a main menu whose bar drop-down holds "One" and "Two"; choosing works as
-// the user's choice does (the popup through its driver, the bar through its Qt action).
+// A popup menu or a form's main menu whose bar drop-down holds "One" and "Two"; choosing works
+// as the user's choice does, through the menu driver.
 struct ClickOrderFixture {
     explicit ClickOrderFixture(MenuKind Kind) : kind(Kind) {
         if (kind == MenuKind::Popup) {
             popup = std::make_unique<TPopupMenu>(&owner);
             root = popup->Items();
         } else {
+            form = std::make_unique<TForm>(nullptr);
             mainMenu = std::make_unique<TMainMenu>(&owner);
             auto* const file = new TMenuItem(&owner);
             file->SetCaption(QStringLiteral("&File"));
@@ -70,19 +70,19 @@ struct ClickOrderFixture {
 
     // Chooses "Two"; true when the click had not run by the time the choice returned.
     bool ChooseSecond() {
+        const TMenuDriverScope scope(
+            [](QMenu& menu) { UiInput::ClickMenuAction(menu, menu.actions().at(1)); });
         if (kind == MenuKind::Popup) {
-            const TMenuDriverScope scope(
-                [](QMenu& menu) { UiInput::ClickMenuAction(menu, menu.actions().at(1)); });
             popup->Popup(50, 50);
         } else {
-            bar.reset(mainMenu->CreateMenuBar(nullptr));
-            bar->actions().at(0)->menu()->actions().at(1)->trigger();
+            form->SetMenu(mainMenu.get());
+            const TRect file = form->MenuBar().ItemRect(0);
+            form->MenuBar().MousePress(TPoint(file.Left + 2, file.Top + 2));
         }
         return clicked.empty();
     }
 
     void FreeMenu() {
-        bar.reset();
         popup.reset();
         mainMenu.reset();
     }
@@ -91,7 +91,7 @@ struct ClickOrderFixture {
     TComponent owner{nullptr};
     std::unique_ptr<TPopupMenu> popup;
     std::unique_ptr<TMainMenu> mainMenu;
-    std::unique_ptr<QMenuBar> bar;
+    std::unique_ptr<TForm> form;
     TMenuItem* root = nullptr;
     std::vector<String> clicked;
 };

@@ -14,7 +14,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -215,38 +214,6 @@ TEST(MenuPopupTest, ShortCutsFindTheEnabledItem) {
     save->SetEnabled(false);
     EXPECT_FALSE(menu.IsShortCut('S', ssCtrl));
     EXPECT_EQ(clicks, 1);
-}
-
-TEST(MainMenuTest, MenuBarShowsTheVisibleItemsAndChoosingOneClicksIt) {
-    TMainMenu menu(nullptr);
-    QList<String> clicked;
-    const auto add = [&](TMenuItem* parent, const char* caption) {
-        auto* item = new TMenuItem(&menu);
-        item->SetCaption(QString::fromLatin1(caption));
-        item->OnClick = [&clicked, item](TObject*) { clicked << item->Caption(); };
-        parent->Add(item);
-        return item;
-    };
-    TMenuItem* const file = add(menu.Items(), "&File");
-    add(file, "&Open");
-    add(file, "-");
-    add(file, "E&xit");
-    add(menu.Items(), "&Help");
-    add(menu.Items(), "&Debug")->SetVisible(false);
-
-    QWidget window;
-    QMenuBar* const bar = menu.CreateMenuBar(&window);
-    ASSERT_EQ(bar->actions().size(), 2) << "the hidden item is left out";
-    EXPECT_EQ(bar->actions().at(0)->text(), QStringLiteral("&File"));
-    QMenu* const fileMenu = bar->actions().at(0)->menu();
-    ASSERT_NE(fileMenu, nullptr);
-    ASSERT_EQ(fileMenu->actions().size(), 3);
-    EXPECT_TRUE(fileMenu->actions().at(1)->isSeparator());
-
-    fileMenu->actions().at(2)->trigger();
-    bar->actions().at(1)->trigger();
-    UiInput::ProcessEvents();
-    EXPECT_EQ(clicked, (QList<String>{QStringLiteral("E&xit"), QStringLiteral("&Help")}));
 }
 
 TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
