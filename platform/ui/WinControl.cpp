@@ -480,6 +480,8 @@ int TWinControl::WindowFrameWidth() const {
             return 1;
         case TWindowFrame::Sunken:
             return 2;
+        case TWindowFrame::Menu:
+            return 3;
         default:
             return 0;
     }
@@ -521,9 +523,12 @@ void TWinControl::UpdateHostGeometry() {
     }
     const TRect client = ClientRect();
     if (StandsAlone()) {
-        // A top-level window: its widget is the client area, placed on the screen.
+        // A top-level window: its widget is the client area with its frame, placed on the
+        // screen.
         const TPoint origin = TopLevelClientOrigin();
-        host_->Widget()->setGeometry(origin.X, origin.Y, client.Width(), client.Height());
+        const int frame = WindowFrameWidth();
+        host_->Widget()->setGeometry(origin.X, origin.Y, client.Width() + 2 * frame,
+                                     client.Height() + 2 * frame);
     } else {
         // A child stands in its parent's client area, inside the parent's frame.
         const int parentFrame = Parent()->WindowFrameWidth();
@@ -600,15 +605,28 @@ void TWinControl::HandlePaint(TMessage& Message) {
     if (native) {
         PaintControls(dc, nullptr);
     } else {
-        if (doubleBuffered_) {
+        if (PaintsFrameFirst()) {
+            // The frame and the background came before this message (PaintFrameAndBackground).
+            PaintWindow(dc);
+            PaintControls(dc, nullptr);
+        } else if (doubleBuffered_) {
             PaintDoubleBuffered(dc, ClientWidth(), ClientHeight(),
                                 [this](HDC memory) { PaintHandler(memory); });
+            PaintFrame();
         } else {
             PaintHandler(dc);
+            PaintFrame();
         }
-        PaintFrame();
     }
     EndPaint(host_->Handle(), &paint);
+}
+
+void TWinControl::PaintFrameAndBackground() {
+    PaintFrame();
+    PAINTSTRUCT paint;
+    if (const HDC dc = BeginPaint(host_->Handle(), &paint)) {
+        Perform(WM_ERASEBKGND, WPARAM(dc));
+    }
 }
 
 void TWinControl::PaintFrame() {
@@ -629,6 +647,11 @@ void TWinControl::HandleNcPaint() {
     TRect window(0, 0, Width(), Height());
     if (frame == TWindowFrame::Sunken) {
         DrawEdge(dc, &window, EDGE_SUNKEN, BF_RECT);
+    } else if (frame == TWindowFrame::Menu) {
+        DrawEdge(dc, &window, EDGE_RAISED, BF_RECT);
+        InflateRect(&window, -2, -2);
+        const GdiHandle brush(CreateSolidBrush(ColorToRGB(clMenu)));
+        FrameRect(dc, &window, brush.Get());
     } else {
         const GdiHandle brush(CreateSolidBrush(ColorToRGB(clWindowFrame)));
         FrameRect(dc, &window, brush.Get());
@@ -707,9 +730,10 @@ void TWinControl::HostGeometryChanged() {
     }
     const QRect geometry = host_->Widget()->geometry();
     const TPoint offset = ClientOffset();
+    const int frames = 2 * WindowFrameWidth();
     TRect proposed = Bounds(geometry.x() - offset.X, geometry.y() - offset.Y,
-                            geometry.width() + Width() - ClientWidth(),
-                            geometry.height() + Height() - ClientHeight());
+                            geometry.width() - frames + Width() - ClientWidth(),
+                            geometry.height() - frames + Height() - ClientHeight());
     // A move on the screen is offered to the window first; it may change the rectangle.
     if (proposed.Left != Left() || proposed.Top != Top()) {
         Perform(WM_MOVING, 0, LPARAM(&proposed));
