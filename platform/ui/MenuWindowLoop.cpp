@@ -343,7 +343,11 @@ void TMenuLoop::HandleMouse(TMenuWindow* Window, TMessage& Message) {
         return;
     }
     const int level = LevelOf(target);
-    const int position = target != nullptr ? target->ItemAt(target->ScreenToClient(screen)) : -1;
+    // A separator is no item to the mouse.
+    int position = target != nullptr ? target->ItemAt(target->ScreenToClient(screen)) : -1;
+    if (position >= 0 && target->Item(position)->IsLine()) {
+        position = -1;
+    }
     switch (Message.Msg) {
         case WM_MOUSEMOVE:
             if (position >= 0) {

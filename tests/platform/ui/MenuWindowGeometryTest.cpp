@@ -6,6 +6,8 @@
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include "tests/kit/UiPixels.h"
+
 #include <memory>
 
 namespace {
@@ -60,6 +62,37 @@ TEST_F(MenuWindowGeometryTest, ItemsStandInColumnsInsideAThreePixelFrame) {
     RECT rect;
     EXPECT_FALSE(GetMenuItemRect(nullptr, menu.Handle(), 0, &rect)) << "closed";
     EXPECT_FALSE(IsWindow(shown));
+}
+
+TEST_F(MenuWindowGeometryTest, ABarBreakDrawsADividerBeforeItsColumn) {
+    Add(QStringLiteral("First"), 100, 20);
+    Add(QStringLiteral("Second"), 100, 20)->SetBreak(mbBarBreak);
+    TRect second;
+    int width = 0;
+    QImage image;
+    PopupWith([&](TMenuLoop& loop) {
+        second = loop.Window(0)->ItemRect(1);
+        width = loop.Window(0)->Width();
+        image = UiPixels::Render(loop.Window(0));
+    });
+    EXPECT_EQ(second, TRect(102, 0, 202, 20)) << "after the first column and the divider";
+    EXPECT_EQ(width, 202 + 6);
+    EXPECT_TRUE(UiPixels::PixelIs(image, 3 + 100, 3 + 10, clBtnShadow));
+    EXPECT_TRUE(UiPixels::PixelIs(image, 3 + 101, 3 + 10, clBtnHighlight));
+}
+
+TEST_F(MenuWindowGeometryTest, TheMouseOverASeparatorLeavesTheHotItem) {
+    Add(QStringLiteral("First"), 100, 20);
+    Add(QStringLiteral("-"), 100, 8);
+    int hot = -2;
+    PopupWith([&](TMenuLoop& loop) {
+        UiInput::MouseMove(loop.Window(0), 10, 10);
+        UiInput::MouseMove(loop.Window(0), 10, 24);
+        UiInput::Click(loop.Window(0), 10, 24);
+        hot = loop.Window(0)->HotPosition();
+        EXPECT_TRUE(loop.Running()) << "a click on a separator chooses nothing";
+    });
+    EXPECT_EQ(hot, 0);
 }
 
 TEST(MenuWindowPlacementTest, PopupsOpenByAlignmentAndStayInsideTheWorkArea) {
