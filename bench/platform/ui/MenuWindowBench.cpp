@@ -8,13 +8,16 @@
 
 #include <benchmark/benchmark.h>
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
 constexpr int kMenuItems = 40;
+
+// Items drawn, so that the figures show that the paints happened.
+std::int64_t itemsDrawn = 0;
 
 std::unique_ptr<TPopupMenu> MakeOwnerDrawnMenu() {
     auto menu = std::make_unique<TPopupMenu>(nullptr);
@@ -28,6 +31,7 @@ std::unique_ptr<TPopupMenu> MakeOwnerDrawnMenu() {
         };
         item->OnAdvancedDrawItem = [item](TObject*, TCanvas* Canvas, TRect Rect,
                                           TOwnerDrawState State) {
+            ++itemsDrawn;
             Canvas->Brush()->SetColor((State & odSelected) != 0 ? clHighlight : clMenu);
             Canvas->FillRect(Rect);
             Canvas->Brush()->SetStyle(bsClear);
@@ -47,18 +51,23 @@ void WhileOpen(TPopupMenu& Menu, const TMenuWindowDriver& Body) {
 
 void BM_OpenOwnerDrawnPopup(benchmark::State& state) {
     const auto menu = MakeOwnerDrawnMenu();
+    itemsDrawn = 0;
     for (auto _ : state) {
-        WhileOpen(*menu, [](TMenuLoop& loop) { loop.Window(0)->Widget()->repaint(); });
+        WhileOpen(*menu, [](TMenuLoop&) { QCoreApplication::processEvents(); });
     }
+    state.counters["drawn"] =
+        benchmark::Counter(double(itemsDrawn), benchmark::Counter::kAvgIterations);
     state.SetLabel("40 items: measure, first paint, close");
 }
 BENCHMARK(BM_OpenOwnerDrawnPopup)->Unit(benchmark::kMicrosecond);
 
 void BM_MouseAcrossOwnerDrawnPopup(benchmark::State& state) {
     const auto menu = MakeOwnerDrawnMenu();
-    WhileOpen(*menu, [&state](TMenuLoop& loop) {
+    std::int64_t drawnBefore = 0;
+    WhileOpen(*menu, [&state, &drawnBefore](TMenuLoop& loop) {
         TMenuWindow* const window = loop.Window(0);
-        window->Widget()->repaint();
+        QCoreApplication::processEvents();
+        drawnBefore = itemsDrawn;
         for (auto _ : state) {
             for (int i = 0; i < window->ItemCount(); ++i) {
                 const TRect rect = window->ItemRect(i);
@@ -68,6 +77,8 @@ void BM_MouseAcrossOwnerDrawnPopup(benchmark::State& state) {
         }
     });
     state.SetItemsProcessed(state.iterations() * kMenuItems);
+    state.counters["drawn"] =
+        benchmark::Counter(double(itemsDrawn - drawnBefore), benchmark::Counter::kAvgIterations);
     state.SetLabel("40 hot changes, each repainted");
 }
 BENCHMARK(BM_MouseAcrossOwnerDrawnPopup)->Unit(benchmark::kMicrosecond);
