@@ -140,11 +140,11 @@ void TMenuWindow::InvalidateItem(int Position) {
     }
 }
 
-bool TMenuWindow::HitsScreenPoint(TPoint Screen) const {
+bool TMenuWindow::HitsScreenPoint(TPoint Screen) {
     if (!HandleAllocated() || !Showing()) {
         return false;
     }
-    const QWidget* const widget = const_cast<TMenuWindow*>(this)->Widget();
+    const QWidget* const widget = Widget();
     const QPoint local = widget->mapFromGlobal(QPoint(Screen.X, Screen.Y));
     return widget->rect().contains(local) &&
            (widget->mask().isEmpty() || widget->mask().contains(local));

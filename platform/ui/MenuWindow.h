@@ -42,7 +42,7 @@ public:
     void SetHotPosition(int Position);
 
     // Whether the screen point lies on the window as it is shown (its region counts).
-    bool HitsScreenPoint(TPoint Screen) const;
+    bool HitsScreenPoint(TPoint Screen);
 
     // The open menu windows, oldest first.
     static const std::vector<TMenuWindow*>& Open();

@@ -103,7 +103,7 @@ TMenuLoop::TMenuLoop(const TMenuTrack& Track) : track_(Track) {
     // in order, so this one marks where the menu's own begin.
     MessageQueue::Post([this] { seesDeactivation_ = true; }, this);
     // The menu takes the mouse from whoever held it.
-    MouseInput::SetCaptureControl(windows_.front());
+    MouseInput::SetCaptureControl(windows_.front().get());
 }
 
 TMenuLoop::~TMenuLoop() {
@@ -114,12 +114,12 @@ TMenuLoop::~TMenuLoop() {
 }
 
 TMenuWindow* TMenuLoop::Window(int Level) const {
-    return Level >= 0 && Level < WindowCount() ? windows_[std::size_t(Level)] : nullptr;
+    return Level >= 0 && Level < WindowCount() ? windows_[std::size_t(Level)].get() : nullptr;
 }
 
 int TMenuLoop::LevelOf(const TMenuWindow* Window) const {
     for (int level = 0; level < WindowCount(); ++level) {
-        if (windows_[std::size_t(level)] == Window) {
+        if (windows_[std::size_t(level)].get() == Window) {
             return level;
         }
     }
@@ -130,7 +130,7 @@ TMenuWindow* TMenuLoop::WindowAtScreen(TPoint Screen) const {
     // The innermost lies on top.
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
         if ((*it)->HitsScreenPoint(Screen)) {
-            return *it;
+            return it->get();
         }
     }
     return nullptr;
@@ -138,17 +138,23 @@ TMenuWindow* TMenuLoop::WindowAtScreen(TPoint Screen) const {
 
 void TMenuLoop::OpenWindow(TMenuItem* Items, TPoint At, TPopupAlignment Alignment,
                            HWND ParentWindow) {
-    auto window = std::make_unique<TMenuWindow>(Items, ParentWindow);
-    window->MeasureItems();
-    if (window->ItemCount() == 0) {
-        return;
+    Present(std::make_unique<TMenuWindow>(Items, ParentWindow), [&](TSize Size) {
+        return PlacePopupMenu(At, Size, Alignment, Screen->WorkAreaRect());
+    });
+}
+
+bool TMenuLoop::Present(std::unique_ptr<TMenuWindow> Window,
+                        const std::function<TPoint(TSize)>& Place) {
+    Window->MeasureItems();
+    if (Window->ItemCount() == 0) {
+        return false;
     }
-    const TPoint place = PlacePopupMenu(At, TSize{window->Width(), window->Height()}, Alignment,
-                                        Screen->WorkAreaRect());
-    window->SetBounds(place.X, place.Y, window->Width(), window->Height());
-    window->SetLoop(this);
-    windows_.push_back(window.release());
+    const TPoint place = Place(TSize{Window->Width(), Window->Height()});
+    Window->SetBounds(place.X, place.Y, Window->Width(), Window->Height());
+    Window->SetLoop(this);
+    windows_.push_back(std::move(Window));
     windows_.back()->Show();
+    return true;
 }
 
 void TMenuLoop::OpenSubMenu(int Level, bool SelectFirst) {
@@ -167,20 +173,13 @@ void TMenuLoop::OpenSubMenu(int Level, bool SelectFirst) {
         }
         CloseFrom(Level + 1);
     }
-    auto window = std::make_unique<TMenuWindow>(item, parent->Handle());
-    window->MeasureItems();
-    if (window->ItemCount() == 0) {
-        return;
-    }
-    const TPoint place =
-        PlaceSubMenu(parent->BoundsRect(), ScreenRectOf(parent, parent->HotPosition()),
-                     TSize{window->Width(), window->Height()}, window->WindowFrameWidth(),
-                     Screen->WorkAreaRect());
-    window->SetBounds(place.X, place.Y, window->Width(), window->Height());
-    window->SetLoop(this);
-    windows_.push_back(window.release());
-    windows_.back()->Show();
-    if (SelectFirst) {
+    const TRect itemRect = ScreenRectOf(parent, parent->HotPosition());
+    const bool shown =
+        Present(std::make_unique<TMenuWindow>(item, parent->Handle()), [&](TSize Size) {
+            return PlaceSubMenu(parent->BoundsRect(), itemRect, Size, parent->WindowFrameWidth(),
+                                Screen->WorkAreaRect());
+        });
+    if (shown && SelectFirst) {
         MoveHot(1);
     }
 }
@@ -191,13 +190,13 @@ void TMenuLoop::CloseFrom(int Level) {
         // The owner hears that the menu closes, and the capture goes back.
         TellOwner(MenuSelectWParam(0, 0xFFFF), 0);
         releasing_ = true;
-        if (MouseInput::CaptureControl() == windows_.front()) {
+        if (MouseInput::CaptureControl() == windows_.front().get()) {
             MouseInput::SetCaptureControl(nullptr);
         }
         releasing_ = false;
     }
     while (WindowCount() > Level) {
-        std::unique_ptr<TMenuWindow> window(windows_.back());
+        std::unique_ptr<TMenuWindow> window = std::move(windows_.back());
         windows_.pop_back();
         window->SetLoop(nullptr);
         if (window->HandleAllocated()) {

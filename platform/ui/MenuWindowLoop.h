@@ -47,7 +47,7 @@ public:
     // The open windows, the first one first.
     int WindowCount() const { return int(windows_.size()); }
     TMenuWindow* Window(int Level) const;
-    TMenuWindow* Innermost() const { return windows_.empty() ? nullptr : windows_.back(); }
+    TMenuWindow* Innermost() const { return windows_.empty() ? nullptr : windows_.back().get(); }
     bool Running() const { return !windows_.empty(); }
     // The item chosen, once the loop has ended with a choice.
     TMenuItem* Chosen() const { return chosen_; }
@@ -62,6 +62,9 @@ private:
     int LevelOf(const TMenuWindow* Window) const;
     TMenuWindow* WindowAtScreen(TPoint Screen) const;
     void OpenWindow(TMenuItem* Items, TPoint At, TPopupAlignment Alignment, HWND ParentWindow);
+    // Measures the window, places it where Place puts a window of its size and shows it;
+    // false when it has no item to show.
+    bool Present(std::unique_ptr<TMenuWindow> Window, const std::function<TPoint(TSize)>& Place);
     void OpenSubMenu(int Level, bool SelectFirst);
     void CloseFrom(int Level);
     void Hover(int Level, int Position);
@@ -77,8 +80,8 @@ private:
     void FreeClosed();
 
     TMenuTrack track_;
-    std::vector<TMenuWindow*> windows_;                 // open, owned
-    std::vector<std::unique_ptr<TMenuWindow>> closed_;  // hidden, freed once off the stack
+    std::vector<std::unique_ptr<TMenuWindow>> windows_;  // open
+    std::vector<std::unique_ptr<TMenuWindow>> closed_;   // hidden, freed once off the stack
     std::unique_ptr<Redirect> redirect_;
     TMenuItem* chosen_ = nullptr;
     bool pressed_ = false;
