@@ -2,8 +2,10 @@
 // item rectangles the window calls answer.
 #include "tests/platform/ui/MenuWindowFixture.h"
 
+#include "platform/graphics/Font.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuWindowPopupList.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include "tests/kit/UiPixels.h"
@@ -15,7 +17,15 @@ namespace {
 using MenuWindowGeometryTest = MenuWindowFixture;
 
 TEST_F(MenuWindowGeometryTest, ItemsStandInColumnsInsideAThreePixelFrame) {
-    Add(QStringLiteral("First"), 100, 20);
+    TMenuItem* const first = Add(QStringLiteral("First"));
+    int measures = 0;
+    String measuredFont;
+    first->OnMeasureItem = [&](TObject*, TCanvas* Canvas, int& Width, int& Height) {
+        ++measures;
+        measuredFont = Canvas->Font()->Name();
+        Width = 100;
+        Height = 20;
+    };
     Add(QStringLiteral("Second"), 120, 22);
     Add(QStringLiteral("Hidden"), 300, 40)->SetVisible(false);
     Add(QStringLiteral("-"), 10, 8);
@@ -42,6 +52,8 @@ TEST_F(MenuWindowGeometryTest, ItemsStandInColumnsInsideAThreePixelFrame) {
         EXPECT_FALSE(GetMenuItemRect(nullptr, menu.Handle(), 4, &beyond));
     });
 
+    EXPECT_EQ(measures, 1) << "once per showing";
+    EXPECT_EQ(measuredFont, Screen->MenuFont()->Name()) << "on a canvas with the menu font";
     EXPECT_EQ(window, TRect(100, 100, 100 + 200 + 6, 100 + 50 + 6))
         << "client 200 x 50 and the frame";
     struct Row {

@@ -7,6 +7,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuWindowHooks.h"
 #include "platform/ui/MenuWindowPopupList.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/WindowProcedures.h"
 
@@ -151,6 +152,24 @@ TEST_F(MenuWindowInputTest, TheChosenItemsClickRunsOnceAfterPopupHasReturned) {
     UiInput::ProcessEvents();
     EXPECT_TRUE(returned);
     EXPECT_EQ(clicked, std::vector<TMenuItem*>{second}) << "once";
+}
+
+TEST_F(MenuWindowInputTest, WithoutADriverPopupWaitsForTheUserUntilTheMenuCloses) {
+    Add(QStringLiteral("First"));
+    TMenuItem* const second = Add(QStringLiteral("Second"));
+    bool openWhileWaiting = false;
+    // What the user does, once the menu waits for events.
+    MessageQueue::Post([&] {
+        openWhileWaiting = !TMenuWindow::Open().empty();
+        if (openWhileWaiting) {
+            ClickItem(TMenuWindow::Open().back(), 1);
+        }
+    });
+    menu.Popup(100, 100);
+    EXPECT_TRUE(openWhileWaiting);
+    EXPECT_TRUE(TMenuWindow::Open().empty()) << "every window closed before Popup returned";
+    UiInput::ProcessEvents();
+    EXPECT_EQ(clicked, std::vector<TMenuItem*>{second});
 }
 
 TEST_F(MenuWindowInputTest, ADisabledItemIsNeverChosen) {
