@@ -249,6 +249,9 @@ void TMenuLoop::Hover(int Level, int Position) {
         open != nullptr && open->ParentItem() != item) {
         CloseFrom(Level + 1);
     }
+    if (window->HotPosition() == Position) {
+        return;  // a move within the hot item leaves its show delay running
+    }
     SetHot(Level, Position);
     KillTimer(window->Handle(), kSubMenuTimer);
     if (OpensSubMenu(item) && item->Enabled() && Window(Level + 1) == nullptr) {

@@ -64,7 +64,10 @@ TEST_F(MenuWindowInputTest, ASubMenuOpensAfterTheShowDelayOrAtOnceOnAClick) {
     Add(QStringLiteral("Inner"), 100, 20, more);
     PopupWith([&](TMenuLoop& loop) {
         HoverItem(loop.Window(0), 1);
-        clock.Advance(kMenuShowDelay - 1);
+        clock.Advance(kMenuShowDelay - 100);
+        const TPoint within = ItemCentre(loop.Window(0), 1);
+        UiInput::MouseMove(loop.Window(0), within.X + 5, within.Y);
+        clock.Advance(99);
         EXPECT_EQ(loop.WindowCount(), 1) << "not before the delay";
         clock.Advance(1);
         ASSERT_EQ(loop.WindowCount(), 2) << "at the delay";
