@@ -160,6 +160,8 @@ public:
     GdiHandle& operator=(const GdiHandle&) = delete;
     HGDIOBJ Get() const { return object_; }
     void Reset(HGDIOBJ object = nullptr);
+    // Gives the object up without freeing it.
+    HGDIOBJ Release() { return std::exchange(object_, nullptr); }
 
 private:
     HGDIOBJ object_ = nullptr;

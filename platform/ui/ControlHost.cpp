@@ -277,6 +277,9 @@ bool ControlHost::EndWindowPaint() {
 
 void ControlHost::DispatchPaint(const QRegion& Region) {
     paintRegion_ = Region;
+    if (control_->PaintsFrameFirst() && !IsNative()) {
+        GuardedCall([this] { control_->PaintFrameAndBackground(); }, control_);
+    }
     GuardedCall([this] { control_->Perform(WM_PAINT); }, control_);
     if (drawing_ && !drawing_->Empty()) {
         if (WindowPaint* const paint = BeginWindowPaint()) {
@@ -286,6 +289,18 @@ void ControlHost::DispatchPaint(const QRegion& Region) {
     // A handler that failed or forgot EndPaint still shows what it drew.
     paint_.reset();
     paintRegion_.reset();
+    // Each change checks its window again: one change may end the window.
+    for (const auto& change : std::exchange(afterPaint_, {})) {
+        GuardedCall(change);
+    }
+}
+
+void ControlHost::AfterPaint(std::function<void()> Change) {
+    if (Painting()) {
+        afterPaint_.push_back(std::move(Change));
+    } else {
+        Change();
+    }
 }
 
 void ControlHost::Setup() {

@@ -12,9 +12,11 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 class QEvent;
 class QKeyEvent;
@@ -61,6 +63,10 @@ public:
     bool ReleaseWindowContext(HDC Dc);
     // Marks a part of the window (widget coordinates) for repainting from scratch.
     void Invalidate(const QRegion& Region);
+    // True while the window's paint event is dispatched.
+    bool Painting() const { return paintRegion_.has_value(); }
+    // Runs Change once the paint being dispatched has ended (at once outside a paint).
+    void AfterPaint(std::function<void()> Change);
 
 protected:
     // Translates the event; true when it was handled and Qt's own handling is to be skipped.
@@ -83,6 +89,8 @@ private:
     // The invalid region while a paint event is dispatched, and the paint begun for it.
     std::optional<QRegion> paintRegion_;
     std::unique_ptr<WindowPaint> paint_;
+    // What was asked for during the paint, to run after it.
+    std::vector<std::function<void()>> afterPaint_;
     // What contexts outside a paint drew, made on first use.
     std::unique_ptr<WindowDrawing> drawing_;
 };

@@ -268,6 +268,13 @@ void TMenuItem::SetVisible(bool Value) {
     }
 }
 
+void TMenuItem::SetBreak(TMenuBreak Value) {
+    if (break_ != Value) {
+        break_ = Value;
+        MenuChanged(true);
+    }
+}
+
 void TMenuItem::SetShortCut(TShortCut Value) {
     if (shortCut_ != Value) {
         shortCut_ = Value;
@@ -397,6 +404,10 @@ void TMenuItem::MeasureItem(TCanvas* ACanvas, int& Width, int& Height) {
         }
         Height = std::max(ACanvas->TextHeight(QStringLiteral("Wg")) + kTextMargin, 19);
     }
+    DoMeasureItem(ACanvas, Width, Height);
+}
+
+void TMenuItem::DoMeasureItem(TCanvas* ACanvas, int& Width, int& Height) {
     if (OnMeasureItem) {
         OnMeasureItem(this, ACanvas, Width, Height);
     }

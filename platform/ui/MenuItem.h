@@ -48,6 +48,10 @@ enum TOwnerDrawStateFlag : std::uint32_t {
 };
 using TOwnerDrawState = std::uint32_t;
 
+// Where an item of a popup stands: below the one before it, or at the top of a new column
+// (mbBarBreak also draws a divider before that column).
+enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
+
 using TMenuMeasureItemEvent =
     std::function<void(TObject* Sender, TCanvas* ACanvas, int& Width, int& Height)>;
 using TMenuDrawItemEvent =
@@ -117,6 +121,8 @@ public:
     void SetImageIndex(int Value);
     THelpContext HelpContext() const { return helpContext_; }
     void SetHelpContext(THelpContext Value) { helpContext_ = Value; }
+    TMenuBreak Break() const { return break_; }
+    void SetBreak(TMenuBreak Value);
 
     // ---- action ----
     // Links the item to an action (nullptr unlinks): the item takes the action's caption,
@@ -140,6 +146,8 @@ public:
     bool IsOwnerDrawn() const;
     // The item's size: the default one, then OnMeasureItem may change it.
     virtual void MeasureItem(TCanvas* ACanvas, int& Width, int& Height);
+    // OnMeasureItem alone, on the size given (a measure request that brings its own start).
+    void DoMeasureItem(TCanvas* ACanvas, int& Width, int& Height);
     // Draws through OnAdvancedDrawItem, else OnDrawItem, else the default look.
     virtual void AdvancedDrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State,
                                   bool TopLevel);
@@ -177,6 +185,7 @@ private:
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<TMenuActionLink> actionLink_;
     THelpContext helpContext_ = 0;
+    TMenuBreak break_ = mbNone;
 
     friend class TMenu;
 };

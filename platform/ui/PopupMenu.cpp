@@ -1,5 +1,7 @@
 #include "platform/ui/PopupMenu.h"
 
+#include "platform/ui/MenuWindowLoop.h"
+#include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 
@@ -78,6 +80,17 @@ private:
     QMenu& menu_;
 };
 
+// Whether an item below Parent, at any depth, is drawn by its owner.
+bool HasOwnerDrawnItem(const TMenuItem* Parent) {
+    for (int i = 0; i < Parent->Count(); ++i) {
+        const TMenuItem* const item = Parent->Items(i);
+        if (item->IsOwnerDrawn() || HasOwnerDrawnItem(item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TPopupMenuDriver TPopupMenu::SetPopupDriver(TPopupMenuDriver Driver) {
@@ -107,9 +120,26 @@ void TPopupMenu::Track(QMenu& Menu, int X, int Y) {
     }
 }
 
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TPopupMenuBase(AOwner) {
+    PopupList::Add(this);
+}
+
+TPopupMenu::~TPopupMenu() {
+    PopupList::Remove(this);
+}
+
 void TPopupMenu::Popup(int X, int Y) {
     DoPopup();
     if (Items()->Count() == 0) {
+        return;
+    }
+    if (OwnerDraw() || HasOwnerDrawnItem(Items())) {
+        TMenuTrack track;
+        track.Items = Items();
+        track.At = TPoint(X, Y);
+        track.Alignment = alignment_;
+        track.Owner = PopupList::Window();
+        PostClick(TrackMenuWindows(track));
         return;
     }
     TMenuItem* chosen = nullptr;

@@ -1,9 +1,12 @@
 // TPopupMenu: the menu a right click on a control opens (the control's PopupMenu), or that
-// code opens with Popup(X, Y). Popup returns after the menu has closed; the chosen item's
-// OnClick runs later, once, when the message queue runs (ProcessMessages or the event loop),
-// and only when the menu and the item still exist then. Short cuts click at once.
+// code opens with Popup(X, Y). A plain menu shows as a Qt menu; an owner-drawn one (OwnerDraw,
+// or an item with a drawing handler) in menu windows of the platform's own (MenuWindowLoop.h).
+// Popup returns after the menu has closed; the chosen item's OnClick runs later, once, when the
+// message queue runs (ProcessMessages or the event loop), and only when the menu and the item still
+// exist then. Short cuts click at once.
 #pragma once
 
+#include "platform/ui/MenuWindowPlacement.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenuBase.h"
 
@@ -11,7 +14,6 @@
 
 class QMenu;
 
-enum TPopupAlignment { paLeft, paRight, paCenter };
 // The mouse button that chooses an item of the open menu.
 enum TTrackButton { tbRightButton, tbLeftButton };
 
@@ -21,7 +23,9 @@ using TPopupMenuDriver = std::function<void(QMenu& Menu)>;
 
 class TPopupMenu : public TPopupMenuBase, public TMenu {
 public:
-    using TPopupMenuBase::TPopupMenuBase;
+    // The popup-list window knows the menu while it exists.
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
     TComponent* MenuComponent() override { return this; }
 
     // Runs OnPopup, then shows the menu with its corner at the screen point (X, Y), by

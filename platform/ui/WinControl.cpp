@@ -484,6 +484,11 @@ TRect TWinControl::ClientRect() const {
                  std::max(Height() - inset.Top - inset.Bottom, 0));
 }
 
+TPoint TWinControl::ClientOffset() const {
+    const TRect inset = ClientInset();
+    return TPoint(inset.Left, inset.Top);
+}
+
 TRect TWinControl::ClientInset() const {
     const int frame = WindowFrameWidth();
     return TRect(frame, frame, frame, frame);
@@ -504,6 +509,8 @@ int TWinControl::WindowFrameWidth() const {
             return 1;
         case TWindowFrame::Sunken:
             return 2;
+        case TWindowFrame::Menu:
+            return 3;
         default:
             return 0;
     }
@@ -562,8 +569,8 @@ void TWinControl::UpdateHostGeometry() {
         return;
     }
     if (StandsAlone()) {
-        // A top-level window: its widget is the client area with what lies inside the window
-        // manager's frame round it (a menu bar), placed on the screen.
+        // A top-level window: its widget is the client area with what lies round it inside
+        // the window manager's frame (a menu bar, a frame of its own), placed on the screen.
         const TRect widget = WidgetRect();
         host_->Widget()->setGeometry(widget.Left, widget.Top, widget.Width(), widget.Height());
     } else {
@@ -643,15 +650,28 @@ void TWinControl::HandlePaint(TMessage& Message) {
     if (native) {
         PaintControls(dc, nullptr);
     } else {
-        if (doubleBuffered_) {
+        if (PaintsFrameFirst()) {
+            // The frame and the background came before this message (PaintFrameAndBackground).
+            PaintWindow(dc);
+            PaintControls(dc, nullptr);
+        } else if (doubleBuffered_) {
             PaintDoubleBuffered(dc, ClientWidth(), ClientHeight(),
                                 [this](HDC memory) { PaintHandler(memory); });
+            PaintFrame();
         } else {
             PaintHandler(dc);
+            PaintFrame();
         }
-        PaintFrame();
     }
     EndPaint(host_->Handle(), &paint);
+}
+
+void TWinControl::PaintFrameAndBackground() {
+    PaintFrame();
+    PAINTSTRUCT paint;
+    if (const HDC dc = BeginPaint(host_->Handle(), &paint)) {
+        Perform(WM_ERASEBKGND, WPARAM(dc));
+    }
 }
 
 void TWinControl::PaintFrame() {
@@ -672,6 +692,11 @@ void TWinControl::HandleNcPaint() {
     TRect window(0, 0, Width(), Height());
     if (frame == TWindowFrame::Sunken) {
         DrawEdge(dc, &window, EDGE_SUNKEN, BF_RECT);
+    } else if (frame == TWindowFrame::Menu) {
+        DrawEdge(dc, &window, EDGE_RAISED, BF_RECT);
+        InflateRect(&window, -2, -2);
+        const GdiHandle brush(CreateSolidBrush(ColorToRGB(clMenu)));
+        FrameRect(dc, &window, brush.Get());
     } else {
         const GdiHandle brush(CreateSolidBrush(ColorToRGB(clWindowFrame)));
         FrameRect(dc, &window, brush.Get());

@@ -13,9 +13,10 @@
 class QWidget;
 class ControlHost;
 
-// The non-client frame of a child window: none, a one-pixel line in the window-frame colour,
-// or the two-pixel sunken edge of a 3-D control.
-enum class TWindowFrame { None, Single, Sunken };
+// The non-client frame of a window: none, a one-pixel line in the window-frame colour, the
+// two-pixel sunken edge of a 3-D control, or a menu window's three pixels (a raised edge round
+// a line of the menu colour).
+enum class TWindowFrame { None, Single, Sunken, Menu };
 
 // What CreateParams fills in before the window is created (Style: the WS_ and class bits).
 struct TCreateParams {
@@ -68,14 +69,20 @@ public:
     // The client area lies inside the window's frame (WindowFrame).
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;
-    // The frame a child window has around its client area; WM_NCPAINT draws it after the
-    // window's own paint, on the whole window (GetWindowDC).
+    // The frame a window has around its client area; WM_NCPAINT draws it after the window's
+    // own paint (before WM_ERASEBKGND and WM_PAINT with PaintsFrameFirst), on the whole window
+    // (GetWindowDC). A top-level window's frame lies inside its widget, as a child window's
+    // does.
     virtual TWindowFrame WindowFrame() const { return TWindowFrame::None; }
     // Its width on each side, in pixels.
     int WindowFrameWidth() const;
     // The non-client parts inside the window's widget, round the client area (the margins on
     // each side): a child window's frame, a form's menu bar.
     virtual TRect ClientInset() const;
+    // A window whose client paint may draw over its frame through a whole-window context (a
+    // menu window) paints the frame first, and holds the moves, regions and redraws asked for
+    // while it paints until that paint has ended.
+    virtual bool PaintsFrameFirst() const { return false; }
     // Where the widget lies in window coordinates: a form's frame and caption are drawn round
     // its widget by the window manager; a child window's frame lies inside its widget.
     TPoint WidgetOrigin() const;
@@ -165,8 +172,9 @@ protected:
     TRect WidgetRect() const;
     // True for the controls whose window stands on the screen by itself (forms, hints).
     virtual bool IsTopLevelWindow() const { return false; }
-    // Where the client area begins inside the bounds (a form's frame and caption).
-    virtual TPoint ClientOffset() const { return TPoint(); }
+    // Where the client area begins inside the bounds: a form's frame, caption and menu bar, a
+    // child window's frame.
+    virtual TPoint ClientOffset() const;
 
     void SetZOrder(bool TopMost) override;
     void Loaded() override;
@@ -198,6 +206,9 @@ private:
     void HandleNcPaint();
     // Sends WM_NCPAINT when the window has a frame.
     void PaintFrame();
+    // For a window that paints its frame first: WM_NCPAINT, then WM_ERASEBKGND with the paint's
+    // context, both before its WM_PAINT.
+    void PaintFrameAndBackground();
     void HandleContextMenu(TMessage& Message);
     void HandleSize();
     // Passes a mouse message to the windowless child under it (or holding the capture).

@@ -119,6 +119,13 @@ bool InvalidateRect(HWND Window, const RECT* Rect, bool) {
     if (host == nullptr) {
         return false;
     }
+    if (host->Painting() && host->Control() != nullptr && host->Control()->PaintsFrameFirst()) {
+        // Redrawn after the paint that asks, not inside it.
+        const std::optional<RECT> rect =
+            Rect != nullptr ? std::optional<RECT>(*Rect) : std::nullopt;
+        host->AfterPaint([=] { InvalidateRect(Window, rect ? &*rect : nullptr, true); });
+        return true;
+    }
     QWidget* const widget = host->Widget();
     const TRect inset = host->Control() != nullptr ? host->Control()->ClientInset() : TRect();
     if (Rect == nullptr) {

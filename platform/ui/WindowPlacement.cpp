@@ -2,16 +2,31 @@
 
 #include "platform/graphics/GdiObjects.h"
 #include "platform/ui/ControlHost.h"
+#include "platform/ui/MenuWindow.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowApi.h"
 
 #include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
 // The control of a live window, or nullptr.
 TWinControl* LiveControl(HWND Window) {
     return WindowHandles::ControlOf(Window);
+}
+
+// A window that holds changes during its paint gets Change after that paint; true when it was
+// held.
+bool HeldUntilPainted(HWND Window, const std::function<void()>& Change) {
+    ControlHost* const host = WindowHandles::HostOf(Window);
+    if (host == nullptr || !host->Painting() || !host->Control()->PaintsFrameFirst()) {
+        return false;
+    }
+    host->AfterPaint(Change);
+    return true;
 }
 
 }  // namespace
@@ -46,6 +61,10 @@ bool GetClientRect(HWND Window, RECT* Rect) {
 
 HWND GetParent(HWND Window) {
     TWinControl* const control = LiveControl(Window);
+    if (const auto* const menuWindow = dynamic_cast<const TMenuWindow*>(control)) {
+        // A sub-menu's parent menu window, a drop-down's form, none for a popup menu.
+        return IsWindow(menuWindow->ParentWindow()) ? menuWindow->ParentWindow() : nullptr;
+    }
     if (control == nullptr || control->StandsAlone()) {
         return nullptr;
     }
@@ -65,6 +84,10 @@ bool SetWindowPos(HWND Window, HWND InsertAfter, int X, int Y, int Width, int He
     TWinControl* const control = LiveControl(Window);
     if (control == nullptr) {
         return false;
+    }
+    if (HeldUntilPainted(Window,
+                         [=] { SetWindowPos(Window, InsertAfter, X, Y, Width, Height, Flags); })) {
+        return true;
     }
     if ((Flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
         const bool move = (Flags & SWP_NOMOVE) == 0;
@@ -98,7 +121,16 @@ bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw) {
         return false;
     }
     // The region is the system's once the call succeeds.
-    const GdiHandle owned(Region);
+    auto owned = std::make_shared<GdiHandle>(Region);
+    const auto later = [=] {
+        const HRGN region = owned->Release();
+        if (!SetWindowRgn(Window, region, Redraw)) {
+            DeleteObject(region);
+        }
+    };
+    if (HeldUntilPainted(Window, later)) {
+        return true;
+    }
     QWidget* const widget = control->Widget();
     if (region != nullptr) {
         const TPoint origin = control->WidgetOrigin();

@@ -12,7 +12,8 @@ bool IsWindow(HWND Window);
 bool GetWindowRect(HWND Window, RECT* Rect);
 // The client area, at (0, 0).
 bool GetClientRect(HWND Window, RECT* Rect);
-// A child window's parent window; nullptr for a top-level window.
+// A child window's parent window; a menu window's parent menu window or the form whose menu
+// bar opened it; nullptr for another top-level window.
 HWND GetParent(HWND Window);
 // Whether Window lies inside Parent, at any depth of child windows.
 bool IsChild(HWND Parent, HWND Window);

@@ -21,7 +21,10 @@ QImage Render(TControl* Control) {
     QWidget* const widget = windowed->Widget();
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Qt renders what a mask leaves with its top-left at the offset: put it back in place.
+    const QRegion shown =
+        widget->mask().isEmpty() ? QRegion(widget->rect()) : widget->mask() & widget->rect();
+    widget->render(&image, shown.boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 

@@ -1,10 +1,12 @@
 #include "tools/office-demo/OfficeDemos.h"
 
 #include "tools/office-demo/MenuStylerDemo.h"
+#include "tools/office-demo/OwnerDrawnMenuDemo.h"
 
 const std::vector<TOfficeDemo>& OfficeDemos() {
     static const std::vector<TOfficeDemo> demos{
         {QStringLiteral("Menu styler"), CreateMenuStylerDemo},
+        {QStringLiteral("Owner-drawn menus"), CreateOwnerDrawnMenuDemo},
     };
     return demos;
 }

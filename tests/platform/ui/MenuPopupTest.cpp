@@ -5,6 +5,8 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MenuWindow.h"
+#include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -216,7 +218,7 @@ TEST(MenuPopupTest, ShortCutsFindTheEnabledItem) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
+TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlersInMenuWindows) {
     TPopupMenu menu(nullptr);
     menu.SetOwnerDraw(true);
     for (int i = 0; i < 2; ++i) {
@@ -233,23 +235,28 @@ TEST(MenuPopupTest, OwnerDrawnItemsAreMeasuredAndPaintedByTheirHandlers) {
         };
         menu.Items()->Add(item);
     }
+    bool qtMenu = false;
+    const TPopupDriverScope qtScope([&](QMenu&) { qtMenu = true; });
     QImage before;
     QImage hovered;
-    QRect second;
-    const TPopupDriverScope scope([&](QMenu& qmenu) {
-        second = qmenu.actionGeometry(qmenu.actions().at(1));
-        before = qmenu.grab().toImage();
-        qmenu.setActiveAction(qmenu.actions().at(1));
-        hovered = qmenu.grab().toImage();
+    TRect second;
+    const TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver> scope([&](TMenuLoop& loop) {
+        TMenuWindow* const window = loop.Window(0);
+        second = window->ItemRect(1);
+        before = UiPixels::Render(window);
+        UiInput::MouseMove(window, second.Left + 5, second.Top + 5);
+        hovered = UiPixels::Render(window);
     });
     menu.Popup(50, 50);
+    EXPECT_FALSE(qtMenu) << "an owner-drawn menu is not a Qt menu";
     ASSERT_FALSE(before.isNull());
-    EXPECT_EQ(second.height(), 30) << "the measured height";
-    EXPECT_GE(second.width(), 120) << "the measured width";
-    const QPoint mid = second.center();
-    EXPECT_TRUE(UiPixels::PixelIs(before, mid.x(), mid.y(), clRed));
-    EXPECT_TRUE(UiPixels::PixelIs(hovered, mid.x(), mid.y(), clBlue)) << "drawn selected";
-    EXPECT_TRUE(UiPixels::PixelIs(hovered, mid.x(), mid.y() - 30, clRed));
+    EXPECT_EQ(second, TRect(0, 30, 120, 60)) << "the measured size";
+    // Window pixels: the client area lies inside the 3-pixel frame.
+    const int x = second.Left + 3 + 60;
+    const int y = second.Top + 3 + 15;
+    EXPECT_TRUE(UiPixels::PixelIs(before, x, y, clRed));
+    EXPECT_TRUE(UiPixels::PixelIs(hovered, x, y, clBlue)) << "drawn selected";
+    EXPECT_TRUE(UiPixels::PixelIs(hovered, x, y - 30, clRed));
 }
 
 TEST(MenuPopupTest, FreeingTheMenuFreesItsItemsOnce) {

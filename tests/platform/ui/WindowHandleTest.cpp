@@ -6,6 +6,7 @@
 #include "platform/graphics/GdiAccounting.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuWindow.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/WindowApi.h"
 
@@ -166,9 +167,18 @@ TEST_F(WindowHandleTest, WindowFromDCNamesTheWindowAContextDrawsOn) {
     UiInput::ProcessEvents();
     UiPixels::Render(form.get());
 
+    TMenuItem menuItems(nullptr);
+    menuItems.Add(new TMenuItem(nullptr));
+    TMenuWindow menuWindow(&menuItems, nullptr);
+    menuWindow.MeasureItems();
+    menuWindow.Show();
+    UiInput::ProcessEvents();
+
     const HDC controlClient = GetDC(control->Handle());
     const HDC controlWhole = GetWindowDC(control->Handle());
     const HDC formClient = GetDC(form->Handle());
+    const HDC menuClient = GetDC(menuWindow.Handle());
+    const HDC menuWhole = GetWindowDC(menuWindow.Handle());
     const HDC memory = CreateCompatibleDC(nullptr);
     struct Case {
         const char* context;
@@ -180,6 +190,8 @@ TEST_F(WindowHandleTest, WindowFromDCNamesTheWindowAContextDrawsOn) {
         {"the control's client context", WindowFromDC(controlClient), control->Handle()},
         {"the control's window context", WindowFromDC(controlWhole), control->Handle()},
         {"the form's client context", WindowFromDC(formClient), form->Handle()},
+        {"a menu window's client context", WindowFromDC(menuClient), menuWindow.Handle()},
+        {"a menu window's window context", WindowFromDC(menuWhole), menuWindow.Handle()},
         {"a memory context", WindowFromDC(memory), nullptr},
         {"no context", WindowFromDC(nullptr), nullptr},
     };
@@ -189,6 +201,8 @@ TEST_F(WindowHandleTest, WindowFromDCNamesTheWindowAContextDrawsOn) {
     ReleaseDC(control->Handle(), controlClient);
     ReleaseDC(control->Handle(), controlWhole);
     ReleaseDC(form->Handle(), formClient);
+    ReleaseDC(menuWindow.Handle(), menuClient);
+    ReleaseDC(menuWindow.Handle(), menuWhole);
     DeleteDC(memory);
 }
 
