@@ -7,6 +7,9 @@
 #include "platform/graphics/MeasuringCanvas.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuItemView.h"
+#include "platform/ui/MenuWindow.h"
+#include "platform/ui/MenuWindowHooks.h"
+#include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/PopupMenu.h"
@@ -105,6 +108,86 @@ private:
     TCustomForm& form_;
     int current_;
     int target_ = -1;
+};
+
+// The same for a drop-down in menu windows: the menu loop's filter sees the mouse and the keys
+// before the loop acts on them. A switch stops the message and cancels the loop.
+class MenuWindowSwitch {
+public:
+    MenuWindowSwitch(const TFormMenuBar& Bar, TCustomForm& Form, int Current)
+        : bar_(Bar),
+          form_(Form),
+          current_(Current),
+          previous_(std::exchange(active, this)),
+          hook_(SetWindowsHookEx(WH_MSGFILTER, &Filter, nullptr, 0)) {}
+    ~MenuWindowSwitch() {
+        UnhookWindowsHookEx(hook_);
+        active = previous_;
+    }
+    MenuWindowSwitch(const MenuWindowSwitch&) = delete;
+    MenuWindowSwitch& operator=(const MenuWindowSwitch&) = delete;
+    int Target() const { return target_; }
+
+private:
+    static LRESULT Filter(int Code, WPARAM WParam, LPARAM LParam) {
+        auto* const message = reinterpret_cast<MSG*>(LParam);
+        if (Code == MSGF_MENU && active != nullptr && active->target_ < 0 &&
+            active->Watch(*message)) {
+            return 1;
+        }
+        return CallNextHookEx(nullptr, Code, WParam, LParam);
+    }
+
+    bool Watch(const MSG& Message) {
+        if (Message.message == WM_MOUSEMOVE) {
+            const TPoint origin = form_.WindowOrigin();
+            const int over = bar_.ItemAt(TPoint(Message.pt.X - origin.X, Message.pt.Y - origin.Y));
+            if (over >= 0 && over != current_ && !OnMenuWindow(Message.pt)) {
+                return SwitchTo(Message.hwnd, over);
+            }
+        } else if (Message.message == WM_KEYDOWN &&
+                   (Message.wParam == VK_LEFT || Message.wParam == VK_RIGHT)) {
+            // Only the drop-down itself passes the keys on: a sub-menu uses them.
+            const auto* const window =
+                dynamic_cast<TMenuWindow*>(WindowHandles::ControlOf(Message.hwnd));
+            if (window == nullptr || window->ParentWindow() != form_.Handle()) {
+                return false;
+            }
+            const int hot = window->HotPosition();
+            const bool opensSubMenu = hot >= 0 && window->Item(hot)->Count() > 0;
+            if (Message.wParam == VK_RIGHT && opensSubMenu) {
+                return false;
+            }
+            const int count = bar_.ItemCount();
+            const int step = Message.wParam == VK_LEFT ? -1 : 1;
+            return SwitchTo(Message.hwnd, (current_ + step + count) % count);
+        }
+        return false;
+    }
+
+    static bool OnMenuWindow(TPoint Screen) {
+        const std::vector<TMenuWindow*>& open = TMenuWindow::Open();
+        return std::any_of(open.begin(), open.end(), [Screen](TMenuWindow* Window) {
+            return Window->HitsScreenPoint(Screen);
+        });
+    }
+
+    bool SwitchTo(HWND Window, int Index) {
+        target_ = Index;
+        // Posted: the loop is in the middle of the message that asked for the switch.
+        if (TWinControl* const control = WindowHandles::ControlOf(Window)) {
+            PostMessage(control, WM_CANCELMODE, 0);
+        }
+        return true;
+    }
+
+    static inline MenuWindowSwitch* active = nullptr;
+    const TFormMenuBar& bar_;
+    TCustomForm& form_;
+    int current_;
+    int target_ = -1;
+    MenuWindowSwitch* previous_;
+    HHOOK hook_;
 };
 
 }  // namespace
@@ -312,6 +395,9 @@ bool TFormMenuBar::MouseRelease(TPoint Window) {
 int TFormMenuBar::RunDropDown(int Index) {
     TMenuItem* const item = Item(Index);
     menu_->DispatchPopup(item->Handle());
+    if (item->HasOwnerDrawnItem()) {
+        return RunMenuWindows(Index);
+    }
     QMenu menu;
     TMenuItem* chosen = nullptr;
     TMenu::FillQtMenu(&menu, item, [&chosen](TMenuItem* Chosen) { chosen = Chosen; });
@@ -322,6 +408,27 @@ int TFormMenuBar::RunDropDown(int Index) {
     TPopupMenu::Track(menu, origin.X + rect.Left, origin.Y + rect.Bottom);
     if (alive.expired()) {
         return -1;  // the form went while its drop-down was open
+    }
+    if (chosen != nullptr) {
+        Choose(chosen);
+        return -1;
+    }
+    return watch.Target();
+}
+
+int TFormMenuBar::RunMenuWindows(int Index) {
+    const MenuWindowSwitch watch(*this, form_, Index);
+    const TPoint origin = form_.WindowOrigin();
+    const TRect rect = ItemRect(Index);
+    TMenuTrack track;
+    track.Items = Item(Index);
+    track.At = TPoint(origin.X + rect.Left, origin.Y + rect.Bottom);
+    track.Owner = form_.Handle();
+    track.ParentWindow = form_.Handle();
+    const std::weak_ptr<bool> alive(alive_);
+    TMenuItem* const chosen = TrackMenuWindows(track);
+    if (alive.expired()) {
+        return -1;
     }
     if (chosen != nullptr) {
         Choose(chosen);

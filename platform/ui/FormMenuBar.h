@@ -79,8 +79,10 @@ private:
     // Opens the item's drop-down and follows switches to other items' until one closes
     // without a switch; an item without sub-items is clicked instead.
     void Open(int Index);
-    // Runs the drop-down of the item; answers the index to switch to, or -1.
+    // Runs the drop-down of the item; answers the index to switch to, or -1. An owner-drawn
+    // one opens in menu windows, a plain one as a Qt menu.
     int RunDropDown(int Index);
+    int RunMenuWindows(int Index);
     void Choose(TMenuItem* Item);
     bool KeyDown(std::uint16_t Key);
     void EndKeyboardMode();

@@ -391,6 +391,12 @@ bool TMenuItem::IsOwnerDrawn() const {
     return (menu != nullptr && menu->OwnerDraw()) || OnAdvancedDrawItem || OnDrawItem;
 }
 
+bool TMenuItem::HasOwnerDrawnItem() const {
+    return std::any_of(items_.begin(), items_.end(), [](const TMenuItem* Item) {
+        return Item->IsOwnerDrawn() || Item->HasOwnerDrawnItem();
+    });
+}
+
 void TMenuItem::MeasureItem(TCanvas* ACanvas, int& Width, int& Height) {
     if (IsLine()) {
         Width = 0;

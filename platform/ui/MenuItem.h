@@ -144,6 +144,9 @@ public:
     // True when the item is to be drawn by its owner: its menu is OwnerDraw or the item has a
     // drawing handler.
     bool IsOwnerDrawn() const;
+    // Whether an item below this one, at any depth, is drawn by its owner (its menu then opens
+    // in menu windows).
+    bool HasOwnerDrawnItem() const;
     // The item's size: the default one, then OnMeasureItem may change it.
     virtual void MeasureItem(TCanvas* ACanvas, int& Width, int& Height);
     // OnMeasureItem alone, on the size given (a measure request that brings its own start).

@@ -5,6 +5,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/MeasuringCanvas.h"
 #include "platform/graphics/Pen.h"
+#include "platform/ui/FormMenuBar.h"
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowPaint.h"
@@ -202,6 +203,10 @@ void TMenuWindow::WndProc(TMessage& Message) {
 bool GetMenuItemRect(HWND Window, HMENU Menu, UINT Position, RECT* Rect) {
     if (Menu == nullptr || Rect == nullptr) {
         return false;
+    }
+    // A form's own menu stands on its bar.
+    if (Window != nullptr && GetMenu(Window) == Menu) {
+        return MenuBarItemRect(Window, Position, Rect);
     }
     for (TMenuWindow* const window : TMenuWindow::Open()) {
         if (!window->Showing() || !window->HandleAllocated() ||

@@ -73,6 +73,6 @@ private:
 };
 
 // The screen rectangle of the item at Position (among the visible items) of the list of items
-// Menu names, as shown in Window (nullptr: wherever that list is shown). False when it is not
-// shown.
+// Menu names, as shown in Window (nullptr: wherever that list is shown; a form: on its menu
+// bar). False when it is not shown.
 bool GetMenuItemRect(HWND Window, HMENU Menu, UINT Position, RECT* Rect);

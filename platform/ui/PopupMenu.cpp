@@ -80,17 +80,6 @@ private:
     QMenu& menu_;
 };
 
-// Whether an item below Parent, at any depth, is drawn by its owner.
-bool HasOwnerDrawnItem(const TMenuItem* Parent) {
-    for (int i = 0; i < Parent->Count(); ++i) {
-        const TMenuItem* const item = Parent->Items(i);
-        if (item->IsOwnerDrawn() || HasOwnerDrawnItem(item)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TPopupMenuDriver TPopupMenu::SetPopupDriver(TPopupMenuDriver Driver) {
@@ -133,7 +122,7 @@ void TPopupMenu::Popup(int X, int Y) {
     if (Items()->Count() == 0) {
         return;
     }
-    if (OwnerDraw() || HasOwnerDrawnItem(Items())) {
+    if (OwnerDraw() || Items()->HasOwnerDrawnItem()) {
         TMenuTrack track;
         track.Items = Items();
         track.At = TPoint(X, Y);

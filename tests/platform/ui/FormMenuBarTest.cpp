@@ -6,6 +6,8 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/FormMenuBar.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuWindow.h"
+#include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -26,6 +28,7 @@
 namespace {
 
 using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
+using TMenuWindowDriverScope = TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver>;
 
 constexpr TColor kRightFill = clFuchsia;
 
@@ -138,7 +141,7 @@ TEST_F(FormMenuBarTest, ItemsFillRowsAboveTheClientAreaWhichGetsSmaller) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(bar.ItemRect(i), expected[i]) << "item " << i;
         RECT screen;
-        ASSERT_TRUE(MenuBarItemRect(form->Handle(), unsigned(i), &screen));
+        ASSERT_TRUE(GetMenuItemRect(form->Handle(), menu->Handle(), UINT(i), &screen));
         TRect onScreen = expected[i];
         OffsetRect(&onScreen, 100, 100);
         EXPECT_EQ(screen, onScreen) << "screen rectangle " << i;
@@ -201,18 +204,22 @@ TEST_F(FormMenuBarTest, TheLastItemsFillToTheRightEdgeShows) {
 TEST_F(FormMenuBarTest, APressOpensTheDropDownUnderItsItemSelected) {
     Show();
     std::vector<int> opened;
-    QPoint shownAt;
+    RECT shownAt;
+    HWND parent = nullptr;
     TOwnerDrawState stateWhileOpen = 0;
-    const TPopupDriverScope driver([&](QMenu& Menu) {
+    const TMenuWindowDriverScope driver([&](TMenuLoop& Loop) {
         opened.push_back(OpenIndex());
-        shownAt = Menu.pos();
+        GetWindowRect(Loop.Window(0)->Handle(), &shownAt);
+        parent = GetParent(Loop.Window(0)->Handle());
         Repaint();
         stateWhileOpen = drawn[items[1]];
     });
     ClickItem(1);
     ASSERT_EQ(opened, std::vector<int>{1});
     const TRect item = form->MenuBar().ItemRect(1);
-    EXPECT_EQ(shownAt, QPoint(100 + item.Left, 100 + item.Bottom)) << "at the bottom-left";
+    EXPECT_EQ(TPoint(shownAt.Left, shownAt.Top), TPoint(100 + item.Left, 100 + item.Bottom))
+        << "a menu window at the bottom-left";
+    EXPECT_EQ(parent, form->Handle()) << "a drop-down's parent window is the form";
     EXPECT_EQ(stateWhileOpen & (odSelected | odHotLight), odSelected);
     Repaint();
     EXPECT_EQ(drawn[items[1]] & (odSelected | odHotLight), 0u) << "closed again";
@@ -223,24 +230,18 @@ TEST_F(FormMenuBarTest, MovingOverAnotherItemOrLeftAndRightSwitchDropDowns) {
     std::vector<int> opened;
     int open = 0;
     int mostOpen = 0;
-    const TPopupDriverScope driver([&](QMenu& Menu) {
+    const TMenuWindowDriverScope driver([&](TMenuLoop&) {
         ++open;
         mostOpen = std::max(mostOpen, open);
         opened.push_back(OpenIndex());
         if (opened.size() == 1) {
-            // The mouse goes on to View's place on the bar.
-            const TRect view = form->MenuBar().ItemRect(2);
-            const QPointF global(100 + view.Left + 5, 100 + view.Top + 5);
-            QMouseEvent move(QEvent::MouseMove, Menu.mapFromGlobal(global), global, Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(&Menu, &move);
+            HoverItem(2);  // the mouse goes on to View's place on the bar
         } else if (opened.size() == 2) {
-            QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-            QCoreApplication::sendEvent(&Menu, &left);
+            UiInput::PressKey(edit, VK_LEFT);
         } else if (opened.size() == 3) {
-            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-            QCoreApplication::sendEvent(&Menu, &right);
+            UiInput::PressKey(edit, VK_RIGHT);
         }
+        UiInput::ProcessEvents();
         --open;
     });
     ClickItem(0);
@@ -250,10 +251,37 @@ TEST_F(FormMenuBarTest, MovingOverAnotherItemOrLeftAndRightSwitchDropDowns) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(FormMenuBarTest, APlainMenusDropDownIsAQtMenuAndSwitchesAsWell) {
+    menu->SetOwnerDraw(false);
+    for (TMenuItem* const item : items) {
+        for (int i = 0; i < item->Count(); ++i) {
+            item->Items(i)->OnAdvancedDrawItem = nullptr;
+        }
+    }
+    Show();
+    std::vector<int> opened;
+    const TPopupDriverScope driver([&](QMenu& Menu) {
+        opened.push_back(OpenIndex());
+        if (opened.size() == 1) {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(&Menu, &right);
+        } else {
+            UiInput::ClickMenuAction(Menu, Menu.actions().first());
+        }
+    });
+    ClickItem(0);
+    UiInput::ProcessEvents();
+    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]->Parent(), items[1]) << "Copy, chosen in Edit's drop-down";
+}
+
 TEST_F(FormMenuBarTest, ChoosingInADropDownAndClickingAPlainItemClickOnce) {
     Show();
-    const TPopupDriverScope driver(
-        [](QMenu& Menu) { UiInput::ClickMenuAction(Menu, Menu.actions().first()); });
+    const TMenuWindowDriverScope driver([](TMenuLoop& Loop) {
+        const TRect first = Loop.Window(0)->ItemRect(0);
+        UiInput::Click(Loop.Window(0), first.Left + 5, first.Top + 5);
+    });
     ClickItem(0);
     EXPECT_TRUE(clicks.empty()) << "after the drop-down has closed, from the queue";
     UiInput::ProcessEvents();
@@ -268,7 +296,7 @@ TEST_F(FormMenuBarTest, ChoosingInADropDownAndClickingAPlainItemClickOnce) {
 TEST_F(FormMenuBarTest, TheKeyboardHighlightsAndOpensItems) {
     Show();
     std::vector<int> opened;
-    const TPopupDriverScope driver([&](QMenu& Menu) { opened.push_back(OpenIndex()); });
+    const TMenuWindowDriverScope driver([&](TMenuLoop&) { opened.push_back(OpenIndex()); });
 
     // Alt pressed and released alone highlights the first item; Right moves, Escape leaves.
     UiInput::KeyDown(edit, VK_MENU, ssAlt);
