@@ -56,8 +56,14 @@ void ApplyDisabledColour(TCanvas* Canvas, TOwnerDrawState State) {
     }
 }
 
-int DrawPlainText(TCanvas* Canvas, const String& Text, TRect& R, unsigned Format) {
-    return DrawText(Canvas->Handle(), Text, -1, &R, Format);
+// Draws, or with kItemTextCalculate measures the text's rectangle in R: a right-aligned text
+// keeps R's right edge, so that it is then drawn where it was measured.
+void DrawPlainText(TCanvas* Canvas, const String& Text, TRect& R, unsigned Format) {
+    const int right = R.Right;
+    DrawText(Canvas->Handle(), Text, -1, &R, Format);
+    if ((Format & kItemTextCalculate) != 0 && (Format & kItemTextRight) != 0) {
+        OffsetRect(&R, right - R.Right, 0);
+    }
 }
 
 // One GDI+ text call: a graphics on the canvas with the styler's rendering hint, and the

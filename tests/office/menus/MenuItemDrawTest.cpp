@@ -252,6 +252,8 @@ TEST_F(MenuItemDraw, SubMenuArrowInBlackExceptRightToLeftUnderAMiddleEastLocale)
     for (int x = 191; x < 195; ++x) {
         EXPECT_EQ(At(x, 10), clBlack) << x;
     }
+    // Right-to-left captions end at the right: without one the arrow stands alone.
+    open_->SetCaption("");
     popup_.SetBiDiMode(bdRightToLeft);
     Clear();
     Draw(open_, 0);
@@ -306,15 +308,37 @@ TEST_F(MenuItemDraw, DefaultItemsBoldByGdiAndRegularByGdiPlus) {
 
 TEST_F(MenuItemDraw, AFontGdiPlusCannotFindFallsBackToArial) {
     styler()->SetUseSystemFont(false);
-    styler()->Font()->SetName("NoSuchFont");
     styler()->SetAntiAlias(aaAntiAlias);
+    styler()->Font()->SetName("Arial");
+    Draw(open_, 0);
+    const std::vector<TColor> arial = Pixels(kCaption);
+    EXPECT_GT(Inked(kCaption, kPopupBackground), 0);
+
+    styler()->Font()->SetName("NoSuchFont");
+    Clear();
+    Draw(open_, 0);
+    EXPECT_EQ(Pixels(kCaption), arial);
+
+    // The notes lines as well.
     open_->SetCaption("Open\\nnote");
+    Clear();
     const ScopedGdipRecorder recorder;
     Draw(open_, 0, TRect(0, 0, 217, 40));
     ASSERT_EQ(recorder.Records().size(), 2u);
     EXPECT_EQ(recorder.Records()[0].text, "Open");
     EXPECT_EQ(recorder.Records()[1].text, "note");
-    EXPECT_GT(Inked(TRect(32, 0, 120, 40), kPopupBackground), 0);
+    EXPECT_GT(Inked(TRect(32, 20, 120, 40), kPopupBackground), 0);
+}
+
+TEST_F(MenuItemDraw, RightToLeftCaptionsStandAtTheRight) {
+    Draw(open_, 0);
+    EXPECT_GT(Inked(kCaption, kPopupBackground), 0);
+    EXPECT_EQ(Inked(TRect(150, 2, 200, 20), kPopupBackground), 0);
+    popup_.SetBiDiMode(bdRightToLeft);
+    Clear();
+    Draw(open_, 0);
+    EXPECT_EQ(Inked(TRect(34, 2, 120, 20), kPopupBackground), 0);
+    EXPECT_GT(Inked(TRect(150, 2, 200, 20), kPopupBackground), 0);
 }
 
 TEST_F(MenuItemDraw, NotesLinesUnderTheCaptionInTheNotesFontColour) {
