@@ -43,12 +43,8 @@ bool DrawBarItemBox(TMenuItem* Item, TCanvas* Canvas, const TRect& R, TOwnerDraw
     const TColor border = selected ? root->SelectedBorderColor() : root->HoverBorderColor();
     const TGradientDirection direction =
         selected ? root->SelectedGradientDirection() : root->HoverGradientDirection();
-    if (color(2) == clNone) {
-        DrawGradientBox(Canvas, R, true, border, direction, color(1), color(0));
-    } else {
-        DrawMirrorGradientBox(Canvas, R, true, border, direction, color(3), color(2), color(1),
-                              color(0));
-    }
+    DrawMirrorGradientBox(Canvas, R, true, border, direction, color(3), color(2), color(1),
+                          color(0));
     if (selected && Item->Count() > 0) {
         // Joins the box to the open drop-down below it.
         Canvas->Pen()->SetStyle(psSolid);
@@ -105,44 +101,44 @@ void MoveToBarPictureLeft(TRect& G, const TRect& R) {
 
 // The picture in the icon column; answers the rectangle it took.
 TRect DrawItemPicture(TMenuItem* Item, TCanvas* Canvas, const TRect& R, bool Bar,
-                      TOwnerDrawState State, const TMenuItemPicture& picture,
-                      const TCustomAdvMenuStyler& styler) {
-    TRect box(R.Left, R.Top + 1, R.Left + styler.IconBar()->Size(), R.Bottom - 1);
+                      TOwnerDrawState State, const TMenuItemPicture& Kind,
+                      const TCustomAdvMenuStyler& Styler) {
+    TRect box(R.Left, R.Top + 1, R.Left + Styler.IconBar()->Size(), R.Bottom - 1);
     const int side = std::min(box.Width(), box.Height());
     CenterRect(box, side, side);
-    TRect g = box;
-    if (!picture.Any()) {
-        return g;
+    TRect place = box;
+    if (!Kind.Any()) {
+        return place;
     }
     if (Item->Checked()) {
-        DrawMarkBox(Canvas, box, false, State, styler);
+        DrawMarkBox(Canvas, box, false, State, Styler);
     }
-    if (picture.Image || picture.ActionImage) {
-        if (picture.List == nullptr) {
-            return g;
+    if (Kind.Image || Kind.ActionImage) {
+        if (Kind.List == nullptr) {
+            return place;
         }
-        CenterRect(g, picture.List->Width(), picture.List->Height());
+        CenterRect(place, Kind.List->Width(), Kind.List->Height());
         if (Bar) {
-            MoveToBarPictureLeft(g, R);
+            MoveToBarPictureLeft(place, R);
         }
-        if (Item->ImageIndex() >= 0 && Item->ImageIndex() < picture.List->Count()) {
-            picture.List->Draw(Canvas, g.Left, g.Top, Item->ImageIndex(), picture.ListEnabled);
+        if (Item->ImageIndex() >= 0 && Item->ImageIndex() < Kind.List->Count()) {
+            Kind.List->Draw(Canvas, place.Left, place.Top, Item->ImageIndex(), Kind.ListEnabled);
         }
-        return g;
+        return place;
     }
     if (Bar) {
-        MoveToBarPictureLeft(g, R);
+        MoveToBarPictureLeft(place, R);
     }
-    if (picture.CheckOnly) {
-        DrawCheckMark(Item, Canvas, R, box, g, State, styler);
-    } else if (picture.Bitmap) {
+    if (Kind.CheckOnly) {
+        DrawCheckMark(Item, Canvas, R, box, place, State, Styler);
+    } else if (Kind.Bitmap) {
         TBitmap* const bitmap = Item->Bitmap();
-        CenterRect(g, bitmap->Width(), bitmap->Height());
+        CenterRect(place, bitmap->Width(), bitmap->Height());
         bitmap->SetTransparent(true);
         bitmap->SetTransparentMode(tmAuto);
-        Canvas->Draw(g.Left, g.Top, bitmap);
+        Canvas->Draw(place.Left, place.Top, bitmap);
     }
-    return g;
+    return place;
 }
 
 void DrawSubMenuArrow(TCanvas* Canvas, const TRect& R, const TCustomAdvMenuStyler& Styler) {
