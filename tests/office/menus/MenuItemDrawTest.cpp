@@ -235,7 +235,7 @@ TEST_F(MenuItemDraw, ImagesComeFromTheItemsListDisabledImagesOrTheActionsList) {
             item->SetImageIndex(0);
         }
         item->SetEnabled(c.enabled);
-        Draw(item, c.enabled ? 0 : odDisabled);
+        Draw(item, c.enabled ? TOwnerDrawState(0) : TOwnerDrawState(odDisabled));
         TBitmap expected(16, 16);
         c.expectedList->Draw(expected.Canvas(), 0, 0, 0, c.enabledLook);
         EXPECT_EQ(At(12, 12), expected.Canvas()->Pixels(8, 9)) << c.what;
