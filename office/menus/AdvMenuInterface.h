@@ -7,6 +7,7 @@
 
 class TComponent;
 class TCustomAdvMenuStyler;
+class TCustomImageList;
 class TMenu;
 
 class IAdvMenu {
@@ -23,6 +24,8 @@ public:
     virtual void SetShowNotes(bool Value) = 0;
     virtual bool GetIntlKeybShortCuts() = 0;
     virtual void SetIntlKeybShortCuts(bool Value) = 0;
+    // The images disabled items are drawn from; none for none.
+    virtual TCustomImageList* GetDisabledImages() = 0;
 
 protected:
     ~IAdvMenu() = default;

@@ -198,8 +198,10 @@ void DrawMenuBackground(TCanvas* Canvas, const TRect& R, TBackground* Background
     TGraphic* picture = Background->Image()->Graphic();
     const bool present = picture != nullptr && !picture->Empty();
     const TBackgroundPosition position = Background->Position();
-    if (Transparent &&
-        (!present || (position != bpTiled && position != bpStretched) || picture->Transparent())) {
+    // Without the flag the buffer is filled too, so that no stale pixels show around a
+    // picture that does not cover it.
+    if (!Transparent || !present || (position != bpTiled && position != bpStretched) ||
+        picture->Transparent()) {
         FillMenuGradient(buffer->Canvas(), bufferRect, Background->GradientDirection(),
                          Background->ColorTo(), Background->Color());
     }

@@ -29,5 +29,6 @@ void DrawGradientLine(TCanvas* Canvas, const TRect& R, int Margin, int GradientW
                       TGradientType GradientType, TGradientDirection Direction, TColor ColorTo,
                       TColor Color);
 // The background's gradient and picture in R less its margins, through its render buffer.
-// Margins that leave nothing draw nothing.
+// The buffer is filled with the gradient first unless Transparent is set and an opaque tiled or
+// stretched picture covers it. Margins that leave nothing draw nothing.
 void DrawMenuBackground(TCanvas* Canvas, const TRect& R, TBackground* Background, bool Transparent);

@@ -9,6 +9,7 @@
 #include "office/menus/SideBar.h"
 #include "platform/core/Classes.h"
 
+#include <cstdint>
 #include <memory>
 
 class TBitmap;
@@ -49,8 +50,10 @@ public:
     void SetMenuBorderColor(TColor Value) { menuBorderColor_ = Value; }
     TButtonAppearance* ButtonAppearance() const { return buttonAppearance_.get(); }
     void SetButtonAppearance(TButtonAppearance* Value) { buttonAppearance_->Assign(Value); }
-    // The cached popup background picture.
+    // The cached popup background picture, and the Background change stamp it was rendered at.
     TBitmap* BackgroundBitmap() const { return backgroundBitmap_.get(); }
+    std::uint32_t BackgroundBitmapStamp() const { return backgroundBitmapStamp_; }
+    void SetBackgroundBitmapStamp(std::uint32_t Value) { backgroundBitmapStamp_ = Value; }
 
     // The bound menu (not owned): binds every sub-object to it and refreshes it; forgotten
     // when the menu is freed.
@@ -83,6 +86,7 @@ private:
     // menu part is already gone.
     TComponent* menuComponent_ = nullptr;
     std::unique_ptr<TBitmap> backgroundBitmap_;
+    std::uint32_t backgroundBitmapStamp_ = 0;
     std::unique_ptr<TFont> notesFont_;
     TAntiAlias antiAlias_ = aaNone;
     std::unique_ptr<TButtonAppearance> buttonAppearance_;

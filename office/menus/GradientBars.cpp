@@ -38,11 +38,18 @@ TColor TGradientBar::GetColor(int Index) const {
 void TGradientBar::SetColor(int Index, TColor Value) {
     CheckPropertyIndex(Index, 2);
     colors_[Index] = Value;
+    Touch();
+}
+
+void TGradientBar::SetGradientDirection(TGradientDirection Value) {
+    gradientDirection_ = Value;
+    Touch();
 }
 
 void TGradientBar::SetGradient(TColor Color, TColor ColorTo, TGradientDirection Direction) {
     colors_ = {Color, ColorTo};
     gradientDirection_ = Direction;
+    Touch();
 }
 
 void TGradientBar::AssignGradient(const TGradientBar& Source) {
@@ -253,6 +260,7 @@ TBackground::~TBackground() = default;
 TPicture* TBackground::Image() {
     if (!image_) {
         image_ = std::make_unique<TPicture>();
+        image_->OnChange = [this](TObject*) { Touch(); };
     }
     if (auto* bitmap = dynamic_cast<TBitmap*>(image_->Graphic())) {
         bitmap->SetTransparent(true);
@@ -267,6 +275,7 @@ void TBackground::SetImage(TPicture* Value) {
     } else {
         Image()->Assign(Value);
     }
+    Touch();
     RefreshMenu();
 }
 
@@ -331,9 +340,9 @@ void TBackground::Assign(TPersistent* Source) {
         return;
     }
     SetImage(background->Image());
-    offsetX_ = background->offsetX_;
-    offsetY_ = background->offsetY_;
-    position_ = background->position_;
+    SetOffsetX(background->offsetX_);
+    SetOffsetY(background->offsetY_);
+    SetPosition(background->position_);
     SetColor(background->Color());
     SetColorTo(background->ColorTo());
 }

@@ -9,6 +9,7 @@
 #include "platform/graphics/Geometry.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class TBitmap;
@@ -28,11 +29,15 @@ public:
     void SetColor(TColor Value) { SetColor(0, Value); }
     void SetColorTo(TColor Value) { SetColor(1, Value); }
     TGradientDirection GradientDirection() const { return gradientDirection_; }
-    void SetGradientDirection(TGradientDirection Value) { gradientDirection_ = Value; }
+    void SetGradientDirection(TGradientDirection Value);
+    // Counts the writes that change the look, so that a picture rendered from these settings
+    // knows when it is stale.
+    std::uint32_t ChangeStamp() const { return changeStamp_; }
 
     void Assign(TPersistent* Source) override;
 
 protected:
+    void Touch() { ++changeStamp_; }
     void SetGradient(TColor Color, TColor ColorTo, TGradientDirection Direction);
     // Copies only the gradient (colours and direction).
     void AssignGradient(const TGradientBar& Source);
@@ -40,6 +45,7 @@ protected:
 private:
     TGradientDirection gradientDirection_ = gdVertical;
     std::array<TColor, 2> colors_{};
+    std::uint32_t changeStamp_ = 0;
 };
 
 // The check and radio mark boxes that the icon column and the hot item both paint.
@@ -199,15 +205,15 @@ public:
     // Copies the picture in; none empties it. Refreshes the menu.
     void SetImage(TPicture* Value);
     int OffsetX() const { return offsetX_; }
-    void SetOffsetX(int Value) { offsetX_ = Value; }
+    void SetOffsetX(int Value) { Store(offsetX_, Value); }
     int OffsetY() const { return offsetY_; }
-    void SetOffsetY(int Value) { offsetY_ = Value; }
+    void SetOffsetY(int Value) { Store(offsetY_, Value); }
     TBackgroundPosition Position() const { return position_; }
-    void SetPosition(TBackgroundPosition Value) { position_ = Value; }
+    void SetPosition(TBackgroundPosition Value) { Store(position_, Value); }
     int MarginX() const { return marginX_; }
-    void SetMarginX(int Value) { marginX_ = Value; }
+    void SetMarginX(int Value) { Store(marginX_, Value); }
     int MarginY() const { return marginY_; }
-    void SetMarginY(int Value) { marginY_ = Value; }
+    void SetMarginY(int Value) { Store(marginY_, Value); }
     // The picture's left and top in R by Position and the offsets.
     TPoint CalcPicturePosition(const TRect& R);
     // The buffer the background is rendered into, made on first use.
@@ -218,6 +224,12 @@ public:
     void Assign(TPersistent* Source) override;
 
 private:
+    template <typename T>
+    void Store(T& Field, T Value) {
+        Field = Value;
+        Touch();
+    }
+
     std::unique_ptr<TPicture> image_;
     int offsetX_ = 0;
     int offsetY_ = 0;

@@ -239,13 +239,15 @@ TEST_F(MenuPaint, BackgroundMarginsInsetAndMarginsWiderThanTheRectangleDrawNothi
     }
 }
 
-TEST_F(MenuPaint, WithoutTheTransparentFlagTheBufferKeepsWhatItHeld) {
+TEST_F(MenuPaint, WithoutTheTransparentFlagTheBufferShowsNoStalePixels) {
     TBackground background(nullptr);
     background.SetColor(clYellow);
     DrawMenuBackground(canvas_, TRect(0, 0, 10, 10), &background, true);
     background.SetColor(clBlue);
+    background.SetImage(Picture(4, 3).get());
     DrawMenuBackground(canvas_, TRect(20, 0, 30, 10), &background, false);
-    EXPECT_EQ(At(25, 5), clYellow);
+    EXPECT_EQ(At(20, 0), clBlue);  // around the centred picture
+    EXPECT_EQ(At(29, 9), clBlue);
 }
 
 TEST(MenuPicturePosition, TenPositionsWithOffsets) {

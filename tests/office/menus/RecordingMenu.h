@@ -23,6 +23,7 @@ struct RecordingMenu : TMainMenu, IAdvMenu {
     void SetShowNotes(bool) override {}
     bool GetIntlKeybShortCuts() override { return false; }
     void SetIntlKeybShortCuts(bool) override {}
+    TCustomImageList* GetDisabledImages() override { return nullptr; }
 
     int updates = 0;  // item re-creations asked for
 };
