@@ -17,10 +17,6 @@ namespace {
 constexpr int kGradientOverrun = 100;
 constexpr int kForeignWindowOverrun = 50;
 
-TCustomForm* FormOfWindow(HWND Window) {
-    return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
-}
-
 int BarIndexOf(const TFormMenuBar& Bar, const TMenuItem* Item) {
     for (int i = 0; i < Bar.ItemCount(); ++i) {
         if (Bar.Item(i) == Item) {

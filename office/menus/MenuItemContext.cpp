@@ -2,6 +2,8 @@
 
 #include "office/menus/AdvMenuInterface.h"
 #include "office/menus/AdvMenuStyler.h"
+#include "platform/ui/MenuHandles.h"
+#include "platform/ui/MenuWindow.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -55,12 +57,34 @@ bool SideBarShown(const TMenuItem* Item) {
     return false;
 }
 
-bool IsInLaterColumn(const TMenuItem*) {
+bool IsInLaterColumn(const TMenuItem* Item) {
+    const TMenuItem* const parent = Item->Parent();
+    if (parent == nullptr) {
+        return false;
+    }
+    for (int i = 0; i <= parent->IndexOf(Item); ++i) {
+        const TMenuItem* const before = parent->Items(i);
+        if ((before == Item || before->Visible()) && before->Break() != mbNone) {
+            return true;
+        }
+    }
     return false;
 }
 
-TRect PopupItemArea(const TMenuItem*, HWND) {
-    return TRect();
+TRect PopupItemArea(const TMenuItem* Item, HWND CanvasWindow) {
+    const TMenuItem* const parent = Item->Parent();
+    if (parent == nullptr || CanvasWindow == nullptr) {
+        return TRect();
+    }
+    const HMENU list = parent->Handle();
+    QRect area;
+    for (int position = 0; position < GetMenuItemCount(list); ++position) {
+        RECT rect;
+        if (GetMenuItemRect(CanvasWindow, list, UINT(position), &rect)) {
+            area |= rect.ToQRect();
+        }
+    }
+    return TRect::FromQRect(area.translated(-area.topLeft()));
 }
 
 bool ShowsNotes(const TMenuItem* Item, const String& Caption) {

@@ -33,11 +33,10 @@ bool IsBarItem(const TMenuItem* Item);
 // Whether the styler's side bar shows in the popup that holds the item.
 bool SideBarShown(const TMenuItem* Item);
 // Whether the item lies in a later column of its popup: it or a visible item before it
-// breaks the column. Column breaks do not exist yet, so every item is in the first column.
+// breaks the column.
 bool IsInLaterColumn(const TMenuItem* Item);
 // The union of the rectangles of the items of the item's popup, as the window the canvas
-// draws on shows them, moved to (0, 0). Item rectangles of popup windows cannot be asked yet,
-// so the area is empty.
+// draws on shows them, moved to (0, 0); empty when that window shows none of them.
 TRect PopupItemArea(const TMenuItem* Item, HWND CanvasWindow);
 
 // The two characters backslash and n that split a caption into the caption proper and its

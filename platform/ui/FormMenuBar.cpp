@@ -535,14 +535,6 @@ void TFormMenuBar::EndKeyboardMode() {
     SetSelected(-1);
 }
 
-namespace {
-
-TCustomForm* FormOfWindow(HWND Window) {
-    return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
-}
-
-}  // namespace
-
 HMENU GetMenu(HWND Window) {
     const TCustomForm* const form = FormOfWindow(Window);
     return form != nullptr && form->Menu() != nullptr ? form->Menu()->Handle() : nullptr;

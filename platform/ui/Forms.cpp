@@ -622,3 +622,7 @@ void TCustomForm::ApplyWindowFlags() {
         widget->show();
     }
 }
+
+TCustomForm* FormOfWindow(HWND Window) {
+    return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
+}

@@ -252,3 +252,6 @@ class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
 };
+
+// The form whose window Window is; nullptr for another window or a handle whose window is gone.
+TCustomForm* FormOfWindow(HWND Window);

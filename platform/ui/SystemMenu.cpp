@@ -109,10 +109,6 @@ TWindowManagerRequestHook& RequestHook() {
     return hook;
 }
 
-TCustomForm* FormOfWindow(HWND Window) {
-    return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
-}
-
 std::unique_ptr<NativeMenu> NewSystemMenu() {
     auto menu = std::make_unique<NativeMenu>();
     menu->system = true;
