@@ -1,0 +1,81 @@
+// TAdvCustomGlowButton's paint: the state normalised, the colours chosen for it and the face
+// background drawn.
+#include "office/glow/AdvGlowButton.h"
+
+#include "office/glow/GlowFaceColors.h"
+#include "office/glow/GlowFacePaint.h"
+#include "platform/core/StringList.h"
+#include "platform/graphics/Font.h"
+
+#include <utility>
+
+TGlowFaceInput TAdvCustomGlowButton::FaceInput() const {
+    TGlowFaceInput in;
+    in.State = state_;
+    in.Style = style_;
+    in.Position = position_;
+    in.FocusType = focusType_;
+    in.ComponentStyle = compStyle_;
+    in.GroupIndex = groupIndex_;
+    in.StepHover = stepHover_;
+    in.StepPush = stepPush_;
+    in.FontColor = Font()->Color();
+    in.Enabled = Enabled();
+    in.ShowDisabled = showDisabled_;
+    in.DownChecked = downChecked_;
+    in.Down = down_;
+    in.KeepDown = keepDown_;
+    in.Hot = hot_;
+    in.MouseInControl = mouseInControl_;
+    in.MouseDown = mouseDown_;
+    in.InButton = inButton_;
+    in.DropDownButton = dropDownButton_;
+    in.Transparent = transparent_;
+    in.Focused = hasFocus_;
+    in.GlowTimerRunning = glowTimer_ != nullptr;
+    return in;
+}
+
+void TAdvCustomGlowButton::Paint() {
+    if (painting_) {
+        return;
+    }
+    struct PaintingScope {
+        bool& flag;
+        ~PaintingScope() { flag = false; }
+    } scope{painting_ = true};
+    if (Enabled() && state_ == absDisabled) {
+        state_ = groupIndex_ != 0 && downChecked_ ? absExclusive : absUp;
+    }
+    if (!Enabled()) {
+        state_ = absDisabled;
+        dragging_ = false;
+    }
+    if (style_ == bsCheck && downChecked_) {
+        state_ = absDown;
+    }
+    if (keepDown_) {
+        state_ = absDown;
+        down_ = true;
+    }
+    const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
+    TGlowFaceParams params;
+    params.R = ClientRect();
+    params.Colors = face.Set;
+    params.Layout = layout_;
+    params.HasNotes = notes_->Count() > 0;
+    params.Rounded = rounded_;
+    params.DropDownButton = dropDownButton_;
+    params.DropDownPosition = dropDownPosition_;
+    params.DropDownSplit = dropDownSplit_;
+    params.DownState = face.DownState;
+    params.DropDownHot = face.DropDownHot;
+    // A static button at rest, and a transparent one the pointer is not on, show what lies
+    // under them.
+    params.NoBackground = staticButton_ || (transparent_ && !mouseInControl_);
+    params.DownChecked = downChecked_;
+    params.DroppedDown = droppedDown_;
+    params.TranspHover = transparent_ && appearance_->TranspHover();
+    DrawGlowButtonFace(Canvas(), params);
+    AfterPaint();
+}

@@ -1,0 +1,161 @@
+#include "office/glow/GlowFacePaint.h"
+
+#include "gdiplus/AdvGDIPBrushes.h"
+#include "gdiplus/AdvGDIPGraphics.h"
+#include "gdiplus/AdvGDIPPath.h"
+#include "gdiplus/AdvGDIPPathGradient.h"
+#include "gdiplus/AdvGDIPTypes.h"
+#include "platform/graphics/Canvas.h"
+
+namespace {
+
+TGPRectF GlowRectF(const TRect& R) {
+    return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Width()), REAL(R.Height()));
+}
+
+LinearGradientMode LinearModeOf(TGDIPGradient Kind) {
+    switch (Kind) {
+        case ggDiagonalForward:
+            return LinearGradientModeForwardDiagonal;
+        case ggDiagonalBackward:
+            return LinearGradientModeBackwardDiagonal;
+        default:
+            return LinearGradientModeVertical;
+    }
+}
+
+void FillRadial(TGPGraphics& Graphics, const TRect& Rect, ARGB A, ARGB B, bool Upper) {
+    const int w = Rect.Width();
+    const int h = Rect.Height();
+    const int top = Upper ? Rect.Top - (h / 2 - 2) : Rect.Top;
+    TGPGraphicsPath ellipse;
+    ellipse.AddEllipse(MakeGPRectF(REAL(Rect.Left), REAL(top), REAL(w), REAL(h)));
+    TGPPathGradientBrush brush(&ellipse);
+    brush.SetCenterPoint(
+        MakeGPPointF(REAL(Rect.Left + w / 2), REAL(Upper ? Rect.Top : Rect.Bottom)));
+    brush.SetCenterColor(Upper ? B : A);
+    const ARGB surround = Upper ? A : B;
+    INT count = 1;
+    brush.SetSurroundColors(&surround, count);
+    Graphics.FillRectangle(&brush, GlowRectF(Rect));
+}
+
+TColor ShadedUnlessNone(TColor Color, int Percent) {
+    return Color == clNone ? clNone : ShadeColor(Color, Percent);
+}
+
+TGlowColorSet Shaded(TGlowColorSet Set, int Percent) {
+    for (TColor* colour : {&Set.Color, &Set.ColorTo, &Set.ColorMirror, &Set.ColorMirrorTo}) {
+        *colour = ShadedUnlessNone(*colour, Percent);
+    }
+    return Set;
+}
+
+// Upper part over the lower one, overlapping by a row; a part without its lower half (the
+// bottom strip) passes an empty rectangle.
+void FillHalves(TGPGraphics& Graphics, const TRect& Upper, const TRect& Lower,
+                const TGlowColorSet& C) {
+    if (!Lower.IsEmpty()) {
+        FillGDIPGradient(Graphics, Lower, C.ColorMirrorTo, C.ColorMirror, C.GradientMirror, false);
+    }
+    FillGDIPGradient(Graphics, Upper, C.Color, C.ColorTo, C.Gradient, true);
+}
+
+// The upper and lower half of a rectangle: the lower starts one row above the middle.
+void SplitHalves(const TRect& R, TRect& Upper, TRect& Lower) {
+    const int hh = R.Height() / 2;
+    Upper = TRect(R.Left, R.Top, R.Right, R.Bottom - hh);
+    Lower = TRect(R.Left, R.Top + hh - 1, R.Right, R.Bottom);
+}
+
+void FillSplit(TGPGraphics& Graphics, const TGlowFaceParams& P, const TGlowColorSet& C) {
+    const TRect& R = P.R;
+    TRect mainUpper, mainLower, stripUpper, stripLower;
+    if (P.DropDownPosition == dpRight) {
+        const int edge = R.Right - kGlowDropDownStrip;
+        SplitHalves(TRect(R.Left, R.Top, edge, R.Bottom), mainUpper, mainLower);
+        SplitHalves(TRect(edge, R.Top, R.Right, R.Bottom), stripUpper, stripLower);
+    } else {
+        const int edge = R.Bottom - kGlowDropDownStrip;
+        SplitHalves(TRect(R.Left, R.Top, R.Right, edge), mainUpper, mainLower);
+        stripUpper = TRect(R.Left, edge, R.Right, R.Bottom);
+    }
+    const TGlowColorSet shaded = Shaded(C, -10);
+    if (P.DropDownHot == 2) {
+        FillHalves(Graphics, mainUpper, mainLower, C);
+        if (!P.TranspHover) {
+            FillHalves(Graphics, stripUpper, stripLower, shaded);
+        }
+        return;
+    }
+    if (!P.TranspHover) {
+        FillHalves(Graphics, mainUpper, mainLower, shaded);
+    }
+    TGlowColorSet strip = C;
+    strip.Gradient = ggRadial;
+    FillHalves(Graphics, stripUpper, stripLower, strip);
+}
+
+}  // namespace
+
+TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
+    TGlowFaceGeometry g;
+    g.Radius = P.Rounded ? 3 : 0;
+    g.Content = P.R;
+    if (P.DropDownButton) {
+        if (P.DropDownPosition == dpRight) {
+            g.DropDownPart = TRect(P.R.Right - kGlowDropDownPart, P.R.Top, P.R.Right, P.R.Bottom);
+            g.Content.Right = g.DropDownPart.Left;
+        } else {
+            g.DropDownPart = TRect(P.R.Left, P.R.Bottom - kGlowDropDownPart, P.R.Right, P.R.Bottom);
+            g.Content.Bottom = g.DropDownPart.Top;
+        }
+    }
+    g.Layout = P.HasNotes ? blGlyphLeftAdjusted : P.Layout;
+    return g;
+}
+
+TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) {
+    const TGlowFaceGeometry geometry = GlowFaceGeometry(P);
+    TGlowColorSet colours = P.Colors;
+    if (colours.ColorMirror == clNone) {
+        if (colours.ColorMirrorTo == clNone) {
+            colours.ColorMirrorTo = colours.Color;
+        }
+        colours.ColorMirror = colours.Color;
+    }
+    if (P.NoBackground && !P.DroppedDown && !P.DownChecked) {
+        return geometry;
+    }
+    TGPGraphics graphics(Canvas->Handle());
+    if (P.DropDownButton && P.DownState && P.DropDownSplit) {
+        FillSplit(graphics, P, colours);
+    } else {
+        TRect upper, lower;
+        SplitHalves(P.R, upper, lower);
+        FillHalves(graphics, upper, lower, colours);
+    }
+    return geometry;
+}
+
+void FillGDIPGradient(TGPGraphics& Graphics, const TRect& Rect, TColor A, TColor B,
+                      TGDIPGradient Kind, bool Upper) {
+    if (B == clNone) {
+        B = A;
+    } else if (A == clNone) {
+        A = B;
+    }
+    if (A == clNone || Rect.IsEmpty()) {
+        return;  // nothing set: nothing drawn
+    }
+    const ARGB a = ColorToOpaqueARGB(A);
+    const ARGB b = ColorToOpaqueARGB(B);
+    const TGPSolidBrush solid(Upper ? a : b);
+    Graphics.FillRectangle(&solid, GlowRectF(Rect));
+    if (Kind == ggRadial) {
+        FillRadial(Graphics, Rect, a, b, Upper);
+        return;
+    }
+    const TGPLinearGradientBrush linear(GlowRectF(Rect), a, b, LinearModeOf(Kind));
+    Graphics.FillRectangle(&linear, GlowRectF(Rect));
+}

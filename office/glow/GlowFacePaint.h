@@ -1,0 +1,52 @@
+// The face painter of the glow button: the geometry of the face (corner radius, drop-down part,
+// content rectangle, effective layout) and its background, plain or split at the drop-down
+// part, drawn with GDI+ gradients. Hosting toolbars call it with their own inputs too.
+#pragma once
+
+#include "office/glow/GlowAppearance.h"
+#include "office/glow/GlowTypes.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Geometry.h"
+
+class TCanvas;
+class TGPGraphics;
+
+// Width of the drop-down part for layout and arrow, and of the strip the split colours fill.
+inline constexpr int kGlowDropDownPart = 14;
+inline constexpr int kGlowDropDownStrip = 12;
+
+struct TGlowFaceParams {
+    TRect R;               // the rectangle to paint
+    TGlowColorSet Colors;  // the face colours chosen for the state
+    TButtonLayout Layout = blGlyphLeft;
+    bool HasNotes = false;
+    bool Rounded = true;
+    bool DropDownButton = false;
+    TDropDownPosition DropDownPosition = dpRight;
+    bool DropDownSplit = true;
+    bool DownState = false;  // drawn with the hot or down colours
+    int DropDownHot = 0;     // 0 none, 1 the drop-down part, 2 the main part
+    bool NoBackground = false;
+    bool DownChecked = false;
+    bool DroppedDown = false;
+    bool TranspHover = false;
+};
+
+struct TGlowFaceGeometry {
+    int Radius = 0;
+    TRect DropDownPart;                  // empty without a drop-down part
+    TRect Content;                       // R without the drop-down part
+    TButtonLayout Layout = blGlyphLeft;  // notes force the adjusted left layout
+};
+
+TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& Params);
+
+// Draws the face background on the canvas; returns the face geometry.
+TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& Params);
+
+// One half of the face: the rectangle solid in A (upper) or B (lower), then a linear gradient
+// from A at the top to B, or for ggRadial a path gradient on the rectangle's ellipse centred on
+// its top edge (upper half: B in the centre) or its bottom edge (lower half: A in the centre).
+// A clNone end takes the other one.
+void FillGDIPGradient(TGPGraphics& Graphics, const TRect& Rect, TColor A, TColor B,
+                      TGDIPGradient Kind, bool Upper);
