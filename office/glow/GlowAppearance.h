@@ -35,27 +35,27 @@ TColor ShadeColorRGB(TColor Color, int RedPercent, int GreenPercent, int BluePer
 TColor ShadeColor(TColor Color, int Percent);
 
 // One property per field; each set-of-state property reads and writes its place in a set.
-#define QV_GLOW_SET_PROPERTY(Type, Name, Set, Field)   \
-    Type Name() const {                                \
-        return sets_[int(GlowSet::Set)].Field;         \
-    }                                                  \
-    void Set##Name(Type Value) {                       \
-        Change(sets_[int(GlowSet::Set)].Field, Value); \
+#define QV_GLOW_SET_PROPERTY(Type, Name, Which, Field)   \
+    Type Name() const {                                  \
+        return sets_[int(GlowSet::Which)].Field;         \
+    }                                                    \
+    void Set##Name(Type Value) {                         \
+        Change(sets_[int(GlowSet::Which)].Field, Value); \
     }
-#define QV_GLOW_SET_PROPERTIES(Suffix, Set)                                   \
-    QV_GLOW_SET_PROPERTY(TColor, Color##Suffix, Set, Color)                   \
-    QV_GLOW_SET_PROPERTY(TColor, Color##Suffix##To, Set, ColorTo)             \
-    QV_GLOW_SET_PROPERTY(TColor, ColorMirror##Suffix, Set, ColorMirror)       \
-    QV_GLOW_SET_PROPERTY(TColor, ColorMirror##Suffix##To, Set, ColorMirrorTo) \
-    QV_GLOW_SET_PROPERTY(TColor, BorderColor##Suffix, Set, BorderColor)       \
-    QV_GLOW_SET_PROPERTY(TGDIPGradient, Gradient##Suffix, Set, Gradient)      \
-    QV_GLOW_SET_PROPERTY(TGDIPGradient, GradientMirror##Suffix, Set, GradientMirror)
+#define QV_GLOW_SET_PROPERTIES(Suffix, Which)                                   \
+    QV_GLOW_SET_PROPERTY(TColor, Color##Suffix, Which, Color)                   \
+    QV_GLOW_SET_PROPERTY(TColor, Color##Suffix##To, Which, ColorTo)             \
+    QV_GLOW_SET_PROPERTY(TColor, ColorMirror##Suffix, Which, ColorMirror)       \
+    QV_GLOW_SET_PROPERTY(TColor, ColorMirror##Suffix##To, Which, ColorMirrorTo) \
+    QV_GLOW_SET_PROPERTY(TColor, BorderColor##Suffix, Which, BorderColor)       \
+    QV_GLOW_SET_PROPERTY(TGDIPGradient, Gradient##Suffix, Which, Gradient)      \
+    QV_GLOW_SET_PROPERTY(TGDIPGradient, GradientMirror##Suffix, Which, GradientMirror)
 
 class TGlowButtonAppearance : public TPersistent {
 public:
     TGlowButtonAppearance();
 
-    // ---- published: 35 set properties, then six more ----
+    // ---- published: 35 set properties, then five more ----
     QV_GLOW_SET_PROPERTIES(, Normal)
     QV_GLOW_SET_PROPERTIES(Hot, Hot)
     QV_GLOW_SET_PROPERTIES(Down, Down)
