@@ -9,6 +9,7 @@
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/AdvStyleIF.h"
 #include "office/glow/GlowAppearance.h"
+#include "office/glow/GlowFaceColors.h"
 #include "office/glow/GlowTypes.h"
 #include "platform/gdip/StringFormat.h"
 #include "platform/ui/CustomControl.h"
@@ -27,7 +28,6 @@ class TPopupMenu;
 class TStringList;
 class TStrings;
 class TTimer;
-struct TGlowFaceInput;
 
 class TAdvCustomGlowButton : public TCustomControl, public IAdvStyle, public IAdvTones {
 public:
