@@ -25,6 +25,9 @@ void TAdvCustomGlowButton::PopupDropDownMenu() {
 
 void TAdvCustomGlowButton::DropDownFromPress() {
     const std::shared_ptr<bool> alive = alive_;
+    // A press on the drop-down part is no click of the button, with or without a menu.
+    gotButtonClick_ = false;
+    SetControlState(ControlState() & ~csClicked);
     mouseInControl_ = false;
     if (OnDropDown) {
         OnDropDown(this);
@@ -44,10 +47,7 @@ void TAdvCustomGlowButton::DropDownFromPress() {
         }
         down_ = false;
         droppedDown_ = false;
-        // The menu took the press: its release is no click of the button.
-        mouseDown_ = false;
-        gotButtonClick_ = false;
-        SetControlState(ControlState() & ~csClicked);
+        mouseDown_ = false;  // the menu took the press
         if (!ClientRect().Contains(ScreenToClient(MouseInput::CursorPos()))) {
             mouseEnter_ = mouseInControl_ = hot_ = inButton_ = false;
         }
