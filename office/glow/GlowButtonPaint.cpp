@@ -40,10 +40,11 @@ void TAdvCustomGlowButton::Paint() {
     if (painting_) {
         return;
     }
-    struct PaintingScope {
+    painting_ = true;
+    struct ReleaseGuard {
         bool& flag;
-        ~PaintingScope() { flag = false; }
-    } scope{painting_ = true};
+        ~ReleaseGuard() { flag = false; }
+    } const release{painting_};
     if (Enabled() && state_ == absDisabled) {
         state_ = groupIndex_ != 0 && downChecked_ ? absExclusive : absUp;
     }

@@ -6,6 +6,7 @@
 #include "platform/graphics/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 
 class TCanvas;
 

@@ -1,6 +1,5 @@
 // The demo program's "Glow buttons I" form as a user sees it: the hover fading in tick by tick,
 // the group's exclusive click and the split button's menu under the button.
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "tests/office/glow/GlowForm.h"
 #include "tools/office-demo/GlowButtonDemo.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
 using UiPixels::PixelAt;
 
 int Distance(TColor a, TColor b) {

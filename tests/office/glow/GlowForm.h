@@ -3,6 +3,7 @@
 #pragma once
 
 #include "office/glow/AdvGlowButton.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PopupMenu.h"
 #include "tests/kit/ApplicationFixture.h"
@@ -13,6 +14,9 @@
 
 #include <memory>
 #include <vector>
+
+// Answers an opening popup menu in place of the user while it exists.
+using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
 
 // A glow button that notes the animation positions of each paint.
 class RecordingGlowButton : public TAdvGlowButton {

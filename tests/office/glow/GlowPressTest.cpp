@@ -1,7 +1,6 @@
 // Press, movement and release on glow buttons: the drop-down part's hit and highlight edges,
 // where the menu opens, the edges a release counts as inside, and a menu handler that frees
 // the form after the menu has closed.
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "tests/office/glow/GlowForm.h"
 
@@ -9,8 +8,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-
-using TPopupDriverScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
 
 class GlowPress : public GlowForm {
 protected:
