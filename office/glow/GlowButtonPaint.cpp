@@ -77,6 +77,19 @@ void TAdvCustomGlowButton::Paint() {
     params.DownChecked = downChecked_;
     params.DroppedDown = droppedDown_;
     params.TranspHover = transparent_ && appearance_->TranspHover();
+    params.BorderColorFocused = appearance_->BorderColorFocused();
+    params.Position = position_;
+    params.DropDownDirection = dropDownDirection_;
+    params.HasBorder = HasBorder();
+    params.NoBorderDefault = appearance_->NoBorderDefault();
+    params.MouseEnter = hot_;
+    params.FocusBorder = ShowFocusBorder();
+    params.Enabled = Enabled();
+    params.IsOnGlassQAT = internalIsOnGlassQAT_;
     DrawGlowButtonFace(Canvas(), params);
     AfterPaint();
+    if (OnDrawButton) {
+        const TGlowButtonState drawn = state_ == absDown ? gsDown : hot_ ? gsHot : gsNormal;
+        OnDrawButton(this, Canvas(), ClientRect(), drawn);
+    }
 }

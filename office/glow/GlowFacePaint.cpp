@@ -4,7 +4,9 @@
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPPath.h"
 #include "gdiplus/AdvGDIPPathGradient.h"
+#include "gdiplus/AdvGDIPPen.h"
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/glow/GlowDrawing.h"
 #include "platform/graphics/Canvas.h"
 
 namespace {
@@ -96,6 +98,47 @@ void FillSplit(TGPGraphics& Graphics, const TGlowFaceParams& P, const TGlowColor
     FillHalves(Graphics, stripUpper, stripLower, strip);
 }
 
+constexpr TColor kFocusDotsColor = 0x808080;
+constexpr TColor kDisabledArrowColor = 0x808080;
+
+void DrawBorderAndFocus(TGPGraphics& Graphics, const TGlowFaceParams& P, int Radius,
+                        bool Background) {
+    const TRect& R = P.R;
+    if (Background && P.HasBorder && (!P.NoBorderDefault || P.MouseEnter || P.DroppedDown)) {
+        DrawButtonBorderPath(Graphics, P.Colors.BorderColor, R.Left, R.Top, R.Right - 1,
+                             R.Bottom - 1, Radius, P.Position, P.MouseEnter || P.DownChecked);
+    }
+    if (P.FocusBorder) {
+        DrawButtonBorderPath(Graphics, P.BorderColorFocused, R.Left + 1, R.Top + 1, R.Right - 3,
+                             R.Bottom - 3, Radius, bpStandalone, false);
+        DrawDottedRoundRect(Graphics, kFocusDotsColor, R.Left + 2, R.Top + 2, R.Right - 5,
+                            R.Bottom - 5, Radius);
+    }
+}
+
+// The separator along the part's inner edge while the split part shows.
+void DrawSeparator(TGPGraphics& Graphics, const TGlowFaceParams& P, const TRect& Part) {
+    if (!P.DownState || !P.DropDownSplit || P.Colors.BorderColor == clNone) {
+        return;
+    }
+    const TGPPen pen(ColorToOpaqueARGB(P.Colors.BorderColor));
+    if (P.DropDownPosition == dpRight) {
+        Graphics.DrawLine(&pen, REAL(Part.Left), REAL(Part.Top), REAL(Part.Left),
+                          REAL(Part.Bottom - 1));
+    } else {
+        Graphics.DrawLine(&pen, REAL(Part.Left), REAL(Part.Top), REAL(Part.Right - 1),
+                          REAL(Part.Top));
+    }
+}
+
+bool ArrowOnGlass(const TGlowFaceParams& P) {
+    return P.IsOnGlassQAT || (GetGlassTabsFlag() && GetWin7ScenicRibbonFlag());
+}
+
+TPoint ArrowPoint(const TRect& Part) {
+    return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
+}
+
 }  // namespace
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
@@ -124,16 +167,31 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         }
         colours.ColorMirror = colours.Color;
     }
-    if (P.NoBackground && !P.DroppedDown && !P.DownChecked) {
-        return geometry;
+    const bool background = !P.NoBackground || P.DroppedDown || P.DownChecked;
+    const TColor arrowColor = P.Enabled ? clBlack : kDisabledArrowColor;
+    {
+        TGPGraphics graphics(Canvas->Handle());
+        if (background) {
+            if (P.DropDownButton && P.DownState && P.DropDownSplit) {
+                FillSplit(graphics, P, colours);
+            } else {
+                TRect upper, lower;
+                SplitHalves(P.R, upper, lower);
+                FillHalves(graphics, upper, lower, colours);
+            }
+        }
+        graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+        DrawBorderAndFocus(graphics, P, geometry.Radius, background);
+        if (P.DropDownButton) {
+            DrawSeparator(graphics, P, geometry.DropDownPart);
+            if (ArrowOnGlass(P)) {
+                DrawDropDownArrowGDIP(graphics, ArrowPoint(geometry.DropDownPart), arrowColor);
+            }
+        }
     }
-    TGPGraphics graphics(Canvas->Handle());
-    if (P.DropDownButton && P.DownState && P.DropDownSplit) {
-        FillSplit(graphics, P, colours);
-    } else {
-        TRect upper, lower;
-        SplitHalves(P.R, upper, lower);
-        FillHalves(graphics, upper, lower, colours);
+    if (P.DropDownButton && !ArrowOnGlass(P)) {
+        DrawDropDownArrow(Canvas, ArrowPoint(geometry.DropDownPart), arrowColor,
+                          P.DropDownDirection == ddDown, clWhite);
     }
     return geometry;
 }

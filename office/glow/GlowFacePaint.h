@@ -30,6 +30,16 @@ struct TGlowFaceParams {
     bool DownChecked = false;
     bool DroppedDown = false;
     bool TranspHover = false;
+    // ---- border, focus ring and drop-down arrow ----
+    TColor BorderColorFocused = clNone;
+    TButtonPosition Position = bpStandalone;
+    TDropDownDirection DropDownDirection = ddDown;
+    bool HasBorder = true;
+    bool NoBorderDefault = false;
+    bool MouseEnter = false;  // the pointer is on the button
+    bool FocusBorder = false;
+    bool Enabled = true;
+    bool IsOnGlassQAT = false;
 };
 
 struct TGlowFaceGeometry {
@@ -41,7 +51,8 @@ struct TGlowFaceGeometry {
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& Params);
 
-// Draws the face background on the canvas; returns the face geometry.
+// Draws the face on the canvas: background, border, focus ring and the drop-down part's
+// separator and arrow; returns the face geometry.
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& Params);
 
 // One half of the face: the rectangle solid in A (upper) or B (lower), then a linear gradient

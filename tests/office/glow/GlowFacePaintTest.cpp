@@ -25,6 +25,7 @@ protected:
         bitmap.Canvas()->Brush()->SetColor(kGround);
         bitmap.Canvas()->FillRect(TRect(0, 0, 100, 40));
         params.R = TRect(0, 0, 100, 40);
+        params.HasBorder = false;  // the background alone
     }
     QImage Paint() {
         DrawGlowButtonFace(bitmap.Canvas(), params);
@@ -133,6 +134,72 @@ TEST(GlowFaceGeometry, PartsAndLayout) {
     EXPECT_EQ(g.DropDownPart, TRect(0, 26, 100, 40));
     EXPECT_EQ(g.Content, TRect(0, 0, 100, 26));
     EXPECT_EQ(g.Layout, blGlyphLeftAdjusted) << "notes force the adjusted left layout";
+}
+
+}  // namespace
+
+namespace {
+
+class GlowFaceFrame : public GlowFacePaint {
+protected:
+    GlowFaceFrame() {
+        params.HasBorder = true;
+        params.Colors = Flat(0x808080);
+        params.Colors.BorderColor = 0x102030;
+    }
+};
+
+TEST_F(GlowFaceFrame, RoundedOrSquareBorder) {
+    params.Rounded = false;
+    QImage image = Paint();
+    // Anti-aliased joins leave the corner pixel a little lighter than the edges.
+    EXPECT_TRUE(PixelIs(image, 0, 0, 0x102030, 32)) << "a square corner";
+    EXPECT_TRUE(PixelIs(image, 99, 39, 0x102030, 32));
+    EXPECT_TRUE(PixelIs(image, 50, 0, 0x102030));
+    params.Rounded = true;
+    image = Paint();
+    EXPECT_FALSE(PixelIs(image, 0, 0, 0x102030, 32)) << "the rounded corner leaves it";
+    EXPECT_TRUE(PixelIs(image, 50, 0, 0x102030));
+    EXPECT_TRUE(PixelIs(image, 0, 20, 0x102030));
+}
+
+TEST_F(GlowFaceFrame, NoBorderDefaultShowsTheBorderOnlyUnderThePointer) {
+    params.Rounded = false;
+    params.NoBorderDefault = true;
+    EXPECT_TRUE(PixelIs(Paint(), 50, 0, 0x808080));
+    params.MouseEnter = true;
+    EXPECT_TRUE(PixelIs(Paint(), 50, 0, 0x102030));
+}
+
+TEST_F(GlowFaceFrame, FocusRingInsideTheBorder) {
+    params.Rounded = false;
+    params.FocusBorder = true;
+    params.BorderColorFocused = 0x0000C0;
+    params.Colors = Flat(0xF0F0F0);
+    const QImage image = Paint();
+    EXPECT_TRUE(PixelIs(image, 50, 1, 0x0000C0));
+    EXPECT_TRUE(PixelIs(image, 1, 20, 0x0000C0));
+    EXPECT_GE(UiPixels::CountPixels(image, TRect(10, 2, 90, 3), 0x808080), 20)
+        << "the dotted grey ring on the grey face";
+    EXPECT_GE(UiPixels::CountPixels(image, TRect(2, 2, 98, 3), 0x808080), 40);
+}
+
+TEST_F(GlowFaceFrame, SplitPartSeparatorAndArrows) {
+    params.Rounded = false;
+    params.DropDownButton = true;
+    params.DownState = true;
+    params.DropDownHot = 2;
+    QImage image = Paint();
+    EXPECT_TRUE(PixelIs(image, 86, 20, 0x102030)) << "separator on the part's left edge";
+    // Arrow at (86 + 4, 0 + 18 + 1), black with white highlights.
+    EXPECT_TRUE(PixelIs(image, 90, 19, clBlack));
+    EXPECT_TRUE(PixelIs(image, 92, 21, clBlack));
+    EXPECT_TRUE(PixelIs(image, 90, 20, clWhite));
+    params.Enabled = false;
+    params.DownState = false;
+    image = Paint();
+    EXPECT_TRUE(PixelIs(image, 90, 19, 0x808080)) << "grey when disabled";
+    EXPECT_FALSE(PixelIs(image, 86, 20, 0x102030)) << "no separator at rest";
 }
 
 }  // namespace
