@@ -4,11 +4,13 @@
 
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/GDIPicture.h"
+#include "office/glow/GlowActionLink.h"
 #include "office/glow/GlowStyles.h"
 #include "platform/core/StringList.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/Timer.h"
@@ -377,6 +379,28 @@ void TAdvCustomGlowButton::Click() {
         }
     }
     TCustomControl::Click();
+}
+
+// ---- action ----
+
+std::unique_ptr<TControlActionLink> TAdvCustomGlowButton::CreateActionLink() {
+    return std::make_unique<TAdvGlowButtonActionLink>(this);
+}
+
+void TAdvCustomGlowButton::ActionChange(TObject* Sender, bool CheckDefaults) {
+    TCustomControl::ActionChange(Sender, CheckDefaults);
+    const auto* const action = dynamic_cast<const TCustomAction*>(Sender);
+    if (action == nullptr) {
+        return;
+    }
+    if (CheckDefaults || groupIndex_ == 0) {
+        SetGroupIndex(action->GroupIndex());
+    }
+    SetImageIndex(action->ImageIndex());
+    SetDown(action->Checked());
+    if (autoSize_ && Parent() != nullptr && HandleAllocated()) {
+        UpdateAutoSize();
+    }
 }
 
 // ---- assignment and life cycle ----

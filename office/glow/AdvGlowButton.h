@@ -229,8 +229,15 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void DoEnter() override;
     void DoExit() override;
+    // The action's GroupIndex (when defaults are checked or the button has none), ImageIndex
+    // and Checked; then an auto-size pass.
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    // A TAdvGlowButtonActionLink.
+    std::unique_ptr<TControlActionLink> CreateActionLink() override;
 
 private:
+    friend class TAdvGlowButtonActionLink;
+
     // ---- animation ----
     void MouseEntered();
     void MouseLeft();
