@@ -5,6 +5,7 @@
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowActionLink.h"
+#include "office/glow/GlowKeyTip.h"
 #include "office/glow/GlowStyles.h"
 #include "platform/core/StringList.h"
 #include "platform/graphics/Font.h"
@@ -69,6 +70,38 @@ TAdvCustomGlowButton::~TAdvCustomGlowButton() {
 
 void TAdvCustomGlowButton::AppearanceChanged() {
     Invalidate();
+    UpdateShortCutHintColors();
+}
+
+void TAdvCustomGlowButton::UpdateShortCutHintColors() {
+    if (shortCutHintWindow_ != nullptr) {
+        shortCutHintWindow_->SetColor(clWhite);
+        shortCutHintWindow_->SetColorTo(appearance_->Color());
+    }
+}
+
+void TAdvCustomGlowButton::ShowShortCutHint() {
+    if (shortCutHintWindow_ == nullptr) {
+        shortCutHintWindow_ = new TShortCutHintWindow(this);
+        UpdateShortCutHintColors();
+    }
+    shortCutHintWindow_->SetCaption(shortCutHint_);
+    TShortCutHintPos position = shortCutHintPos_;
+    if (OnGetShortCutHintPos) {
+        OnGetShortCutHintPos(this, buttonSizeState_, position);
+    }
+    const TPoint size = shortCutHintWindow_->SizeFor(shortCutHint_);
+    const TPoint at = ShortCutHintPlace(position, ClientToScreen(TPoint(0, 0)), Width(), Height(),
+                                        size.X, size.Y);
+    shortCutHintWindow_->SetBounds(at.X, at.Y, size.X, size.Y);
+    shortCutHintWindow_->Show();
+    shortCutHintWindow_->Invalidate();
+}
+
+void TAdvCustomGlowButton::HideShortCutHint() {
+    if (shortCutHintWindow_ != nullptr) {
+        shortCutHintWindow_->Hide();
+    }
 }
 
 void TAdvCustomGlowButton::UpdateAutoSize() {
@@ -93,6 +126,7 @@ void TAdvCustomGlowButton::SetAntiAlias(TAntiAlias Value) {
 
 void TAdvCustomGlowButton::SetAppearance(TGlowButtonAppearance* Value) {
     appearance_->Assign(Value);
+    UpdateShortCutHintColors();
 }
 
 void TAdvCustomGlowButton::SetAutoSize(bool Value) {
@@ -331,6 +365,7 @@ void TAdvCustomGlowButton::SetComponentStyle(TAdvStyle AStyle) {
     SetRounded(!GlowStyleIsSquare(AStyle));
     LoadGlowStyle(*appearance_, AStyle);
     Invalidate();
+    UpdateShortCutHintColors();
 }
 
 void TAdvCustomGlowButton::SetColorTones(const TColorTones& ATones) {

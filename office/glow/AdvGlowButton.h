@@ -25,6 +25,7 @@ class TFont;
 class TGDIPPicture;
 class TIcon;
 class TPopupMenu;
+class TShortCutHintWindow;
 class TStringList;
 class TStrings;
 class TTimer;
@@ -51,6 +52,12 @@ public:
     void SetComponentStyle(TAdvStyle AStyle) override;
     // A flat scheme from the tones; it also sets GlowInterval to 0 for every glow button.
     void SetColorTones(const TColorTones& ATones) override;
+    // Shows the key-tip badge with ShortCutHint, placed around the button by ShortCutHintPos
+    // (which OnGetShortCutHintPos may change); made on first use.
+    void ShowShortCutHint();
+    void HideShortCutHint();
+    // The badge, once shown (owned by the button).
+    TShortCutHintWindow* ShortCutHintWindow() const { return shortCutHintWindow_; }
     // The same query as ActsAsDropDown under the name the toolbars use.
     bool IsMenuDropDown() const { return ActsAsDropDown(); }
     // A button that is not a drop-down button but opens a menu when activated.
@@ -264,6 +271,8 @@ private:
     // ---- setters ----
     void UpdateAutoSize();
     void AppearanceChanged();
+    // The badge fades from white to the appearance's Color.
+    void UpdateShortCutHintColors();
     void ReplaceImageList(TCustomImageList*& Field, TCustomImageList* Value, TChangeLink& Link);
     void SetFormModalResult();
 
@@ -289,6 +298,7 @@ private:
     TTimer* glowTimer_ = nullptr;    // owned component, exists only while animating
     TTimer* repeatTimer_ = nullptr;  // owned component, made on first use
     TCustomForm* parentForm_ = nullptr;
+    TShortCutHintWindow* shortCutHintWindow_ = nullptr;  // owned component, made on first use
 
     String shortCutHint_;
     String wideCaption_;
