@@ -4,12 +4,15 @@
 
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowAppearance.h"
 #include "platform/gdip/Recorder.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/LookChange.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiPixels.h"
 
@@ -165,6 +168,19 @@ TEST_F(GlowDrawing, GlassArrowIsOneTranslucentClosedPath) {
     EXPECT_EQ(arrow.operation, "GdipDrawPath");
     EXPECT_EQ(arrow.colors, std::vector<ARGB>{MakeARGB(200, 0, 0, 0)});
     EXPECT_EQ(arrow.geometry.boundingRect(), QRectF(4, 4, 5, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlowHidePrefix, FollowsTheFormsKeyboardCues) {
+    TForm form(nullptr);
+    TAdvGlowButton* button = new TAdvGlowButton(&form);
+    button->SetParent(&form);
+    EXPECT_EQ(HidePrefixFlag(button), 0u) << "cues shown";
+    const TKeyboardCuesHiddenScope hidden;
+    EXPECT_EQ(HidePrefixFlag(button), DT_HIDEPREFIX);
 }
 
 }  // namespace
