@@ -5,9 +5,47 @@
 #include "office/glow/GlowFaceColors.h"
 #include "office/glow/GlowFacePaint.h"
 #include "platform/core/StringList.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 
 #include <utility>
+#include <vector>
+
+namespace {
+
+// The parent's erase and paint, moved to where the button lies, into Area of the button's
+// paint context: what lies under a transparent button or its rounded corners.
+void PaintParentUnder(TWinControl& Button, HDC DC, const TRect& Area) {
+    TWinControl* const parent = Button.Parent();
+    if (parent == nullptr || DC == nullptr) {
+        return;
+    }
+    const int saved = SaveDC(DC);
+    IntersectClipRect(DC, Area.Left, Area.Top, Area.Right, Area.Bottom);
+    OffsetWindowOrgEx(DC, Button.Left(), Button.Top(), nullptr);
+    parent->Perform(WM_ERASEBKGND, WPARAM(DC));
+    parent->Perform(WM_PAINT, WPARAM(DC));
+    RestoreDC(DC, saved);
+}
+
+// The one-pixel outer corners a rounded border leaves, by group position.
+std::vector<TPoint> OuterCorners(TButtonPosition Position, int W, int H) {
+    const TPoint topLeft(0, 0), bottomLeft(0, H - 1), topRight(W - 1, 0), bottomRight(W - 1, H - 1);
+    switch (Position) {
+        case bpStandalone:
+            return {topLeft, topRight, bottomLeft, bottomRight};
+        case bpLeft:
+            return {topLeft, bottomLeft};
+        case bpRight:
+            return {topRight, bottomRight};
+        case bpMiddle:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
 
 TGlowFaceInput TAdvCustomGlowButton::FaceInput() const {
     TGlowFaceInput in;
@@ -45,6 +83,10 @@ void TAdvCustomGlowButton::Paint() {
         bool& flag;
         ~ReleaseGuard() { flag = false; }
     } const release{painting_};
+    const HDC dc = Canvas()->Handle();
+    if (transparent_ && (appearance_->TranspHover() || !mouseInControl_ || staticButton_)) {
+        PaintParentUnder(*this, dc, ClientRect());
+    }
     if (Enabled() && state_ == absDisabled) {
         state_ = groupIndex_ != 0 && downChecked_ ? absExclusive : absUp;
     }
@@ -87,6 +129,11 @@ void TAdvCustomGlowButton::Paint() {
     params.Enabled = Enabled();
     params.IsOnGlassQAT = internalIsOnGlassQAT_;
     DrawGlowButtonFace(Canvas(), params);
+    if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {
+        for (const TPoint& corner : OuterCorners(position_, Width(), Height())) {
+            PaintParentUnder(*this, dc, TRect(corner.X, corner.Y, corner.X + 1, corner.Y + 1));
+        }
+    }
     AfterPaint();
     if (OnDrawButton) {
         const TGlowButtonState drawn = state_ == absDown ? gsDown : hot_ ? gsHot : gsNormal;
