@@ -34,6 +34,7 @@ TAdvCustomGlowButton::TAdvCustomGlowButton(TComponent* AOwner)
     SetParentFont(true);
     SetDoubleBuffered(true);
     SetControlStyle(ControlStyle() & ~csDoubleClicks);
+    isVista_ = IsWindowsVistaOrLater();
     notesFont_->SetName(QStringLiteral("Tahoma"));
     notesFont_->SetSize(8);
     oldLayout_ = layout_;

@@ -2,6 +2,7 @@
 // background drawn.
 #include "office/glow/AdvGlowButton.h"
 
+#include "office/glow/GlowDrawing.h"
 #include "office/glow/GlowFaceColors.h"
 #include "office/glow/GlowFacePaint.h"
 #include "platform/core/StringList.h"
@@ -106,7 +107,6 @@ void TAdvCustomGlowButton::Paint() {
     params.R = ClientRect();
     params.Colors = face.Set;
     params.Layout = layout_;
-    params.HasNotes = notes_->Count() > 0;
     params.Rounded = rounded_;
     params.DropDownButton = dropDownButton_;
     params.DropDownPosition = dropDownPosition_;
@@ -128,6 +128,28 @@ void TAdvCustomGlowButton::Paint() {
     params.FocusBorder = ShowFocusBorder();
     params.Enabled = Enabled();
     params.IsOnGlassQAT = internalIsOnGlassQAT_;
+    // The caption font: the button's, coloured for the state; the system's face by request.
+    TFont font;
+    font.Assign(Font());
+    font.SetColor(face.FontColor);
+    if (appearance_->SystemFont()) {
+        font.SetName(isVista_ ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
+    }
+    if (showCaption_) {
+        params.Caption = Caption();
+        params.WideCaption = wideCaption_;
+    }
+    params.Notes = notes_->Text();
+    params.Font = &font;
+    params.NotesFont = notesFont_.get();
+    params.AntiAlias = antiAlias_;
+    params.Trimming = trimming_;
+    params.Spacing = spacing_;
+    params.MarginHorz = marginHorz_;
+    params.DefaultCaptionDrawing = defaultCaptionDrawing_;
+    params.WordWrap = wordWrap_;
+    params.ShowPrefix = alwaysShowAccel_ || HidePrefixFlag(this) == 0;
+    params.OverlappedText = overlappedText_;
     DrawGlowButtonFace(Canvas(), params);
     if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {
         for (const TPoint& corner : OuterCorners(position_, Width(), Height())) {

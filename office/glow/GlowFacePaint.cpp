@@ -6,6 +6,7 @@
 #include "gdiplus/AdvGDIPPathGradient.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/glow/GlowCaption.h"
 #include "office/glow/GlowDrawing.h"
 #include "platform/graphics/Canvas.h"
 
@@ -139,6 +140,33 @@ TPoint ArrowPoint(const TRect& Part) {
     return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
 }
 
+TPoint DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
+                   const TGlowFaceGeometry& Geometry) {
+    TGlowCaptionInput in;
+    if (P.DefaultCaptionDrawing && P.Font != nullptr) {
+        in.Caption = P.Caption;
+        in.WideCaption = P.WideCaption;
+    }
+    in.Notes = P.Notes;
+    in.Font = P.Font;
+    in.NotesFont = P.NotesFont != nullptr ? P.NotesFont : P.Font;
+    in.R = P.R;
+    in.C = Geometry.Content;
+    if (Geometry.Layout == blGlyphLeftAdjusted) {
+        in.C.Left += P.MarginHorz;
+    }
+    in.Layout = Geometry.Layout;
+    in.Trimming = P.Trimming;
+    in.AntiAlias = P.AntiAlias;
+    in.Spacing = P.Spacing;
+    in.Enabled = P.Enabled;
+    in.WordWrap = P.WordWrap;
+    in.ShowPrefix = P.ShowPrefix;
+    in.IsOnGlassQAT = P.IsOnGlassQAT;
+    in.OverlappedText = P.OverlappedText;
+    return DrawGlowCaption(Graphics, in);
+}
+
 }  // namespace
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
@@ -154,12 +182,12 @@ TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
             g.Content.Bottom = g.DropDownPart.Top;
         }
     }
-    g.Layout = P.HasNotes ? blGlyphLeftAdjusted : P.Layout;
+    g.Layout = P.Notes.isEmpty() ? P.Layout : blGlyphLeftAdjusted;
     return g;
 }
 
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) {
-    const TGlowFaceGeometry geometry = GlowFaceGeometry(P);
+    TGlowFaceGeometry geometry = GlowFaceGeometry(P);
     TGlowColorSet colours = P.Colors;
     if (colours.ColorMirror == clNone) {
         if (colours.ColorMirrorTo == clNone) {
@@ -182,6 +210,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         }
         graphics.SetSmoothingMode(SmoothingModeAntiAlias);
         DrawBorderAndFocus(graphics, P, geometry.Radius, background);
+        geometry.Size = DrawCaption(graphics, P, geometry);
         if (P.DropDownButton) {
             DrawSeparator(graphics, P, geometry.DropDownPart);
             if (ArrowOnGlass(P)) {

@@ -3,12 +3,15 @@
 // part, drawn with GDI+ gradients. Hosting toolbars call it with their own inputs too.
 #pragma once
 
+#include "gdiplus/AdvGDIPTypes.h"
 #include "office/glow/GlowAppearance.h"
 #include "office/glow/GlowTypes.h"
+#include "platform/gdip/StringFormat.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
 class TCanvas;
+class TFont;
 class TGPGraphics;
 
 // Width of the drop-down part for layout and arrow, and of the strip the split colours fill.
@@ -19,7 +22,6 @@ struct TGlowFaceParams {
     TRect R;               // the rectangle to paint
     TGlowColorSet Colors;  // the face colours chosen for the state
     TButtonLayout Layout = blGlyphLeft;
-    bool HasNotes = false;
     bool Rounded = true;
     bool DropDownButton = false;
     TDropDownPosition DropDownPosition = dpRight;
@@ -40,6 +42,20 @@ struct TGlowFaceParams {
     bool FocusBorder = false;
     bool Enabled = true;
     bool IsOnGlassQAT = false;
+    // ---- caption and notes ----
+    String Caption;
+    String WideCaption;
+    String Notes;                 // the lines as one text
+    const TFont* Font = nullptr;  // coloured for the state; nullptr draws no caption
+    const TFont* NotesFont = nullptr;
+    TAntiAlias AntiAlias = aaClearType;
+    StringTrimming Trimming = StringTrimmingNone;
+    int Spacing = 2;
+    int MarginHorz = 1;
+    bool DefaultCaptionDrawing = true;
+    bool WordWrap = true;
+    bool ShowPrefix = true;
+    bool OverlappedText = false;
 };
 
 struct TGlowFaceGeometry {
@@ -47,12 +63,13 @@ struct TGlowFaceGeometry {
     TRect DropDownPart;                  // empty without a drop-down part
     TRect Content;                       // R without the drop-down part
     TButtonLayout Layout = blGlyphLeft;  // notes force the adjusted left layout
+    TPoint Size;                         // the content size the caption and glyph need
 };
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& Params);
 
-// Draws the face on the canvas: background, border, focus ring and the drop-down part's
-// separator and arrow; returns the face geometry.
+// Draws the face on the canvas: background, border, focus ring, caption and notes, and the
+// drop-down part's separator and arrow; returns the face geometry with the content size.
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& Params);
 
 // One half of the face: the rectangle solid in A (upper) or B (lower), then a linear gradient

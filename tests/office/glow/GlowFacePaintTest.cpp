@@ -129,7 +129,7 @@ TEST(GlowFaceGeometry, PartsAndLayout) {
     EXPECT_EQ(g.Content, TRect(0, 0, 86, 40));
     p.DropDownPosition = dpBottom;
     p.Layout = blGlyphTop;
-    p.HasNotes = true;
+    p.Notes = QStringLiteral("note");
     g = GlowFaceGeometry(p);
     EXPECT_EQ(g.DropDownPart, TRect(0, 26, 100, 40));
     EXPECT_EQ(g.Content, TRect(0, 0, 100, 26));
