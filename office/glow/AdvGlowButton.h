@@ -10,6 +10,7 @@
 #include "gdiplus/AdvStyleIF.h"
 #include "office/glow/GlowAppearance.h"
 #include "office/glow/GlowFaceColors.h"
+#include "office/glow/GlowFacePaint.h"
 #include "office/glow/GlowTypes.h"
 #include "platform/gdip/StringFormat.h"
 #include "platform/ui/CustomControl.h"
@@ -58,6 +59,8 @@ public:
     void HideShortCutHint();
     // The badge, once shown (owned by the button).
     TShortCutHintWindow* ShortCutHintWindow() const { return shortCutHintWindow_; }
+    // The size the button needs in State, for toolbar layout; the button keeps its size.
+    void CalcGlowButtonSize(TButtonSizeState State, TPoint& Size);
     // The same query as ActsAsDropDown under the name the toolbars use.
     bool IsMenuDropDown() const { return ActsAsDropDown(); }
     // A button that is not a drop-down button but opens a menu when activated.
@@ -268,6 +271,16 @@ private:
     // ---- groups ----
     void UpdateExclusive();
     void ButtonPressed(int Group, TAdvCustomGlowButton* Sender);
+    // ---- paint and size ----
+    TGlowFaceParams FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
+                               TButtonSizeState SizeState) const;
+    // The glyph's size (16 x 16 when Forced), from the picture or image list in use.
+    TPoint GlyphSize(bool Forced) const;
+    // The content size the painter measures for Params.
+    TPoint MeasureContent(TCanvas* Canvas, TGlowFaceParams Params);
+    // The button's size for a content size, with the margins, spacing and drop-down part.
+    TPoint SizeForContent(TPoint Content, TButtonLayout Layout, bool Calculated) const;
+    void AutoSizeTo(TPoint Content);
     // ---- setters ----
     void UpdateAutoSize();
     void AppearanceChanged();
@@ -409,3 +422,6 @@ public:
     using TAdvCustomGlowButton::SetStyle;
     using TAdvCustomGlowButton::Style;
 };
+
+// The size Button needs in State, as width and height; the button keeps its size.
+void CalcGlowButtonSize(TAdvGlowButton* Button, TButtonSizeState State, int& Width, int& Height);

@@ -48,6 +48,64 @@ std::vector<TPoint> OuterCorners(TButtonPosition Position, int W, int H) {
 
 }  // namespace
 
+TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
+                                                 TButtonSizeState SizeState) const {
+    TGlowFaceParams params;
+    params.R = ClientRect();
+    params.Colors = Face.Set;
+    params.Layout = layout_;
+    params.Rounded = rounded_;
+    params.DropDownButton = dropDownButton_;
+    params.DropDownPosition = dropDownPosition_;
+    params.DropDownSplit = dropDownSplit_;
+    params.DownState = Face.DownState;
+    params.DropDownHot = Face.DropDownHot;
+    // A static button at rest, and a transparent one the pointer is not on, show what lies
+    // under them.
+    params.NoBackground = staticButton_ || (transparent_ && !mouseInControl_);
+    params.DownChecked = downChecked_;
+    params.DroppedDown = droppedDown_;
+    params.TranspHover = transparent_ && appearance_->TranspHover();
+    params.BorderColorFocused = appearance_->BorderColorFocused();
+    params.Position = position_;
+    params.DropDownDirection = dropDownDirection_;
+    params.HasBorder = HasBorder();
+    params.NoBorderDefault = appearance_->NoBorderDefault();
+    params.MouseEnter = hot_;
+    params.FocusBorder = ShowFocusBorder();
+    params.Enabled = Enabled();
+    params.IsOnGlassQAT = internalIsOnGlassQAT_;
+    // The caption font: the button's, coloured for the state; the system's face by request.
+    CaptionFont.Assign(Font());
+    CaptionFont.SetColor(Face.FontColor);
+    if (appearance_->SystemFont()) {
+        CaptionFont.SetName(isVista_ ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
+    }
+    // The small size states of an auto-sized button show a 16 x 16 glyph and, below the
+    // label state, no caption.
+    const bool small = autoSize_ && SizeState < bsLarge;
+    if (showCaption_ && !(small && SizeState == bsGlyph)) {
+        params.Caption = Caption();
+        params.WideCaption = wideCaption_;
+    }
+    const TPoint glyph = GlyphSize(small);
+    params.GlyphWidth = glyph.X;
+    params.GlyphHeight = glyph.Y;
+    params.ForcedGlyphSize = small;
+    params.Notes = notes_->Text();
+    params.Font = &CaptionFont;
+    params.NotesFont = notesFont_.get();
+    params.AntiAlias = antiAlias_;
+    params.Trimming = trimming_;
+    params.Spacing = spacing_;
+    params.MarginHorz = marginHorz_;
+    params.DefaultCaptionDrawing = defaultCaptionDrawing_;
+    params.WordWrap = wordWrap_;
+    params.ShowPrefix = alwaysShowAccel_ || HidePrefixFlag(this) == 0;
+    params.OverlappedText = overlappedText_;
+    return params;
+}
+
 TGlowFaceInput TAdvCustomGlowButton::FaceInput() const {
     TGlowFaceInput in;
     in.State = state_;
@@ -103,53 +161,12 @@ void TAdvCustomGlowButton::Paint() {
         down_ = true;
     }
     const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
-    TGlowFaceParams params;
-    params.R = ClientRect();
-    params.Colors = face.Set;
-    params.Layout = layout_;
-    params.Rounded = rounded_;
-    params.DropDownButton = dropDownButton_;
-    params.DropDownPosition = dropDownPosition_;
-    params.DropDownSplit = dropDownSplit_;
-    params.DownState = face.DownState;
-    params.DropDownHot = face.DropDownHot;
-    // A static button at rest, and a transparent one the pointer is not on, show what lies
-    // under them.
-    params.NoBackground = staticButton_ || (transparent_ && !mouseInControl_);
-    params.DownChecked = downChecked_;
-    params.DroppedDown = droppedDown_;
-    params.TranspHover = transparent_ && appearance_->TranspHover();
-    params.BorderColorFocused = appearance_->BorderColorFocused();
-    params.Position = position_;
-    params.DropDownDirection = dropDownDirection_;
-    params.HasBorder = HasBorder();
-    params.NoBorderDefault = appearance_->NoBorderDefault();
-    params.MouseEnter = hot_;
-    params.FocusBorder = ShowFocusBorder();
-    params.Enabled = Enabled();
-    params.IsOnGlassQAT = internalIsOnGlassQAT_;
-    // The caption font: the button's, coloured for the state; the system's face by request.
     TFont font;
-    font.Assign(Font());
-    font.SetColor(face.FontColor);
-    if (appearance_->SystemFont()) {
-        font.SetName(isVista_ ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
+    TGlowFaceParams params = FaceParams(face, font, buttonSizeState_);
+    if (doAutoSize_ || (firstPaint_ && autoSize_)) {
+        AutoSizeTo(MeasureContent(Canvas(), params));
+        firstPaint_ = false;
     }
-    if (showCaption_) {
-        params.Caption = Caption();
-        params.WideCaption = wideCaption_;
-    }
-    params.Notes = notes_->Text();
-    params.Font = &font;
-    params.NotesFont = notesFont_.get();
-    params.AntiAlias = antiAlias_;
-    params.Trimming = trimming_;
-    params.Spacing = spacing_;
-    params.MarginHorz = marginHorz_;
-    params.DefaultCaptionDrawing = defaultCaptionDrawing_;
-    params.WordWrap = wordWrap_;
-    params.ShowPrefix = alwaysShowAccel_ || HidePrefixFlag(this) == 0;
-    params.OverlappedText = overlappedText_;
     DrawGlowButtonFace(Canvas(), params);
     if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {
         for (const TPoint& corner : OuterCorners(position_, Width(), Height())) {

@@ -164,6 +164,11 @@ TPoint DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
     in.ShowPrefix = P.ShowPrefix;
     in.IsOnGlassQAT = P.IsOnGlassQAT;
     in.OverlappedText = P.OverlappedText;
+    in.GlyphWidth = P.GlyphWidth;
+    in.GlyphHeight = P.GlyphHeight;
+    in.ForcedGlyphSize = P.ForcedGlyphSize;
+    in.MeasureOnly = P.MeasureOnly;
+    in.MeasureLimit = P.MeasureLimit;
     return DrawGlowCaption(Graphics, in);
 }
 
@@ -188,6 +193,11 @@ TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
 
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) {
     TGlowFaceGeometry geometry = GlowFaceGeometry(P);
+    if (P.MeasureOnly) {
+        TGPGraphics graphics(Canvas->Handle());
+        geometry.Size = DrawCaption(graphics, P, geometry);
+        return geometry;
+    }
     TGlowColorSet colours = P.Colors;
     if (colours.ColorMirror == clNone) {
         if (colours.ColorMirrorTo == clNone) {

@@ -56,6 +56,12 @@ struct TGlowFaceParams {
     bool WordWrap = true;
     bool ShowPrefix = true;
     bool OverlappedText = false;
+    // ---- glyph room and measuring ----
+    int GlyphWidth = 0;  // 0 without a glyph
+    int GlyphHeight = 0;
+    bool ForcedGlyphSize = false;
+    bool MeasureOnly = false;  // only the content size, nothing drawn
+    TPoint MeasureLimit;       // the layout size when measuring; 0 means 4096
 };
 
 struct TGlowFaceGeometry {
