@@ -1,6 +1,7 @@
 #include "office/glow/GlowKeyTip.h"
 
 #include "office/glow/GlowDrawing.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"

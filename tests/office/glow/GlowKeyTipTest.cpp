@@ -1,6 +1,7 @@
 // The glow button's key-tip badge: placement around the button, reuse, the position event,
 // its colours, minimum width, hiding and its life with the button.
 #include "office/glow/GlowKeyTip.h"
+#include "platform/graphics/Font.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
