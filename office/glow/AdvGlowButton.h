@@ -274,8 +274,15 @@ private:
     // ---- paint and size ----
     TGlowFaceParams FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
                                TButtonSizeState SizeState) const;
-    // The glyph's size (16 x 16 when Forced), from the picture or image list in use.
-    TPoint GlyphSize(bool Forced) const;
+    // The picture and image list the glyph comes from, by state.
+    struct TGlyphSource {
+        TGDIPPicture* picture = nullptr;
+        TCustomImageList* list = nullptr;
+        bool enabledImage = true;
+    };
+    TGlyphSource GlyphSource() const;
+    // The glyph's size (16 x 16 when Forced).
+    TPoint GlyphSize(const TGlyphSource& Source, bool Forced) const;
     // The content size the painter measures for Params.
     TPoint MeasureContent(TCanvas* Canvas, TGlowFaceParams Params);
     // The button's size for a content size, with the margins, spacing and drop-down part.

@@ -88,10 +88,17 @@ TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TF
         params.Caption = Caption();
         params.WideCaption = wideCaption_;
     }
-    const TPoint glyph = GlyphSize(small);
+    const TGlyphSource source = GlyphSource();
+    const TPoint glyph = GlyphSize(source, small);
     params.GlyphWidth = glyph.X;
     params.GlyphHeight = glyph.Y;
     params.ForcedGlyphSize = small;
+    params.Picture = source.picture;
+    params.Images = source.list;
+    params.DisabledImages = disabledImages_;
+    params.ImageIndex = imageIndex_;
+    params.EnabledImage = source.enabledImage;
+    params.DefaultPicDrawing = defaultPicDrawing_;
     params.Notes = notes_->Text();
     params.Font = &CaptionFont;
     params.NotesFont = notesFont_.get();

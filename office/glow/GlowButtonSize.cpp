@@ -20,29 +20,36 @@ bool IsVerticalLayout(TButtonLayout Layout) {
 
 }  // namespace
 
-TPoint TAdvCustomGlowButton::GlyphSize(bool Forced) const {
-    const TGDIPPicture* picture = picture_.get();
+TAdvCustomGlowButton::TGlyphSource TAdvCustomGlowButton::GlyphSource() const {
+    TGlyphSource source;
+    source.picture = picture_.get();
     if (!Enabled() && !disabledPicture_->Empty()) {
-        picture = disabledPicture_.get();
+        source.picture = disabledPicture_.get();
     } else if (hot_ && !hotPicture_->Empty()) {
-        picture = hotPicture_.get();
+        source.picture = hotPicture_.get();
     }
-    TCustomImageList* list = disabledImages_;
+    // Disabled without a disabled list: the normal list in the disabled look.
+    source.enabledImage = Enabled() || disabledImages_ != nullptr;
+    source.list = disabledImages_;
     if (Enabled() || disabledImages_ == nullptr) {
-        list = hot_ && hotImages_ != nullptr ? hotImages_ : images_;
+        source.list = hot_ && hotImages_ != nullptr ? hotImages_ : images_;
     }
-    if (list == nullptr) {
-        list = internalImages_;
+    if (source.list == nullptr) {
+        source.list = internalImages_;
     }
-    const bool listImage = list != nullptr && imageIndex_ >= 0;
-    if (Forced && (!picture->Empty() || listImage)) {
+    return source;
+}
+
+TPoint TAdvCustomGlowButton::GlyphSize(const TGlyphSource& Source, bool Forced) const {
+    const bool listImage = Source.list != nullptr && imageIndex_ >= 0;
+    if (Forced && (!Source.picture->Empty() || listImage)) {
         return {kSmallGlyph, kSmallGlyph};
     }
-    if (!picture->Empty()) {
-        return {picture->Width(), picture->Height()};
+    if (!Source.picture->Empty()) {
+        return {Source.picture->Width(), Source.picture->Height()};
     }
     if (listImage) {
-        return {list->Width(), list->Height()};
+        return {Source.list->Width(), Source.list->Height()};
     }
     return {0, 0};
 }

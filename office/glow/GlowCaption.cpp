@@ -64,6 +64,42 @@ TGPRectF TextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, int gh
     return r;
 }
 
+// Where the glyph goes beside a caption whose box starts at bx and measures cw x ch, the
+// text rectangle being Text; gw and gh include the spacing.
+TPoint GlyphPointOf(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, int cw, int ch,
+                    int gw, int gh) {
+    const int L = In.C.Left;
+    const int T = In.C.Top;
+    const int Wc = In.C.Width();
+    const int Hc = In.C.Height();
+    const int centredX = L + std::max((Wc - gw) / 2, 0);
+    const int centredY = T + std::max((Hc - gh) / 2, 0);
+    const int height = R(Text.Height);
+    switch (In.Layout) {
+        case blGlyphLeft:
+        case blGlyphLeftAdjusted:
+            return {std::max(R(bx - REAL(gw / 2)), 2), centredY};
+        case blGlyphTop:
+            return {centredX, std::max(R(Text.Y) + std::max((height - ch) / 2, 0) - gh, 2)};
+        case blGlyphTopAdjusted:
+            return {centredX, std::max(T, 2)};
+        case blGlyphBottom:
+            return {centredX, std::min(std::max((height - ch) / 2, 0) + ch + 2, Hc - gh - 2)};
+        case blGlyphBottomAdjusted:
+            return {centredX, std::min(Hc / 2 + ch + 2, Hc - gh - 2)};
+        case blGlyphRight: {
+            int p = std::max((R(Text.Width) - cw) / 2, 0) + cw + 4;
+            if (p > Wc - gw) {
+                p = Wc - gw - 2;
+            }
+            return {p + In.Spacing, centredY};
+        }
+        case blGlyphRightAdjusted:
+            return {Wc - gw - 2 + In.Spacing, centredY};
+    }
+    return {centredX, centredY};
+}
+
 }  // namespace
 
 String GlowCaptionText(const String& Caption, bool ForcedGlyphSize) {
@@ -72,7 +108,7 @@ String GlowCaptionText(const String& Caption, bool ForcedGlyphSize) {
                         ForcedGlyphSize ? QStringLiteral(" ") : QStringLiteral("\n\r"));
 }
 
-TPoint DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
+TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
     const bool horizontal = IsHorizontalLayout(In.Layout);
     int gw = In.GlyphWidth;
     int gh = In.GlyphHeight;
@@ -86,7 +122,7 @@ TPoint DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
         }
     }
     if (caption.isEmpty()) {
-        return {gw, gh};
+        return {TPoint(gw, gh), TPoint(), false};
     }
     const String text = GlowCaptionText(caption, In.ForcedGlyphSize);
     const std::unique_ptr<TGPFont> font = Graphics.MakeFont(In.Font);
@@ -124,10 +160,11 @@ TPoint DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
                             std::max(ch + In.Spacing + nh, gh + In.Spacing))
                    : TPoint(std::max(cw + In.Spacing, gw + In.Spacing), ch + gh + In.Spacing);
     if (In.MeasureOnly) {
-        return size;
+        return {size, TPoint(), true};
     }
 
     TGPRectF textRect = In.OverlappedText ? RectF(In.R) : TextRect(In, RectF(In.C), gw, gh);
+    const TPoint glyphPoint = GlyphPointOf(In, textRect, box.X, cw, ch, gw, gh);
     if (!In.Notes.isEmpty()) {
         format.SetLineAlignment(StringAlignmentNear);
         textRect.Y += (textRect.Height - REAL(ch) - REAL(nh)) / 2;
@@ -141,5 +178,5 @@ TPoint DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
         const TGPSolidBrush notesBrush(ColorToOpaqueARGB(In.NotesFont->Color()));
         Graphics.DrawString(In.Notes, -1, notesFont.get(), textRect, &format, &notesBrush);
     }
-    return size;
+    return {size, glyphPoint, true};
 }

@@ -40,5 +40,11 @@ struct TGlowCaptionInput {
 // forced.
 String GlowCaptionText(const String& Caption, bool ForcedGlyphSize);
 
-// Measures, and unless MeasureOnly draws, the caption and the notes; returns the content size.
-TPoint DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In);
+struct TGlowCaptionResult {
+    TPoint Size;        // the content size
+    TPoint GlyphPoint;  // where the glyph goes beside the caption (paint pass)
+    bool HasCaption = false;
+};
+
+// Measures, and unless MeasureOnly draws, the caption and the notes.
+TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In);

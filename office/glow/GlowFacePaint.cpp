@@ -6,9 +6,15 @@
 #include "gdiplus/AdvGDIPPathGradient.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "gdiplus/AdvGDIPTypes.h"
+#include "gdiplus/AdvStyleIF.h"
+#include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowCaption.h"
 #include "office/glow/GlowDrawing.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageList.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -140,8 +146,8 @@ TPoint ArrowPoint(const TRect& Part) {
     return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
 }
 
-TPoint DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
-                   const TGlowFaceGeometry& Geometry) {
+TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
+                               const TGlowFaceGeometry& Geometry) {
     TGlowCaptionInput in;
     if (P.DefaultCaptionDrawing && P.Font != nullptr) {
         in.Caption = P.Caption;
@@ -172,6 +178,70 @@ TPoint DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
     return DrawGlowCaption(Graphics, in);
 }
 
+bool HasPicture(const TGlowFaceParams& P) {
+    return P.Picture != nullptr && !P.Picture->Empty();
+}
+
+// Where the glyph goes (step by layout), or nothing when none is drawn.
+std::optional<TPoint> GlyphPlace(const TGlowFaceParams& P, const TGlowFaceGeometry& Geometry,
+                                 const TGlowCaptionResult& Caption) {
+    const bool listImage = P.Images != nullptr && P.ImageIndex != -1;
+    if (!P.DefaultPicDrawing || P.OverlappedText || (!HasPicture(P) && !listImage)) {
+        return std::nullopt;
+    }
+    TPoint at = Caption.GlyphPoint;
+    if (!Caption.HasCaption) {
+        // Centred, leaving the drop-down arrow some room.
+        const TRect& c = Geometry.Content;
+        int wc = c.Width();
+        int hc = c.Height();
+        if (P.DropDownButton) {
+            (P.DropDownPosition == dpRight ? wc : hc) -= 8;
+        }
+        at = TPoint(c.Left + std::max((wc - P.GlyphWidth) / 2, 0),
+                    c.Top + std::max((hc - P.GlyphHeight) / 2, 0));
+    }
+    if (Geometry.Layout == blGlyphLeftAdjusted) {
+        at.X += P.MarginHorz;
+    }
+    return at;
+}
+
+void DrawPicture(TGPGraphics& Graphics, const TGlowFaceParams& P, TPoint At,
+                 const TGlowFaceGeometry& Geometry, bool HasCaption) {
+    if (P.ForcedGlyphSize) {
+        P.Picture->DrawImageRect(&Graphics, At.X, At.Y, P.GlyphWidth, P.GlyphHeight);
+        return;
+    }
+    // The drawn size is limited to the content width (and height beside a caption).
+    const int maxWidth = Geometry.Content.Width();
+    const int maxHeight = HasCaption ? Geometry.Content.Height() : maxWidth;
+    P.Picture->DrawImageRect(&Graphics, At.X, At.Y, std::min(P.Picture->Width(), maxWidth),
+                             std::min(P.Picture->Height(), maxHeight));
+}
+
+void DrawListImage(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
+    if (P.Images == nullptr || P.ImageIndex == -1) {
+        return;
+    }
+    if (P.EnabledImage) {
+        P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
+    } else if (P.DisabledImages != nullptr) {
+        P.DisabledImages->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
+    } else if (IsWindowsVistaOrLater()) {
+        IMAGELISTDRAWPARAMS params;
+        params.himl = P.Images;
+        params.i = P.ImageIndex;
+        params.hdcDst = Canvas->Handle();
+        params.x = At.X;
+        params.y = At.Y;
+        params.fState = ILS_SATURATE;
+        ImageList_DrawIndirect(&params);
+    } else {
+        P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, false);
+    }
+}
+
 }  // namespace
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& P) {
@@ -195,7 +265,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
     TGlowFaceGeometry geometry = GlowFaceGeometry(P);
     if (P.MeasureOnly) {
         TGPGraphics graphics(Canvas->Handle());
-        geometry.Size = DrawCaption(graphics, P, geometry);
+        geometry.Size = DrawCaption(graphics, P, geometry).Size;
         return geometry;
     }
     TGlowColorSet colours = P.Colors;
@@ -206,6 +276,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         colours.ColorMirror = colours.Color;
     }
     const bool background = !P.NoBackground || P.DroppedDown || P.DownChecked;
+    std::optional<TPoint> glyph;
     const TColor arrowColor = P.Enabled ? clBlack : kDisabledArrowColor;
     {
         TGPGraphics graphics(Canvas->Handle());
@@ -220,13 +291,21 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         }
         graphics.SetSmoothingMode(SmoothingModeAntiAlias);
         DrawBorderAndFocus(graphics, P, geometry.Radius, background);
-        geometry.Size = DrawCaption(graphics, P, geometry);
+        const TGlowCaptionResult caption = DrawCaption(graphics, P, geometry);
+        geometry.Size = caption.Size;
+        glyph = GlyphPlace(P, geometry, caption);
+        if (glyph && HasPicture(P)) {
+            DrawPicture(graphics, P, *glyph, geometry, caption.HasCaption);
+        }
         if (P.DropDownButton) {
             DrawSeparator(graphics, P, geometry.DropDownPart);
             if (ArrowOnGlass(P)) {
                 DrawDropDownArrowGDIP(graphics, ArrowPoint(geometry.DropDownPart), arrowColor);
             }
         }
+    }
+    if (glyph && !HasPicture(P)) {
+        DrawListImage(Canvas, P, *glyph);
     }
     if (P.DropDownButton && !ArrowOnGlass(P)) {
         DrawDropDownArrow(Canvas, ArrowPoint(geometry.DropDownPart), arrowColor,

@@ -11,6 +11,8 @@
 #include "platform/graphics/Geometry.h"
 
 class TCanvas;
+class TCustomImageList;
+class TGDIPPicture;
 class TFont;
 class TGPGraphics;
 
@@ -56,6 +58,13 @@ struct TGlowFaceParams {
     bool WordWrap = true;
     bool ShowPrefix = true;
     bool OverlappedText = false;
+    // ---- glyph ----
+    TGDIPPicture* Picture = nullptr;     // drawn when not empty
+    TCustomImageList* Images = nullptr;  // else its ImageIndex image
+    TCustomImageList* DisabledImages = nullptr;
+    int ImageIndex = -1;
+    bool EnabledImage = true;  // draw the list image in the enabled look
+    bool DefaultPicDrawing = true;
     // ---- glyph room and measuring ----
     int GlyphWidth = 0;  // 0 without a glyph
     int GlyphHeight = 0;
@@ -74,8 +83,8 @@ struct TGlowFaceGeometry {
 
 TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& Params);
 
-// Draws the face on the canvas: background, border, focus ring, caption and notes, and the
-// drop-down part's separator and arrow; returns the face geometry with the content size.
+// Draws the face on the canvas: background, border, focus ring, caption and notes, glyph, and
+// the drop-down part's separator and arrow; returns the face geometry with the content size.
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& Params);
 
 // One half of the face: the rectangle solid in A (upper) or B (lower), then a linear gradient
