@@ -1,9 +1,11 @@
 // The glyph of the face from an image list: centred without a caption, beside or above a
 // caption by layout, and its disabled looks.
+#include "gdiplus/GDIPicture.h"
 #include "platform/graphics/ImageList.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
+#include <QtCore/QBuffer>
 
 namespace {
 
@@ -16,6 +18,22 @@ QImage Solid(TColor Colour) {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(QColor(GetRValue(Colour), GetGValue(Colour), GetBValue(Colour)));
     return image;
+}
+
+// A 24 x 24 PNG: opaque red on the left half, fully transparent on the right.
+QByteArray HalfRedPng() {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            image.setPixelColor(x, y, QColor(255, 0, 0));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 class GlowGlyph : public GlowForm {
@@ -88,6 +106,17 @@ TEST_F(GlowGlyph, DisabledLooks) {
 TEST_F(GlowGlyph, NoPictureDrawingLeavesItOut) {
     button->SetDefaultPicDrawing(false);
     EXPECT_EQ(CountPixels(Face(), TRect(0, 0, 100, 41), kRed), 0);
+}
+
+TEST_F(GlowGlyph, PictureWithAlphaWinsOverTheImageList) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(HalfRedPng());
+    button->SetPicture(&picture);
+    button->SetImageIndex(-1);
+    const QImage image = Face();
+    // Centred: ((100 - 24) / 2, (41 - 24) / 2) = (38, 8); the right half shows the face.
+    EXPECT_EQ(RedBounds(image), TRect(38, 8, 50, 32));
+    EXPECT_NE(UiPixels::PixelAt(image, 55, 20), kRed);
 }
 
 }  // namespace
