@@ -1,12 +1,14 @@
 #include "tools/office-demo/OfficeDemos.h"
 
 #include "tools/office-demo/GlowButtonDemo.h"
+#include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MenuStylerDemo.h"
 
 const std::vector<TOfficeDemo>& OfficeDemos() {
     static const std::vector<TOfficeDemo> demos{
         {QStringLiteral("Menu styler"), CreateMenuStylerDemo},
         {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
+        {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
     };
     return demos;
 }
