@@ -1,5 +1,7 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/GlowButtonDemo.h"
+#include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 
@@ -7,6 +9,8 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
     static const std::vector<TOfficeDemo> demos{
         {QStringLiteral("Menu styler"), CreateMenuStylerDemo},
         {QStringLiteral("Owner-drawn menus"), CreateOwnerDrawnMenuDemo},
+        {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
+        {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
     };
     return demos;
 }

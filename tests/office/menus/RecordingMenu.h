@@ -6,6 +6,8 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "platform/ui/Menus.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 

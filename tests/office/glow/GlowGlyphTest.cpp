@@ -1,0 +1,122 @@
+// The glyph of the face from an image list: centred without a caption, beside or above a
+// caption by layout, and its disabled looks.
+#include "gdiplus/GDIPicture.h"
+#include "platform/graphics/ImageList.h"
+#include "tests/office/glow/GlowForm.h"
+
+#include <gtest/gtest.h>
+#include <QtCore/QBuffer>
+
+namespace {
+
+using UiPixels::CountPixels;
+
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kBlue = 0xFF0000;
+
+QImage Solid(TColor Colour) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(QColor(GetRValue(Colour), GetGValue(Colour), GetBValue(Colour)));
+    return image;
+}
+
+// A 24 x 24 PNG: opaque red on the left half, fully transparent on the right.
+QByteArray HalfRedPng() {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            image.setPixelColor(x, y, QColor(255, 0, 0));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class GlowGlyph : public GlowForm {
+protected:
+    void SetUp() override {
+        GlowForm::SetUp();
+        images = new TImageList(form_.get());
+        images->AddImage(Solid(kRed));
+        button = Place(10, 10, 100, 41);
+        button->SetImages(images);
+        button->SetImageIndex(0);
+        Show();
+    }
+    QImage Face() {
+        UiInput::ProcessEvents();
+        return UiPixels::Render(button);
+    }
+    // The bounds of the red pixels.
+    TRect RedBounds(const QImage& image) {
+        TRect r(1000, 1000, -1, -1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (UiPixels::PixelAt(image, x, y) == kRed) {
+                    r = TRect(std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                              std::max(r.Bottom, y + 1));
+                }
+            }
+        }
+        return r;
+    }
+
+    TImageList* images = nullptr;
+    RecordingGlowButton* button = nullptr;
+};
+
+TEST_F(GlowGlyph, CentredWithoutACaption) {
+    EXPECT_EQ(RedBounds(Face()), TRect(42, 12, 58, 28));
+    button->SetDropDownButton(true);
+    // The content loses the 14-pixel part and 8 more for centring: (86 - 8 - 16) / 2.
+    EXPECT_EQ(RedBounds(Face()), TRect(31, 12, 47, 28));
+}
+
+TEST_F(GlowGlyph, BesideOrAboveTheCaption) {
+    button->SetCaption(QStringLiteral("Go"));
+    const TRect left = RedBounds(Face());
+    EXPECT_EQ(left.Width(), 16);
+    EXPECT_EQ(left.Top, 12);
+    EXPECT_LT(left.Right, 50) << "left of the caption's middle";
+    button->SetLayout(blGlyphTop);
+    button->SetHeight(60);
+    const TRect top = RedBounds(Face());
+    EXPECT_EQ(top.Left, 42) << "centred above";
+    EXPECT_LT(top.Bottom, 40);
+    button->SetLayout(blGlyphRightAdjusted);
+    button->SetHeight(41);
+    EXPECT_GT(RedBounds(Face()).Left, 60) << "at the right";
+}
+
+TEST_F(GlowGlyph, DisabledLooks) {
+    button->SetEnabled(false);
+    QImage image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(42, 12, 58, 28), kRed), 0) << "greyed";
+    auto* disabled = new TImageList(form_.get());
+    disabled->AddImage(Solid(kBlue));
+    button->SetDisabledImages(disabled);
+    image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(42, 12, 58, 28), kBlue), 16 * 16);
+}
+
+TEST_F(GlowGlyph, NoPictureDrawingLeavesItOut) {
+    button->SetDefaultPicDrawing(false);
+    EXPECT_EQ(CountPixels(Face(), TRect(0, 0, 100, 41), kRed), 0);
+}
+
+TEST_F(GlowGlyph, PictureWithAlphaWinsOverTheImageList) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(HalfRedPng());
+    button->SetPicture(&picture);
+    button->SetImageIndex(-1);
+    const QImage image = Face();
+    // Centred: ((100 - 24) / 2, (41 - 24) / 2) = (38, 8); the right half shows the face.
+    EXPECT_EQ(RedBounds(image), TRect(38, 8, 50, 32));
+    EXPECT_NE(UiPixels::PixelAt(image, 55, 20), kRed);
+}
+
+}  // namespace
