@@ -1,0 +1,20 @@
+// The buttons an MDI child shows in its caption, and on its frame's menu bar while it is
+// maximised: their order, the system command each gives, and their classic look (a raised
+// face with a black glyph; pushed, a sunken one with the glyph a pixel down and right).
+#pragma once
+
+#include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/Messages.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class TCaptionButton { Minimize, Maximize, Restore, Close };
+
+// The buttons a window with the border icons (TBorderIcons) shows, left to right: minimise,
+// maximise (restore while maximised), close.
+std::vector<TCaptionButton> CaptionButtonsFor(std::uint32_t BorderIcons, bool Maximized);
+// The WM_SYSCOMMAND a click on the button sends.
+UINT CaptionButtonCommand(TCaptionButton Button);
+void DrawCaptionButton(HDC Dc, const TRect& Rect, TCaptionButton Button, bool Pushed);
