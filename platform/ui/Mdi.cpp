@@ -271,10 +271,11 @@ void TMDIClient::WndProc(TMessage& Message) {
 }
 
 std::vector<TCustomForm*> TMDIClient::ArrangedChildren() const {
-    // Bottom of the stack first, so the active child ends on top and in the last place.
+    // Bottom of the stack first, so the active child ends on top and in the last place. A
+    // hidden frame's children are arranged for when it shows.
     std::vector<TCustomForm*> shown;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if ((*it)->Showing() && (*it)->WindowState() != wsMinimized) {
+        if ((*it)->Visible() && (*it)->WindowState() != wsMinimized) {
             shown.push_back(*it);
         }
     }

@@ -398,6 +398,28 @@ TEST_F(MdiTest, TheActiveChildsMenuIsMergedIntoTheFramesBarByGroup) {
     EXPECT_EQ(menu->MergedMenu(), nullptr);
 }
 
+TEST(MdiHiddenFrameTest, ChildrenShownBeforeTheFrameAllShowWithIt) {
+    TForm frame(nullptr);
+    frame.SetFormStyle(fsMDIForm);
+    frame.SetBounds(40, 40, 500, 400);
+    std::vector<TForm*> children;
+    for (int i = 0; i < 3; ++i) {
+        auto* const child = new TForm(&frame);
+        child->SetFormStyle(fsMDIChild);
+        child->SetBounds(20 * i, 20 * i, 150, 100);
+        child->Show();
+        children.push_back(child);
+    }
+    EXPECT_EQ(frame.ActiveMDIChild(), nullptr) << "nothing is active in a hidden frame";
+    UiInput::ShowForm(&frame);
+    // Each child that shows comes to the front as it is activated: none may be passed over.
+    for (TForm* const child : children) {
+        EXPECT_TRUE(child->Showing());
+    }
+    EXPECT_EQ(frame.ActiveMDIChild(), children.back());
+    EXPECT_EQ(frame.MDIChildren(0), children.back());
+}
+
 TEST(MainMenuMergeTest, MergedItemsReplaceTheirGroupAndStandInGroupOrder) {
     TMainMenu frameMenu(nullptr);
     TMainMenu childMenu(nullptr);
