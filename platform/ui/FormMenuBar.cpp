@@ -155,7 +155,7 @@ void TFormMenuBar::Layout() {
         const TPoint client = form_.FrameOrigin();
         TCustomForm* const child = MaximizedChild();
         const int buttonCount =
-            child != nullptr ? int(CaptionButtonsFor(child->BorderIcons(), true).size()) : 0;
+            child != nullptr ? int(CaptionButtonsFor(child->BorderIcons(), wsMaximized).size()) : 0;
         const int left = client.X + (child != nullptr ? GetSystemMetrics(SM_CXMENUSIZE) : 0);
         const int right = form_.Width() - client.X - buttonCount * GetSystemMetrics(SM_CXMENUSIZE);
         int x = left;
@@ -204,7 +204,7 @@ void TFormMenuBar::LayoutChildParts(TCustomForm* Child, int RowHeight) {
     const int iconSize = GetSystemMetrics(SM_CXSMICON);
     iconRect_ = Bounds(client.X + (room - iconSize) / 2, client.Y + (RowHeight - iconSize) / 2,
                        iconSize, iconSize);
-    const std::vector<TCaptionButton> kinds = CaptionButtonsFor(Child->BorderIcons(), true);
+    const std::vector<TCaptionButton> kinds = CaptionButtonsFor(Child->BorderIcons(), wsMaximized);
     const int width = GetSystemMetrics(SM_CXMENUSIZE);
     const int height = GetSystemMetrics(SM_CYMENUSIZE);
     int x = form_.Width() - client.X - int(kinds.size()) * width;

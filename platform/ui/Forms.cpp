@@ -307,8 +307,13 @@ TCustomForm::Frame TCustomForm::FrameSize() const {
         return {0, 0};
     }
     if (formStyle_ == fsMDIChild) {
-        // The classic frame and caption band an MDI child draws inside its window.
+        // The classic frame and caption band an MDI child draws inside its window; maximised,
+        // it is all client (its caption and buttons go to the frame's title and bar), so the
+        // client window's edge stays in view round it.
         constexpr int kMdiCaptionHeight = 18;
+        if (windowState_ == wsMaximized) {
+            return {0, 0};
+        }
         switch (borderStyle_) {
             case bsNone:
                 return {0, 0};

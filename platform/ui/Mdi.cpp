@@ -162,6 +162,9 @@ void TMDIClient::ChildStateChanged(TCustomForm& Child, TWindowState Before) {
     if (Before == wsNormal) {
         Child.mdiNormalBounds_ = Child.BoundsRect();
     }
+    if (Before == wsMaximized || Child.WindowState() == wsMaximized) {
+        Child.ClientInsetChanged();  // the frame comes or goes
+    }
     switch (Child.WindowState()) {
         case wsMaximized:
             for (TCustomForm* const other : children_) {
@@ -193,10 +196,7 @@ void TMDIClient::ChildStateChanged(TCustomForm& Child, TWindowState Before) {
 }
 
 void TMDIClient::FitMaximized(TCustomForm& Child) const {
-    // The frame and caption lie outside the client window: only the child's client shows.
-    const TPoint frame = Child.FrameOrigin();
-    Child.SetBounds(-frame.X, -frame.Y, ClientWidth() + 2 * frame.X,
-                    ClientHeight() + frame.Y + frame.X);
+    Child.SetBounds(0, 0, ClientWidth(), ClientHeight());
 }
 
 void TMDIClient::ChildCaptionChanged(TCustomForm& Child) {

@@ -3,7 +3,6 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/SystemMenu.h"
 
 namespace {
@@ -49,16 +48,18 @@ void DrawGlyph(HDC Dc, TPoint At, TCaptionButton Button) {
 
 }  // namespace
 
-std::vector<TCaptionButton> CaptionButtonsFor(std::uint32_t BorderIcons, bool Maximized) {
+std::vector<TCaptionButton> CaptionButtonsFor(TBorderIcons BorderIcons, TWindowState State) {
     std::vector<TCaptionButton> buttons;
     if ((BorderIcons & biSystemMenu) == 0) {
         return buttons;  // without the system menu a window shows no buttons at all
     }
     if ((BorderIcons & biMinimize) != 0) {
-        buttons.push_back(TCaptionButton::Minimize);
+        buttons.push_back(State == wsMinimized ? TCaptionButton::Restore
+                                               : TCaptionButton::Minimize);
     }
     if ((BorderIcons & biMaximize) != 0) {
-        buttons.push_back(Maximized ? TCaptionButton::Restore : TCaptionButton::Maximize);
+        buttons.push_back(State == wsMaximized ? TCaptionButton::Restore
+                                               : TCaptionButton::Maximize);
     }
     buttons.push_back(TCaptionButton::Close);
     return buttons;

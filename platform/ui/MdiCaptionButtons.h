@@ -5,16 +5,16 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 
-#include <cstdint>
 #include <vector>
 
 enum class TCaptionButton { Minimize, Maximize, Restore, Close };
 
-// The buttons a window with the border icons (TBorderIcons) shows, left to right: minimise,
-// maximise (restore while maximised), close.
-std::vector<TCaptionButton> CaptionButtonsFor(std::uint32_t BorderIcons, bool Maximized);
+// The buttons a window with the border icons shows in the state, left to right: minimise,
+// maximise, close; the one of the window's state is restore instead.
+std::vector<TCaptionButton> CaptionButtonsFor(TBorderIcons BorderIcons, TWindowState State);
 // The WM_SYSCOMMAND a click on the button sends.
 UINT CaptionButtonCommand(TCaptionButton Button);
 void DrawCaptionButton(HDC Dc, const TRect& Rect, TCaptionButton Button, bool Pushed);

@@ -40,7 +40,7 @@ MdiCaptionParts CaptionPartsOf(const TCustomForm& Form) {
     const int iconSize = GetSystemMetrics(SM_CXSMICON);
     parts.icon = Bounds(parts.band.Left + 1, parts.band.Top + (parts.band.Height() - iconSize) / 2,
                         iconSize, iconSize);
-    parts.kinds = CaptionButtonsFor(Form.BorderIcons(), Form.WindowState() == wsMaximized);
+    parts.kinds = CaptionButtonsFor(Form.BorderIcons(), Form.WindowState());
     // Classic caption buttons: 16 x 14, the close button 2 pixels apart from the others.
     constexpr int kButtonWidth = 16;
     constexpr int kButtonHeight = 14;

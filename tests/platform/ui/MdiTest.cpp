@@ -323,6 +323,22 @@ TEST_F(MdiTest, TheBarShowsOneButtonPerBorderIconOfTheChild) {
     EXPECT_EQ(frame->WindowTitle(), QStringLiteral("Frame - [Other]"));
 }
 
+TEST_F(MdiTest, AMinimisedChildLinesUpAtTheBottomAndRestoresFromItsCaption) {
+    TForm* const child = AddChild("Child", 30, 40);
+    child->SetWindowState(wsMinimized);
+    const TPoint edge = child->FrameOrigin();
+    const int height = edge.Y + edge.X;  // the caption band and the frame round it
+    EXPECT_EQ(child->BoundsRect(),
+              Bounds(0, frame->MDIClient()->ClientHeight() - height, 160, height));
+    EXPECT_EQ(frame->ActiveMDIChild(), child) << "it stays the active child";
+
+    // Its first caption button (16 x 14, before maximise and, 2 pixels apart, close) restores.
+    const TPoint restore(160 - edge.X - 2 - 16 - 2 - 16 - 8, edge.X + 2 + 7);
+    UiInput::Click(child, restore.X - edge.X, restore.Y - edge.Y);
+    EXPECT_EQ(child->WindowState(), wsNormal);
+    EXPECT_EQ(child->BoundsRect(), Bounds(30, 40, 200, 150));
+}
+
 TEST_F(MdiTest, AChildDrawsItsCaptionAndFrameAndRunsItsButtons) {
     TForm* const a = AddChild("A");
     TForm* const b = AddChild("B", 250, 100);
