@@ -22,7 +22,7 @@ void FrameGlyphBox(HDC Dc, HBRUSH Brush, int X, int Y, int Width, int Height) {
     FillGlyphRect(Dc, Brush, X + Width - 1, Y, 1, Height);
 }
 
-void DrawGlyph(HDC Dc, TPoint At, TCaptionButton Button) {
+void DrawCaptionGlyph(HDC Dc, TPoint At, TCaptionButton Button) {
     const GdiHandle ink(CreateSolidBrush(ColorToRGB(clBtnText)));
     const auto brush = HBRUSH(ink.Get());
     switch (Button) {
@@ -85,8 +85,8 @@ void DrawCaptionButton(HDC Dc, const TRect& Rect, TCaptionButton Button, bool Pu
     TRect edge = Rect;
     DrawEdge(Dc, &edge, Pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     const int shift = Pushed ? 1 : 0;
-    DrawGlyph(Dc,
-              TPoint(Rect.Left + (Rect.Width() - kCaptionGlyphSize) / 2 + shift,
-                     Rect.Top + (Rect.Height() - kCaptionGlyphSize) / 2 + shift),
-              Button);
+    DrawCaptionGlyph(Dc,
+                     TPoint(Rect.Left + (Rect.Width() - kCaptionGlyphSize) / 2 + shift,
+                            Rect.Top + (Rect.Height() - kCaptionGlyphSize) / 2 + shift),
+                     Button);
 }

@@ -12,6 +12,13 @@
 
 enum class TCaptionButton { Minimize, Maximize, Restore, Close };
 
+// WM_NCHITTEST's answers for the parts of a caption.
+inline constexpr LRESULT HTSYSMENU = 3;
+inline constexpr LRESULT HTMINBUTTON = 8;
+inline constexpr LRESULT HTMAXBUTTON = 9;
+inline constexpr LRESULT HTBORDER = 18;
+inline constexpr LRESULT HTCLOSE = 20;
+
 // The buttons a window with the border icons shows in the state, left to right: minimise,
 // maximise, close; the one of the window's state is restore instead.
 std::vector<TCaptionButton> CaptionButtonsFor(TBorderIcons BorderIcons, TWindowState State);

@@ -16,12 +16,6 @@
 
 namespace {
 
-inline constexpr LRESULT HTSYSMENU = 3;
-inline constexpr LRESULT HTMINBUTTON = 8;
-inline constexpr LRESULT HTMAXBUTTON = 9;
-inline constexpr LRESULT HTBORDER = 18;
-inline constexpr LRESULT HTCLOSE = 20;
-
 // The caption band of an MDI child and what stands in it, in window coordinates.
 struct MdiCaptionParts {
     TRect band;
@@ -54,7 +48,7 @@ MdiCaptionParts CaptionPartsOf(const TCustomForm& Form) {
     return parts;
 }
 
-int ButtonAt(const MdiCaptionParts& Parts, TPoint Window) {
+int CaptionButtonAt(const MdiCaptionParts& Parts, TPoint Window) {
     for (std::size_t i = 0; i < Parts.buttons.size(); ++i) {
         if (PtInRect(Parts.buttons[i], Window)) {
             return int(i);
@@ -63,7 +57,7 @@ int ButtonAt(const MdiCaptionParts& Parts, TPoint Window) {
     return -1;
 }
 
-LRESULT HitCodeOf(TCaptionButton Button) {
+LRESULT CaptionButtonHitCode(TCaptionButton Button) {
     switch (Button) {
         case TCaptionButton::Minimize:
             return HTMINBUTTON;
@@ -249,8 +243,8 @@ LRESULT TCustomForm::MdiChildHitTest(TPoint Screen) const {
         return HTCLIENT;
     }
     const MdiCaptionParts parts = CaptionPartsOf(*this);
-    if (const int button = ButtonAt(parts, window); button >= 0) {
-        return HitCodeOf(parts.kinds[std::size_t(button)]);
+    if (const int button = CaptionButtonAt(parts, window); button >= 0) {
+        return CaptionButtonHitCode(parts.kinds[std::size_t(button)]);
     }
     if (PtInRect(parts.icon, window)) {
         return HTSYSMENU;
@@ -299,7 +293,7 @@ bool TCustomForm::RouteToCaptionButtons(TMessage& Message) {
     const TPoint offset = ClientOffset();
     const TPoint window(mouse.XPos() + offset.X, mouse.YPos() + offset.Y);
     const MdiCaptionParts parts = CaptionPartsOf(*this);
-    const int over = ButtonAt(parts, window);
+    const int over = CaptionButtonAt(parts, window);
     switch (Message.Msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:

@@ -323,6 +323,34 @@ TEST_F(MdiTest, TheBarShowsOneButtonPerBorderIconOfTheChild) {
     EXPECT_EQ(frame->WindowTitle(), QStringLiteral("Frame - [Other]"));
 }
 
+TEST_F(MdiTest, TheChildsFrameAnswersTheHitTestByPart) {
+    TForm* const child = AddChild("Child", 250, 100);
+    const TPoint frame = child->FrameOrigin();  // sizeable: 4-pixel sides, caption to 22
+    const auto hitAt = [&](int X, int Y) {
+        const TPoint screen = child->ClientToScreen(TPoint(X - frame.X, Y - frame.Y));
+        return child->Perform(WM_NCHITTEST, 0, MakeMousePos(screen.X, screen.Y));
+    };
+    struct Case {
+        TPoint window;
+        LRESULT code;
+    };
+    const Case cases[] = {
+        {{100, 1}, HTTOP},           {{1, 100}, HTLEFT},       {{198, 100}, HTRIGHT},
+        {{100, 148}, HTBOTTOM},      {{2, 2}, HTTOPLEFT},      {{10, 1}, HTTOPLEFT},
+        {{198, 148}, HTBOTTOMRIGHT}, {{100, 12}, HTCAPTION},   {{10, 12}, HTSYSMENU},
+        {{186, 13}, HTCLOSE},        {{168, 13}, HTMAXBUTTON}, {{152, 13}, HTMINBUTTON},
+        {{100, 80}, HTCLIENT},       {{-3, 80}, HTNOWHERE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitAt(c.window.X, c.window.Y), c.code)
+            << "at " << c.window.X << ", " << c.window.Y;
+    }
+    child->SetWindowState(wsMaximized);
+    EXPECT_EQ(child->FrameOrigin(), TPoint()) << "maximised, it is all client";
+    const TPoint corner = child->ClientToScreen(TPoint(1, 1));
+    EXPECT_EQ(child->Perform(WM_NCHITTEST, 0, MakeMousePos(corner.X, corner.Y)), HTCLIENT);
+}
+
 TEST_F(MdiTest, AMinimisedChildLinesUpAtTheBottomAndRestoresFromItsCaption) {
     TForm* const child = AddChild("Child", 30, 40);
     child->SetWindowState(wsMinimized);
