@@ -503,19 +503,19 @@ void TFormMenuBar::EndKeyboardMode() {
 
 namespace {
 
-TCustomForm* FormOfWindow(HWND Window) {
+TCustomForm* FormShowingBarOf(HWND Window) {
     return dynamic_cast<TCustomForm*>(WindowHandles::ControlOf(Window));
 }
 
 }  // namespace
 
 HMENU GetMenu(HWND Window) {
-    const TCustomForm* const form = FormOfWindow(Window);
+    const TCustomForm* const form = FormShowingBarOf(Window);
     return form != nullptr && form->Menu() != nullptr ? form->Menu()->Handle() : nullptr;
 }
 
 bool DrawMenuBar(HWND Window) {
-    TCustomForm* const form = FormOfWindow(Window);
+    TCustomForm* const form = FormShowingBarOf(Window);
     if (form == nullptr) {
         return false;
     }
@@ -524,7 +524,7 @@ bool DrawMenuBar(HWND Window) {
 }
 
 bool MenuBarItemRect(HWND Window, unsigned Position, RECT* Rect) {
-    TCustomForm* const form = FormOfWindow(Window);
+    TCustomForm* const form = FormShowingBarOf(Window);
     if (form == nullptr || Rect == nullptr || int(Position) >= form->MenuBar().ItemCount()) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/LookChange.h"
 #include "platform/ui/Mdi.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
@@ -392,7 +393,8 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     menuBar_->SetMenu(Value);
     if (TMDIClient* const client = clientWindow_ != nullptr ? clientWindow_ : mdiClient_) {
         client->MenusChanged();
-        if (clientWindow_ != nullptr) {
+        // Not before the first child: a Window list made then would know of no children.
+        if (MDIChildCount() > 0) {
             clientWindow_->RefreshMenu();
         }
     }
@@ -522,8 +524,7 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
     }
     if (formStyle_ == fsMDIForm && MDIChildCount() > 0) {
         throw EInvalidOperation(
-            QStringLiteral("Cannot change the style of an MDI form with "
-                           "MDI children"));
+            QStringLiteral("Cannot change the style of an MDI form with MDI children"));
     }
     formStyle_ = Value;
     BecomeMdiFrame(Value == fsMDIForm);

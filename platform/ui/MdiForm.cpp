@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/MdiCaptionButtons.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowPaint.h"

@@ -178,6 +178,11 @@ TEST_F(MdiTest, EveryChangeOfTheChildrenRefreshesTheWindowMenuThroughTheClient) 
     mdiPreviousProc = WNDPROC(
         SetWindowLongPtr(frame->ClientHandle(), GWLP_WNDPROC, LONG_PTR(&CountingClientProc)));
     mdiRefreshCount = 0;
+    frame->SetMenu(nullptr);
+    frame->SetMenu(menu);
+    frame->SetWindowMenu(edit);
+    frame->SetWindowMenu(window);
+    EXPECT_EQ(mdiRefreshCount, 0) << "no refresh before the first child";
     TForm* const b = AddChild("B");
     const int afterCreate = mdiRefreshCount;
     EXPECT_GE(afterCreate, 1) << "created";
@@ -194,6 +199,9 @@ TEST_F(MdiTest, EveryChangeOfTheChildrenRefreshesTheWindowMenuThroughTheClient) 
     mdiRefreshCount = 0;
     frame->SetWindowMenu(file);
     EXPECT_EQ(mdiRefreshCount, 1) << "the Window menu changed";
+    mdiRefreshCount = 0;
+    frame->SetMenu(nullptr);
+    EXPECT_EQ(mdiRefreshCount, 1) << "the frame's menu changed";
     SetWindowLongPtr(frame->ClientHandle(), GWLP_WNDPROC, LONG_PTR(&CountingClientProc));
 }
 
