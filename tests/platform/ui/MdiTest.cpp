@@ -2,6 +2,7 @@
 // activation, WM_MDIREFRESHMENU and the default Window list, arranging, maximising with the
 // child's icon and buttons on the frame's bar, the children's own captions, and menu merging.
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/FormMenuBar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Mdi.h"
@@ -263,6 +264,11 @@ TEST_F(MdiTest, CascadeTileAndNextArrangeTheShownChildren) {
 
 TEST_F(MdiTest, MaximisingPutsTheChildsIconAndButtonsOnTheFramesBar) {
     TForm* const child = AddChild("Child");
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    TIcon icon;
+    icon.SetImage(red);
+    child->SetIcon(&icon);
     const TFormMenuBar& bar = frame->MenuBar();
     const TRect fileBefore = BarItemRect(file);
     EXPECT_TRUE(bar.IconRect().IsEmpty());
@@ -302,6 +308,10 @@ TEST_F(MdiTest, MaximisingPutsTheChildsIconAndButtonsOnTheFramesBar) {
     EXPECT_TRUE(UiPixels::PixelIs(image, cx, cy, clBtnText));
     EXPECT_TRUE(
         UiPixels::PixelIs(image, close.Left + 3 - origin.X, close.Top + 3 - origin.Y, clBtnFace));
+    const TRect iconRect = bar.IconRect();
+    EXPECT_TRUE(UiPixels::PixelIs(image, (iconRect.Left + iconRect.Right) / 2 - origin.X,
+                                  (iconRect.Top + iconRect.Bottom) / 2 - origin.Y, clRed))
+        << "the child's small icon";
 
     // The restore button on the bar restores the child.
     const TRect restore = bar.ButtonRect(1);
