@@ -2,6 +2,7 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Mdi.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -66,6 +67,10 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
     if (!Showing()) {
         return;
     }
+    if (mdiClient_ != nullptr) {
+        mdiClient_->ActivateChild(*this);  // a child is activated inside its frame
+        return;
+    }
     refusesActivation_ = false;
     HWND previousWindow = nullptr;
     if (Screen->ActiveForm() != this) {
@@ -95,6 +100,10 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
 }
 
 void TCustomForm::Deactivate() {
+    if (mdiClient_ != nullptr) {
+        mdiClient_->ChildHidden(*this);
+        return;
+    }
     if (!active_) {
         return;
     }
@@ -117,6 +126,10 @@ void TCustomForm::Deactivate() {
 }
 
 void TCustomForm::SetWindowFocus() {
+    if (TCustomForm* const child = ActiveMDIChild()) {
+        child->SetWindowFocus();  // the frame's focus is in its active child
+        return;
+    }
     if (activeControl_ == nullptr) {
         // A form shown without an active control gives the focus to its first tab stop.
         activeControl_ = FindNextControl(nullptr, true, true, false);

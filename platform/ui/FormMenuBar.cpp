@@ -6,6 +6,7 @@
 #include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/MeasuringCanvas.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MdiCaptionButtons.h"
 #include "platform/ui/MenuItemView.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowHooks.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowApi.h"
 
 #include <QtCore/QObject>
 #include <QtGui/QKeyEvent>
@@ -219,14 +221,26 @@ void TFormMenuBar::Measure(TMenuItem* Item, int& Width, int& Height) const {
     }
 }
 
+TCustomForm* TFormMenuBar::MaximizedChild() const {
+    TCustomForm* const child = form_.ActiveMDIChild();
+    return child != nullptr && child->WindowState() == wsMaximized ? child : nullptr;
+}
+
 void TFormMenuBar::Layout() {
     const int before = height_;
     slots_.clear();
+    buttons_.clear();
+    iconRect_ = TRect();
+    pressedButton_ = -1;
     height_ = 0;
-    if (menu_ != nullptr) {
+    // An MDI child's items show on its frame's bar.
+    if (menu_ != nullptr && form_.FormStyle() != fsMDIChild) {
         const TPoint client = form_.FrameOrigin();
-        const int left = client.X;
-        const int right = form_.Width() - client.X;
+        TCustomForm* const child = MaximizedChild();
+        const int buttonCount =
+            child != nullptr ? int(CaptionButtonsFor(child->BorderIcons(), wsMaximized).size()) : 0;
+        const int left = client.X + (child != nullptr ? GetSystemMetrics(SM_CXMENUSIZE) : 0);
+        const int right = form_.Width() - client.X - buttonCount * GetSystemMetrics(SM_CXMENUSIZE);
         int x = left;
         int rowTop = client.Y;
         int rowHeight = GetSystemMetrics(SM_CYMENU);
@@ -236,12 +250,7 @@ void TFormMenuBar::Layout() {
                 slots_[i].rect.Bottom = rowTop + rowHeight;
             }
         };
-        TMenuItem* const root = menu_->Items();
-        for (int i = 0; i < root->Count(); ++i) {
-            TMenuItem* const item = root->Items(i);
-            if (!item->Visible()) {
-                continue;
-            }
+        for (TMenuItem* const item : menu_->BarItems()) {
             int width = 0;
             int height = 0;
             Measure(item, width, height);
@@ -258,7 +267,10 @@ void TFormMenuBar::Layout() {
             x += width;
         }
         endRow();
-        height_ = slots_.empty() ? 0 : rowTop + rowHeight - client.Y;
+        height_ = slots_.empty() && child == nullptr ? 0 : rowTop + rowHeight - client.Y;
+        if (child != nullptr) {
+            LayoutChildParts(child, slots_.empty() ? rowHeight : slots_.front().rect.Height());
+        }
     }
     hot_ = std::min(hot_, ItemCount() - 1);
     selected_ = std::min(selected_, ItemCount() - 1);
@@ -267,6 +279,45 @@ void TFormMenuBar::Layout() {
     } else {
         Repaint();
     }
+}
+
+void TFormMenuBar::LayoutChildParts(TCustomForm* Child, int RowHeight) {
+    const TPoint client = form_.FrameOrigin();
+    const int room = GetSystemMetrics(SM_CXMENUSIZE);
+    const int iconSize = GetSystemMetrics(SM_CXSMICON);
+    iconRect_ = Bounds(client.X + (room - iconSize) / 2, client.Y + (RowHeight - iconSize) / 2,
+                       iconSize, iconSize);
+    const std::vector<TCaptionButton> kinds = CaptionButtonsFor(Child->BorderIcons(), wsMaximized);
+    const int width = GetSystemMetrics(SM_CXMENUSIZE);
+    const int height = GetSystemMetrics(SM_CYMENUSIZE);
+    int x = form_.Width() - client.X - int(kinds.size()) * width;
+    for (const TCaptionButton kind : kinds) {
+        buttons_.push_back({kind, Bounds(x, client.Y + (RowHeight - height) / 2, width, height)});
+        x += width;
+    }
+}
+
+void TFormMenuBar::PaintChildParts(HDC WindowDc) {
+    TCustomForm* const child = MaximizedChild();
+    if (child == nullptr) {
+        return;
+    }
+    if (const auto icon = HICON(child->Perform(WM_GETICON, ICON_SMALL))) {
+        DrawIconEx(WindowDc, iconRect_.Left, iconRect_.Top, icon, iconRect_.Width(),
+                   iconRect_.Height(), 0, nullptr, DI_NORMAL);
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        DrawCaptionButton(WindowDc, buttons_[i].rect, buttons_[i].kind, int(i) == pressedButton_);
+    }
+}
+
+int TFormMenuBar::ButtonAt(TPoint Window) const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (PtInRect(buttons_[i].rect, Window)) {
+            return int(i);
+        }
+    }
+    return -1;
 }
 
 TRect TFormMenuBar::BarRect() const {
@@ -290,6 +341,8 @@ void TFormMenuBar::Paint(HDC WindowDc) {
     const TRect bar = BarRect();
     const GdiHandle background(CreateSolidBrush(ColorToRGB(clMenuBar)));
     FillRect(WindowDc, &bar, background.Get());
+    PaintChildParts(WindowDc);
+    // The items after the icon: an owner-drawn first item may paint its room again.
     for (int i = 0; i < ItemCount(); ++i) {
         PaintItem(WindowDc, i);
     }
@@ -356,7 +409,7 @@ bool TFormMenuBar::MouseMove(TPoint Window) {
     if (!keyboard_) {
         SetHot(over);
     }
-    return over >= 0 || pressed_ >= 0;
+    return over >= 0 || pressed_ >= 0 || pressedButton_ >= 0;
 }
 
 void TFormMenuBar::MouseLeft() {
@@ -366,6 +419,11 @@ void TFormMenuBar::MouseLeft() {
 }
 
 bool TFormMenuBar::MousePress(TPoint Window) {
+    if (const int button = ButtonAt(Window); button >= 0) {
+        pressedButton_ = button;
+        Repaint();
+        return true;
+    }
     const int index = ItemAt(Window);
     if (index < 0) {
         return false;
@@ -381,6 +439,16 @@ bool TFormMenuBar::MousePress(TPoint Window) {
 }
 
 bool TFormMenuBar::MouseRelease(TPoint Window) {
+    if (pressedButton_ >= 0) {
+        // The maximised child's button runs its command as the child's caption button would.
+        const int button = std::exchange(pressedButton_, -1);
+        Repaint();
+        TCustomForm* const child = MaximizedChild();
+        if (child != nullptr && ButtonAt(Window) == button) {
+            child->Perform(WM_SYSCOMMAND, CaptionButtonCommand(Button(button)));
+        }
+        return true;
+    }
     const int pressed = std::exchange(pressed_, -1);
     if (pressed < 0) {
         return ItemAt(Window) >= 0;
@@ -394,7 +462,10 @@ bool TFormMenuBar::MouseRelease(TPoint Window) {
 
 int TFormMenuBar::RunDropDown(int Index) {
     TMenuItem* const item = Item(Index);
-    menu_->DispatchPopup(item->Handle());
+    // A merged item opens through its own menu.
+    if (TMenu* const own = item->GetParentMenu()) {
+        own->DispatchPopup(item->Handle());
+    }
     if (item->HasOwnerDrawnItem()) {
         return RunMenuWindows(Index);
     }
@@ -461,9 +532,11 @@ void TFormMenuBar::Open(int Index) {
 }
 
 void TFormMenuBar::Choose(TMenuItem* Item) {
-    if (Item->Enabled()) {
-        // After the drop-down has closed, from the queue, as a chosen command runs.
-        menu_->PostClick(Item);
+    TMenu* const own = Item->GetParentMenu();
+    if (Item->Enabled() && own != nullptr) {
+        // After the drop-down has closed, from the queue, as a chosen command runs; through
+        // the item's own menu, which a merged item does not share with the bar.
+        own->PostClick(Item);
     }
 }
 

@@ -1,5 +1,6 @@
 // The menu bar a form shows in its non-client area, above the client area: the visible items
-// of the form's main menu laid out left to right in rows, drawn by the form's default
+// of the form's main menu (an MDI frame's merged with its active child's; an MDI child shows
+// no bar) laid out left to right in rows, drawn by the form's default
 // non-client paint (owner-drawn items through their drawing handlers), and driven by the mouse
 // and the keyboard. A drop-down opens under its item and is modal until it closes; moving
 // over another item, or Left and Right in it, switches to that item's drop-down.
@@ -17,6 +18,7 @@
 class TCustomForm;
 class TMainMenu;
 class TMenuItem;
+enum class TCaptionButton;
 
 // What every bar item adds to its measured width: a caption measured alone gets 6 pixels on
 // each side, and a caption after a 16-pixel image stands clear of it.
@@ -42,6 +44,13 @@ public:
     TRect ItemRect(int Index) const { return slots_[std::size_t(Index)].rect; }
     // The whole bar in window coordinates.
     TRect BarRect() const;
+    // While an MDI frame's active child is maximised: the child's small icon in a room one
+    // menu button wide before the first item, and a button per border icon of the child at
+    // the right end (window coordinates). Empty otherwise.
+    TRect IconRect() const { return iconRect_; }
+    int ButtonCount() const { return int(buttons_.size()); }
+    TRect ButtonRect(int Index) const { return buttons_[std::size_t(Index)].rect; }
+    TCaptionButton Button(int Index) const { return buttons_[std::size_t(Index)].kind; }
     // The item at a point in window coordinates, or -1.
     int ItemAt(TPoint Window) const;
     // The index the mouse is over (no drop-down open), and the selected one (its drop-down
@@ -68,9 +77,18 @@ private:
         TMenuItem* item;
         TRect rect;
     };
+    struct ChildButton {
+        TCaptionButton kind;
+        TRect rect;
+    };
     class KeyboardLoop;
 
     bool OwnerDrawn(const TMenuItem* Item) const;
+    // The frame's active MDI child when it is maximised, else nullptr.
+    TCustomForm* MaximizedChild() const;
+    void LayoutChildParts(TCustomForm* Child, int RowHeight);
+    void PaintChildParts(HDC WindowDc);
+    int ButtonAt(TPoint Window) const;
     void Measure(TMenuItem* Item, int& Width, int& Height) const;
     void PaintItem(HDC WindowDc, int Index);
     void SetHot(int Index);
@@ -91,6 +109,9 @@ private:
     TCustomForm& form_;
     TMainMenu* menu_ = nullptr;
     std::vector<Slot> slots_;
+    TRect iconRect_;
+    std::vector<ChildButton> buttons_;
+    int pressedButton_ = -1;
     int height_ = 0;
     int hot_ = -1;
     int selected_ = -1;

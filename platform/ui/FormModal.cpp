@@ -46,7 +46,8 @@ void TCustomForm::Close() {
     if (!CloseQuery()) {
         return;
     }
-    TCloseAction action = caHide;
+    // A closed MDI child's document window goes; other forms hide.
+    TCloseAction action = formStyle_ == fsMDIChild ? caFree : caHide;
     DoClose(action);
     if (action == caNone) {
         return;

@@ -7,6 +7,8 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/LookChange.h"
+#include "platform/ui/Mdi.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
@@ -50,11 +52,18 @@ TCustomForm::~TCustomForm() {
     MessageQueue::RemovePosted(this);
     BeforeDestruction();
     Destroying();
+    if (mdiClient_ != nullptr) {
+        std::exchange(mdiClient_, nullptr)->RemoveChild(*this);
+    }
     Deactivate();
     activeControl_ = nullptr;
     focusedControl_ = nullptr;
     Screen->RemoveForm(this);
     DestroyComponents();
+    if (clientWindow_ != nullptr) {
+        // The children go while the frame they tell is whole.
+        DestroyControls();
+    }
 }
 
 void TCustomForm::AfterConstruction() {
@@ -145,8 +154,9 @@ void TCustomForm::WndProc(TMessage& Message) {
             }
             return;
         case CM_TEXTCHANGED:
-            if (HandleAllocated()) {
-                Widget()->setWindowTitle(Caption());
+            UpdateWindowTitle();
+            if (mdiClient_ != nullptr) {
+                mdiClient_->ChildCaptionChanged(*this);
             }
             break;
         case WM_SIZE:
@@ -170,14 +180,25 @@ void TCustomForm::WndProc(TMessage& Message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_LBUTTONUP:
-            if (RouteToMenuBar(Message)) {
+            if (RouteToCaptionButtons(Message) || RouteToMenuBar(Message)) {
                 return;
             }
             break;
         case CM_MOUSELEAVE:
             menuBar_->MouseLeft();
             break;
+        case WM_NCHITTEST:
+            if (mdiClient_ != nullptr) {
+                const TWMMouse mouse(Message);
+                Message.Result = MdiChildHitTest(TPoint(mouse.XPos(), mouse.YPos()));
+                return;
+            }
+            break;
         case WM_NCPAINT:
+            if (mdiClient_ != nullptr) {
+                PaintMdiChildFrame();
+                return;
+            }
             if (const HDC dc = GetWindowDC(Handle())) {
                 menuBar_->Paint(dc);
                 ReleaseDC(Handle(), dc);
@@ -286,6 +307,24 @@ TCustomForm::Frame TCustomForm::FrameSize() const {
     if (captionless_) {
         return {0, 0};
     }
+    if (formStyle_ == fsMDIChild) {
+        // The classic frame and caption band an MDI child draws inside its window; maximised,
+        // it is all client (its caption and buttons go to the frame's title and bar), so the
+        // client window's edge stays in view round it.
+        constexpr int kMdiCaptionHeight = 18;
+        if (windowState_ == wsMaximized) {
+            return {0, 0};
+        }
+        switch (borderStyle_) {
+            case bsNone:
+                return {0, 0};
+            case bsSizeable:
+            case bsSizeToolWin:
+                return {4, 4 + kMdiCaptionHeight};
+            default:
+                return {3, 3 + kMdiCaptionHeight};
+        }
+    }
     // The frame and caption of the Windows 7 windows the layouts were made for.
     switch (borderStyle_) {
         case bsNone:
@@ -323,6 +362,10 @@ TRect TCustomForm::ClientRect() const {
 }
 
 TRect TCustomForm::ClientInset() const {
+    if (mdiClient_ != nullptr) {
+        const Frame frame = FrameSize();  // an MDI child draws its frame inside its window
+        return TRect(frame.side, frame.top, frame.side, frame.side);
+    }
     return TRect(0, menuBar_->Height(), 0, 0);
 }
 
@@ -344,7 +387,17 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
         Value->FreeNotification(this);
         Value->SetWindowHandle(Handle());
     }
+    if (before != nullptr && clientWindow_ != nullptr) {
+        before->Merge(nullptr);
+    }
     menuBar_->SetMenu(Value);
+    if (TMDIClient* const client = clientWindow_ != nullptr ? clientWindow_ : mdiClient_) {
+        client->MenusChanged();
+        // Not before the first child: a Window list made then would know of no children.
+        if (MDIChildCount() > 0) {
+            clientWindow_->RefreshMenu();
+        }
+    }
 }
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
@@ -352,6 +405,9 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent != nullptr &&
         AComponent == menuBar_->Menu()) {
         menuBar_->SetMenu(nullptr);
+    }
+    if (Operation == TOperation::opRemove && AComponent != nullptr && AComponent == windowMenu_) {
+        windowMenu_ = nullptr;
     }
 }
 
@@ -411,13 +467,20 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
 
 void TCustomForm::SetWindowState(TWindowState Value) {
     const bool changed = windowState_ != Value;
-    windowState_ = Value;
+    const TWindowState before = std::exchange(windowState_, Value);
     if (changed) {
         // Told as a change of the window's place that carries the state change.
         WINDOWPOS pos = ProposedWindowPos(Left(), Top(), Width(), Height());
         pos.flags |= SWP_STATECHANGED;
         Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
         Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    }
+    if (mdiClient_ != nullptr) {
+        // The client window places its children; the window manager has no part in it.
+        if (changed) {
+            mdiClient_->ChildStateChanged(*this, before);
+        }
+        return;
     }
     if (!HandleAllocated()) {
         return;
@@ -449,7 +512,22 @@ void TCustomForm::Maximize() {
 }
 
 void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (Value == formStyle_) {
+        return;
+    }
+    if (formStyle_ == fsMDIChild) {
+        throw EInvalidOperation(QStringLiteral("Cannot change the style of an MDI child form"));
+    }
+    if (Value == fsMDIChild) {
+        BecomeMdiChild();
+        return;
+    }
+    if (formStyle_ == fsMDIForm && MDIChildCount() > 0) {
+        throw EInvalidOperation(
+            QStringLiteral("Cannot change the style of an MDI form with MDI children"));
+    }
     formStyle_ = Value;
+    BecomeMdiFrame(Value == fsMDIForm);
     ApplyWindowFlags();
 }
 
@@ -498,7 +576,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     if (formStyle_ == fsStayOnTop) {
         Params.ExStyle |= WS_EX_TOPMOST;
     }
-    if (Parent() != nullptr) {
+    if (Parent() != nullptr && formStyle_ != fsMDIChild) {
         Params.Style |= WS_POPUP;
         TCustomForm* const owner = GetParentForm(Parent());
         Params.WndParent = owner != nullptr ? owner->Widget() : nullptr;
@@ -507,8 +585,11 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 ControlHost* TCustomForm::CreateWindowHandle(const TCreateParams& Params) {
     ControlHost* const host = TWinControl::CreateWindowHandle(Params);
-    // A window of its own from the start, owned by WndParent when there is one.
-    host->Widget()->setWindowFlags(Qt::Window);
+    // A window of its own from the start, owned by WndParent when there is one; an MDI
+    // child's is a window inside the client's.
+    if (formStyle_ != fsMDIChild) {
+        host->Widget()->setWindowFlags(Qt::Window);
+    }
     return host;
 }
 
@@ -526,7 +607,7 @@ void TCustomForm::CreateWnd() {
     if (frameChanged) {
         Realign();
     }
-    Widget()->setWindowTitle(Caption());
+    UpdateWindowTitle();
     ApplyWindowFlags();
     ApplyIcon();
     UpdateScrollBars();
@@ -576,7 +657,7 @@ void TCustomForm::AdjustClientRect(TRect& Rect) {
 }
 
 void TCustomForm::ApplyWindowFlags() {
-    if (!HandleAllocated()) {
+    if (!HandleAllocated() || formStyle_ == fsMDIChild) {
         return;
     }
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;

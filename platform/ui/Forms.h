@@ -15,6 +15,7 @@
 #include <optional>
 
 class TIcon;
+class TMDIClient;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition {
@@ -35,8 +36,11 @@ enum TBorderIcon : std::uint32_t {
 };
 using TBorderIcons = std::uint32_t;
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-// fsStayOnTop keeps the form above the program's other windows.
+// fsStayOnTop keeps the form above the program's other windows. An fsMDIForm frame holds a
+// client window its fsMDIChild forms live in (see Mdi.h).
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+// How Tile arranges an MDI frame's children: in rows, or in columns.
+enum TTileMode { tbHorizontal, tbVertical };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
@@ -97,7 +101,32 @@ public:
     int PixelsPerInch() const;
     void SetPixelsPerInch(int Value);
     TFormStyle FormStyle() const { return formStyle_; }
+    // fsMDIChild puts the form into the client window of its owner when that is an MDI frame,
+    // else of the application's main form when that is one; EInvalidOperation when neither
+    // is. A child stays one.
     void SetFormStyle(TFormStyle Value);
+
+    // ---- MDI frames ----
+    // The frame's client window (nullptr for other forms); ClientHandle makes its window.
+    TMDIClient* MDIClient() const { return clientWindow_; }
+    HWND ClientHandle();
+    int MDIChildCount() const;
+    // The active child first, then the others in stacking order.
+    TCustomForm* MDIChildren(int Index) const;
+    TCustomForm* ActiveMDIChild() const;
+    // The item of the frame's menu the list of children is added to (not owned).
+    TMenuItem* WindowMenu() const { return windowMenu_; }
+    void SetWindowMenu(TMenuItem* Value);
+    TTileMode TileMode() const { return tileMode_; }
+    void SetTileMode(TTileMode Value) { tileMode_ = Value; }
+    // Arranges the children overlapping, or side by side (TileMode), or activates the one
+    // under the active child, by the MDI messages sent to the client window.
+    void Cascade();
+    void Tile();
+    void Next();
+    // The text the window's title shows: the caption, and a maximised MDI child's after it in
+    // brackets ("Frame - [Child]").
+    String WindowTitle() const;
     // The form sees every key of its controls first.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
@@ -187,10 +216,13 @@ protected:
     ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     void CreateWnd() override;
     void AdjustClientRect(TRect& Rect) override;
-    bool IsTopLevelWindow() const override { return true; }
+    // An MDI child is a window inside its frame's client window.
+    bool IsTopLevelWindow() const override { return formStyle_ != fsMDIChild; }
     TPoint ClientOffset() const override;
 
 private:
+    friend class TMDIClient;
+
     struct Frame {
         int side;
         int top;
@@ -217,6 +249,17 @@ private:
 
     // Mouse messages in the menu bar go to it; true when one did.
     bool RouteToMenuBar(TMessage& Message);
+
+    // MDI: the frame a new child goes into; raises when there is none.
+    TCustomForm& MdiFrameForChild() const;
+    void BecomeMdiChild();
+    void BecomeMdiFrame(bool Value);
+    void UpdateWindowTitle();
+    // The child's caption, frame and buttons: painting, the hit test and button clicks.
+    void PaintMdiChildFrame();
+    LRESULT MdiChildHitTest(TPoint Screen) const;
+    // Presses and releases on the child's caption buttons; true when one was taken.
+    bool RouteToCaptionButtons(TMessage& Message);
 
     std::unique_ptr<TFormScroller> scroller_ = std::make_unique<TFormScroller>(*this);
     std::unique_ptr<TFormMenuBar> menuBar_ = std::make_unique<TFormMenuBar>(*this);
@@ -246,6 +289,15 @@ private:
     TFormStyle formStyle_ = fsNormal;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
+    // An MDI frame's client window (a child control, freed with the controls).
+    TMDIClient* clientWindow_ = nullptr;
+    TMenuItem* windowMenu_ = nullptr;
+    TTileMode tileMode_ = tbHorizontal;
+    // An MDI child's: the client it lives in, its bounds while normal, its pressed caption
+    // button (-1: none).
+    TMDIClient* mdiClient_ = nullptr;
+    TRect mdiNormalBounds_;
+    int pressedCaptionButton_ = -1;
 };
 
 class TForm : public TCustomForm {

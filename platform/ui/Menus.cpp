@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+
 namespace {
 
 bool InTree(const TMenuItem* Root, const TMenuItem* Item) {
@@ -162,8 +164,72 @@ void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen
     }
 }
 
+TMainMenu::~TMainMenu() {
+    if (mergedInto_ != nullptr) {
+        mergedInto_->Unmerge(this);
+    }
+    Merge(nullptr);
+}
+
+void TMainMenu::Merge(TMainMenu* Menu) {
+    if (Menu == merged_ || Menu == this) {
+        return;
+    }
+    if (merged_ != nullptr) {
+        merged_->mergedInto_ = nullptr;
+    }
+    if (Menu != nullptr && Menu->mergedInto_ != nullptr) {
+        Menu->mergedInto_->Unmerge(Menu);
+    }
+    merged_ = Menu;
+    if (Menu != nullptr) {
+        Menu->mergedInto_ = this;
+    }
+    MenuChanged(nullptr, nullptr, true);
+}
+
+void TMainMenu::Unmerge(TMainMenu* Menu) {
+    if (Menu != nullptr && Menu == merged_) {
+        Merge(nullptr);
+    }
+}
+
+std::vector<TMenuItem*> TMainMenu::BarItems() const {
+    const auto visibleItems = [](const TMenu& Menu) {
+        std::vector<TMenuItem*> items;
+        for (int i = 0; i < Menu.Items()->Count(); ++i) {
+            if (Menu.Items()->Items(i)->Visible()) {
+                items.push_back(Menu.Items()->Items(i));
+            }
+        }
+        return items;
+    };
+    std::vector<TMenuItem*> bar = visibleItems(*this);
+    if (merged_ == nullptr) {
+        return bar;
+    }
+    const std::vector<TMenuItem*> merged = visibleItems(*merged_);
+    const auto replaced = [&merged](const TMenuItem* Item) {
+        return std::any_of(merged.begin(), merged.end(), [Item](const TMenuItem* Other) {
+            return Other->GroupIndex() == Item->GroupIndex();
+        });
+    };
+    bar.erase(std::remove_if(bar.begin(), bar.end(), replaced), bar.end());
+    for (TMenuItem* const item : merged) {
+        const auto after = std::find_if(bar.begin(), bar.end(), [item](const TMenuItem* Other) {
+            return Other->GroupIndex() > item->GroupIndex();
+        });
+        bar.insert(after, item);
+    }
+    return bar;
+}
+
 void TMainMenu::MenuChanged(TObject*, TMenuItem*, bool) {
     if (const HWND window = WindowHandle()) {
         DrawMenuBar(window);
+    }
+    // The bar that shows this menu merged is laid out again too.
+    if (mergedInto_ != nullptr) {
+        mergedInto_->MenuChanged(nullptr, nullptr, true);
     }
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QMenu;
@@ -89,7 +90,19 @@ private:
 class TMainMenu : public TComponent, public TMenu {
 public:
     using TComponent::TComponent;
+    // Leaves the menu it is merged into, and lets go of the one merged into it.
+    ~TMainMenu() override;
     TComponent* MenuComponent() override { return this; }
+
+    // Merges the top-level items of Menu into this menu's bar (an MDI child's menu into its
+    // frame's): each of them replaces this menu's items of the same GroupIndex and stands
+    // among the others in GroupIndex order. The item trees stay as they are: every item still
+    // belongs to its own menu. nullptr, or Unmerge of the merged menu, restores the bar.
+    void Merge(TMainMenu* Menu);
+    void Unmerge(TMainMenu* Menu);
+    TMainMenu* MergedMenu() const { return merged_; }
+    // The visible top-level items the bar shows, merged.
+    std::vector<TMenuItem*> BarItems() const;
 
     // The window of the form that shows this menu as its menu bar; none while no form shows
     // it, and none again once that window is gone.
@@ -100,4 +113,6 @@ public:
 
 private:
     HWND window_ = nullptr;
+    TMainMenu* merged_ = nullptr;
+    TMainMenu* mergedInto_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/NonClientHit.h"
 
 #include "platform/ui/ControlHost.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QPointer>
@@ -125,8 +126,13 @@ TWinControl* WindowBeneath(TWinControl* Window, TPoint Screen) {
     return ControlOfWidget(parent);
 }
 
+// The window a drag on its frame moves: the top-level one, or an MDI child inside its frame.
 TWinControl* TopLevelOf(TWinControl* Window) {
-    while (!Window->StandsAlone()) {
+    const auto movesItself = [](const TWinControl* Candidate) {
+        const auto* const form = dynamic_cast<const TCustomForm*>(Candidate);
+        return form != nullptr && form->FormStyle() == fsMDIChild;
+    };
+    while (!Window->StandsAlone() && !movesItself(Window)) {
         Window = Window->Parent();
     }
     return Window;

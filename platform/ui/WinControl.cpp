@@ -596,6 +596,18 @@ void TWinControl::UpdateHostVisible() {
     host_->Widget()->setVisible(visible);
 }
 
+void TWinControl::UpdateChildrenShowing() {
+    // A child's show handler may restack its siblings (an MDI child activated comes to the
+    // front) or free some: each child there at the start is updated once while it is still
+    // here.
+    const std::vector<TWinControl*> children = winControls_;
+    for (TWinControl* const child : children) {
+        if (std::find(winControls_.begin(), winControls_.end(), child) != winControls_.end()) {
+            child->UpdateShowing();
+        }
+    }
+}
+
 void TWinControl::UpdateShowing() {
     const bool show = Visible() &&
                       (Parent() != nullptr ? Parent()->showing_ : IsTopLevelWindow()) &&
@@ -610,13 +622,9 @@ void TWinControl::UpdateShowing() {
     if (show) {
         HandleNeeded();
         Perform(CM_SHOWINGCHANGED);
-        for (std::size_t i = 0; i < winControls_.size(); ++i) {
-            winControls_[i]->UpdateShowing();
-        }
+        UpdateChildrenShowing();
     } else {
-        for (std::size_t i = 0; i < winControls_.size(); ++i) {
-            winControls_[i]->UpdateShowing();
-        }
+        UpdateChildrenShowing();
         Perform(CM_SHOWINGCHANGED);
     }
 }

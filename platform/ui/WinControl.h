@@ -214,6 +214,7 @@ private:
     // Passes a mouse message to the windowless child under it (or holding the capture).
     bool ForwardToChild(TMessage& Message);
     void UpdateShowing();
+    void UpdateChildrenShowing();
     // Puts a window made later than its siblings' at its z-order place among them.
     void StackAmongSiblings();
     void UpdateHostGeometry();

@@ -2,6 +2,7 @@
 
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
+#include "tools/office-demo/MdiFrameDemo.h"
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 
@@ -11,6 +12,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Owner-drawn menus"), CreateOwnerDrawnMenuDemo},
         {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
         {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
+        {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
     };
     return demos;
 }
