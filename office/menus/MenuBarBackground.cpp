@@ -46,11 +46,19 @@ int BorderIconsOnBar(const TCustomForm& Child) {
 }  // namespace
 
 HWND MenuBarWindow(const TMainMenu* Menu) {
+    // An MDI child's menu stands on its frame's bar: the parent of the child's parent.
+    auto* const form = dynamic_cast<TCustomForm*>(Menu->Owner());
+    if (form != nullptr && form->FormStyle() == fsMDIChild && form->HandleAllocated()) {
+        return GetParent(GetParent(form->Handle()));
+    }
     return Menu->WindowHandle();
 }
 
-TCustomForm* MaximisedMdiChildOnBar(const TCustomForm*) {
-    return nullptr;
+const TCustomForm* MaximisedMdiChildOnBar(const TCustomForm* Owner) {
+    const TCustomForm* const child = Owner->FormStyle() == fsMDIForm    ? Owner->ActiveMDIChild()
+                                     : Owner->FormStyle() == fsMDIChild ? Owner
+                                                                        : nullptr;
+    return child != nullptr && child->WindowState() == wsMaximized ? child : nullptr;
 }
 
 bool IsLastBarItemInRow(const TMenuItem* Item, HWND BarWindow) {

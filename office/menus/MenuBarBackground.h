@@ -11,11 +11,12 @@ class TCustomForm;
 class TMainMenu;
 class TMenuItem;
 
-// The window whose bar shows the menu's items; none while no form shows the menu.
+// The window whose bar shows the menu's items: its form's, or an MDI child's frame; none while
+// no form shows the menu.
 HWND MenuBarWindow(const TMainMenu* Menu);
-// The maximised MDI child whose border icons stand on the bar of Owner's window. MDI forms do
-// not exist yet, so there is none.
-TCustomForm* MaximisedMdiChildOnBar(const TCustomForm* Owner);
+// The maximised MDI child whose border icons stand on the bar of Owner's window: Owner's active
+// child when Owner is an MDI frame, Owner itself when it is a child; nullptr when none is.
+const TCustomForm* MaximisedMdiChildOnBar(const TCustomForm* Owner);
 
 // Whether the item ends its row of the window's bar: the next item starts another row, or it
 // is the bar's last owner-drawn item.

@@ -1,5 +1,6 @@
 // The menu bar painted by the owner-drawn items on a form: rows, the last item of each row,
-// and one gradient across the bar that reaches the window's right edge.
+// one gradient across the bar that reaches the window's right edge, and an MDI child's menu
+// on its frame's bar.
 #include "office/menus/MenuBarBackground.h"
 #include "platform/ui/Forms.h"
 #include "tests/kit/UiInput.h"
@@ -84,6 +85,48 @@ TEST_F(MenuBarPaint, OneGradientAcrossTheBarToTheWindowsRightEdge) {
                 << "item " << index << " x " << x;
         }
     }
+}
+
+TEST(MenuBarPaintMdi, AChildsMergedMenuPaintsOnItsFramesBarToTheRightEdge) {
+    auto frame = std::make_unique<TForm>(nullptr);
+    frame->SetBorderStyle(bsSingle);
+    frame->SetBounds(100, 100, 400, 300);
+    frame->SetFormStyle(fsMDIForm);
+    auto* const frameMenu = new PaintedMainMenu(frame.get());
+    frameMenu->Add("File")->SetGroupIndex(1);
+    frame->SetMenu(frameMenu);
+    UiInput::ShowForm(frame.get());
+
+    auto* const child = new TForm(frame.get());
+    child->SetFormStyle(fsMDIChild);
+    child->SetBounds(10, 10, 200, 150);
+    auto* const childMenu = new PaintedMainMenu(child);
+    TRootItem* const root = childMenu->styler->RootItem();
+    root->SetColor(0x000000);
+    root->SetColorTo(0x0000FF);
+    TMenuItem* const tools = childMenu->Add("Tools");
+    tools->SetGroupIndex(2);
+    child->SetMenu(childMenu);
+    child->Show();
+    UiInput::ProcessEvents();
+
+    EXPECT_EQ(MenuBarWindow(childMenu), frame->Handle()) << "the frame's window is the bar's";
+    const TFormMenuBar& bar = frame->MenuBar();
+    ASSERT_EQ(bar.ItemCount(), 2);
+    EXPECT_EQ(bar.Item(1), tools) << "merged after the frame's File";
+    EXPECT_TRUE(IsLastBarItemInRow(tools, frame->Handle()));
+    EXPECT_EQ(MaximisedMdiChildOnBar(frame.get()), nullptr);
+
+    const QImage image = UiPixels::Render(frame.get());
+    const TPoint origin = frame->FrameOrigin();
+    const int y = bar.ItemRect(1).Bottom - 1 - origin.Y;
+    const TColor atRightEdge = UiPixels::PixelAt(image, image.width() - 1, y);
+    EXPECT_GT(atRightEdge & 0xFF, 150u) << "the child's gradient reaches the frame's right edge";
+
+    child->SetWindowState(wsMaximized);
+    UiInput::ProcessEvents();
+    EXPECT_EQ(MaximisedMdiChildOnBar(frame.get()), child);
+    EXPECT_EQ(MaximisedMdiChildOnBar(child), child);
 }
 
 }  // namespace
