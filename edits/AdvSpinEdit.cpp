@@ -1,6 +1,7 @@
 // TAdvSpinEdit's construction, loading and message dispatch.
 #include "edits/AdvSpinEdit.h"
 
+#include "gdiplus/ComponentVersion.h"
 #include "platform/core/DateTimeFormat.h"
 #include "platform/ui/Label.h"
 
@@ -36,12 +37,7 @@ std::uint32_t TAdvSpinEdit::GetVersionNr() const {
 }
 
 String TAdvSpinEdit::Version() const {
-    const std::uint32_t nr = GetVersionNr();
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(nr >> 24)
-        .arg((nr >> 16) & 0xFF)
-        .arg((nr >> 8) & 0xFF)
-        .arg(nr & 0xFF);
+    return PackedVersionText(std::uint32_t(GetVersionNr()));
 }
 
 void TAdvSpinEdit::Init() {

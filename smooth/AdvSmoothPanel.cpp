@@ -1,5 +1,6 @@
 #include "smooth/AdvSmoothPanel.h"
 
+#include "gdiplus/ComponentVersion.h"
 #include "gdiplus/GDIPHtmlText.h"
 #include "gdiplus/GDIPPictureContainer.h"
 #include "platform/graphics/ImageList.h"
@@ -33,12 +34,7 @@ void TAdvSmoothPanel::PanelChanged() {
 }
 
 String TAdvSmoothPanel::Version() const {
-    const auto version = unsigned(PackedVersion());
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(version >> 24)
-        .arg((version >> 16) & 0xFF)
-        .arg((version >> 8) & 0xFF)
-        .arg(version & 0xFF);
+    return PackedVersionText(std::uint32_t(PackedVersion()));
 }
 
 void TAdvSmoothPanel::Assign(TPersistent* Source) {

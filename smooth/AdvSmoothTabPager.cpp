@@ -2,6 +2,7 @@
 // removing and moving pages, settings and the parent rule.
 #include "smooth/AdvSmoothTabPager.h"
 
+#include "gdiplus/ComponentVersion.h"
 #include "platform/core/Exception.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/WindowPaint.h"
@@ -42,12 +43,7 @@ int TAdvSmoothTabPager::IndexOfPage(const TAdvSmoothTabPage* SmoothTab) const {
 }
 
 String TAdvSmoothTabPager::Version() const {
-    const unsigned nr = unsigned(GetVersionNr());
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(nr >> 24)
-        .arg((nr >> 16) & 0xFF)
-        .arg((nr >> 8) & 0xFF)
-        .arg(nr & 0xFF);
+    return PackedVersionText(std::uint32_t(GetVersionNr()));
 }
 
 TAdvSmoothTabPage* TAdvSmoothTabPager::ActivePage() const {

@@ -3,6 +3,7 @@
 #include "office/glow/AdvGlowButton.h"
 
 #include "gdiplus/AdvHintInfo.h"
+#include "gdiplus/ComponentVersion.h"
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowActionLink.h"
 #include "office/glow/GlowKeyTip.h"
@@ -264,12 +265,7 @@ void TAdvCustomGlowButton::SetTrimming(StringTrimming Value) {
 }
 
 String TAdvCustomGlowButton::Version() const {
-    const std::uint32_t nr = GetVersionNr();
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(nr >> 24)
-        .arg((nr >> 16) & 0xFF)
-        .arg((nr >> 8) & 0xFF)
-        .arg(nr & 0xFF);
+    return PackedVersionText(std::uint32_t(GetVersionNr()));
 }
 
 void TAdvCustomGlowButton::SetWordWrap(bool Value) {
