@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
+#include "tools/office-demo/OfficeDemos.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ TPopupMenu* CreateGlowDemoMenu(TComponent* Owner) {
 }
 
 TForm* CreateGlowButtonDemo(TComponent* Owner) {
-    auto* form = new TForm(Owner);
-    form->SetCaption(QStringLiteral("Glow buttons I"));
-    form->SetBounds(360, 60, 300, 150);
-    form->SetColor(clBtnFace);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Glow buttons I"), 360, 60, 300, 150);
     const TButtonPosition positions[] = {bpLeft, bpMiddle, bpRight};
     const char* names[] = {"AlignLeft", "AlignCenter", "AlignRight"};
     const char* captions[] = {"Left", "Center", "Right"};

@@ -5,6 +5,7 @@
 #include "platform/core/StringList.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/GlowButtonDemo.h"
+#include "tools/office-demo/OfficeDemos.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -123,10 +124,7 @@ void TGlowDemoGradientPanel::Paint() {
 }
 
 TForm* CreateGlowButtonDemo2(TComponent* Owner) {
-    auto* form = new TForm(Owner);
-    form->SetCaption(QStringLiteral("Glow buttons II"));
-    form->SetBounds(300, 40, 650, 320);
-    form->SetColor(clBtnFace);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Glow buttons II"), 300, 40, 650, 320);
     AddLayouts(form);
     AddGroupAndDisabled(form);
     AddDropDownsAndNotes(form);

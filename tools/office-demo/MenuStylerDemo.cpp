@@ -5,6 +5,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Forms.h"
+#include "tools/office-demo/OfficeDemos.h"
 
 using Layout = MenuPreviewLayout;
 
@@ -122,10 +123,7 @@ void TMenuStylerPreview::Paint() {
 }
 
 TForm* CreateMenuStylerDemo(TComponent* Owner) {
-    auto* form = new TForm(Owner);
-    form->SetCaption(QStringLiteral("Menu styler"));
-    form->SetBounds(320, 40, 330, 260);
-    form->SetColor(clBtnFace);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Menu styler"), 320, 40, 330, 260);
     auto* preview = new TMenuStylerPreview(form);
     preview->SetName(QStringLiteral("Preview"));
     preview->SetParent(form);

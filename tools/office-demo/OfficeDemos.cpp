@@ -6,6 +6,8 @@
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 
+#include "platform/ui/Forms.h"
+
 const std::vector<TOfficeDemo>& OfficeDemos() {
     static const std::vector<TOfficeDemo> demos{
         {QStringLiteral("Menu styler"), CreateMenuStylerDemo},
@@ -15,4 +17,13 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
     };
     return demos;
+}
+
+TForm* NewDemoForm(TComponent* Owner, const String& Caption, int Left, int Top, int Width,
+                   int Height) {
+    auto* const form = new TForm(Owner);
+    form->SetCaption(Caption);
+    form->SetBounds(Left, Top, Width, Height);
+    form->SetColor(clBtnFace);
+    return form;
 }

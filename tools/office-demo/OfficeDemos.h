@@ -15,3 +15,7 @@ struct TOfficeDemo {
 };
 
 const std::vector<TOfficeDemo>& OfficeDemos();
+
+// A new demo form owned by Owner: the caption, its place and size, the button-face colour.
+TForm* NewDemoForm(TComponent* Owner, const String& Caption, int Left, int Top, int Width,
+                   int Height);

@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
+#include "tools/office-demo/OfficeDemos.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ void DrawDemoItem(TObject* Sender, TCanvas* Canvas, TRect Rect, TOwnerDrawState 
 }  // namespace
 
 TForm* CreateOwnerDrawnMenuDemo(TComponent* Owner) {
-    auto* form = new TForm(Owner);
-    form->SetCaption(QStringLiteral("Owner-drawn menus"));
-    form->SetBounds(320, 40, 360, 240);
-    form->SetColor(clBtnFace);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Owner-drawn menus"), 320, 40, 360, 240);
 
     auto* choice = new TLabel(form);
     choice->SetName(QStringLiteral("Choice"));
