@@ -10,7 +10,9 @@
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowCaption.h"
 #include "office/glow/GlowDrawing.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -146,7 +148,7 @@ TPoint ArrowPoint(const TRect& Part) {
     return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
 }
 
-TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
+TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P,
                                const TGlowFaceGeometry& Geometry) {
     TGlowCaptionInput in;
     if (P.DefaultCaptionDrawing && P.Font != nullptr) {
@@ -175,6 +177,8 @@ TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
     in.ForcedGlyphSize = P.ForcedGlyphSize;
     in.MeasureOnly = P.MeasureOnly;
     in.MeasureLimit = P.MeasureLimit;
+    in.Canvas = Canvas;
+    in.TrueTypeFont = IsTrueTypeFont(Canvas, P.Font);
     return DrawGlowCaption(Graphics, in);
 }
 
@@ -182,11 +186,28 @@ bool HasPicture(const TGlowFaceParams& P) {
     return P.Picture != nullptr && !P.Picture->Empty();
 }
 
+enum class GlyphKind { None, Bitmap, Picture, Icon, ListImage };
+
+// What the glyph is drawn from, in order of preference.
+GlyphKind GlyphKindOf(const TGlowFaceParams& P, bool HasCaption) {
+    if (!P.DefaultPicDrawing || P.OverlappedText) {
+        return GlyphKind::None;
+    }
+    if (IsValidGlyphBitmap(P.GlyphBitmap)) {
+        return GlyphKind::Bitmap;
+    }
+    if (HasPicture(P)) {
+        const bool icon =
+            !HasCaption && !P.ForcedGlyphSize && P.Icon != nullptr && !P.Icon->Empty();
+        return icon ? GlyphKind::Icon : GlyphKind::Picture;
+    }
+    return P.Images != nullptr && P.ImageIndex != -1 ? GlyphKind::ListImage : GlyphKind::None;
+}
+
 // Where the glyph goes (step by layout), or nothing when none is drawn.
 std::optional<TPoint> GlyphPlace(const TGlowFaceParams& P, const TGlowFaceGeometry& Geometry,
                                  const TGlowCaptionResult& Caption) {
-    const bool listImage = P.Images != nullptr && P.ImageIndex != -1;
-    if (!P.DefaultPicDrawing || P.OverlappedText || (!HasPicture(P) && !listImage)) {
+    if (GlyphKindOf(P, Caption.HasCaption) == GlyphKind::None) {
         return std::nullopt;
     }
     TPoint at = Caption.GlyphPoint;
@@ -220,10 +241,18 @@ void DrawPicture(TGPGraphics& Graphics, const TGlowFaceParams& P, TPoint At,
                              std::min(P.Picture->Height(), maxHeight));
 }
 
-void DrawListImage(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
-    if (P.Images == nullptr || P.ImageIndex == -1) {
+// The glyph bitmap as it is, or stretched with transparency to a forced size.
+void DrawGlyphBitmap(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
+    if (!P.ForcedGlyphSize) {
+        Canvas->Draw(At.X, At.Y, P.GlyphBitmap);
         return;
     }
+    P.GlyphBitmap->SetTransparent(true);
+    Canvas->StretchDraw(TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight),
+                        P.GlyphBitmap);
+}
+
+void DrawListImage(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
     if (P.EnabledImage) {
         P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
     } else if (P.DisabledImages != nullptr) {
@@ -265,7 +294,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
     TGlowFaceGeometry geometry = GlowFaceGeometry(P);
     if (P.MeasureOnly) {
         TGPGraphics graphics(Canvas->Handle());
-        geometry.Size = DrawCaption(graphics, P, geometry).Size;
+        geometry.Size = DrawCaption(graphics, Canvas, P, geometry).Size;
         return geometry;
     }
     TGlowColorSet colours = P.Colors;
@@ -277,6 +306,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
     }
     const bool background = !P.NoBackground || P.DroppedDown || P.DownChecked;
     std::optional<TPoint> glyph;
+    GlyphKind glyphKind = GlyphKind::None;
     const TColor arrowColor = P.Enabled ? clBlack : kDisabledArrowColor;
     {
         TGPGraphics graphics(Canvas->Handle());
@@ -291,10 +321,11 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         }
         graphics.SetSmoothingMode(SmoothingModeAntiAlias);
         DrawBorderAndFocus(graphics, P, geometry.Radius, background);
-        const TGlowCaptionResult caption = DrawCaption(graphics, P, geometry);
+        const TGlowCaptionResult caption = DrawCaption(graphics, Canvas, P, geometry);
         geometry.Size = caption.Size;
         glyph = GlyphPlace(P, geometry, caption);
-        if (glyph && HasPicture(P)) {
+        glyphKind = GlyphKindOf(P, caption.HasCaption);
+        if (glyph && glyphKind == GlyphKind::Picture) {
             DrawPicture(graphics, P, *glyph, geometry, caption.HasCaption);
         }
         if (P.DropDownButton) {
@@ -304,14 +335,31 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
             }
         }
     }
-    if (glyph && !HasPicture(P)) {
-        DrawListImage(Canvas, P, *glyph);
+    if (glyph) {
+        switch (glyphKind) {
+            case GlyphKind::Bitmap:
+                DrawGlyphBitmap(Canvas, P, *glyph);
+                break;
+            case GlyphKind::Icon:
+                Canvas->Draw(glyph->X, glyph->Y, P.Icon);
+                break;
+            case GlyphKind::ListImage:
+                DrawListImage(Canvas, P, *glyph);
+                break;
+            case GlyphKind::None:
+            case GlyphKind::Picture:
+                break;
+        }
     }
     if (P.DropDownButton && !ArrowOnGlass(P)) {
         DrawDropDownArrow(Canvas, ArrowPoint(geometry.DropDownPart), arrowColor,
                           P.DropDownDirection == ddDown, clWhite);
     }
     return geometry;
+}
+
+bool IsValidGlyphBitmap(const TBitmap* Bitmap) {
+    return Bitmap != nullptr && !Bitmap->Empty() && Bitmap->Width() >= 2 && Bitmap->Height() >= 2;
 }
 
 void FillGDIPGradient(TGPGraphics& Graphics, const TRect& Rect, TColor A, TColor B,
