@@ -77,6 +77,8 @@ TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TF
     params.FocusBorder = ShowFocusBorder();
     params.Enabled = Enabled();
     params.IsOnGlassQAT = internalIsOnGlassQAT_;
+    params.OnQuickAccessToolBar =
+        Parent() != nullptr && Parent()->ClassName() == QStringLiteral("TAdvQuickAccessToolBar");
     // The caption font: the button's, coloured for the state; the system's face by request.
     CaptionFont.Assign(Font());
     CaptionFont.SetColor(Face.FontColor);

@@ -10,6 +10,7 @@
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowCaption.h"
 #include "office/glow/GlowDrawing.h"
+#include "office/glow/GlowPictures.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageGraphic.h"
@@ -228,17 +229,17 @@ std::optional<TPoint> GlyphPlace(const TGlowFaceParams& P, const TGlowFaceGeomet
     return at;
 }
 
-void DrawPicture(TGPGraphics& Graphics, const TGlowFaceParams& P, TPoint At,
+void DrawPicture(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, TPoint At,
                  const TGlowFaceGeometry& Geometry, bool HasCaption) {
     if (P.ForcedGlyphSize) {
-        P.Picture->DrawImageRect(&Graphics, At.X, At.Y, P.GlyphWidth, P.GlyphHeight);
+        DrawGDIPPicture(Graphics, Canvas,
+                        TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight), P.Picture);
         return;
     }
     // The drawn size is limited to the content width (and height beside a caption).
     const int maxWidth = Geometry.Content.Width();
-    const int maxHeight = HasCaption ? Geometry.Content.Height() : maxWidth;
-    P.Picture->DrawImageRect(&Graphics, At.X, At.Y, std::min(P.Picture->Width(), maxWidth),
-                             std::min(P.Picture->Height(), maxHeight));
+    DrawGDIPPictureAt(Graphics, At, P.Picture, maxWidth,
+                      HasCaption ? Geometry.Content.Height() : maxWidth);
 }
 
 // The glyph bitmap as it is, or stretched with transparency to a forced size.
@@ -252,22 +253,44 @@ void DrawGlyphBitmap(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
                         P.GlyphBitmap);
 }
 
-void DrawListImage(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
-    if (P.EnabledImage) {
+bool ListThroughGdip(const TGlowFaceParams& P) {
+    return P.OnQuickAccessToolBar &&
+           (P.IsOnGlassQAT || (GetGlassTabsFlag() && GetWin7ScenicRibbonFlag()));
+}
+
+void DrawListImage(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, TPoint At,
+                   bool HasCaption) {
+    if (ListThroughGdip(P)) {
+        DrawImageListGDIP(Graphics, At, P.Images, HasCaption || P.EnabledImage, P.ImageIndex);
+    } else if (P.EnabledImage) {
         P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
     } else if (P.DisabledImages != nullptr) {
         P.DisabledImages->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
     } else if (IsWindowsVistaOrLater()) {
-        IMAGELISTDRAWPARAMS params;
-        params.himl = P.Images;
-        params.i = P.ImageIndex;
-        params.hdcDst = Canvas->Handle();
-        params.x = At.X;
-        params.y = At.Y;
-        params.fState = ILS_SATURATE;
-        ImageList_DrawIndirect(&params);
+        DrawImageListSaturated(Canvas, P.Images, P.ImageIndex, At.X, At.Y);
     } else {
         P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, false);
+    }
+}
+
+// The glyph from its source at its place.
+void DrawGlyph(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, GlyphKind Kind,
+               TPoint At, const TGlowFaceGeometry& Geometry, bool HasCaption) {
+    switch (Kind) {
+        case GlyphKind::Bitmap:
+            DrawGlyphBitmap(Canvas, P, At);
+            break;
+        case GlyphKind::Picture:
+            DrawPicture(Graphics, Canvas, P, At, Geometry, HasCaption);
+            break;
+        case GlyphKind::Icon:
+            Canvas->Draw(At.X, At.Y, P.Icon);
+            break;
+        case GlyphKind::ListImage:
+            DrawListImage(Graphics, Canvas, P, At, HasCaption);
+            break;
+        case GlyphKind::None:
+            break;
     }
 }
 
@@ -305,8 +328,6 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         colours.ColorMirror = colours.Color;
     }
     const bool background = !P.NoBackground || P.DroppedDown || P.DownChecked;
-    std::optional<TPoint> glyph;
-    GlyphKind glyphKind = GlyphKind::None;
     const TColor arrowColor = P.Enabled ? clBlack : kDisabledArrowColor;
     {
         TGPGraphics graphics(Canvas->Handle());
@@ -323,32 +344,15 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         DrawBorderAndFocus(graphics, P, geometry.Radius, background);
         const TGlowCaptionResult caption = DrawCaption(graphics, Canvas, P, geometry);
         geometry.Size = caption.Size;
-        glyph = GlyphPlace(P, geometry, caption);
-        glyphKind = GlyphKindOf(P, caption.HasCaption);
-        if (glyph && glyphKind == GlyphKind::Picture) {
-            DrawPicture(graphics, P, *glyph, geometry, caption.HasCaption);
+        if (const std::optional<TPoint> glyph = GlyphPlace(P, geometry, caption)) {
+            DrawGlyph(graphics, Canvas, P, GlyphKindOf(P, caption.HasCaption), *glyph, geometry,
+                      caption.HasCaption);
         }
         if (P.DropDownButton) {
             DrawSeparator(graphics, P, geometry.DropDownPart);
             if (ArrowOnGlass(P)) {
                 DrawDropDownArrowGDIP(graphics, ArrowPoint(geometry.DropDownPart), arrowColor);
             }
-        }
-    }
-    if (glyph) {
-        switch (glyphKind) {
-            case GlyphKind::Bitmap:
-                DrawGlyphBitmap(Canvas, P, *glyph);
-                break;
-            case GlyphKind::Icon:
-                Canvas->Draw(glyph->X, glyph->Y, P.Icon);
-                break;
-            case GlyphKind::ListImage:
-                DrawListImage(Canvas, P, *glyph);
-                break;
-            case GlyphKind::None:
-            case GlyphKind::Picture:
-                break;
         }
     }
     if (P.DropDownButton && !ArrowOnGlass(P)) {

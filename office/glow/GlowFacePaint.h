@@ -46,6 +46,7 @@ struct TGlowFaceParams {
     bool FocusBorder = false;
     bool Enabled = true;
     bool IsOnGlassQAT = false;
+    bool OnQuickAccessToolBar = false;  // the parent is a quick access toolbar
     // ---- caption and notes ----
     String Caption;
     String WideCaption;
