@@ -274,8 +274,8 @@ void DrawListImage(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams
 }
 
 // The glyph from its source at its place.
-void DrawGlyph(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, GlyphKind Kind,
-               TPoint At, const TGlowFaceGeometry& Geometry, bool HasCaption) {
+void DrawFaceGlyph(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, GlyphKind Kind,
+                   TPoint At, const TGlowFaceGeometry& Geometry, bool HasCaption) {
     switch (Kind) {
         case GlyphKind::Bitmap:
             DrawGlyphBitmap(Canvas, P, At);
@@ -345,8 +345,8 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         const TGlowCaptionResult caption = DrawCaption(graphics, Canvas, P, geometry);
         geometry.Size = caption.Size;
         if (const std::optional<TPoint> glyph = GlyphPlace(P, geometry, caption)) {
-            DrawGlyph(graphics, Canvas, P, GlyphKindOf(P, caption.HasCaption), *glyph, geometry,
-                      caption.HasCaption);
+            DrawFaceGlyph(graphics, Canvas, P, GlyphKindOf(P, caption.HasCaption), *glyph, geometry,
+                          caption.HasCaption);
         }
         if (P.DropDownButton) {
             DrawSeparator(graphics, P, geometry.DropDownPart);
