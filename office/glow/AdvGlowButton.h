@@ -221,6 +221,11 @@ protected:
     virtual void RepeatTimerTick();
     // Right after the face is drawn.
     virtual void AfterPaint() {}
+    // Receives the paint's 1 x 1 glyph bitmap: a hook that gives it a size of at least 2 x 2
+    // makes it the glyph.
+    virtual void PrepareGlyphBitmap(TBitmap* /*Bitmap*/) {}
+    // Receives the picture chosen for the state before it is drawn.
+    virtual void SelectPicture(TGDIPPicture* /*Picture*/) {}
     virtual std::uint32_t GetVersionNr() const { return 0x02030500; }
     virtual bool HasBorder() const { return borderStyle_ == bsSingle; }
     virtual bool ShowFocusBorder() const {
@@ -272,15 +277,21 @@ private:
     void UpdateExclusive();
     void ButtonPressed(int Group, TAdvCustomGlowButton* Sender);
     // ---- paint and size ----
+    // GlyphBitmap is the paint's glyph bitmap the hook prepared.
     TGlowFaceParams FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
-                               TButtonSizeState SizeState) const;
+                               TButtonSizeState SizeState, TBitmap* GlyphBitmap) const;
     // The picture and image list the glyph comes from, by state.
     struct TGlyphSource {
+        TBitmap* bitmap = nullptr;  // used when at least 2 x 2
         TGDIPPicture* picture = nullptr;
         TCustomImageList* list = nullptr;
+        int imageIndex = -1;
         bool enabledImage = true;
     };
-    TGlyphSource GlyphSource() const;
+    TGlyphSource GlyphSource(TButtonSizeState SizeState) const;
+    // An action with an image overrides the button's lists with its action list's images
+    // (by state and size state) when the button has no list or asks for the action's.
+    void ApplyActionImages(TGlyphSource& Source, TButtonSizeState SizeState) const;
     // The glyph's size (16 x 16 when Forced).
     TPoint GlyphSize(const TGlyphSource& Source, bool Forced) const;
     // The content size the painter measures for Params.

@@ -6,6 +6,7 @@
 #include "office/glow/GlowFaceColors.h"
 #include "office/glow/GlowFacePaint.h"
 #include "platform/core/StringList.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
@@ -49,7 +50,8 @@ std::vector<TPoint> OuterCorners(TButtonPosition Position, int W, int H) {
 }  // namespace
 
 TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
-                                                 TButtonSizeState SizeState) const {
+                                                 TButtonSizeState SizeState,
+                                                 TBitmap* GlyphBitmap) const {
     TGlowFaceParams params;
     params.R = ClientRect();
     params.Colors = Face.Set;
@@ -75,6 +77,8 @@ TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TF
     params.FocusBorder = ShowFocusBorder();
     params.Enabled = Enabled();
     params.IsOnGlassQAT = internalIsOnGlassQAT_;
+    params.OnQuickAccessToolBar =
+        Parent() != nullptr && Parent()->ClassName() == QStringLiteral("TAdvQuickAccessToolBar");
     // The caption font: the button's, coloured for the state; the system's face by request.
     CaptionFont.Assign(Font());
     CaptionFont.SetColor(Face.FontColor);
@@ -88,15 +92,18 @@ TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TF
         params.Caption = Caption();
         params.WideCaption = wideCaption_;
     }
-    const TGlyphSource source = GlyphSource();
+    TGlyphSource source = GlyphSource(SizeState);
+    source.bitmap = GlyphBitmap;
     const TPoint glyph = GlyphSize(source, small);
     params.GlyphWidth = glyph.X;
     params.GlyphHeight = glyph.Y;
     params.ForcedGlyphSize = small;
+    params.GlyphBitmap = GlyphBitmap;
     params.Picture = source.picture;
+    params.Icon = icon_.get();
     params.Images = source.list;
     params.DisabledImages = disabledImages_;
-    params.ImageIndex = imageIndex_;
+    params.ImageIndex = source.imageIndex;
     params.EnabledImage = source.enabledImage;
     params.DefaultPicDrawing = defaultPicDrawing_;
     params.Notes = notes_->Text();
@@ -167,9 +174,16 @@ void TAdvCustomGlowButton::Paint() {
         state_ = absDown;
         down_ = true;
     }
+    // The button shows the image its action's list supplies.
+    const TGlyphSource source = GlyphSource(buttonSizeState_);
+    imageIndex_ = source.imageIndex;
+    TBitmap glyphBitmap;
+    glyphBitmap.SetSize(1, 1);
+    PrepareGlyphBitmap(&glyphBitmap);
+    SelectPicture(source.picture);
     const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
     TFont font;
-    TGlowFaceParams params = FaceParams(face, font, buttonSizeState_);
+    TGlowFaceParams params = FaceParams(face, font, buttonSizeState_, &glyphBitmap);
     if (doAutoSize_ || (firstPaint_ && autoSize_)) {
         AutoSizeTo(MeasureContent(Canvas(), params));
         firstPaint_ = false;

@@ -20,8 +20,10 @@ bool IsVerticalLayout(TButtonLayout Layout) {
 
 }  // namespace
 
-TAdvCustomGlowButton::TGlyphSource TAdvCustomGlowButton::GlyphSource() const {
+TAdvCustomGlowButton::TGlyphSource TAdvCustomGlowButton::GlyphSource(
+    TButtonSizeState SizeState) const {
     TGlyphSource source;
+    source.imageIndex = imageIndex_;
     source.picture = picture_.get();
     if (!Enabled() && !disabledPicture_->Empty()) {
         source.picture = disabledPicture_.get();
@@ -37,13 +39,18 @@ TAdvCustomGlowButton::TGlyphSource TAdvCustomGlowButton::GlyphSource() const {
     if (source.list == nullptr) {
         source.list = internalImages_;
     }
+    ApplyActionImages(source, SizeState);
     return source;
 }
 
 TPoint TAdvCustomGlowButton::GlyphSize(const TGlyphSource& Source, bool Forced) const {
-    const bool listImage = Source.list != nullptr && imageIndex_ >= 0;
-    if (Forced && (!Source.picture->Empty() || listImage)) {
+    const bool listImage = Source.list != nullptr && Source.imageIndex >= 0;
+    const bool bitmap = IsValidGlyphBitmap(Source.bitmap);
+    if (Forced && (bitmap || !Source.picture->Empty() || listImage)) {
         return {kSmallGlyph, kSmallGlyph};
+    }
+    if (bitmap) {
+        return {Source.bitmap->Width(), Source.bitmap->Height()};
     }
     if (!Source.picture->Empty()) {
         return {Source.picture->Width(), Source.picture->Height()};
@@ -87,7 +94,10 @@ void TAdvCustomGlowButton::AutoSizeTo(TPoint Content) {
 void TAdvCustomGlowButton::CalcGlowButtonSize(TButtonSizeState State, TPoint& Size) {
     const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
     TFont font;
-    TGlowFaceParams params = FaceParams(face, font, State);
+    TBitmap glyphBitmap;
+    glyphBitmap.SetSize(1, 1);
+    PrepareGlyphBitmap(&glyphBitmap);
+    TGlowFaceParams params = FaceParams(face, font, State, &glyphBitmap);
     if (autoSize_) {
         // While large, the layout to remember is the one in force.
         const bool large = buttonSizeState_ == bsLarge;

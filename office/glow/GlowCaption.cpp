@@ -1,5 +1,7 @@
 #include "office/glow/GlowCaption.h"
 
+#include "office/glow/GlowCaptionLayout.h"
+
 #include "gdiplus/AdvGDIPBrushes.h"
 #include "gdiplus/AdvGDIPFonts.h"
 #include "gdiplus/AdvGDIPGraphics.h"
@@ -10,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kMeasureExtent = 4096;
-constexpr TColor kDisabledTextColor = 0x808080;
-
-bool IsHorizontalLayout(TButtonLayout Layout) {
-    return Layout == blGlyphLeft || Layout == blGlyphRight || Layout == blGlyphLeftAdjusted ||
-           Layout == blGlyphRightAdjusted;
-}
 
 int R(REAL Value) {
     return int(Round(Value));
@@ -36,8 +30,14 @@ void SetAlignments(TGPStringFormat& Format, TButtonLayout Layout) {
                                                               : StringAlignmentCenter);
 }
 
-// The text rectangle of the layout inside C, for glyph size (gw, gh).
-TGPRectF TextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, int gh) {
+}  // namespace
+
+bool IsHorizontalGlowLayout(TButtonLayout Layout) {
+    return Layout == blGlyphLeft || Layout == blGlyphRight || Layout == blGlyphLeftAdjusted ||
+           Layout == blGlyphRightAdjusted;
+}
+
+TGPRectF GlowTextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, int gh, bool Gdi) {
     TGPRectF r = C;
     switch (In.Layout) {
         case blGlyphLeft:
@@ -53,7 +53,7 @@ TGPRectF TextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, int gh
         case blGlyphBottom:
         case blGlyphBottomAdjusted:
             r.Y = 2;
-            r.Height = C.Height - REAL(gh + 2);
+            r.Height = C.Height - REAL(gh + (Gdi && In.Layout == blGlyphBottomAdjusted ? 4 : 2));
             break;
         case blGlyphRight:
         case blGlyphRightAdjusted:
@@ -64,10 +64,8 @@ TGPRectF TextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, int gh
     return r;
 }
 
-// Where the glyph goes beside a caption whose box starts at bx and measures cw x ch, the
-// text rectangle being Text; gw and gh include the spacing.
-TPoint GlyphPointOf(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, int cw, int ch,
-                    int gw, int gh) {
+TPoint GlowGlyphPoint(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, int cw, int ch,
+                      int gw, int gh, bool Gdi) {
     const int L = In.C.Left;
     const int T = In.C.Top;
     const int Wc = In.C.Width();
@@ -77,16 +75,19 @@ TPoint GlyphPointOf(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, 
     const int height = R(Text.Height);
     switch (In.Layout) {
         case blGlyphLeft:
+            return {Gdi ? std::max(int(bx), 2) : std::max(R(bx - REAL(gw / 2)), 2), centredY};
         case blGlyphLeftAdjusted:
             return {std::max(R(bx - REAL(gw / 2)), 2), centredY};
         case blGlyphTop:
-            return {centredX, std::max(R(Text.Y) + std::max((height - ch) / 2, 0) - gh, 2)};
+            return {centredX,
+                    std::max(R(Text.Y) + std::max((height - ch) / 2, 0) - gh - (Gdi ? 4 : 0), 2)};
         case blGlyphTopAdjusted:
             return {centredX, std::max(T, 2)};
         case blGlyphBottom:
-            return {centredX, std::min(std::max((height - ch) / 2, 0) + ch + 2, Hc - gh - 2)};
+            return {centredX,
+                    std::min(std::max((height - ch) / 2, 0) + ch + (Gdi ? 5 : 2), Hc - gh - 2)};
         case blGlyphBottomAdjusted:
-            return {centredX, std::min(Hc / 2 + ch + 2, Hc - gh - 2)};
+            return {centredX, Gdi ? Hc - gh - 2 : std::min(Hc / 2 + ch + 2, Hc - gh - 2)};
         case blGlyphRight: {
             int p = std::max((R(Text.Width) - cw) / 2, 0) + cw + 4;
             if (p > Wc - gw) {
@@ -100,7 +101,13 @@ TPoint GlyphPointOf(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, 
     return {centredX, centredY};
 }
 
-}  // namespace
+TPoint GlowContentSize(const TGlowCaptionInput& In, int cw, int ch, int nw, int nh, int gw,
+                       int gh) {
+    return IsHorizontalGlowLayout(In.Layout)
+               ? TPoint(std::max(cw, nw) + gw + In.Spacing,
+                        std::max(ch + In.Spacing + nh, gh + In.Spacing))
+               : TPoint(std::max(cw + In.Spacing, gw + In.Spacing), ch + gh + In.Spacing);
+}
 
 String GlowCaptionText(const String& Caption, bool ForcedGlyphSize) {
     String text = Caption;
@@ -109,7 +116,7 @@ String GlowCaptionText(const String& Caption, bool ForcedGlyphSize) {
 }
 
 TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In) {
-    const bool horizontal = IsHorizontalLayout(In.Layout);
+    const bool horizontal = IsHorizontalGlowLayout(In.Layout);
     int gw = In.GlyphWidth;
     int gh = In.GlyphHeight;
     const String caption = In.Caption.isEmpty() ? In.WideCaption : In.Caption;
@@ -125,13 +132,16 @@ TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInpu
         return {TPoint(gw, gh), TPoint(), false};
     }
     const String text = GlowCaptionText(caption, In.ForcedGlyphSize);
-    const std::unique_ptr<TGPFont> font = Graphics.MakeFont(In.Font);
-    const std::unique_ptr<TGPFont> notesFont = Graphics.MakeFont(In.NotesFont);
     TGPRectF layout = RectF(In.C);
     if (In.MeasureOnly) {
-        layout.Width = REAL(In.MeasureLimit.X > 0 ? In.MeasureLimit.X : kMeasureExtent);
-        layout.Height = REAL(In.MeasureLimit.Y > 0 ? In.MeasureLimit.Y : kMeasureExtent);
+        layout.Width = REAL(In.MeasureLimit.X > 0 ? In.MeasureLimit.X : kGlowMeasureExtent);
+        layout.Height = REAL(In.MeasureLimit.Y > 0 ? In.MeasureLimit.Y : kGlowMeasureExtent);
     }
+    if (In.Canvas != nullptr && (In.AntiAlias == aaNone || !In.TrueTypeFont)) {
+        return DrawGlowCaptionGdi(In, text, int(layout.Width), gw, gh);
+    }
+    const std::unique_ptr<TGPFont> font = Graphics.MakeFont(In.Font);
+    const std::unique_ptr<TGPFont> notesFont = Graphics.MakeFont(In.NotesFont);
     TGPStringFormat format(In.WordWrap ? 0 : StringFormatFlagsNoWrap);
     SetAlignments(format, In.Layout);
     format.SetHotkeyPrefix(In.ShowPrefix ? HotkeyPrefixShow : HotkeyPrefixHide);
@@ -155,23 +165,21 @@ TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInpu
     const int ch = R(box.Height);
     const int nw = R(notesBox.Width);
     const int nh = R(notesBox.Height);
-    const TPoint size =
-        horizontal ? TPoint(std::max(cw, nw) + gw + In.Spacing,
-                            std::max(ch + In.Spacing + nh, gh + In.Spacing))
-                   : TPoint(std::max(cw + In.Spacing, gw + In.Spacing), ch + gh + In.Spacing);
+    const TPoint size = GlowContentSize(In, cw, ch, nw, nh, gw, gh);
     if (In.MeasureOnly) {
         return {size, TPoint(), true};
     }
 
-    TGPRectF textRect = In.OverlappedText ? RectF(In.R) : TextRect(In, RectF(In.C), gw, gh);
-    const TPoint glyphPoint = GlyphPointOf(In, textRect, box.X, cw, ch, gw, gh);
+    TGPRectF textRect =
+        In.OverlappedText ? RectF(In.R) : GlowTextRect(In, RectF(In.C), gw, gh, false);
+    const TPoint glyphPoint = GlowGlyphPoint(In, textRect, box.X, cw, ch, gw, gh, false);
     if (!In.Notes.isEmpty()) {
         format.SetLineAlignment(StringAlignmentNear);
         textRect.Y += (textRect.Height - REAL(ch) - REAL(nh)) / 2;
     }
     textRect.X -= 1;
     const TGPSolidBrush brush(
-        ColorToOpaqueARGB(In.Enabled ? In.Font->Color() : kDisabledTextColor));
+        ColorToOpaqueARGB(In.Enabled ? In.Font->Color() : kGlowDisabledTextColor));
     Graphics.DrawString(text, -1, font.get(), textRect, &format, &brush);
     if (!In.Notes.isEmpty()) {
         textRect.Y += REAL(ch);

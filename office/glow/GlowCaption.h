@@ -1,4 +1,4 @@
-// The caption and notes of a glow button's face, through GDI+: measured in the content
+// The caption and notes of a glow button's face, through GDI+ or GDI: measured in the content
 // rectangle (the content size that auto-size and toolbar layout use) and drawn in the text
 // rectangle of the layout.
 #pragma once
@@ -9,6 +9,7 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
+class TCanvas;
 class TFont;
 class TGPGraphics;
 
@@ -34,6 +35,10 @@ struct TGlowCaptionInput {
     bool OverlappedText = false;
     bool MeasureOnly = false;
     TPoint MeasureLimit;  // the layout size when measuring; 0 means 4096
+    // Captions without anti-aliasing, or in a font that is not true-type, are measured and
+    // drawn by the canvas's DrawText instead of GDI+.
+    TCanvas* Canvas = nullptr;
+    bool TrueTypeFont = true;
 };
 
 // The caption's text: each backslash-n pair a line break, or a space when the glyph size is
@@ -45,6 +50,9 @@ struct TGlowCaptionResult {
     TPoint GlyphPoint;  // where the glyph goes beside the caption (paint pass)
     bool HasCaption = false;
 };
+
+// Whether the font is true-type by the canvas's text metrics and installed on the screen.
+bool IsTrueTypeFont(TCanvas* Canvas, const TFont* Font);
 
 // Measures, and unless MeasureOnly draws, the caption and the notes.
 TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInput& In);

@@ -10,7 +10,10 @@
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowCaption.h"
 #include "office/glow/GlowDrawing.h"
+#include "office/glow/GlowPictures.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -146,7 +149,7 @@ TPoint ArrowPoint(const TRect& Part) {
     return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
 }
 
-TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
+TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P,
                                const TGlowFaceGeometry& Geometry) {
     TGlowCaptionInput in;
     if (P.DefaultCaptionDrawing && P.Font != nullptr) {
@@ -175,6 +178,8 @@ TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, const TGlowFaceParams& P,
     in.ForcedGlyphSize = P.ForcedGlyphSize;
     in.MeasureOnly = P.MeasureOnly;
     in.MeasureLimit = P.MeasureLimit;
+    in.Canvas = Canvas;
+    in.TrueTypeFont = IsTrueTypeFont(Canvas, P.Font);
     return DrawGlowCaption(Graphics, in);
 }
 
@@ -182,11 +187,28 @@ bool HasPicture(const TGlowFaceParams& P) {
     return P.Picture != nullptr && !P.Picture->Empty();
 }
 
+enum class GlyphKind { None, Bitmap, Picture, Icon, ListImage };
+
+// What the glyph is drawn from, in order of preference.
+GlyphKind GlyphKindOf(const TGlowFaceParams& P, bool HasCaption) {
+    if (!P.DefaultPicDrawing || P.OverlappedText) {
+        return GlyphKind::None;
+    }
+    if (IsValidGlyphBitmap(P.GlyphBitmap)) {
+        return GlyphKind::Bitmap;
+    }
+    if (HasPicture(P)) {
+        const bool icon =
+            !HasCaption && !P.ForcedGlyphSize && P.Icon != nullptr && !P.Icon->Empty();
+        return icon ? GlyphKind::Icon : GlyphKind::Picture;
+    }
+    return P.Images != nullptr && P.ImageIndex != -1 ? GlyphKind::ListImage : GlyphKind::None;
+}
+
 // Where the glyph goes (step by layout), or nothing when none is drawn.
 std::optional<TPoint> GlyphPlace(const TGlowFaceParams& P, const TGlowFaceGeometry& Geometry,
                                  const TGlowCaptionResult& Caption) {
-    const bool listImage = P.Images != nullptr && P.ImageIndex != -1;
-    if (!P.DefaultPicDrawing || P.OverlappedText || (!HasPicture(P) && !listImage)) {
+    if (GlyphKindOf(P, Caption.HasCaption) == GlyphKind::None) {
         return std::nullopt;
     }
     TPoint at = Caption.GlyphPoint;
@@ -207,38 +229,68 @@ std::optional<TPoint> GlyphPlace(const TGlowFaceParams& P, const TGlowFaceGeomet
     return at;
 }
 
-void DrawPicture(TGPGraphics& Graphics, const TGlowFaceParams& P, TPoint At,
+void DrawPicture(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, TPoint At,
                  const TGlowFaceGeometry& Geometry, bool HasCaption) {
     if (P.ForcedGlyphSize) {
-        P.Picture->DrawImageRect(&Graphics, At.X, At.Y, P.GlyphWidth, P.GlyphHeight);
+        DrawGDIPPicture(Graphics, Canvas,
+                        TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight), P.Picture);
         return;
     }
     // The drawn size is limited to the content width (and height beside a caption).
     const int maxWidth = Geometry.Content.Width();
-    const int maxHeight = HasCaption ? Geometry.Content.Height() : maxWidth;
-    P.Picture->DrawImageRect(&Graphics, At.X, At.Y, std::min(P.Picture->Width(), maxWidth),
-                             std::min(P.Picture->Height(), maxHeight));
+    DrawGDIPPictureAt(Graphics, At, P.Picture, maxWidth,
+                      HasCaption ? Geometry.Content.Height() : maxWidth);
 }
 
-void DrawListImage(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
-    if (P.Images == nullptr || P.ImageIndex == -1) {
+// The glyph bitmap as it is, or stretched with transparency to a forced size.
+void DrawGlyphBitmap(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
+    if (!P.ForcedGlyphSize) {
+        Canvas->Draw(At.X, At.Y, P.GlyphBitmap);
         return;
     }
-    if (P.EnabledImage) {
+    P.GlyphBitmap->SetTransparent(true);
+    Canvas->StretchDraw(TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight),
+                        P.GlyphBitmap);
+}
+
+bool ListThroughGdip(const TGlowFaceParams& P) {
+    return P.OnQuickAccessToolBar &&
+           (P.IsOnGlassQAT || (GetGlassTabsFlag() && GetWin7ScenicRibbonFlag()));
+}
+
+void DrawListImage(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, TPoint At,
+                   bool HasCaption) {
+    if (ListThroughGdip(P)) {
+        DrawImageListGDIP(Graphics, At, P.Images, HasCaption || P.EnabledImage, P.ImageIndex);
+    } else if (P.EnabledImage) {
         P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
     } else if (P.DisabledImages != nullptr) {
         P.DisabledImages->Draw(Canvas, At.X, At.Y, P.ImageIndex, true);
     } else if (IsWindowsVistaOrLater()) {
-        IMAGELISTDRAWPARAMS params;
-        params.himl = P.Images;
-        params.i = P.ImageIndex;
-        params.hdcDst = Canvas->Handle();
-        params.x = At.X;
-        params.y = At.Y;
-        params.fState = ILS_SATURATE;
-        ImageList_DrawIndirect(&params);
+        DrawImageListSaturated(Canvas, P.Images, P.ImageIndex, At.X, At.Y);
     } else {
         P.Images->Draw(Canvas, At.X, At.Y, P.ImageIndex, false);
+    }
+}
+
+// The glyph from its source at its place.
+void DrawFaceGlyph(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P, GlyphKind Kind,
+                   TPoint At, const TGlowFaceGeometry& Geometry, bool HasCaption) {
+    switch (Kind) {
+        case GlyphKind::Bitmap:
+            DrawGlyphBitmap(Canvas, P, At);
+            break;
+        case GlyphKind::Picture:
+            DrawPicture(Graphics, Canvas, P, At, Geometry, HasCaption);
+            break;
+        case GlyphKind::Icon:
+            Canvas->Draw(At.X, At.Y, P.Icon);
+            break;
+        case GlyphKind::ListImage:
+            DrawListImage(Graphics, Canvas, P, At, HasCaption);
+            break;
+        case GlyphKind::None:
+            break;
     }
 }
 
@@ -265,7 +317,7 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
     TGlowFaceGeometry geometry = GlowFaceGeometry(P);
     if (P.MeasureOnly) {
         TGPGraphics graphics(Canvas->Handle());
-        geometry.Size = DrawCaption(graphics, P, geometry).Size;
+        geometry.Size = DrawCaption(graphics, Canvas, P, geometry).Size;
         return geometry;
     }
     TGlowColorSet colours = P.Colors;
@@ -276,7 +328,6 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         colours.ColorMirror = colours.Color;
     }
     const bool background = !P.NoBackground || P.DroppedDown || P.DownChecked;
-    std::optional<TPoint> glyph;
     const TColor arrowColor = P.Enabled ? clBlack : kDisabledArrowColor;
     {
         TGPGraphics graphics(Canvas->Handle());
@@ -291,11 +342,11 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
         }
         graphics.SetSmoothingMode(SmoothingModeAntiAlias);
         DrawBorderAndFocus(graphics, P, geometry.Radius, background);
-        const TGlowCaptionResult caption = DrawCaption(graphics, P, geometry);
+        const TGlowCaptionResult caption = DrawCaption(graphics, Canvas, P, geometry);
         geometry.Size = caption.Size;
-        glyph = GlyphPlace(P, geometry, caption);
-        if (glyph && HasPicture(P)) {
-            DrawPicture(graphics, P, *glyph, geometry, caption.HasCaption);
+        if (const std::optional<TPoint> glyph = GlyphPlace(P, geometry, caption)) {
+            DrawFaceGlyph(graphics, Canvas, P, GlyphKindOf(P, caption.HasCaption), *glyph, geometry,
+                          caption.HasCaption);
         }
         if (P.DropDownButton) {
             DrawSeparator(graphics, P, geometry.DropDownPart);
@@ -304,14 +355,15 @@ TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& P) 
             }
         }
     }
-    if (glyph && !HasPicture(P)) {
-        DrawListImage(Canvas, P, *glyph);
-    }
     if (P.DropDownButton && !ArrowOnGlass(P)) {
         DrawDropDownArrow(Canvas, ArrowPoint(geometry.DropDownPart), arrowColor,
                           P.DropDownDirection == ddDown, clWhite);
     }
     return geometry;
+}
+
+bool IsValidGlyphBitmap(const TBitmap* Bitmap) {
+    return Bitmap != nullptr && !Bitmap->Empty() && Bitmap->Width() >= 2 && Bitmap->Height() >= 2;
 }
 
 void FillGDIPGradient(TGPGraphics& Graphics, const TRect& Rect, TColor A, TColor B,

@@ -10,8 +10,10 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
+class TBitmap;
 class TCanvas;
 class TCustomImageList;
+class TIcon;
 class TGDIPPicture;
 class TFont;
 class TGPGraphics;
@@ -44,6 +46,7 @@ struct TGlowFaceParams {
     bool FocusBorder = false;
     bool Enabled = true;
     bool IsOnGlassQAT = false;
+    bool OnQuickAccessToolBar = false;  // the parent is a quick access toolbar
     // ---- caption and notes ----
     String Caption;
     String WideCaption;
@@ -59,7 +62,9 @@ struct TGlowFaceParams {
     bool ShowPrefix = true;
     bool OverlappedText = false;
     // ---- glyph ----
+    TBitmap* GlyphBitmap = nullptr;      // drawn first when at least 2 x 2
     TGDIPPicture* Picture = nullptr;     // drawn when not empty
+    TIcon* Icon = nullptr;               // replaces the picture without a caption
     TCustomImageList* Images = nullptr;  // else its ImageIndex image
     TCustomImageList* DisabledImages = nullptr;
     int ImageIndex = -1;
@@ -86,6 +91,9 @@ TGlowFaceGeometry GlowFaceGeometry(const TGlowFaceParams& Params);
 // Draws the face on the canvas: background, border, focus ring, caption and notes, glyph, and
 // the drop-down part's separator and arrow; returns the face geometry with the content size.
 TGlowFaceGeometry DrawGlowButtonFace(TCanvas* Canvas, const TGlowFaceParams& Params);
+
+// Whether the glyph bitmap is big enough to be drawn (a 1 x 1 one is a placeholder).
+bool IsValidGlyphBitmap(const TBitmap* Bitmap);
 
 // One half of the face: the rectangle solid in A (upper) or B (lower), then a linear gradient
 // from A at the top to B, or for ggRadial a path gradient on the rectangle's ellipse centred on

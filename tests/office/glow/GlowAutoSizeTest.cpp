@@ -105,4 +105,17 @@ TEST_F(GlowAutoSize, ALargeButtonIsMeasuredInTheLayoutItHasNow) {
     EXPECT_EQ(Calc(bsLarge), top) << "and remembered while small";
 }
 
+TEST_F(GlowAutoSize, CalculatedSizeAddsTheDropDownPartOnItsSide) {
+    const TPoint plain = Calc(bsLarge);
+    button->SetDropDownButton(true);
+    EXPECT_EQ(Calc(bsLarge), TPoint(plain.X + 14, plain.Y));
+    button->SetDropDownPosition(dpBottom);
+    EXPECT_EQ(Calc(bsLarge), TPoint(plain.X, plain.Y + 14));
+    button->SetAutoSize(true);
+    const TPoint label = Calc(bsLabel);
+    button->SetDropDownButton(false);
+    EXPECT_EQ(label, TPoint(Calc(bsLabel).X + 14, Calc(bsLabel).Y))
+        << "the small states measure with the part at the right";
+}
+
 }  // namespace

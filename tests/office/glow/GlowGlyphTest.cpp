@@ -1,6 +1,8 @@
 // The glyph of the face from an image list: centred without a caption, beside or above a
 // caption by layout, and its disabled looks.
 #include "gdiplus/GDIPicture.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageGraphic.h"
 #include "platform/graphics/ImageList.h"
 #include "tests/office/glow/GlowForm.h"
 
@@ -36,13 +38,30 @@ QByteArray HalfRedPng() {
     return bytes;
 }
 
+// A glow button whose hooks give the glyph bitmap an image and note the chosen picture.
+class HookedGlowButton : public RecordingGlowButton {
+public:
+    using RecordingGlowButton::RecordingGlowButton;
+
+    QImage glyph;  // null: the hook leaves the 1 x 1 bitmap alone
+    TGDIPPicture* selected = nullptr;
+
+protected:
+    void PrepareGlyphBitmap(TBitmap* Bitmap) override {
+        if (!glyph.isNull()) {
+            Bitmap->SetImage(glyph);
+        }
+    }
+    void SelectPicture(TGDIPPicture* Picture) override { selected = Picture; }
+};
+
 class GlowGlyph : public GlowForm {
 protected:
     void SetUp() override {
         GlowForm::SetUp();
         images = new TImageList(form_.get());
         images->AddImage(Solid(kRed));
-        button = Place(10, 10, 100, 41);
+        button = Place<HookedGlowButton>(10, 10, 100, 41);
         button->SetImages(images);
         button->SetImageIndex(0);
         Show();
@@ -66,7 +85,7 @@ protected:
     }
 
     TImageList* images = nullptr;
-    RecordingGlowButton* button = nullptr;
+    HookedGlowButton* button = nullptr;
 };
 
 TEST_F(GlowGlyph, CentredWithoutACaption) {
@@ -117,6 +136,46 @@ TEST_F(GlowGlyph, PictureWithAlphaWinsOverTheImageList) {
     // Centred: ((100 - 24) / 2, (41 - 24) / 2) = (38, 8); the right half shows the face.
     EXPECT_EQ(RedBounds(image), TRect(38, 8, 50, 32));
     EXPECT_NE(UiPixels::PixelAt(image, 55, 20), kRed);
+}
+
+TEST_F(GlowGlyph, HookedGlyphBitmapWinsUnlessItIsOnePixel) {
+    QImage blue = Solid(kBlue).scaled(20, 20);
+    button->glyph = blue;
+    QImage image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(40, 10, 60, 30), kBlue), 20 * 20) << "centred";
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kRed), 0);
+    button->glyph = Solid(kBlue).scaled(1, 1);
+    image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0) << "a placeholder";
+    EXPECT_EQ(CountPixels(image, TRect(42, 12, 58, 28), kRed), 16 * 16);
+}
+
+TEST_F(GlowGlyph, SelectPictureReceivesThePictureOfTheState) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(HalfRedPng());
+    button->SetPicture(&picture);
+    button->SetDisabledPicture(&picture);
+    Face();
+    EXPECT_EQ(button->selected, button->Picture());
+    button->SetEnabled(false);
+    Face();
+    EXPECT_EQ(button->selected, button->DisabledPicture());
+}
+
+TEST_F(GlowGlyph, IconReplacesThePictureWithoutACaption) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(HalfRedPng());
+    button->SetPicture(&picture);
+    auto icon = std::make_unique<TIcon>();
+    icon->SetImage(Solid(kBlue));
+    button->SetIcon(std::move(icon));
+    QImage image = Face();
+    EXPECT_GT(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0);
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kRed), 0);
+    button->SetCaption(QStringLiteral("Go"));
+    image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0);
+    EXPECT_GT(CountPixels(image, TRect(0, 0, 100, 41), kRed), 0) << "the picture beside it";
 }
 
 }  // namespace
