@@ -6,6 +6,7 @@
 #include "office/menus/GradientBars.h"
 #include "office/menus/SideBar.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MenuWindow.h"

@@ -103,6 +103,8 @@ void DrawMenuItem(TMenuItem* Item, TCanvas* Canvas, const TRect& ARect, bool Sid
         const TRect area = PopupArea(Item, Canvas, r);
         if (sideBar && FirstVisibleSubItem(Item->Parent()) == Item) {
             DrawSideBar(Canvas, area, *styler.SideBar());
+        } else if (sideBar) {
+            DrawSideBarBeside(Canvas, area, ARect, *styler.SideBar());
         }
         DrawPopupBackground(Canvas, r, area, styler);
     }

@@ -5,6 +5,7 @@
 #include "office/menus/GradientBars.h"
 #include "office/menus/SideBar.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/Picture.h"
@@ -130,4 +131,12 @@ void DrawSideBar(TCanvas* Canvas, const TRect& MR, TSideBar& Bar) {
     DrawMenuSideBar(Canvas, sr, Bar);
     DrawSideBarBorder(Canvas, sr, Bar);
     DrawSideBarSplitter(Canvas, sr, Bar);
+}
+
+void DrawSideBarBeside(TCanvas* Canvas, const TRect& MR, const TRect& R, TSideBar& Bar) {
+    const HDC dc = Canvas->Handle();
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, MR.Left, R.Top, MR.Right, R.Bottom);
+    DrawSideBar(Canvas, MR, Bar);
+    RestoreDC(dc, saved);
 }

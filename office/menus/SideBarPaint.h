@@ -15,6 +15,9 @@ TPoint SideBarCaptionOrigin(TSideBar& Bar, const TRect& SR, int Length, int Heig
 
 // The whole side bar in the item area MR.
 void DrawSideBar(TCanvas* Canvas, const TRect& MR, TSideBar& Bar);
+// The part of the side bar beside an item at R. A popup window here keeps no pixels between
+// paints, so an item repainted alone (a hover) repaints the bar beside it.
+void DrawSideBarBeside(TCanvas* Canvas, const TRect& MR, const TRect& R, TSideBar& Bar);
 void DrawMenuSideBar(TCanvas* Canvas, const TRect& SR, TSideBar& Bar);
 void DrawSideBarBorder(TCanvas* Canvas, const TRect& SR, const TSideBar& Bar);
 void DrawSideBarSplitter(TCanvas* Canvas, const TRect& SR, const TSideBar& Bar);

@@ -34,7 +34,7 @@ void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
         return item;
     };
     add("&New", Parent)->SetShortCut(ShortCut('N', ssCtrl));
-    add("&Open...\\nOpens a saved configuration", Parent);
+    add("&Open...\\nFrom a file", Parent);
     add("&Print", Parent)->SetEnabled(false);
     add("-", Parent);
     TMenuItem* const wrap = add("&Word wrap", Parent);
@@ -45,6 +45,7 @@ void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
         side->SetRadioItem(true);
         side->SetGroupIndex(1);
         side->SetAutoCheck(true);
+        side->SetChecked(caption[1] == 'L');
     }
     TMenuItem* const exportAs = AMenu.Add("&Export", Parent);
     for (const char* caption : {"As &text", "As &CSV"}) {

@@ -113,6 +113,16 @@ TEST_F(SideBarPaint, TheCaptionReadsUpwardFromTheBottomWithShadowAndHighlight) {
     EXPECT_EQ(At(100, 100), clWhite) << "the items' part untouched";
 }
 
+TEST_F(SideBarPaint, BesideAnItemOnlyItsRowsArePainted) {
+    DrawSideBarBeside(canvas_, TRect(0, 0, 200, 200), TRect(25, 40, 200, 60), bar_);
+    EXPECT_EQ(At(12, 39), clWhite);
+    EXPECT_EQ(At(12, 40), kBand);
+    EXPECT_EQ(At(12, 59), kBand);
+    EXPECT_EQ(At(12, 60), clWhite);
+    EXPECT_EQ(At(24, 50), clFuchsia) << "the splitter beside it too";
+    EXPECT_EQ(At(100, 50), clWhite);
+}
+
 TEST_F(SideBarPaint, AnImageIsDrawnUnlessItsColourIsNone) {
     bar_.Image()->SetImage(SolidPicture(10, 10, clRed).get());
     bar_.Image()->SetPosition(bpTopLeft);
