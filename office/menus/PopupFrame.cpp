@@ -129,12 +129,9 @@ void DrawPopupMenuFrame(TMenuItem* Item, TCanvas* Canvas) {
         TakeOver(window, WR, level, Item);
     }
 
-    TRect frame(1, 1, WR.Width() - 1, WR.Height() - 1);
-    if (level < 2) {
-        frame.Right -= kPopupRightStrip;
-    } else if (SubmenuOpensRight(Item)) {
-        frame.Right -= 2 * kPopupRightStrip;
-    }
+    // Every level is framed along the edge its region leaves: a sub-menu framed 17 pixels further
+    // in would cut through its items, one framed at the window's edge would lose its right side.
+    TRect frame(1, 1, WR.Width() - 1 - kPopupRightStrip, WR.Height() - 1);
     WholeWindowCanvas whole(window);
     if (!whole.Valid()) {
         return;

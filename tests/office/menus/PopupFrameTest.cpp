@@ -181,6 +181,7 @@ TEST_F(PopupFrameTest, SubMenusMoveByTheSideTheyOpenOnAndAPopupsOwnPopupHasNoJoi
         TRect firstMoved;
         TRect firstCreated;
         QImage first;
+        QImage sub;
         const FrameDriverScope driver([&](TMenuLoop& Loop) {
             UiInput::ProcessEvents();
             const TRect item = Loop.Window(0)->ItemRect(0);
@@ -194,6 +195,7 @@ TEST_F(PopupFrameTest, SubMenusMoveByTheSideTheyOpenOnAndAPopupsOwnPopupHasNoJoi
             firstCreated = created[Loop.Window(0)->Handle()];
             firstMoved = WindowRect(Loop.Window(0));
             first = UiPixels::Render(Loop.Window(0));
+            sub = UiPixels::Render(Loop.Window(1));
         });
         popup.Popup(c.x, 100);
         ASSERT_FALSE(first.isNull());
@@ -204,6 +206,10 @@ TEST_F(PopupFrameTest, SubMenusMoveByTheSideTheyOpenOnAndAPopupsOwnPopupHasNoJoi
         for (const int x : {2, 50, 100, 180}) {
             EXPECT_TRUE(PixelIs(first, x, 1, kBorder)) << "no join line at " << x;
         }
+        const int right = sub.width() - 19;
+        EXPECT_TRUE(PixelIs(sub, right, sub.height() / 2, kBorder)) << "framed along its region";
+        EXPECT_TRUE(PixelIs(sub, right - 1, sub.height() / 2, kPaper));
+        EXPECT_TRUE(PixelIs(sub, 1, sub.height() / 2, kBorder));
     }
 }
 
