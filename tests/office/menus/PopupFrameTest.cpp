@@ -31,8 +31,8 @@ namespace {
 using UiPixels::PixelIs;
 using FrameDriverScope = TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver>;
 
-constexpr TColor kBorder = 0x0000C0;
-constexpr TColor kPaper = 0xF0E0D0;
+constexpr TColor kFrameBorder = 0x0000C0;
+constexpr TColor kFramePaper = 0xF0E0D0;
 
 // What the procedure below the frame's saw: whether a region was still set when it hid.
 std::vector<UINT> frameSeen;
@@ -51,8 +51,8 @@ LRESULT RecordBelowFrame(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 template <typename Menu>
 void StyleFrame(Menu& AMenu) {
-    AMenu.styler->SetMenuBorderColor(kBorder);
-    AMenu.styler->Background()->SetColor(kPaper);
+    AMenu.styler->SetMenuBorderColor(kFrameBorder);
+    AMenu.styler->Background()->SetColor(kFramePaper);
     AMenu.styler->Background()->SetColorTo(clNone);
 }
 
@@ -151,16 +151,16 @@ TEST_F(PopupFrameTest, ADropDownOfTheBarIsCutNudgedFramedAndJoinedToItsBarItem) 
     EXPECT_EQ(moved, TRect(createdRect.Left - 1, createdRect.Top - 2, createdRect.Right - 1,
                            createdRect.Bottom - 2));
     for (const auto& [x, y] : {std::pair{1, 50}, {181, 50}, {100, 98}, {181, 1}}) {
-        EXPECT_TRUE(PixelIs(image, x, y, kBorder)) << "the outer frame at " << x << ", " << y;
+        EXPECT_TRUE(PixelIs(image, x, y, kFrameBorder)) << "the outer frame at " << x << ", " << y;
     }
     for (const auto& [x, y] : {std::pair{2, 50}, {180, 50}, {100, 97}, {100, 2}}) {
-        EXPECT_TRUE(PixelIs(image, x, y, kPaper)) << "the inner frame at " << x << ", " << y;
+        EXPECT_TRUE(PixelIs(image, x, y, kFramePaper)) << "the inner frame at " << x << ", " << y;
     }
     const int joinLeft = barItem.Left - moved.Left + 1;
     const int joinRight = barItem.Right - moved.Left - 1;
     ASSERT_LT(joinRight, 170);
-    EXPECT_TRUE(PixelIs(image, (joinLeft + joinRight) / 2, 1, kPaper)) << "the join line";
-    EXPECT_TRUE(PixelIs(image, joinRight + 2, 1, kBorder)) << "the frame beyond it";
+    EXPECT_TRUE(PixelIs(image, (joinLeft + joinRight) / 2, 1, kFramePaper)) << "the join line";
+    EXPECT_TRUE(PixelIs(image, joinRight + 2, 1, kFrameBorder)) << "the frame beyond it";
     EXPECT_EQ(frameRegionAtHide, std::vector<bool>{false}) << "the region goes before it hides";
 }
 
@@ -204,12 +204,13 @@ TEST_F(PopupFrameTest, SubMenusMoveByTheSideTheyOpenOnAndAPopupsOwnPopupHasNoJoi
         EXPECT_EQ(firstMoved.TopLeft(), TPoint(firstCreated.Left - 1, firstCreated.Top - 2))
             << "a popup menu's own popup is level 1";
         for (const int x : {2, 50, 100, 180}) {
-            EXPECT_TRUE(PixelIs(first, x, 1, kBorder)) << "no join line at " << x;
+            EXPECT_TRUE(PixelIs(first, x, 1, kFrameBorder)) << "no join line at " << x;
         }
         const int right = sub.width() - 19;
-        EXPECT_TRUE(PixelIs(sub, right, sub.height() / 2, kBorder)) << "framed along its region";
-        EXPECT_TRUE(PixelIs(sub, right - 1, sub.height() / 2, kPaper));
-        EXPECT_TRUE(PixelIs(sub, 1, sub.height() / 2, kBorder));
+        EXPECT_TRUE(PixelIs(sub, right, sub.height() / 2, kFrameBorder))
+            << "framed along its region";
+        EXPECT_TRUE(PixelIs(sub, right - 1, sub.height() / 2, kFramePaper));
+        EXPECT_TRUE(PixelIs(sub, 1, sub.height() / 2, kFrameBorder));
     }
 }
 

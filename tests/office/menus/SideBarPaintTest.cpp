@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr TColor kBand = 0x800000;
-constexpr TColor kCaption = 0xFFFFFF;
-constexpr TColor kShadow = 0x000000;
-constexpr TColor kHighlight = 0x00FFFF;
+constexpr TColor kSideBand = 0x800000;
+constexpr TColor kSideCaption = 0xFFFFFF;
+constexpr TColor kSideShadow = 0x000000;
+constexpr TColor kSideHighlight = 0x00FFFF;
 
 // A picture of Color whose bottom-left pixel, white, is its transparent colour.
 std::unique_ptr<TPicture> SolidPicture(int Width, int Height, TColor Color) {
@@ -72,7 +72,7 @@ protected:
         canvas_->FillRect(TRect(0, 0, 200, 200));
         bar_.SetSize(24);
         bar_.SetSplitterWidth(1);
-        bar_.Background()->SetColor(kBand);
+        bar_.Background()->SetColor(kSideBand);
         bar_.Background()->SetColorTo(clNone);
         bar_.SetBorderColor(clLime);
         bar_.SetSplitterColor(clFuchsia);
@@ -97,27 +97,27 @@ protected:
 
 TEST_F(SideBarPaint, TheCaptionReadsUpwardFromTheBottomWithShadowAndHighlight) {
     bar_.SetCaption(QStringLiteral("Quorvan"));
-    bar_.SetShadowColor(kShadow);
-    bar_.SetHighlightColor(kHighlight);
+    bar_.SetShadowColor(kSideShadow);
+    bar_.SetHighlightColor(kSideHighlight);
     bar_.SetDepth(1);
     Paint();
     canvas_->Font()->Assign(bar_.Font());
     const int length = canvas_->TextWidth(bar_.Caption());
     ASSERT_LT(length, 190);
     const TRect text(1, 194 - length - 2, 24, 196);
-    EXPECT_GT(CountIn(text, kCaption), 20) << "the caption near the bottom";
-    EXPECT_GT(CountIn(text, kShadow), 5);
-    EXPECT_GT(CountIn(text, kHighlight), 5);
-    EXPECT_EQ(CountIn(TRect(1, 1, 24, text.Top - 2), kCaption), 0) << "nothing above it";
-    EXPECT_EQ(At(12, 10), kBand) << "the bar's own colour";
+    EXPECT_GT(CountIn(text, kSideCaption), 20) << "the caption near the bottom";
+    EXPECT_GT(CountIn(text, kSideShadow), 5);
+    EXPECT_GT(CountIn(text, kSideHighlight), 5);
+    EXPECT_EQ(CountIn(TRect(1, 1, 24, text.Top - 2), kSideCaption), 0) << "nothing above it";
+    EXPECT_EQ(At(12, 10), kSideBand) << "the bar's own colour";
     EXPECT_EQ(At(100, 100), clWhite) << "the items' part untouched";
 }
 
 TEST_F(SideBarPaint, BesideAnItemOnlyItsRowsArePainted) {
     DrawSideBarBeside(canvas_, TRect(0, 0, 200, 200), TRect(25, 40, 200, 60), bar_);
     EXPECT_EQ(At(12, 39), clWhite);
-    EXPECT_EQ(At(12, 40), kBand);
-    EXPECT_EQ(At(12, 59), kBand);
+    EXPECT_EQ(At(12, 40), kSideBand);
+    EXPECT_EQ(At(12, 59), kSideBand);
     EXPECT_EQ(At(12, 60), clWhite);
     EXPECT_EQ(At(24, 50), clFuchsia) << "the splitter beside it too";
     EXPECT_EQ(At(100, 50), clWhite);
@@ -129,7 +129,7 @@ TEST_F(SideBarPaint, AnImageIsDrawnUnlessItsColourIsNone) {
     bar_.Image()->SetColor(clNone);
     Paint();
     EXPECT_EQ(CountIn(TRect(0, 0, 25, 200), clRed), 0);
-    bar_.Image()->SetColor(kBand);
+    bar_.Image()->SetColor(kSideBand);
     Paint();
     EXPECT_GT(CountIn(TRect(0, 0, 25, 200), clRed), 50);
 }
