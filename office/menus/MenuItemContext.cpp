@@ -22,8 +22,6 @@ bool IsBarItem(const TMenuItem* Item) {
     return menu != nullptr && Item->Parent() == menu->Items();
 }
 
-namespace {
-
 TMenuItem* FirstVisibleSubItem(const TMenuItem* Parent) {
     for (int i = 0; i < Parent->Count(); ++i) {
         if (Parent->Items(i)->Visible()) {
@@ -32,8 +30,6 @@ TMenuItem* FirstVisibleSubItem(const TMenuItem* Parent) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool SideBarShown(const TMenuItem* Item) {
     const TAdvMenuItemContext context = AdvMenuItemContext(Item);

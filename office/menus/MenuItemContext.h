@@ -30,6 +30,8 @@ TAdvMenuItemContext AdvMenuItemContext(const TMenuItem* Item);
 
 // The item stands on a main menu's bar.
 bool IsBarItem(const TMenuItem* Item);
+// The first visible sub-item of Parent, or none.
+TMenuItem* FirstVisibleSubItem(const TMenuItem* Parent);
 // Whether the styler's side bar shows in the popup that holds the item.
 bool SideBarShown(const TMenuItem* Item);
 // Whether the item lies in a later column of its popup: it or a visible item before it

@@ -4,6 +4,9 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/MenuItemBody.h"
 #include "office/menus/MenuItemContext.h"
+#include "office/menus/PopupFrame.h"
+#include "office/menus/SideBar.h"
+#include "office/menus/SideBarPaint.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
@@ -87,19 +90,30 @@ void DrawMenuItem(TMenuItem* Item, TCanvas* Canvas, const TRect& ARect, bool Sid
     }
     TCustomAdvMenuStyler& styler = *context.Styler;
     TRect r = ARect;
-    if (SideBarShown && !IsInLaterColumn(Item)) {
+    const bool sideBar = SideBarShown && !IsInLaterColumn(Item);
+    if (sideBar) {
         const int room = styler.SideBar()->Size() + styler.SideBar()->SplitterWidth();
         r.Left += room;
         if (styler.SideBar()->Position() == spRight) {
             OffsetRect(&r, -room, 0);
         }
     }
-    if (!IsBarItem(Item)) {
-        DrawPopupBackground(Canvas, r, PopupArea(Item, Canvas, r), styler);
+    const bool popupItem = !IsBarItem(Item);
+    if (popupItem) {
+        const TRect area = PopupArea(Item, Canvas, r);
+        if (sideBar && FirstVisibleSubItem(Item->Parent()) == Item) {
+            DrawSideBar(Canvas, area, *styler.SideBar());
+        } else if (sideBar) {
+            DrawSideBarBeside(Canvas, area, ARect, *styler.SideBar());
+        }
+        DrawPopupBackground(Canvas, r, area, styler);
     }
     if (Item->IsLine()) {
         DrawMenuSeparator(Canvas, r, context);
     } else {
         DrawMenuItemBody(Item, Canvas, r, State, context);
+    }
+    if (popupItem) {
+        DrawPopupMenuFrame(Item, Canvas);
     }
 }

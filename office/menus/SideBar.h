@@ -68,7 +68,9 @@ public:
     // The bar's own gradient and picture.
     TBackground* Background() const { return background_.get(); }
     void SetBackground(TBackground* Value);
+    // Not stored with the styler: only code and Assign place the bar at the right.
     TSideBarPosition Position() const { return position_; }
+    void SetPosition(TSideBarPosition Value) { position_ = Value; }
     int Size() const { return size_; }
     void SetSize(int Value) { size_ = Value; }
     TColor SplitterColor() const { return splitterColor_; }
