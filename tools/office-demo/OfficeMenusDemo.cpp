@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuItem.h"
+#include "tools/office-demo/OfficeDemos.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
 }  // namespace
 
 TForm* CreateOfficeMenusDemo(TComponent* Owner) {
-    auto* const form = new TForm(Owner);
-    form->SetCaption(QStringLiteral("Office menus"));
-    form->SetBounds(80, 80, 480, 320);
-    form->SetColor(clBtnFace);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Office menus"), 80, 80, 480, 320);
 
     auto* const choice = new TLabel(form);
     choice->SetName(QStringLiteral("Choice"));
