@@ -39,14 +39,19 @@ int Limited(int Maximum, int Size) {
     return Maximum <= 0 || Maximum > Size ? Size : Maximum;
 }
 
+// The picture's bytes as a stream for GDI+, or none for no picture (or a copy that failed).
+IStreamPtr PictureStream(TGDIPPicture* Picture) {
+    if (Picture == nullptr || Picture->Empty()) {
+        return nullptr;
+    }
+    return GlowImageStream(Picture, std::uint64_t(Picture->Data().MemorySize()));
+}
+
 }  // namespace
 
 void DrawGDIPPicture(TGPGraphics& Graphics, TCanvas* Canvas, const TRect& Rect,
                      TGDIPPicture* Picture) {
-    if (Picture == nullptr || Picture->Empty()) {
-        return;
-    }
-    const IStreamPtr stream = GlowImageStream(Picture, std::uint64_t(Picture->Data().MemorySize()));
+    const IStreamPtr stream = PictureStream(Picture);
     if (stream == nullptr) {
         return;
     }
@@ -66,10 +71,7 @@ void DrawGDIPPicture(TGPGraphics& Graphics, TCanvas* Canvas, const TRect& Rect,
 
 void DrawGDIPPictureAt(TGPGraphics& Graphics, TPoint At, TGDIPPicture* Picture, int MaxWidth,
                        int MaxHeight) {
-    if (Picture == nullptr || Picture->Empty()) {
-        return;
-    }
-    const IStreamPtr stream = GlowImageStream(Picture, std::uint64_t(Picture->Data().MemorySize()));
+    const IStreamPtr stream = PictureStream(Picture);
     if (stream == nullptr) {
         return;
     }
