@@ -13,3 +13,9 @@ void TDbgList::SetItemsEx(int Index, Pointer Value) {
         throw EListError(QStringLiteral("Index out of bounds in list write access"));
     Put(Index, Value);
 }
+
+void TDbgList::AssignList(const TList& Source) {
+    Clear();
+    for (int i = 0; i < Source.Count(); ++i)
+        Add(Source.Get(i));
+}

@@ -8,4 +8,6 @@ class TDbgList : public TList {
 public:
     Pointer GetItemsEx(int Index) const;
     void SetItemsEx(int Index, Pointer Value);
+    // Clears, then appends every item of Source in its order.
+    void AssignList(const TList& Source);
 };

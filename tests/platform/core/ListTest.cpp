@@ -1,3 +1,4 @@
+#include "platform/core/DbgList.h"
 #include "platform/core/Exception.h"
 #include "platform/core/List.h"
 #include "tests/platform/core/Raised.h"
@@ -165,3 +166,17 @@ TEST(List, IndexesOutOfRangeRaiseTheListError) {
 }
 
 }  // namespace
+
+TEST(DbgList, AssignListReplacesTheItemsWithTheSourcesInOrder) {
+    TDbgList list;
+    list.Add(P(9));
+    TJournalList source;
+    for (const std::intptr_t value : {3, 1, 2})
+        source.Add(P(value));
+    list.AssignList(source);
+    EXPECT_EQ(Contents(list), (Values{3, 1, 2}));
+
+    const TJournalList empty;
+    list.AssignList(empty);
+    EXPECT_EQ(list.Count(), 0);
+}
