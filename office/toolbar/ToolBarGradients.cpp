@@ -1,0 +1,199 @@
+#include "office/toolbar/ToolBarGradients.h"
+
+#include "gdiplus/AdvGDIPBrushes.h"
+#include "gdiplus/AdvGDIPGraphics.h"
+#include "gdiplus/AdvGDIPTypes.h"
+#include "office/toolbar/ToolBarColors.h"
+#include "office/toolbar/ToolBarShapes.h"
+#include "platform/core/Rounding.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Pen.h"
+
+#include <algorithm>
+
+namespace AdvToolBar {
+
+void DrawGradient(TCanvas& Canvas, TColor FromColor, TColor ToColor, int Steps, TRect R,
+                  bool Horizontal) {
+    const int steps = Steps == 0 ? 1 : Steps;
+    if (steps < 0) {
+        return;
+    }
+    const COLORREF from = ColorToRGB(FromColor);
+    const COLORREF to = ColorToRGB(ToColor);
+    const double redStep = double(GetRValue(to) - GetRValue(from)) / steps;
+    const double greenStep = double(GetGValue(to) - GetGValue(from)) / steps;
+    const double blueStep = double(GetBValue(to) - GetBValue(from)) / steps;
+    double band = 0;
+    if (Horizontal) {
+        --R.Right;
+        band = double(R.Right - R.Left) / steps;
+    } else {
+        --R.Bottom;
+        band = double(R.Bottom - R.Top) / steps;
+    }
+    const int bandExtent = int(Round(band)) + 1;
+    // The counter and the offsets are 16 bits wide.
+    const auto last = std::uint16_t(steps - 1);
+    for (std::uint32_t i = 0; i <= last; ++i) {
+        const TColor color =
+            TColor(RGB(GetRValue(from) + Round(i * redStep), GetGValue(from) + Round(i * greenStep),
+                       GetBValue(from) + Round(i * blueStep)));
+        Canvas.Pen()->SetColor(color);
+        Canvas.Brush()->SetColor(color);
+        const int offset = std::uint16_t(Round(i * band));
+        if (Horizontal) {
+            Canvas.Rectangle(R.Left + offset, R.Top, R.Left + offset + bandExtent, R.Bottom);
+        } else {
+            Canvas.Rectangle(R.Left, R.Top + offset, R.Right, R.Top + offset + bandExtent);
+        }
+    }
+}
+
+namespace {
+
+// A 40-step vertical gradient, a solid fill when To is clNone, nothing when From is clNone.
+void FillBackgroundPart(TCanvas& Canvas, const TRect& Part, TColor From, TColor To) {
+    if (From == clNone) {
+        return;
+    }
+    if (To != clNone) {
+        DrawGradient(Canvas, From, To, 40, Part, false);
+        return;
+    }
+    Canvas.Brush()->SetColor(From);
+    Canvas.FillRect(Part);
+}
+
+}  // namespace
+
+void DrawTwoPartBackground(TCanvas& Canvas, const TRect& R, int UpperHeight, TColor UpperFrom,
+                           TColor UpperTo, TColor LowerFrom, TColor LowerTo, TColor BorderColor,
+                           int Radius) {
+    TRect upper(R.Left, R.Top, R.Right, R.Top + UpperHeight + 1);
+    const TRect lower(R.Left, R.Top + UpperHeight, R.Right, R.Bottom);
+    if (UpperFrom != clNone && LowerFrom == clNone && LowerTo == clNone) {
+        upper = R;
+    }
+    FillBackgroundPart(Canvas, upper, UpperFrom, UpperTo);
+    FillBackgroundPart(Canvas, lower, LowerFrom, LowerTo);
+    if (BorderColor == clNone) {
+        return;
+    }
+    TGPGraphics graphics(Canvas.Handle());
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    const TGPPen pen(ColorToARGB(BorderColor), 1);
+    const int width = R.Right - R.Left - 1;
+    const int height = R.Bottom - R.Top - 1;
+    if (Radius > 0) {
+        DrawRoundRectPath(graphics, pen, R.Left, R.Top, width, height, Radius);
+    } else {
+        DrawRectPath(graphics, pen, R.Left, R.Top, width, height);
+    }
+}
+
+void DrawGripLine(TCanvas& Canvas, TPoint P1, TPoint P2, bool Raised, bool Vertical) {
+    const TColor light = TColor(0x00FFFFFF);
+    const TColor shadow = clBtnShadow;
+    TPen& pen = *Canvas.Pen();
+    pen.SetColor(Raised ? light : shadow);
+    if (Vertical) {
+        Canvas.MoveTo(P1.X - 1, P1.Y - 1);
+        Canvas.LineTo(P2.X - 1, P2.Y);
+        Canvas.LineTo(P2.X + 1, P2.Y);
+        pen.SetColor(Raised ? shadow : light);
+        Canvas.MoveTo(P2.X + 1, P2.Y);
+        Canvas.LineTo(P2.X + 1, P1.Y);
+        Canvas.LineTo(P2.X - 1, P1.Y);
+    } else {
+        Canvas.MoveTo(P1.X - 1, P1.Y + 1);
+        Canvas.LineTo(P1.X - 1, P1.Y - 1);
+        Canvas.LineTo(P2.X + 1, P2.Y - 1);
+        pen.SetColor(Raised ? shadow : light);
+        Canvas.MoveTo(P2.X + 1, P2.Y - 1);
+        Canvas.LineTo(P2.X + 1, P2.Y + 1);
+        Canvas.LineTo(P1.X, P1.Y + 1);
+    }
+}
+
+namespace {
+
+// The rectangle filled from Top at its top edge to Bottom at its bottom edge.
+void FillVerticalGradient(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
+    const TGPLinearGradientBrush brush(Rect, Top, Bottom, LinearGradientModeVertical);
+    Graphics.FillRectangle(&brush, Rect);
+}
+
+void FillVerticalGradientOn(HDC DC, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
+    TGPGraphics graphics(DC);
+    FillVerticalGradient(graphics, Rect, Top, Bottom);
+}
+
+// (Left, Top, width, height), one pixel taller when Taller.
+TGPRectF GradientRect(const TRect& R, bool Taller) {
+    return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Right - R.Left),
+                       REAL(R.Bottom - R.Top + (Taller ? 1 : 0)));
+}
+
+// The colour's bytes as stored, low byte red.
+ARGB StoredColorToARGB(std::uint8_t Alpha, TColor Color) {
+    const auto stored = std::uint32_t(Color);
+    return MakeARGB(Alpha, BYTE(stored), BYTE(stored >> 8), BYTE(stored >> 16));
+}
+
+}  // namespace
+
+void DrawTranslucentBox(HDC DC, const TRect& R, TColor Color, TColor BorderColor) {
+    TGPGraphics graphics(DC);
+    FillVerticalGradient(graphics, GradientRect(R, true), AlphaColorToARGB(150, Color),
+                         AlphaColorToARGB(200, Color));
+    const TGPPen pen(AlphaColorToARGB(255, BorderColor), 1);
+    graphics.DrawRectangle(&pen, REAL(R.Left), REAL(R.Top - 1), REAL(R.Right - R.Left),
+                           REAL(R.Bottom - R.Top + 1));
+}
+
+void FillTranslucentGradient(HDC DC, const TRect& R, TColor Color) {
+    FillVerticalGradientOn(DC, GradientRect(R, false), StoredColorToARGB(5, Color),
+                           StoredColorToARGB(130, Color));
+}
+
+void FillAlphaGradient(HDC DC, const TRect& R, TColor Color, std::uint8_t AlphaTop,
+                       std::uint8_t AlphaBottom) {
+    FillTwoColorAlphaGradient(DC, R, Color, Color, AlphaTop, AlphaBottom);
+}
+
+void FillTwoColorAlphaGradient(HDC DC, const TRect& R, TColor TopColor, TColor BottomColor,
+                               std::uint8_t AlphaTop, std::uint8_t AlphaBottom) {
+    FillVerticalGradientOn(DC, GradientRect(R, true), AlphaColorToARGB(AlphaTop, TopColor),
+                           AlphaColorToARGB(AlphaBottom, BottomColor));
+}
+
+void FillAlphaGradientFadeOut(HDC DC, const TRect& R, TColor Color, std::uint8_t AlphaTop,
+                              std::uint8_t AlphaBottom) {
+    constexpr int kFadeWidth = 40;
+    constexpr int kStripWidth = 2;
+    constexpr int kStrips = 18;
+    const int w = R.Right - R.Left;
+    const REAL h = REAL(R.Bottom - R.Top + 1);
+    TGPGraphics graphics(DC);
+    FillVerticalGradient(graphics, MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(w - kFadeWidth), h),
+                         AlphaColorToARGB(AlphaTop, Color), AlphaColorToARGB(AlphaBottom, Color));
+    int top = AlphaTop;
+    int bottom = AlphaBottom;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        const int x = R.Left + w - kFadeWidth + strip * kStripWidth;
+        FillVerticalGradient(graphics, MakeGPRectF(REAL(x), REAL(R.Top), kStripWidth, h),
+                             AlphaColorToARGB(BYTE(top), Color),
+                             AlphaColorToARGB(BYTE(bottom), Color));
+        top = std::max(top - 10, 0);
+        bottom = std::max(bottom - 12, 0);
+    }
+}
+
+void FillCaptionGlow(HDC DC, const TRect& R) {
+    FillVerticalGradientOn(DC, GradientRect(R, false), MakeARGB(8, 255, 255, 100),
+                           MakeARGB(128, 255, 255, 100));
+}
+
+}  // namespace AdvToolBar

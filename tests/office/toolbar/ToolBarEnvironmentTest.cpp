@@ -1,0 +1,115 @@
+// The toolbar unit's tests of its environment: the ribbon's corner radius, the common
+// controls' version, the task bar, visibility up the parent chain and focus inside a control.
+#include "office/toolbar/ToolBarEnvironment.h"
+
+#include "gdiplus/AdvGDIPTypes.h"
+#include "platform/system/VersionProfile.h"
+#include "platform/ui/AppBar.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/WindowApi.h"
+#include "tests/kit/UiInput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace AdvToolBar;
+
+TEST(ToolBarEnvironment, RibbonCornerRadiusFollowsTheScenicFlag) {
+    const bool scenic = GetWin7ScenicRibbonFlag();
+    SetWin7ScenicRibbonFlag(true);
+    EXPECT_EQ(RibbonCornerRadius(), 0);
+    SetWin7ScenicRibbonFlag(false);
+    EXPECT_EQ(RibbonCornerRadius(), 3);
+    SetWin7ScenicRibbonFlag(scenic);
+}
+
+TEST(ToolBarEnvironment, CommonControlsVersionAndTaskBarComeFromThePlatform) {
+    EXPECT_TRUE(IsComCtl32V6());
+    {
+        winapi::ScopedVersionProfile profile;
+        winapi::ModuleImage old;
+        old.FileVersion = (5u << 16) | 82u;
+        old.Resident = true;
+        profile.SetModule(QStringLiteral("COMCTL32.DLL"), old);
+        EXPECT_FALSE(IsComCtl32V6());
+    }
+    EXPECT_FALSE(IsTaskBarAutoHide());
+    {
+        const TAppBarStateScope hiding(ABS_AUTOHIDE | ABS_ALWAYSONTOP);
+        EXPECT_TRUE(IsTaskBarAutoHide());
+    }
+    {
+        const TAppBarStateScope onTop(ABS_ALWAYSONTOP);
+        EXPECT_FALSE(IsTaskBarAutoHide());
+    }
+    EXPECT_FALSE(StyleServicesEnabled());
+    const TStyleServicesScope themed;
+    EXPECT_TRUE(StyleServicesEnabled());
+    EXPECT_TRUE(ActiveStyleServices()->Enabled());
+}
+
+// A shown form holding a panel with an edit inside.
+class ToolBarFocusForm : public ::testing::Test {
+protected:
+    ToolBarFocusForm() : form(std::make_unique<TForm>(nullptr)) {
+        form->SetBounds(50, 50, 300, 200);
+        panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(10, 10, 200, 100);
+        edit = new TEdit(form.get());
+        edit->SetParent(panel);
+        edit->SetBounds(10, 10, 100, 24);
+        UiInput::ShowForm(form.get());
+    }
+
+    std::unique_ptr<TForm> form;
+    TPanel* panel = nullptr;
+    TEdit* edit = nullptr;
+};
+
+TEST_F(ToolBarFocusForm, VisibleWithParentsWalksUpTheChain) {
+    EXPECT_FALSE(IsVisibleWithParents(nullptr));
+    EXPECT_TRUE(IsVisibleWithParents(edit));
+    panel->Hide();
+    EXPECT_FALSE(IsVisibleWithParents(edit)) << "under a hidden parent";
+    EXPECT_FALSE(IsVisibleWithParents(panel));
+    EXPECT_TRUE(IsVisibleWithParents(form.get()));
+}
+
+TEST_F(ToolBarFocusForm, ContainsFocusOnlyForAWindowInside) {
+    panel->SetFocus();
+    ASSERT_EQ(GetFocus(), panel->Handle());
+    EXPECT_FALSE(ContainsFocus(panel)) << "its own focus does not count";
+    edit->SetFocus();
+    ASSERT_EQ(GetFocus(), edit->Handle());
+    EXPECT_TRUE(ContainsFocus(panel));
+    EXPECT_TRUE(ContainsFocus(form.get()));
+    EXPECT_FALSE(ContainsFocus(edit));
+    EXPECT_FALSE(ContainsFocus(nullptr));
+    panel->SetEnabled(false);
+    EXPECT_FALSE(ContainsFocus(panel)) << "a disabled control";
+}
+
+TEST_F(ToolBarFocusForm, ContainsFocusLooksFiftyParentsUp) {
+    // 49 panels between the outer panel and the edit: the outer one is the edit's 50th parent.
+    TWinControl* parent = panel;
+    for (int depth = 0; depth < 49; ++depth) {
+        auto* const inner = new TPanel(form.get());
+        inner->SetParent(parent);
+        inner->SetBounds(0, 0, 150, 60);
+        parent = inner;
+    }
+    edit->SetParent(parent);
+    edit->SetBounds(0, 0, 100, 24);
+    edit->SetFocus();
+    ASSERT_EQ(GetFocus(), edit->Handle());
+    EXPECT_TRUE(ContainsFocus(panel));
+    EXPECT_FALSE(ContainsFocus(form.get())) << "the 51st parent is beyond the walk";
+}
+
+}  // namespace
