@@ -7,6 +7,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include <cstdint>
+
 namespace AdvToolBar {
 
 int RibbonCornerRadius() {
@@ -16,6 +18,33 @@ int RibbonCornerRadius() {
 bool IsComCtl32V6() {
     const winapi::DWORD version = winapi::GetFileVersion(QStringLiteral("COMCTL32.DLL"));
     return ((version >> 16) & 0xFF) > 5;
+}
+
+namespace {
+
+using TDwmIsCompositionEnabledEntry = std::int32_t (*)(std::int32_t* Enabled);
+
+// The flag DwmIsCompositionEnabled reports, 0 when the library or the entry point is missing.
+// The library is taken for the call only.
+std::int32_t CompositionFlag() {
+    const winapi::HMODULE library = winapi::LoadLibrary(QStringLiteral("DWMAPI.DLL"));
+    if (library == 0) {
+        return 0;
+    }
+    std::int32_t flag = 0;
+    const auto entry = reinterpret_cast<TDwmIsCompositionEnabledEntry>(
+        winapi::GetProcAddress(library, "DwmIsCompositionEnabled"));
+    if (entry != nullptr) {
+        entry(&flag);
+    }
+    winapi::FreeLibrary(library);
+    return flag;
+}
+
+}  // namespace
+
+bool IsCompositionEnabled() {
+    return CompositionFlag() != 0;
 }
 
 bool IsTaskBarAutoHide() {

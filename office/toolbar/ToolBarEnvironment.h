@@ -19,6 +19,9 @@ using ::StyleServicesEnabled;
 int RibbonCornerRadius();
 // The common controls' major file version is above 5.
 bool IsComCtl32V6();
+// Desktop composition is on: the composition library's DwmIsCompositionEnabled reports a
+// non-zero flag. Without the library or its entry point the flag stays 0, so false.
+bool IsCompositionEnabled();
 // The task bar hides itself.
 bool IsTaskBarAutoHide();
 // Control and every parent above it are Visible; false for nil.

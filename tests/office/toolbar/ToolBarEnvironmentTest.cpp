@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -51,6 +52,42 @@ TEST(ToolBarEnvironment, CommonControlsVersionAndTaskBarComeFromThePlatform) {
     const TStyleServicesScope themed;
     EXPECT_TRUE(StyleServicesEnabled());
     EXPECT_TRUE(ActiveStyleServices()->Enabled());
+}
+
+// Fake composition entries: the flag they report, and the result they return.
+std::int32_t CompositionOnButFailing(std::int32_t* Enabled) {
+    *Enabled = 1;
+    return 0x80004005;
+}
+std::int32_t CompositionOff(std::int32_t* Enabled) {
+    *Enabled = 0;
+    return 0;
+}
+
+TEST(ToolBarEnvironment, CompositionIsTheFlagTheLibraryReports) {
+    EXPECT_FALSE(IsCompositionEnabled()) << "no composition library";
+    struct Case {
+        const char* name;
+        winapi::FARPROC entry;  // nil: the library lacks it
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no entry point", nullptr, false},
+        {"composition off", reinterpret_cast<winapi::FARPROC>(&CompositionOff), false},
+        {"the flag counts, not the result",
+         reinterpret_cast<winapi::FARPROC>(&CompositionOnButFailing), true},
+    };
+    for (const Case& c : cases) {
+        winapi::ScopedVersionProfile profile;
+        winapi::ModuleImage dwm;
+        if (c.entry != nullptr) {
+            dwm.Exports["DwmIsCompositionEnabled"] = c.entry;
+        }
+        profile.SetModule(QStringLiteral("DWMAPI.DLL"), dwm);
+        EXPECT_EQ(IsCompositionEnabled(), c.expected) << c.name;
+        EXPECT_EQ(winapi::GetModuleHandle(QStringLiteral("DWMAPI.DLL")), 0u)
+            << c.name << ": the library is not kept";
+    }
 }
 
 // A shown form holding a panel with an edit inside.
