@@ -26,7 +26,7 @@ using TDwmIsCompositionEnabledEntry = std::int32_t (*)(std::int32_t* Enabled);
 
 // The flag DwmIsCompositionEnabled reports, 0 when the library or the entry point is missing.
 // The library is taken for the call only.
-std::int32_t CompositionFlag() {
+std::int32_t DwmCompositionFlag() {
     const winapi::HMODULE library = winapi::LoadLibrary(QStringLiteral("DWMAPI.DLL"));
     if (library == 0) {
         return 0;
@@ -44,7 +44,7 @@ std::int32_t CompositionFlag() {
 }  // namespace
 
 bool IsCompositionEnabled() {
-    return CompositionFlag() != 0;
+    return DwmCompositionFlag() != 0;
 }
 
 bool IsTaskBarAutoHide() {

@@ -54,7 +54,7 @@ void DrawGradient(TCanvas& Canvas, TColor FromColor, TColor ToColor, int Steps, 
 namespace {
 
 // A 40-step vertical gradient, a solid fill when To is clNone, nothing when From is clNone.
-void FillBackgroundPart(TCanvas& Canvas, const TRect& Part, TColor From, TColor To) {
+void FillTwoPartBackgroundPart(TCanvas& Canvas, const TRect& Part, TColor From, TColor To) {
     if (From == clNone) {
         return;
     }
@@ -76,8 +76,8 @@ void DrawTwoPartBackground(TCanvas& Canvas, const TRect& R, int UpperHeight, TCo
     if (UpperFrom != clNone && LowerFrom == clNone && LowerTo == clNone) {
         upper = R;
     }
-    FillBackgroundPart(Canvas, upper, UpperFrom, UpperTo);
-    FillBackgroundPart(Canvas, lower, LowerFrom, LowerTo);
+    FillTwoPartBackgroundPart(Canvas, upper, UpperFrom, UpperTo);
+    FillTwoPartBackgroundPart(Canvas, lower, LowerFrom, LowerTo);
     if (BorderColor == clNone) {
         return;
     }
@@ -120,18 +120,18 @@ void DrawGripLine(TCanvas& Canvas, TPoint P1, TPoint P2, bool Raised, bool Verti
 namespace {
 
 // The rectangle filled from Top at its top edge to Bottom at its bottom edge.
-void FillVerticalGradient(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
+void FillTranslucentBand(TGPGraphics& Graphics, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
     const TGPLinearGradientBrush brush(Rect, Top, Bottom, LinearGradientModeVertical);
     Graphics.FillRectangle(&brush, Rect);
 }
 
-void FillVerticalGradientOn(HDC DC, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
+void FillTranslucentBandOn(HDC DC, const TGPRectF& Rect, ARGB Top, ARGB Bottom) {
     TGPGraphics graphics(DC);
-    FillVerticalGradient(graphics, Rect, Top, Bottom);
+    FillTranslucentBand(graphics, Rect, Top, Bottom);
 }
 
 // (Left, Top, width, height), one pixel taller when Taller.
-TGPRectF GradientRect(const TRect& R, bool Taller) {
+TGPRectF TranslucentFillRect(const TRect& R, bool Taller) {
     return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Right - R.Left),
                        REAL(R.Bottom - R.Top + (Taller ? 1 : 0)));
 }
@@ -146,16 +146,16 @@ ARGB StoredColorToARGB(std::uint8_t Alpha, TColor Color) {
 
 void DrawTranslucentBox(HDC DC, const TRect& R, TColor Color, TColor BorderColor) {
     TGPGraphics graphics(DC);
-    FillVerticalGradient(graphics, GradientRect(R, true), AlphaColorToARGB(150, Color),
-                         AlphaColorToARGB(200, Color));
+    FillTranslucentBand(graphics, TranslucentFillRect(R, true), AlphaColorToARGB(150, Color),
+                        AlphaColorToARGB(200, Color));
     const TGPPen pen(AlphaColorToARGB(255, BorderColor), 1);
     graphics.DrawRectangle(&pen, REAL(R.Left), REAL(R.Top - 1), REAL(R.Right - R.Left),
                            REAL(R.Bottom - R.Top + 1));
 }
 
 void FillTranslucentGradient(HDC DC, const TRect& R, TColor Color) {
-    FillVerticalGradientOn(DC, GradientRect(R, false), StoredColorToARGB(5, Color),
-                           StoredColorToARGB(130, Color));
+    FillTranslucentBandOn(DC, TranslucentFillRect(R, false), StoredColorToARGB(5, Color),
+                          StoredColorToARGB(130, Color));
 }
 
 void FillAlphaGradient(HDC DC, const TRect& R, TColor Color, std::uint8_t AlphaTop,
@@ -165,8 +165,8 @@ void FillAlphaGradient(HDC DC, const TRect& R, TColor Color, std::uint8_t AlphaT
 
 void FillTwoColorAlphaGradient(HDC DC, const TRect& R, TColor TopColor, TColor BottomColor,
                                std::uint8_t AlphaTop, std::uint8_t AlphaBottom) {
-    FillVerticalGradientOn(DC, GradientRect(R, true), AlphaColorToARGB(AlphaTop, TopColor),
-                           AlphaColorToARGB(AlphaBottom, BottomColor));
+    FillTranslucentBandOn(DC, TranslucentFillRect(R, true), AlphaColorToARGB(AlphaTop, TopColor),
+                          AlphaColorToARGB(AlphaBottom, BottomColor));
 }
 
 void FillAlphaGradientFadeOut(HDC DC, const TRect& R, TColor Color, std::uint8_t AlphaTop,
@@ -177,23 +177,23 @@ void FillAlphaGradientFadeOut(HDC DC, const TRect& R, TColor Color, std::uint8_t
     const int w = R.Right - R.Left;
     const REAL h = REAL(R.Bottom - R.Top + 1);
     TGPGraphics graphics(DC);
-    FillVerticalGradient(graphics, MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(w - kFadeWidth), h),
-                         AlphaColorToARGB(AlphaTop, Color), AlphaColorToARGB(AlphaBottom, Color));
+    FillTranslucentBand(graphics, MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(w - kFadeWidth), h),
+                        AlphaColorToARGB(AlphaTop, Color), AlphaColorToARGB(AlphaBottom, Color));
     int top = AlphaTop;
     int bottom = AlphaBottom;
     for (int strip = 0; strip < kStrips; ++strip) {
         const int x = R.Left + w - kFadeWidth + strip * kStripWidth;
-        FillVerticalGradient(graphics, MakeGPRectF(REAL(x), REAL(R.Top), kStripWidth, h),
-                             AlphaColorToARGB(BYTE(top), Color),
-                             AlphaColorToARGB(BYTE(bottom), Color));
+        FillTranslucentBand(graphics, MakeGPRectF(REAL(x), REAL(R.Top), kStripWidth, h),
+                            AlphaColorToARGB(BYTE(top), Color),
+                            AlphaColorToARGB(BYTE(bottom), Color));
         top = std::max(top - 10, 0);
         bottom = std::max(bottom - 12, 0);
     }
 }
 
 void FillCaptionGlow(HDC DC, const TRect& R) {
-    FillVerticalGradientOn(DC, GradientRect(R, false), MakeARGB(8, 255, 255, 100),
-                           MakeARGB(128, 255, 255, 100));
+    FillTranslucentBandOn(DC, TranslucentFillRect(R, false), MakeARGB(8, 255, 255, 100),
+                          MakeARGB(128, 255, 255, 100));
 }
 
 }  // namespace AdvToolBar

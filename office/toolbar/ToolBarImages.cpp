@@ -32,8 +32,8 @@ IStreamPtr ToolBarImageStream(const TGraphic& Graphic) {
 
 // The image drawn at P in its own size with the colour of its bottom-left pixel
 // (KeyFromBottom) or top-left pixel keyed out.
-void DrawKeyedImage(TGPGraphics& Graphics, const IStreamPtr& Stream, TGPImage& Image, TPoint P,
-                    bool KeyFromBottom) {
+void DrawColorKeyedImage(TGPGraphics& Graphics, const IStreamPtr& Stream, TGPImage& Image, TPoint P,
+                         bool KeyFromBottom) {
     const INT width = INT(Image.GetWidth());
     const INT height = INT(Image.GetHeight());
     TGPBitmap bitmap(Stream);
@@ -61,7 +61,7 @@ void DrawGraphicGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TGraphic*
         if (!Transparent || image.GetFormat() == ifPNG) {
             graphics.DrawImage(&image, INT(P.X), INT(P.Y));
         } else {
-            DrawKeyedImage(graphics, stream, image, P, false);
+            DrawColorKeyedImage(graphics, stream, image, P, false);
         }
     });
 }
@@ -80,7 +80,7 @@ void DrawImageListImageGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P,
             return;
         }
         TGPImage image(stream);
-        DrawKeyedImage(graphics, stream, image, P, true);
+        DrawColorKeyedImage(graphics, stream, image, P, true);
     });
 }
 

@@ -36,7 +36,7 @@ QImage DiamondPicture(TColor Ground) {
     return image;
 }
 
-void FillBox(TCanvas& Canvas, const TRect& Box, TColor Color) {
+void FillGalleryBox(TCanvas& Canvas, const TRect& Box, TColor Color) {
     Canvas.Brush()->SetColor(Color);
     Canvas.FillRect(Box);
 }
@@ -58,7 +58,7 @@ TToolBarHelpersPreview::TToolBarHelpersPreview(TComponent* AOwner)
 TToolBarHelpersPreview::~TToolBarHelpersPreview() = default;
 
 void TToolBarHelpersPreview::Paint() {
-    FillBox(*Canvas(), ClientRect(), clBtnFace);
+    FillGalleryBox(*Canvas(), ClientRect(), clBtnFace);
     PaintGradients();
     PaintGrips();
     PaintTranslucentFills();
@@ -99,10 +99,10 @@ void TToolBarHelpersPreview::PaintGrips() {
 void TToolBarHelpersPreview::PaintTranslucentFills() {
     using namespace AdvToolBar;
     TCanvas& canvas = *Canvas();
-    FillBox(canvas, HelpersLayout::kTranslucent, HelpersLayout::kPaper);
+    FillGalleryBox(canvas, HelpersLayout::kTranslucent, HelpersLayout::kPaper);
     DrawTranslucentBox(canvas.Handle(), HelpersLayout::kTranslucentBox, HelpersLayout::kBoxColor,
                        HelpersLayout::kBorder);
-    FillBox(canvas, HelpersLayout::kFadeOut, HelpersLayout::kPaper);
+    FillGalleryBox(canvas, HelpersLayout::kFadeOut, HelpersLayout::kPaper);
     TRect fade = HelpersLayout::kFadeOut;
     --fade.Bottom;  // the fill takes one row more than the rectangle
     FillAlphaGradientFadeOut(canvas.Handle(), fade, HelpersLayout::kFadeColor, 120, 230);
@@ -111,7 +111,7 @@ void TToolBarHelpersPreview::PaintTranslucentFills() {
 void TToolBarHelpersPreview::PaintShapes() {
     using namespace AdvToolBar;
     TCanvas& canvas = *Canvas();
-    FillBox(canvas, HelpersLayout::kArrows, HelpersLayout::kPaper);
+    FillGalleryBox(canvas, HelpersLayout::kArrows, HelpersLayout::kPaper);
     for (int i = 0; i < 4; ++i) {
         const TPoint arrow(HelpersLayout::kArrow.X + 24 * i, HelpersLayout::kArrow.Y);
         DrawDropDownArrowGDIP(nullptr, &canvas, HelpersLayout::kArrowColor, arrow);
@@ -124,7 +124,7 @@ void TToolBarHelpersPreview::PaintShapes() {
 void TToolBarHelpersPreview::PaintImages() {
     using namespace AdvToolBar;
     TCanvas& canvas = *Canvas();
-    FillBox(canvas, HelpersLayout::kImages, HelpersLayout::kPaper);
+    FillGalleryBox(canvas, HelpersLayout::kImages, HelpersLayout::kPaper);
     DrawGraphicGDIP(nullptr, &canvas, HelpersLayout::kKeyedBitmap, keyedBitmap_.get(), true);
     DrawImageListImageGDIP(nullptr, &canvas, HelpersLayout::kKeyedListImage, images_, 0, true);
     DrawGraphicGDIP(nullptr, &canvas, HelpersLayout::kUnkeyedBitmap, keyedBitmap_.get(), false);

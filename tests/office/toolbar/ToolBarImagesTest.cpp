@@ -70,9 +70,11 @@ TEST_F(ToolBarImages, APngIsNeverKeyed) {
     EXPECT_TRUE(PixelIs(image, 5, 5, kImageBlue));
 }
 
-TEST_F(ToolBarImages, NothingIsDrawnWithoutAGraphicOrAPlaceToDrawOn) {
+TEST_F(ToolBarImages, NothingIsDrawnWithoutAnImageOrAPlaceToDrawOn) {
     DrawGraphicGDIP(nullptr, nullptr, TPoint(2, 2), &bitmap, false);
     DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, false);
+    TBitmap empty;
+    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &empty, true);
     TImageList list(nullptr);
     DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, -1, true);
     DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, 0, true);
