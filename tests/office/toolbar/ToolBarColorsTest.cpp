@@ -8,8 +8,6 @@
 
 namespace {
 
-using namespace AdvToolBar;
-
 TEST(ToolBarColors, BlendDarkenAndShadeFollowTheirTables) {
     struct Case {
         const char* name;
@@ -18,20 +16,23 @@ TEST(ToolBarColors, BlendDarkenAndShadeFollowTheirTables) {
     };
     const TColor light = TColor(0x00F0E0D0);
     const Case cases[] = {
-        {"blend at 100 keeps a system colour as given", BlendColor(clBtnFace, light, 100),
-         clBtnFace},
-        {"blend above 100 too", BlendColor(clBtnFace, light, 150), clBtnFace},
-        {"blend at 0 gives the second", BlendColor(light, clBtnFace, 0), clBtnFace},
-        {"blend below 0 too", BlendColor(light, clBtnFace, -5), clBtnFace},
-        {"1.5 rounds up to even", BlendColor(TColor(0x000003), TColor(0), 50), TColor(0x000002)},
-        {"0.5 rounds down to even", BlendColor(TColor(0x000001), TColor(0), 50), TColor(0)},
-        {"black stays black", ShadeColor(TColor(0), -10), TColor(0)},
-        {"zero channels lift", ShadeColor(TColor(0x0000FF), 5), TColor(0x000505FF)},
-        {"shade darkens", ShadeColor(TColor(0x646464), -10), TColor(0x5A5A5A)},
-        {"darken by 0", DarkenColor(TColor(0x804020), 0), TColor(0x804020)},
-        {"darken by 100", DarkenColor(TColor(0x804020), 100), TColor(0)},
-        {"darken by -20 lightens", DarkenColor(TColor(0x808080), -20), TColor(0x9A9A9A)},
-        {"darken by -20 clamps", DarkenColor(TColor(0x80F0F0), -20), TColor(0x9AFFFF)},
+        {"blend at 100 keeps a system colour as given",
+         AdvToolBar::BlendColor(clBtnFace, light, 100), clBtnFace},
+        {"blend above 100 too", AdvToolBar::BlendColor(clBtnFace, light, 150), clBtnFace},
+        {"blend at 0 gives the second", AdvToolBar::BlendColor(light, clBtnFace, 0), clBtnFace},
+        {"blend below 0 too", AdvToolBar::BlendColor(light, clBtnFace, -5), clBtnFace},
+        {"1.5 rounds up to even", AdvToolBar::BlendColor(TColor(0x000003), TColor(0), 50),
+         TColor(0x000002)},
+        {"0.5 rounds down to even", AdvToolBar::BlendColor(TColor(0x000001), TColor(0), 50),
+         TColor(0)},
+        {"black stays black", AdvToolBar::ShadeColor(TColor(0), -10), TColor(0)},
+        {"zero channels lift", AdvToolBar::ShadeColor(TColor(0x0000FF), 5), TColor(0x000505FF)},
+        {"shade darkens", AdvToolBar::ShadeColor(TColor(0x646464), -10), TColor(0x5A5A5A)},
+        {"darken by 0", AdvToolBar::DarkenColor(TColor(0x804020), 0), TColor(0x804020)},
+        {"darken by 100", AdvToolBar::DarkenColor(TColor(0x804020), 100), TColor(0)},
+        {"darken by -20 lightens", AdvToolBar::DarkenColor(TColor(0x808080), -20),
+         TColor(0x9A9A9A)},
+        {"darken by -20 clamps", AdvToolBar::DarkenColor(TColor(0x80F0F0), -20), TColor(0x9AFFFF)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result, c.expected) << c.name;
@@ -40,14 +41,14 @@ TEST(ToolBarColors, BlendDarkenAndShadeFollowTheirTables) {
 
 TEST(ToolBarColors, ColorToARGBResolvesAndSwapsRedAndBlue) {
     const COLORREF face = ColorToRGB(clBtnFace);
-    EXPECT_EQ(ColorToARGB(clBtnFace),
+    EXPECT_EQ(AdvToolBar::ColorToARGB(clBtnFace),
               MakeARGB(255, GetRValue(face), GetGValue(face), GetBValue(face)));
-    EXPECT_EQ(ColorToARGB(TColor(0x00112233)), ARGB(0xFF332211));
+    EXPECT_EQ(AdvToolBar::ColorToARGB(TColor(0x00112233)), ARGB(0xFF332211));
 }
 
 TEST(ToolBarColors, CenterRectCentresTheSize) {
     TRect r(0, 0, 11, 11);
-    CenterRect(r, 4, 4);
+    AdvToolBar::CenterRect(r, 4, 4);
     EXPECT_EQ(r, TRect(3, 3, 7, 7));
 }
 
@@ -98,7 +99,7 @@ TEST(ToolBarColors, ClearingAnAppearanceSetsSeventeenColoursInOrderThroughTheSet
         }
         clearedPrefix.push_back(n);
     };
-    ClearGlowButtonAppearance(&appearance);
+    AdvToolBar::ClearGlowButtonAppearance(&appearance);
 
     const std::vector<std::size_t> expected{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     EXPECT_EQ(clearedPrefix, expected);
@@ -108,7 +109,7 @@ TEST(ToolBarColors, ClearingAnAppearanceSetsSeventeenColoursInOrderThroughTheSet
     EXPECT_EQ(appearance.BorderColorDisabled(), kept);
     EXPECT_EQ(appearance.BorderColorFocused(), kept);
 
-    ClearGlowButtonAppearance(nullptr);
+    AdvToolBar::ClearGlowButtonAppearance(nullptr);
 }
 
 }  // namespace

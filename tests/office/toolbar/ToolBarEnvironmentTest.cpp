@@ -18,40 +18,38 @@
 
 namespace {
 
-using namespace AdvToolBar;
-
 TEST(ToolBarEnvironment, RibbonCornerRadiusFollowsTheScenicFlag) {
     const bool scenic = GetWin7ScenicRibbonFlag();
     SetWin7ScenicRibbonFlag(true);
-    EXPECT_EQ(RibbonCornerRadius(), 0);
+    EXPECT_EQ(AdvToolBar::RibbonCornerRadius(), 0);
     SetWin7ScenicRibbonFlag(false);
-    EXPECT_EQ(RibbonCornerRadius(), 3);
+    EXPECT_EQ(AdvToolBar::RibbonCornerRadius(), 3);
     SetWin7ScenicRibbonFlag(scenic);
 }
 
 TEST(ToolBarEnvironment, CommonControlsVersionAndTaskBarComeFromThePlatform) {
-    EXPECT_TRUE(IsComCtl32V6());
+    EXPECT_TRUE(AdvToolBar::IsComCtl32V6());
     {
         winapi::ScopedVersionProfile profile;
         winapi::ModuleImage old;
         old.FileVersion = (5u << 16) | 82u;
         old.Resident = true;
         profile.SetModule(QStringLiteral("COMCTL32.DLL"), old);
-        EXPECT_FALSE(IsComCtl32V6());
+        EXPECT_FALSE(AdvToolBar::IsComCtl32V6());
     }
-    EXPECT_FALSE(IsTaskBarAutoHide());
+    EXPECT_FALSE(AdvToolBar::IsTaskBarAutoHide());
     {
         const TAppBarStateScope hiding(ABS_AUTOHIDE | ABS_ALWAYSONTOP);
-        EXPECT_TRUE(IsTaskBarAutoHide());
+        EXPECT_TRUE(AdvToolBar::IsTaskBarAutoHide());
     }
     {
         const TAppBarStateScope onTop(ABS_ALWAYSONTOP);
-        EXPECT_FALSE(IsTaskBarAutoHide());
+        EXPECT_FALSE(AdvToolBar::IsTaskBarAutoHide());
     }
-    EXPECT_FALSE(StyleServicesEnabled());
+    EXPECT_FALSE(AdvToolBar::StyleServicesEnabled());
     const TStyleServicesScope themed;
-    EXPECT_TRUE(StyleServicesEnabled());
-    EXPECT_TRUE(ActiveStyleServices()->Enabled());
+    EXPECT_TRUE(AdvToolBar::StyleServicesEnabled());
+    EXPECT_TRUE(AdvToolBar::ActiveStyleServices()->Enabled());
 }
 
 // Fake composition entries: the flag they report, and the result they return.
@@ -65,7 +63,7 @@ std::int32_t CompositionOff(std::int32_t* Enabled) {
 }
 
 TEST(ToolBarEnvironment, CompositionIsTheFlagTheLibraryReports) {
-    EXPECT_FALSE(IsCompositionEnabled()) << "no composition library";
+    EXPECT_FALSE(AdvToolBar::IsCompositionEnabled()) << "no composition library";
     struct Case {
         const char* name;
         winapi::FARPROC entry;  // nil: the library lacks it
@@ -84,7 +82,7 @@ TEST(ToolBarEnvironment, CompositionIsTheFlagTheLibraryReports) {
             dwm.Exports["DwmIsCompositionEnabled"] = c.entry;
         }
         profile.SetModule(QStringLiteral("DWMAPI.DLL"), dwm);
-        EXPECT_EQ(IsCompositionEnabled(), c.expected) << c.name;
+        EXPECT_EQ(AdvToolBar::IsCompositionEnabled(), c.expected) << c.name;
         EXPECT_EQ(winapi::GetModuleHandle(QStringLiteral("DWMAPI.DLL")), 0u)
             << c.name << ": the library is not kept";
     }
@@ -110,26 +108,26 @@ protected:
 };
 
 TEST_F(ToolBarFocusForm, VisibleWithParentsWalksUpTheChain) {
-    EXPECT_FALSE(IsVisibleWithParents(nullptr));
-    EXPECT_TRUE(IsVisibleWithParents(edit));
+    EXPECT_FALSE(AdvToolBar::IsVisibleWithParents(nullptr));
+    EXPECT_TRUE(AdvToolBar::IsVisibleWithParents(edit));
     panel->Hide();
-    EXPECT_FALSE(IsVisibleWithParents(edit)) << "under a hidden parent";
-    EXPECT_FALSE(IsVisibleWithParents(panel));
-    EXPECT_TRUE(IsVisibleWithParents(form.get()));
+    EXPECT_FALSE(AdvToolBar::IsVisibleWithParents(edit)) << "under a hidden parent";
+    EXPECT_FALSE(AdvToolBar::IsVisibleWithParents(panel));
+    EXPECT_TRUE(AdvToolBar::IsVisibleWithParents(form.get()));
 }
 
 TEST_F(ToolBarFocusForm, ContainsFocusOnlyForAWindowInside) {
     panel->SetFocus();
     ASSERT_EQ(GetFocus(), panel->Handle());
-    EXPECT_FALSE(ContainsFocus(panel)) << "its own focus does not count";
+    EXPECT_FALSE(AdvToolBar::ContainsFocus(panel)) << "its own focus does not count";
     edit->SetFocus();
     ASSERT_EQ(GetFocus(), edit->Handle());
-    EXPECT_TRUE(ContainsFocus(panel));
-    EXPECT_TRUE(ContainsFocus(form.get()));
-    EXPECT_FALSE(ContainsFocus(edit));
-    EXPECT_FALSE(ContainsFocus(nullptr));
+    EXPECT_TRUE(AdvToolBar::ContainsFocus(panel));
+    EXPECT_TRUE(AdvToolBar::ContainsFocus(form.get()));
+    EXPECT_FALSE(AdvToolBar::ContainsFocus(edit));
+    EXPECT_FALSE(AdvToolBar::ContainsFocus(nullptr));
     panel->SetEnabled(false);
-    EXPECT_FALSE(ContainsFocus(panel)) << "a disabled control";
+    EXPECT_FALSE(AdvToolBar::ContainsFocus(panel)) << "a disabled control";
 }
 
 TEST_F(ToolBarFocusForm, ContainsFocusLooksFiftyParentsUp) {
@@ -145,8 +143,8 @@ TEST_F(ToolBarFocusForm, ContainsFocusLooksFiftyParentsUp) {
     edit->SetBounds(0, 0, 100, 24);
     edit->SetFocus();
     ASSERT_EQ(GetFocus(), edit->Handle());
-    EXPECT_TRUE(ContainsFocus(panel));
-    EXPECT_FALSE(ContainsFocus(form.get())) << "the 51st parent is beyond the walk";
+    EXPECT_TRUE(AdvToolBar::ContainsFocus(panel));
+    EXPECT_FALSE(AdvToolBar::ContainsFocus(form.get())) << "the 51st parent is beyond the walk";
 }
 
 }  // namespace

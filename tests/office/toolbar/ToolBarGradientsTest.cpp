@@ -15,7 +15,6 @@
 
 namespace {
 
-using namespace AdvToolBar;
 using UiPixels::PixelIs;
 
 constexpr TColor kGradientGround = TColor(0x00102030);
@@ -39,7 +38,7 @@ protected:
 };
 
 TEST_F(ToolBarGradients, NoStepsPaintOneBandOfTheStartColour) {
-    DrawGradient(Canvas(), kGradientRed, kGradientBlue, 0, TRect(0, 0, 20, 10), true);
+    AdvToolBar::DrawGradient(Canvas(), kGradientRed, kGradientBlue, 0, TRect(0, 0, 20, 10), true);
     const QImage image = Image();
     EXPECT_TRUE(PixelIs(image, 0, 0, kGradientRed));
     EXPECT_TRUE(PixelIs(image, 19, 9, kGradientRed));
@@ -49,7 +48,7 @@ TEST_F(ToolBarGradients, NoStepsPaintOneBandOfTheStartColour) {
 
 TEST_F(ToolBarGradients, FortyStepsOverTenRowsGiveOnePixelBands) {
     // Red runs 0..200 in steps of 5; the bottom row is left out of the band size (9 / 40).
-    DrawGradient(Canvas(), TColor(0), TColor(200), 40, TRect(0, 0, 4, 10), false);
+    AdvToolBar::DrawGradient(Canvas(), TColor(0), TColor(200), 40, TRect(0, 0, 4, 10), false);
     TColor lastOnRow[10] = {};
     for (int i = 0; i < 40; ++i) {
         lastOnRow[Round(i * 0.225)] = TColor(5 * i);
@@ -63,7 +62,7 @@ TEST_F(ToolBarGradients, FortyStepsOverTenRowsGiveOnePixelBands) {
 }
 
 TEST_F(ToolBarGradients, HorizontalBandsOverlapByOnePixel) {
-    DrawGradient(Canvas(), TColor(0), TColor(200), 2, TRect(0, 0, 11, 4), true);
+    AdvToolBar::DrawGradient(Canvas(), TColor(0), TColor(200), 2, TRect(0, 0, 11, 4), true);
     const QImage image = Image();
     EXPECT_TRUE(PixelIs(image, 4, 1, TColor(0)));
     EXPECT_TRUE(PixelIs(image, 5, 1, TColor(100))) << "the second band starts on the first's end";
@@ -73,7 +72,8 @@ TEST_F(ToolBarGradients, HorizontalBandsOverlapByOnePixel) {
 
 TEST_F(ToolBarGradients, TwoPartBackgroundsFillTheirPartsAndBorder) {
     const TRect r(0, 0, 20, 20);
-    DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone, clNone, 0);
+    AdvToolBar::DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone,
+                                      clNone, 0);
     QImage image = Image();
     EXPECT_TRUE(PixelIs(image, 5, 7, kGradientRed));
     EXPECT_TRUE(PixelIs(image, 5, 8, kGradientBlue))
@@ -82,11 +82,13 @@ TEST_F(ToolBarGradients, TwoPartBackgroundsFillTheirPartsAndBorder) {
     EXPECT_TRUE(PixelIs(image, 20, 5, kGradientGround));
 
     Clear(kGradientGround);
-    DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, clNone, clNone, clNone, 0);
+    AdvToolBar::DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, clNone, clNone, clNone,
+                                      0);
     EXPECT_TRUE(PixelIs(Image(), 5, 19, kGradientRed)) << "an upper part alone covers R";
 
     Clear(kGradientGround);
-    DrawTwoPartBackground(Canvas(), r, 8, TColor(0), TColor(200), clNone, clNone, clNone, 0);
+    AdvToolBar::DrawTwoPartBackground(Canvas(), r, 8, TColor(0), TColor(200), clNone, clNone,
+                                      clNone, 0);
     image = Image();
     // One 40-step gradient over the whole of R: bands 19 / 40 px apart, red 5 per step.
     EXPECT_TRUE(PixelIs(image, 5, 0, TColor(5)));
@@ -94,8 +96,8 @@ TEST_F(ToolBarGradients, TwoPartBackgroundsFillTheirPartsAndBorder) {
     EXPECT_TRUE(PixelIs(image, 5, 19, TColor(195)));
 
     Clear(kGradientGround);
-    DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone,
-                          kGradientGreen, 3);
+    AdvToolBar::DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone,
+                                      kGradientGreen, 3);
     image = Image();
     EXPECT_TRUE(PixelIs(image, 10, 0, kGradientGreen));
     EXPECT_TRUE(PixelIs(image, 10, 19, kGradientGreen));
@@ -104,8 +106,8 @@ TEST_F(ToolBarGradients, TwoPartBackgroundsFillTheirPartsAndBorder) {
     EXPECT_TRUE(PixelIs(image, 5, 5, kGradientRed));
 
     Clear(kGradientGround);
-    DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone,
-                          kGradientGreen, 0);
+    AdvToolBar::DrawTwoPartBackground(Canvas(), r, 8, kGradientRed, clNone, kGradientBlue, clNone,
+                                      kGradientGreen, 0);
     const TColor corner = UiPixels::PixelAt(Image(), 0, 0);
     EXPECT_GT(GetGValue(corner), 0xA0) << "no radius: a square corner, mostly border";
     EXPECT_LT(GetRValue(corner), 0x80);
@@ -129,9 +131,9 @@ TEST_F(ToolBarGradients, GripLinesPutTheLightEdgeFirstWhenRaised) {
     for (const Case& c : cases) {
         Clear(TColor(0));
         if (c.vertical) {
-            DrawGripLine(Canvas(), TPoint(5, 10), TPoint(5, 2), c.raised, true);
+            AdvToolBar::DrawGripLine(Canvas(), TPoint(5, 10), TPoint(5, 2), c.raised, true);
         } else {
-            DrawGripLine(Canvas(), TPoint(2, 5), TPoint(10, 5), c.raised, false);
+            AdvToolBar::DrawGripLine(Canvas(), TPoint(2, 5), TPoint(10, 5), c.raised, false);
         }
         const QImage image = Image();
         const TColor first = c.raised ? white : shadow;
@@ -143,12 +145,12 @@ TEST_F(ToolBarGradients, GripLinesPutTheLightEdgeFirstWhenRaised) {
     }
     // The corners each pen turns.
     Clear(TColor(0));
-    DrawGripLine(Canvas(), TPoint(5, 10), TPoint(5, 2), true, true);
+    AdvToolBar::DrawGripLine(Canvas(), TPoint(5, 10), TPoint(5, 2), true, true);
     QImage image = Image();
     EXPECT_TRUE(PixelIs(image, 5, 2, white));
     EXPECT_TRUE(PixelIs(image, 5, 10, shadow));
     Clear(TColor(0));
-    DrawGripLine(Canvas(), TPoint(2, 5), TPoint(10, 5), true, false);
+    AdvToolBar::DrawGripLine(Canvas(), TPoint(2, 5), TPoint(10, 5), true, false);
     image = Image();
     EXPECT_TRUE(PixelIs(image, 1, 5, white));
     EXPECT_TRUE(PixelIs(image, 11, 5, shadow));
@@ -161,7 +163,8 @@ std::pair<int, int> FadeEndAlphas(const GdipRecord& Fill) {
 
 TEST_F(ToolBarGradients, FadeOutStripsLowerTheirAlphasAndLeaveTheLastFourPixels) {
     ScopedGdipRecorder recorder;
-    FillAlphaGradientFadeOut(Canvas().Handle(), TRect(0, 0, 60, 20), kGradientBlue, 20, 30);
+    AdvToolBar::FillAlphaGradientFadeOut(Canvas().Handle(), TRect(0, 0, 60, 20), kGradientBlue, 20,
+                                         30);
     const std::vector<GdipRecord>& fills = recorder.Records();
     ASSERT_EQ(fills.size(), 19u) << "the body and 18 strips";
     EXPECT_EQ(fills[0].geometry.boundingRect(), QRectF(0, 0, 20, 21));
@@ -178,9 +181,10 @@ TEST_F(ToolBarGradients, FadeOutStripsLowerTheirAlphasAndLeaveTheLastFourPixels)
 
 TEST_F(ToolBarGradients, TranslucentFillsBlendOverTheGround) {
     Clear(TColor(0));
-    FillAlphaGradient(Canvas().Handle(), TRect(0, 0, 10, 20), TColor(0xFFFFFF), 0, 255);
-    DrawTranslucentBox(Canvas().Handle(), TRect(20, 2, 30, 20), TColor(0xFFFFFF), kGradientRed);
-    FillCaptionGlow(Canvas().Handle(), TRect(40, 0, 50, 20));
+    AdvToolBar::FillAlphaGradient(Canvas().Handle(), TRect(0, 0, 10, 20), TColor(0xFFFFFF), 0, 255);
+    AdvToolBar::DrawTranslucentBox(Canvas().Handle(), TRect(20, 2, 30, 20), TColor(0xFFFFFF),
+                                   kGradientRed);
+    AdvToolBar::FillCaptionGlow(Canvas().Handle(), TRect(40, 0, 50, 20));
     const QImage image = Image();
     EXPECT_LT(GetRValue(UiPixels::PixelAt(image, 5, 0)), 16) << "nearly clear at the top";
     EXPECT_GT(GetRValue(UiPixels::PixelAt(image, 5, 20)), 240) << "opaque at the bottom row";
@@ -192,9 +196,9 @@ TEST_F(ToolBarGradients, TranslucentFillsBlendOverTheGround) {
 
 TEST_F(ToolBarGradients, TranslucentGradientTakesTheColourBytesAsStored) {
     ScopedGdipRecorder recorder;
-    FillTranslucentGradient(Canvas().Handle(), TRect(0, 0, 10, 10), clBtnFace);
-    FillTwoColorAlphaGradient(Canvas().Handle(), TRect(0, 0, 10, 10), kGradientRed, kGradientBlue,
-                              10, 20);
+    AdvToolBar::FillTranslucentGradient(Canvas().Handle(), TRect(0, 0, 10, 10), clBtnFace);
+    AdvToolBar::FillTwoColorAlphaGradient(Canvas().Handle(), TRect(0, 0, 10, 10), kGradientRed,
+                                          kGradientBlue, 10, 20);
     ASSERT_EQ(recorder.Records().size(), 2u);
     // clBtnFace is 0xFF00000F: red 0x0F, green and blue 0, unresolved.
     EXPECT_EQ(recorder.Records()[0].colors,

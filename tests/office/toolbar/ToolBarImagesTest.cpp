@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace AdvToolBar;
 using UiPixels::PixelIs;
 
 constexpr TColor kImageMagenta = TColor(0x00FF00FF);
@@ -52,8 +51,8 @@ protected:
 };
 
 TEST_F(ToolBarImages, ABitmapLosesItsTopLeftColourOnlyWhenTransparent) {
-    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &bitmap, true);
-    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(20, 2), &bitmap, false);
+    AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &bitmap, true);
+    AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(20, 2), &bitmap, false);
     const QImage image = Drawn();
     EXPECT_TRUE(PixelIs(image, 2, 2, kImageGround));
     EXPECT_TRUE(PixelIs(image, 5, 5, kImageBlue));
@@ -64,20 +63,20 @@ TEST_F(ToolBarImages, ABitmapLosesItsTopLeftColourOnlyWhenTransparent) {
 TEST_F(ToolBarImages, APngIsNeverKeyed) {
     TPngImage png;
     png.SetImage(FramedSquareImage(kImageMagenta, kImageBlue));
-    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &png, true);
+    AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &png, true);
     const QImage image = Drawn();
     EXPECT_TRUE(PixelIs(image, 2, 2, kImageMagenta));
     EXPECT_TRUE(PixelIs(image, 5, 5, kImageBlue));
 }
 
 TEST_F(ToolBarImages, NothingIsDrawnWithoutAnImageOrAPlaceToDrawOn) {
-    DrawGraphicGDIP(nullptr, nullptr, TPoint(2, 2), &bitmap, false);
-    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, false);
+    AdvToolBar::DrawGraphicGDIP(nullptr, nullptr, TPoint(2, 2), &bitmap, false);
+    AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, false);
     TBitmap empty;
-    DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &empty, true);
+    AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &empty, true);
     TImageList list(nullptr);
-    DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, -1, true);
-    DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, 0, true);
+    AdvToolBar::DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, -1, true);
+    AdvToolBar::DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), nullptr, 0, true);
     EXPECT_EQ(UiPixels::CountPixels(Drawn(), TRect(0, 0, 40, 20), kImageGround), 40 * 20);
 }
 
@@ -90,7 +89,7 @@ TEST_F(ToolBarImages, AListImageIsKeyedOnItsBottomLeftPixel) {
     TBitmap image;
     image.SetImage(picture);
     ASSERT_EQ(list.Add(&image, nullptr), 0);
-    DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, 0, true);
+    AdvToolBar::DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, 0, true);
     const QImage drawn = Drawn();
     EXPECT_TRUE(PixelIs(drawn, 2, 9, kImageGround)) << "the bottom-left colour is keyed out";
     EXPECT_TRUE(PixelIs(drawn, 5, 5, kImageBlue));
@@ -106,9 +105,10 @@ TEST_F(ToolBarImages, AFailedAllocationRaisesAndDrawsNothing) {
     for (const bool fromList : {false, true}) {
         try {
             if (fromList) {
-                DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, 0, true);
+                AdvToolBar::DrawImageListImageGDIP(nullptr, target.Canvas(), TPoint(2, 2), &list, 0,
+                                                   true);
             } else {
-                DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &bitmap, false);
+                AdvToolBar::DrawGraphicGDIP(nullptr, target.Canvas(), TPoint(2, 2), &bitmap, false);
             }
             ADD_FAILURE() << "no error, from the list: " << fromList;
         } catch (const Exception& e) {

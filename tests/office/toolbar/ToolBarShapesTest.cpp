@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace AdvToolBar;
 using UiPixels::PixelAt;
 using UiPixels::PixelIs;
 
@@ -38,7 +37,7 @@ bool ShapePixelDark(const QImage& Image, int X, int Y) {
 }
 
 TEST_F(ToolBarShapes, DropDownArrowIsASmallDownwardTriangle) {
-    DrawDropDownArrowGDIP(nullptr, Canvas(), TColor(0), TPoint(5, 5));
+    AdvToolBar::DrawDropDownArrowGDIP(nullptr, Canvas(), TColor(0), TPoint(5, 5));
     const QImage image = bitmap.ToImage();
     EXPECT_TRUE(ShapePixelDark(image, 7, 5));
     EXPECT_TRUE(ShapePixelDark(image, 7, 6));
@@ -47,14 +46,15 @@ TEST_F(ToolBarShapes, DropDownArrowIsASmallDownwardTriangle) {
     EXPECT_FALSE(ShapePixelDark(image, 7, 9));
     EXPECT_TRUE(PixelIs(image, 2, 5, kShapeWhite));
 
-    DrawDropDownArrowGDIP(nullptr, nullptr, TColor(0), TPoint(30, 5));  // nowhere to draw
+    AdvToolBar::DrawDropDownArrowGDIP(nullptr, nullptr, TColor(0),
+                                      TPoint(30, 5));  // nowhere to draw
     EXPECT_TRUE(PixelIs(bitmap.ToImage(), 32, 5, kShapeWhite));
 }
 
 TEST_F(ToolBarShapes, AGivenGraphicsIsUsedAsItStands) {
     TGPGraphics graphics(Canvas()->Handle());
     graphics.TranslateTransform(20, 0);
-    DrawRectGDIP(&graphics, nullptr, TColor(0), TRect(2, 2, 12, 12));
+    AdvToolBar::DrawRectGDIP(&graphics, nullptr, TColor(0), TRect(2, 2, 12, 12));
     const QImage image = bitmap.ToImage();
     EXPECT_TRUE(ShapePixelDark(image, 27, 2)) << "drawn through the caller's transform";
     EXPECT_TRUE(ShapePixelDark(image, 32, 12)) << "the right and bottom edges are included";
@@ -66,10 +66,10 @@ TEST_F(ToolBarShapes, RoundRectanglesKeepTheirCornersOffTheOutline) {
     {
         TGPGraphics graphics(Canvas()->Handle());
         const TGPPen pen(MakeOpaqueARGB(0, 0, 0), 1);
-        DrawRoundRectPath(graphics, pen, 2, 3, 30, 20, 4);
-        DrawRectPath(graphics, pen, 40, 3, 30, 20);
-        DrawArcPath(graphics, pen, 0, 30, 8, 8, 0, 90, true);
-        DrawLinePath(graphics, pen, 10, 30, 5, 5);
+        AdvToolBar::DrawRoundRectPath(graphics, pen, 2, 3, 30, 20, 4);
+        AdvToolBar::DrawRectPath(graphics, pen, 40, 3, 30, 20);
+        AdvToolBar::DrawArcPath(graphics, pen, 0, 30, 8, 8, 0, 90, true);
+        AdvToolBar::DrawLinePath(graphics, pen, 10, 30, 5, 5);
     }
     const std::vector<GdipRecord>& r = recorder.Records();
     ASSERT_EQ(r.size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(ToolBarShapes, QuickAccessFrameHasTicksInTheScenicLookAndAnOutlineOtherwi
     {
         SetWin7ScenicRibbonFlag(true);
         ScopedGdipRecorder recorder;
-        DrawQATFrame(Canvas()->Handle(), r);
+        AdvToolBar::DrawQATFrame(Canvas()->Handle(), r);
         const std::vector<GdipRecord>& lines = recorder.Records();
         ASSERT_EQ(lines.size(), 4u);
         const QRectF expected[] = {
@@ -102,7 +102,7 @@ TEST_F(ToolBarShapes, QuickAccessFrameHasTicksInTheScenicLookAndAnOutlineOtherwi
     {
         SetWin7ScenicRibbonFlag(false);
         ScopedGdipRecorder recorder;
-        DrawQATFrame(Canvas()->Handle(), r);
+        AdvToolBar::DrawQATFrame(Canvas()->Handle(), r);
         ASSERT_EQ(recorder.Records().size(), 1u);
         const GdipRecord& outline = recorder.Records()[0];
         EXPECT_EQ(outline.operation, "GdipDrawPath");
@@ -117,7 +117,7 @@ TEST_F(ToolBarShapes, QuickAccessFrameHasTicksInTheScenicLookAndAnOutlineOtherwi
 }
 
 TEST_F(ToolBarShapes, GPLineIsOnePixelOfTheResolvedColour) {
-    DrawGPLine(Canvas()->Handle(), TColor(0x000000FF), 5, 20, 30, 0);
+    AdvToolBar::DrawGPLine(Canvas()->Handle(), TColor(0x000000FF), 5, 20, 30, 0);
     const QImage image = bitmap.ToImage();
     EXPECT_TRUE(PixelIs(image, 20, 20, TColor(0x000000FF)));
     EXPECT_TRUE(PixelIs(image, 20, 21, kShapeWhite));
