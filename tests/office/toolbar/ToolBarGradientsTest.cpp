@@ -179,6 +179,22 @@ TEST_F(ToolBarGradients, FadeOutStripsLowerTheirAlphasAndLeaveTheLastFourPixels)
     EXPECT_EQ(fills[1].colors.at(0) & 0xFFFFFF, ARGB(0x0000FF)) << "blue in GDI+ order";
 }
 
+TEST_F(ToolBarGradients, FadeOutStripsShowTheirAlphasOverBlack) {
+    Clear(TColor(0));
+    AdvToolBar::FillAlphaGradientFadeOut(Canvas().Handle(), TRect(0, 0, 60, 20), TColor(0xFFFFFF),
+                                         20, 30);
+    const QImage image = Image();
+    // White over black: each channel shows the alpha; the rows run 0..20.
+    const struct {
+        int x, top, bottom;
+    } strips[] = {{20, 20, 30}, {22, 10, 18}, {25, 0, 6}, {27, 0, 0}, {55, 0, 0}};
+    for (const auto& strip : strips) {
+        EXPECT_NEAR(GetRValue(UiPixels::PixelAt(image, strip.x, 0)), strip.top, 2) << strip.x;
+        EXPECT_NEAR(GetRValue(UiPixels::PixelAt(image, strip.x, 20)), strip.bottom, 2) << strip.x;
+    }
+    EXPECT_TRUE(PixelIs(image, 5, 21, TColor(0))) << "h is one row more than the rectangle";
+}
+
 TEST_F(ToolBarGradients, TranslucentFillsBlendOverTheGround) {
     Clear(TColor(0));
     AdvToolBar::FillAlphaGradient(Canvas().Handle(), TRect(0, 0, 10, 20), TColor(0xFFFFFF), 0, 255);
