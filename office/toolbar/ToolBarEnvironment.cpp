@@ -24,20 +24,35 @@ namespace {
 
 using TDwmIsCompositionEnabledEntry = std::int32_t (*)(std::int32_t* Enabled);
 
+// The composition library, taken for one query and given back after it.
+class TDwmLibraryHold {
+public:
+    TDwmLibraryHold() : handle_(winapi::LoadLibrary(QStringLiteral("DWMAPI.DLL"))) {}
+    ~TDwmLibraryHold() {
+        if (handle_ != 0) {
+            winapi::FreeLibrary(handle_);
+        }
+    }
+    TDwmLibraryHold(const TDwmLibraryHold&) = delete;
+    TDwmLibraryHold& operator=(const TDwmLibraryHold&) = delete;
+    winapi::HMODULE Handle() const { return handle_; }
+
+private:
+    winapi::HMODULE handle_;
+};
+
 // The flag DwmIsCompositionEnabled reports, 0 when the library or the entry point is missing.
-// The library is taken for the call only.
 std::int32_t DwmCompositionFlag() {
-    const winapi::HMODULE library = winapi::LoadLibrary(QStringLiteral("DWMAPI.DLL"));
-    if (library == 0) {
+    const TDwmLibraryHold library;
+    if (library.Handle() == 0) {
         return 0;
     }
     std::int32_t flag = 0;
     const auto entry = reinterpret_cast<TDwmIsCompositionEnabledEntry>(
-        winapi::GetProcAddress(library, "DwmIsCompositionEnabled"));
+        winapi::GetProcAddress(library.Handle(), "DwmIsCompositionEnabled"));
     if (entry != nullptr) {
         entry(&flag);
     }
-    winapi::FreeLibrary(library);
     return flag;
 }
 
