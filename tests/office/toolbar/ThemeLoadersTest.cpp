@@ -13,7 +13,11 @@
 
 namespace {
 
-using namespace winapi;
+using winapi::DWORD;
+using winapi::FARPROC;
+using winapi::GetModuleHandle;
+using winapi::ModuleImage;
+using winapi::ScopedVersionProfile;
 
 // ---- the composition library ----
 

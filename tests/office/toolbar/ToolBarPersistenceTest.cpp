@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace AdvToolBar;
-
 class ToolBarPersistence : public ::testing::Test {
 protected:
     ToolBarPersistence() {
@@ -22,12 +20,12 @@ protected:
     }
 
     TComponent owner{nullptr};
-    TPersistence persistence{&owner};
+    AdvToolBar::TPersistence persistence{&owner};
     int changes = 0;
 };
 
 TEST_F(ToolBarPersistence, Defaults) {
-    EXPECT_EQ(persistence.Location(), plRegistry);
+    EXPECT_EQ(persistence.Location(), AdvToolBar::plRegistry);
     EXPECT_FALSE(persistence.Enabled());
     EXPECT_TRUE(persistence.Key().isEmpty());
     EXPECT_TRUE(persistence.Section().isEmpty());
@@ -43,8 +41,8 @@ TEST_F(ToolBarPersistence, WritersTellOnlyAChange) {
         {"Enabled", [&] { persistence.SetEnabled(true); }, [&] { return persistence.Enabled(); }},
         {"Key", [&] { persistence.SetKey(QStringLiteral("Software\\Tools")); },
          [&] { return persistence.Key() == QStringLiteral("Software\\Tools"); }},
-        {"Location", [&] { persistence.SetLocation(plIniFile); },
-         [&] { return persistence.Location() == plIniFile; }},
+        {"Location", [&] { persistence.SetLocation(AdvToolBar::plIniFile); },
+         [&] { return persistence.Location() == AdvToolBar::plIniFile; }},
         {"Section", [&] { persistence.SetSection(QStringLiteral("UnDockedAdvToolBars")); },
          [&] { return persistence.Section() == QStringLiteral("UnDockedAdvToolBars"); }},
     };
@@ -59,15 +57,15 @@ TEST_F(ToolBarPersistence, WritersTellOnlyAChange) {
 }
 
 TEST_F(ToolBarPersistence, AssignCopiesTheFourSettingsQuietly) {
-    TPersistence source(nullptr);
-    source.SetLocation(plIniFile);
+    AdvToolBar::TPersistence source(nullptr);
+    source.SetLocation(AdvToolBar::plIniFile);
     source.SetKey(QStringLiteral("layout.ini"));
     source.SetSection(QStringLiteral("Docked"));
     source.SetEnabled(true);
     int sourceChanges = 0;
     source.OnChange = [&](TObject*) { ++sourceChanges; };
     persistence.Assign(&source);
-    EXPECT_EQ(persistence.Location(), plIniFile);
+    EXPECT_EQ(persistence.Location(), AdvToolBar::plIniFile);
     EXPECT_EQ(persistence.Key(), QStringLiteral("layout.ini"));
     EXPECT_EQ(persistence.Section(), QStringLiteral("Docked"));
     EXPECT_TRUE(persistence.Enabled());

@@ -10,21 +10,19 @@
 
 namespace {
 
-using namespace AdvToolBar;
-
 // The message variables with their names, in the order the unit registers them.
 std::vector<std::pair<const std::uint16_t*, const char*>> ToolBarMessages() {
-    return {{&WM_TBCOMPACTWINHIDE, "TBCompactWinHide"},
-            {&WM_TBSETAEROVISTA, "TBSetAeroVista"},
-            {&WM_TBPSETIGNOREALT, "TBPSetIgnoreALT"},
-            {&WM_TBFUPDATECONTEXTMENU, "TBFUpdateContextMenu"},
-            {&WM_TBSETMETRO, "TBSetMetro"},
-            {&WM_TBSETOFFICE2013, "TBSetOffice2013"},
-            {&WM_TBSHOWSHORTCUTHINT, "TBShowShortCutHint"}};
+    return {{&AdvToolBar::WM_TBCOMPACTWINHIDE, "TBCompactWinHide"},
+            {&AdvToolBar::WM_TBSETAEROVISTA, "TBSetAeroVista"},
+            {&AdvToolBar::WM_TBPSETIGNOREALT, "TBPSetIgnoreALT"},
+            {&AdvToolBar::WM_TBFUPDATECONTEXTMENU, "TBFUpdateContextMenu"},
+            {&AdvToolBar::WM_TBSETMETRO, "TBSetMetro"},
+            {&AdvToolBar::WM_TBSETOFFICE2013, "TBSetOffice2013"},
+            {&AdvToolBar::WM_TBSHOWSHORTCUTHINT, "TBShowShortCutHint"}};
 }
 
 TEST(ToolBarUnit, StartRegistersTheSevenMessagesInOrderAndClearsTheTones) {
-    StartToolBarUnit();
+    AdvToolBar::StartToolBarUnit();
     unsigned previous = 0;
     for (const auto& [number, name] : ToolBarMessages()) {
         EXPECT_GE(*number, 0xC000u) << name;
@@ -32,22 +30,23 @@ TEST(ToolBarUnit, StartRegistersTheSevenMessagesInOrderAndClearsTheTones) {
         EXPECT_GT(*number, previous) << name << " registered after the one before it";
         previous = *number;
     }
-    EXPECT_TRUE(ColorTonesEmpty(CurrentColorTones));
-    EXPECT_TRUE(ColorTonesEmpty(AppButtonColorTones));
-    EXPECT_EQ(AppButtonColorTones, ClearColorTones());
+    EXPECT_TRUE(ColorTonesEmpty(AdvToolBar::CurrentColorTones));
+    EXPECT_TRUE(ColorTonesEmpty(AdvToolBar::AppButtonColorTones));
+    EXPECT_EQ(AdvToolBar::AppButtonColorTones, ClearColorTones());
 }
 
 TEST(ToolBarUnit, ASecondStartChangesNothing) {
-    StartToolBarUnit();
+    AdvToolBar::StartToolBarUnit();
     std::vector<std::uint16_t> numbers;
     for (const auto& message : ToolBarMessages()) {
         numbers.push_back(*message.first);
     }
-    const TColorTones cleared = CurrentColorTones;
-    CurrentColorTones.Background.BrushColor = clRed;
-    StartToolBarUnit();
-    EXPECT_EQ(CurrentColorTones.Background.BrushColor, clRed) << "the tones are not cleared again";
-    CurrentColorTones = cleared;
+    const TColorTones cleared = AdvToolBar::CurrentColorTones;
+    AdvToolBar::CurrentColorTones.Background.BrushColor = clRed;
+    AdvToolBar::StartToolBarUnit();
+    EXPECT_EQ(AdvToolBar::CurrentColorTones.Background.BrushColor, clRed)
+        << "the tones are not cleared again";
+    AdvToolBar::CurrentColorTones = cleared;
     for (std::size_t index = 0; index < numbers.size(); ++index) {
         EXPECT_EQ(*ToolBarMessages()[index].first, numbers[index]);
     }
