@@ -186,10 +186,12 @@ TEST_F(EntryTest, ToolBarLoadersStartAfterTheSpinButtonsAndEndBeforeThem) {
     bool themed = false;
     bool composed = false;
     ProgramModuleList modules(spin + 1, spin + 3);
-    modules.push_back({QStringLiteral("probe"), [&] {
+    modules.push_back({QStringLiteral("probe"),
+                       [&] {
                            themed = DuzUZUDIV::UxThemeLoaded.load();
                            composed = AdvDWM::IsDwmCompositionActive();
-                       }});
+                       },
+                       nullptr});
     EXPECT_EQ(Run(modules), 0);
     EXPECT_EQ(journal.mid(0, 3),
               (QStringList{"start toolbars' theme loader",
