@@ -60,7 +60,7 @@ struct TGlowFaceParams {
     bool DefaultCaptionDrawing = true;
     bool WordWrap = true;
     bool ShowPrefix = true;
-    bool OverlappedText = false;
+    bool OverlappedText = false;  // the caption over the whole face, a glyph bitmap under it
     // ---- glyph ----
     TBitmap* GlyphBitmap = nullptr;      // drawn first when at least 2 x 2
     TGDIPPicture* Picture = nullptr;     // drawn when not empty

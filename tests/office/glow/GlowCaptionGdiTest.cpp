@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using UiPixels::CountPixels;
@@ -83,6 +85,32 @@ TEST_F(GlowTextPaths, GlyphPointPerLayoutInBothPaths) {
         in.AntiAlias = aaClearType;
         in.TrueTypeFont = false;
         EXPECT_EQ(Draw().GlyphPoint, c.gdi) << "not true-type, layout " << int(c.layout);
+    }
+}
+
+TEST_F(GlowTextPaths, OverlappedTextHasTheGlyphDrawnAtItsPlaceFirst) {
+    // The stand-in glyph covers the whole face in blue, so only text drawn after it shows.
+    std::optional<TPoint> drawnAt;
+    in.DrawGlyphUnderText = [&](TPoint At) {
+        drawnAt = At;
+        bitmap.Canvas()->Brush()->SetColor(clBlue);
+        bitmap.Canvas()->FillRect(TRect(0, 0, 120, 80));
+    };
+    for (const TButtonLayout layout :
+         {blGlyphLeft, blGlyphTop, blGlyphBottomAdjusted, blGlyphRight}) {
+        for (const TAntiAlias antiAlias : {aaClearType, aaNone}) {
+            in.Layout = layout;
+            in.AntiAlias = antiAlias;
+            in.OverlappedText = false;
+            const TPoint beside = Draw().GlyphPoint;
+            EXPECT_FALSE(drawnAt.has_value()) << "only with overlapped text";
+            in.OverlappedText = true;
+            EXPECT_EQ(Draw().GlyphPoint, beside);
+            EXPECT_EQ(drawnAt, beside) << "layout " << int(layout) << ", path " << int(antiAlias);
+            EXPECT_GT(CountPixels(bitmap.ToImage(), TRect(0, 0, 120, 80), clBlack, 96), 0)
+                << "the text over the glyph";
+            drawnAt.reset();
+        }
     }
 }
 
