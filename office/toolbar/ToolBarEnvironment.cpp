@@ -1,13 +1,12 @@
 #include "office/toolbar/ToolBarEnvironment.h"
 
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/toolbar/AdvDWM.h"
 #include "platform/system/VersionProfile.h"
 #include "platform/ui/AppBar.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowPlacement.h"
-
-#include <cstdint>
 
 namespace AdvToolBar {
 
@@ -20,46 +19,11 @@ bool IsComCtl32V6() {
     return ((version >> 16) & 0xFF) > 5;
 }
 
-namespace {
-
-using TDwmIsCompositionEnabledEntry = std::int32_t (*)(std::int32_t* Enabled);
-
-// The composition library, taken for one query and given back after it.
-class TDwmLibraryHold {
-public:
-    TDwmLibraryHold() : handle_(winapi::LoadLibrary(QStringLiteral("DWMAPI.DLL"))) {}
-    ~TDwmLibraryHold() {
-        if (handle_ != 0) {
-            winapi::FreeLibrary(handle_);
-        }
-    }
-    TDwmLibraryHold(const TDwmLibraryHold&) = delete;
-    TDwmLibraryHold& operator=(const TDwmLibraryHold&) = delete;
-    winapi::HMODULE Handle() const { return handle_; }
-
-private:
-    winapi::HMODULE handle_;
-};
-
-// The flag DwmIsCompositionEnabled reports, 0 when the library or the entry point is missing.
-std::int32_t DwmCompositionFlag() {
-    const TDwmLibraryHold library;
-    if (library.Handle() == 0) {
-        return 0;
-    }
-    std::int32_t flag = 0;
-    const auto entry = reinterpret_cast<TDwmIsCompositionEnabledEntry>(
-        winapi::GetProcAddress(library.Handle(), "DwmIsCompositionEnabled"));
-    if (entry != nullptr) {
-        entry(&flag);
-    }
-    return flag;
-}
-
-}  // namespace
-
 bool IsCompositionEnabled() {
-    return DwmCompositionFlag() != 0;
+    // The flag counts, not the result: a missing library leaves it 0.
+    AdvDWM::BOOL flag = 0;
+    AdvDWM::DynDwmIsCompositionEnabled(flag);
+    return flag != 0;
 }
 
 bool IsTaskBarAutoHide() {
