@@ -8,6 +8,9 @@
 #include "gdiplus/StartupUnits.h"
 #include "instruments/InstrumentPublishedProperties.h"
 #include "office/menus/MenuUnits.h"
+#include "office/toolbar/AdvDWM.h"
+#include "office/toolbar/DuzUZUDIV.h"
+#include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/HintManager.h"
 #include "platform/ui/PublishedProperties.h"
 #include "smooth/SmoothPublishedProperties.h"
@@ -39,6 +42,10 @@ const ProgramModuleList& ProgramModules() {
         {QStringLiteral("component units"), &StartComponentUnits, &EndComponentUnits},
         {QStringLiteral("spin buttons' theme loader"), &ASXPVS::InitializeUnit,
          &ASXPVS::FinalizeUnit},
+        {QStringLiteral("toolbars' theme loader"), &DuzUZUDIV::InitializeUnit,
+         &DuzUZUDIV::FinalizeUnit},
+        {QStringLiteral("toolbar unit and composition loader"), &AdvToolBar::StartToolBarUnit,
+         &AdvDWM::FinalizeUnit},
         {QStringLiteral("enhanced edit (OLE drag and drop)"),
          [] {
              StartAdvEditUnits();

@@ -277,9 +277,11 @@ private:
     void UpdateExclusive();
     void ButtonPressed(int Group, TAdvCustomGlowButton* Sender);
     // ---- paint and size ----
-    // GlyphBitmap is the paint's glyph bitmap the hook prepared.
+    // GlyphBitmap is the paint's glyph bitmap the hook prepared. Measuring a small size
+    // state (PictureIntoGlyph) draws the picture into it and measures that bitmap instead.
     TGlowFaceParams FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
-                               TButtonSizeState SizeState, TBitmap* GlyphBitmap) const;
+                               TButtonSizeState SizeState, TBitmap* GlyphBitmap,
+                               bool PictureIntoGlyph = false) const;
     // The picture and image list the glyph comes from, by state.
     struct TGlyphSource {
         TBitmap* bitmap = nullptr;  // used when at least 2 x 2

@@ -5,6 +5,7 @@
 #include "office/glow/GlowDrawing.h"
 #include "office/glow/GlowFaceColors.h"
 #include "office/glow/GlowFacePaint.h"
+#include "office/glow/GlowPictures.h"
 #include "platform/core/StringList.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -50,8 +51,8 @@ std::vector<TPoint> OuterCorners(TButtonPosition Position, int W, int H) {
 }  // namespace
 
 TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TFont& CaptionFont,
-                                                 TButtonSizeState SizeState,
-                                                 TBitmap* GlyphBitmap) const {
+                                                 TButtonSizeState SizeState, TBitmap* GlyphBitmap,
+                                                 bool PictureIntoGlyph) const {
     TGlowFaceParams params;
     params.R = ClientRect();
     params.Colors = Face.Set;
@@ -94,6 +95,16 @@ TGlowFaceParams TAdvCustomGlowButton::FaceParams(const TGlowFaceColors& Face, TF
     }
     TGlyphSource source = GlyphSource(SizeState);
     source.bitmap = GlyphBitmap;
+    if (small) {
+        if (PictureIntoGlyph) {
+            DrawPictureIntoGlyphBitmap(GlyphBitmap, source.picture);
+            source.picture = nullptr;
+        }
+        // A list image takes the picture's place at the small size.
+        if (source.list != nullptr && source.imageIndex >= 0) {
+            source.picture = nullptr;
+        }
+    }
     const TPoint glyph = GlyphSize(source, small);
     params.GlyphWidth = glyph.X;
     params.GlyphHeight = glyph.Y;

@@ -46,13 +46,14 @@ TAdvCustomGlowButton::TGlyphSource TAdvCustomGlowButton::GlyphSource(
 TPoint TAdvCustomGlowButton::GlyphSize(const TGlyphSource& Source, bool Forced) const {
     const bool listImage = Source.list != nullptr && Source.imageIndex >= 0;
     const bool bitmap = IsValidGlyphBitmap(Source.bitmap);
-    if (Forced && (bitmap || !Source.picture->Empty() || listImage)) {
+    const bool picture = Source.picture != nullptr && !Source.picture->Empty();
+    if (Forced && (bitmap || picture || listImage)) {
         return {kSmallGlyph, kSmallGlyph};
     }
     if (bitmap) {
         return {Source.bitmap->Width(), Source.bitmap->Height()};
     }
-    if (!Source.picture->Empty()) {
+    if (picture) {
         return {Source.picture->Width(), Source.picture->Height()};
     }
     if (listImage) {
@@ -97,7 +98,7 @@ void TAdvCustomGlowButton::CalcGlowButtonSize(TButtonSizeState State, TPoint& Si
     TBitmap glyphBitmap;
     glyphBitmap.SetSize(1, 1);
     PrepareGlyphBitmap(&glyphBitmap);
-    TGlowFaceParams params = FaceParams(face, font, State, &glyphBitmap);
+    TGlowFaceParams params = FaceParams(face, font, State, &glyphBitmap, true);
     if (autoSize_) {
         // While large, the layout to remember is the one in force.
         const bool large = buttonSizeState_ == bsLarge;

@@ -109,6 +109,12 @@ TPoint GlowContentSize(const TGlowCaptionInput& In, int cw, int ch, int nw, int 
                : TPoint(std::max(cw + In.Spacing, gw + In.Spacing), ch + gh + In.Spacing);
 }
 
+void DrawGlowGlyphUnderText(const TGlowCaptionInput& In, TPoint GlyphPoint) {
+    if (In.DrawGlyphUnderText) {
+        In.DrawGlyphUnderText(GlyphPoint);
+    }
+}
+
 String GlowCaptionText(const String& Caption, bool ForcedGlyphSize) {
     String text = Caption;
     return text.replace(QStringLiteral("\\n"),
@@ -170,9 +176,12 @@ TGlowCaptionResult DrawGlowCaption(TGPGraphics& Graphics, const TGlowCaptionInpu
         return {size, TPoint(), true};
     }
 
-    TGPRectF textRect =
-        In.OverlappedText ? RectF(In.R) : GlowTextRect(In, RectF(In.C), gw, gh, false);
+    TGPRectF textRect = GlowTextRect(In, RectF(In.C), gw, gh, false);
     const TPoint glyphPoint = GlowGlyphPoint(In, textRect, box.X, cw, ch, gw, gh, false);
+    if (In.OverlappedText) {
+        textRect = RectF(In.R);
+        DrawGlowGlyphUnderText(In, glyphPoint);
+    }
     if (!In.Notes.isEmpty()) {
         format.SetLineAlignment(StringAlignmentNear);
         textRect.Y += (textRect.Height - REAL(ch) - REAL(nh)) / 2;

@@ -9,6 +9,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
+#include <functional>
+
 class TCanvas;
 class TFont;
 class TGPGraphics;
@@ -33,6 +35,8 @@ struct TGlowCaptionInput {
     bool ShowPrefix = true;  // underline the accelerator
     bool IsOnGlassQAT = false;
     bool OverlappedText = false;
+    // With OverlappedText: draws the glyph at its place under the text, before the text.
+    std::function<void(TPoint)> DrawGlyphUnderText;
     bool MeasureOnly = false;
     TPoint MeasureLimit;  // the layout size when measuring; 0 means 4096
     // Captions without anti-aliasing, or in a font that is not true-type, are measured and

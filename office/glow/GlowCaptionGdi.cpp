@@ -77,12 +77,14 @@ TGlowCaptionResult DrawGlowCaptionGdi(const TGlowCaptionInput& In, const String&
 
     const TGPRectF C =
         MakeGPRectF(REAL(In.C.Left), REAL(In.C.Top), REAL(In.C.Width()), REAL(In.C.Height()));
-    const TGPRectF textRect =
-        In.OverlappedText
-            ? MakeGPRectF(REAL(In.R.Left), REAL(In.R.Top), REAL(In.R.Width()), REAL(In.R.Height()))
-            : GlowTextRect(In, C, gw, gh, true);
+    TGPRectF textRect = GlowTextRect(In, C, gw, gh, true);
     const int bx = In.Layout == blGlyphLeft ? (In.C.Width() - cw - gw) / 2 : In.C.Left;
     const TPoint glyphPoint = GlowGlyphPoint(In, textRect, REAL(bx), cw, ch, gw, gh, true);
+    if (In.OverlappedText) {
+        textRect =
+            MakeGPRectF(REAL(In.R.Left), REAL(In.R.Top), REAL(In.R.Width()), REAL(In.R.Height()));
+        DrawGlowGlyphUnderText(In, glyphPoint);
+    }
 
     TRect box(int(Round(textRect.X)), int(Round(textRect.Y)),
               int(Round(textRect.X + textRect.Width)), int(Round(textRect.Y + textRect.Height)));

@@ -20,6 +20,9 @@ TGPRectF GlowTextRect(const TGlowCaptionInput& In, const TGPRectF& C, int gw, in
 TPoint GlowGlyphPoint(const TGlowCaptionInput& In, const TGPRectF& Text, REAL bx, int cw, int ch,
                       int gw, int gh, bool Gdi);
 
+// With overlapped text, the glyph drawn at its place before the text.
+void DrawGlowGlyphUnderText(const TGlowCaptionInput& In, TPoint GlyphPoint);
+
 // The content size of caption (cw x ch), notes (nw x nh) and glyph (gw x gh).
 TPoint GlowContentSize(const TGlowCaptionInput& In, int cw, int ch, int nw, int nh, int gw, int gh);
 

@@ -149,6 +149,17 @@ TPoint ArrowPoint(const TRect& Part) {
     return {Part.Left + (Part.Width() - 5) / 2, Part.Top + (Part.Height() - 3) / 2 + 1};
 }
 
+// The glyph bitmap as it is, or stretched with transparency to a forced size.
+void DrawGlyphBitmap(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
+    if (!P.ForcedGlyphSize) {
+        Canvas->Draw(At.X, At.Y, P.GlyphBitmap);
+        return;
+    }
+    P.GlyphBitmap->SetTransparent(true);
+    Canvas->StretchDraw(TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight),
+                        P.GlyphBitmap);
+}
+
 TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& P,
                                const TGlowFaceGeometry& Geometry) {
     TGlowCaptionInput in;
@@ -173,6 +184,9 @@ TGlowCaptionResult DrawCaption(TGPGraphics& Graphics, TCanvas* Canvas, const TGl
     in.ShowPrefix = P.ShowPrefix;
     in.IsOnGlassQAT = P.IsOnGlassQAT;
     in.OverlappedText = P.OverlappedText;
+    if (P.OverlappedText && P.DefaultPicDrawing && IsValidGlyphBitmap(P.GlyphBitmap)) {
+        in.DrawGlyphUnderText = [Canvas, &P](TPoint At) { DrawGlyphBitmap(Canvas, P, At); };
+    }
     in.GlyphWidth = P.GlyphWidth;
     in.GlyphHeight = P.GlyphHeight;
     in.ForcedGlyphSize = P.ForcedGlyphSize;
@@ -240,17 +254,6 @@ void DrawPicture(TGPGraphics& Graphics, TCanvas* Canvas, const TGlowFaceParams& 
     const int maxWidth = Geometry.Content.Width();
     DrawGDIPPictureAt(Graphics, At, P.Picture, maxWidth,
                       HasCaption ? Geometry.Content.Height() : maxWidth);
-}
-
-// The glyph bitmap as it is, or stretched with transparency to a forced size.
-void DrawGlyphBitmap(TCanvas* Canvas, const TGlowFaceParams& P, TPoint At) {
-    if (!P.ForcedGlyphSize) {
-        Canvas->Draw(At.X, At.Y, P.GlyphBitmap);
-        return;
-    }
-    P.GlyphBitmap->SetTransparent(true);
-    Canvas->StretchDraw(TRect(At.X, At.Y, At.X + P.GlyphWidth, At.Y + P.GlyphHeight),
-                        P.GlyphBitmap);
 }
 
 bool ListThroughGdip(const TGlowFaceParams& P) {

@@ -115,3 +115,11 @@ void DrawImageListSaturated(TCanvas* Canvas, TCustomImageList* ImageList, int In
     params.fState = ILS_SATURATE;
     ImageList_DrawIndirect(&params);
 }
+
+void DrawPictureIntoGlyphBitmap(TBitmap* Bitmap, TGDIPPicture* Picture) {
+    if (Bitmap == nullptr || Bitmap->Width() != 1 || Picture == nullptr || Picture->Empty()) {
+        return;
+    }
+    Bitmap->SetSize(Picture->Width(), Picture->Height());
+    Bitmap->Canvas()->Draw(0, 0, Picture);
+}

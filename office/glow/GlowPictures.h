@@ -6,6 +6,7 @@
 
 #include "platform/graphics/Geometry.h"
 
+class TBitmap;
 class TCanvas;
 class TCustomImageList;
 class TGDIPPicture;
@@ -25,3 +26,6 @@ void DrawImageListGDIP(TGPGraphics& Graphics, TPoint At, TCustomImageList* Image
                        int Index);
 // The list image in the list's saturated (greyed) look.
 void DrawImageListSaturated(TCanvas* Canvas, TCustomImageList* ImageList, int Index, int X, int Y);
+// A glyph bitmap the hook left at width 1 takes the picture's size and pixels; any other
+// bitmap, and an empty or absent picture, leave it as it is.
+void DrawPictureIntoGlyphBitmap(TBitmap* Bitmap, TGDIPPicture* Picture);

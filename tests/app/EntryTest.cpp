@@ -1,6 +1,10 @@
 #include "app/CheckPrevious.h"
 #include "app/ProgramEntry.h"
+#include "app/ProgramModules.h"
 #include "app/QV61umM.h"
+#include "office/toolbar/AdvDWM.h"
+#include "office/toolbar/DuzUZUDIV.h"
+#include "office/toolbar/ToolBarUnit.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
@@ -10,6 +14,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +42,28 @@ ProgramModule Module(const char* name, bool failStart = false, bool failEnd = fa
                     throw Exception(text + QStringLiteral(" cannot end"));
                 }
             }};
+}
+
+void AnyThemeFunction() {}
+
+// A theme library with every function the toolbars' loader resolves.
+winapi::ModuleImage FakeUxTheme() {
+    winapi::ModuleImage image;
+    for (const char* name : AdvSmoothXPVS::kThemeEntryPointNames) {
+        image.Exports[name] = &AnyThemeFunction;
+    }
+    return image;
+}
+
+HRESULT CompositionOn(AdvDWM::BOOL* Enabled) {
+    *Enabled = 1;
+    return S_OK;
+}
+
+winapi::ModuleImage FakeDwmApi() {
+    winapi::ModuleImage image;
+    image.Exports["DwmIsCompositionEnabled"] = reinterpret_cast<winapi::FARPROC>(&CompositionOn);
+    return image;
 }
 
 class EntryTest : public ::testing::Test {
@@ -142,6 +171,38 @@ TEST_F(EntryTest, FormDestroyThatRaisesIsShownAndTheShutDownFinishes) {
     EXPECT_EQ(shown, QStringList{"port will not close"});
     EXPECT_EQ(journal.mid(journal.indexOf("FormDestroy")),
               (QStringList{"FormDestroy", "form destroyed", "end core"}));
+}
+
+TEST_F(EntryTest, ToolBarLoadersStartAfterTheSpinButtonsAndEndBeforeThem) {
+    const ProgramModuleList& program = ProgramModules();
+    const auto spin = std::find_if(program.begin(), program.end(), [](const ProgramModule& m) {
+        return m.name == QStringLiteral("spin buttons' theme loader");
+    });
+    ASSERT_GE(std::distance(spin, program.end()), 3);
+    // The two toolbar lines as the program has them, with a probe of what they leave running.
+    winapi::ScopedVersionProfile profile;
+    profile.SetModule("uxtheme.dll", FakeUxTheme());
+    profile.SetModule("dwmapi.dll", FakeDwmApi());
+    bool themed = false;
+    bool composed = false;
+    ProgramModuleList modules(spin + 1, spin + 3);
+    modules.push_back({QStringLiteral("probe"), [&] {
+                           themed = DuzUZUDIV::UxThemeLoaded.load();
+                           composed = AdvDWM::IsDwmCompositionActive();
+                       }});
+    EXPECT_EQ(Run(modules), 0);
+    EXPECT_EQ(journal.mid(0, 3),
+              (QStringList{"start toolbars' theme loader",
+                           "start toolbar unit and composition loader", "start probe"}));
+    EXPECT_EQ(journal.mid(journal.size() - 3),
+              (QStringList{"end probe", "end toolbar unit and composition loader",
+                           "end toolbars' theme loader"}));
+    EXPECT_TRUE(themed);
+    EXPECT_TRUE(composed);
+    EXPECT_EQ(AdvToolBar::WM_TBSETMETRO, RegisterWindowMessage(QStringLiteral("TBSetMetro")));
+    EXPECT_EQ(winapi::GetModuleHandle("uxtheme.dll"), 0u) << "freed at the end";
+    EXPECT_EQ(winapi::GetModuleHandle("dwmapi.dll"), 0u) << "freed at the end";
+    EXPECT_EQ(DuzUZUDIV::UxThemeLock, nullptr);
 }
 
 }  // namespace

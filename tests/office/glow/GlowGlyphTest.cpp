@@ -22,6 +22,14 @@ QImage Solid(TColor Colour) {
     return image;
 }
 
+QByteArray Png(const QImage& Image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // A 24 x 24 PNG: opaque red on the left half, fully transparent on the right.
 QByteArray HalfRedPng() {
     QImage image(24, 24, QImage::Format_ARGB32);
@@ -31,11 +39,7 @@ QByteArray HalfRedPng() {
             image.setPixelColor(x, y, QColor(255, 0, 0));
         }
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Png(image);
 }
 
 // A glow button whose hooks give the glyph bitmap an image and note the chosen picture.
@@ -71,11 +75,13 @@ protected:
         return UiPixels::Render(button);
     }
     // The bounds of the red pixels.
-    TRect RedBounds(const QImage& image) {
+    TRect RedBounds(const QImage& image) { return Bounds(image, kRed); }
+    // The bounds of the pixels within Tolerance of Colour.
+    TRect Bounds(const QImage& image, TColor Colour, int Tolerance = 0) {
         TRect r(1000, 1000, -1, -1);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (UiPixels::PixelAt(image, x, y) == kRed) {
+                if (UiPixels::ColorsNear(UiPixels::PixelAt(image, x, y), Colour, Tolerance)) {
                     r = TRect(std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
                               std::max(r.Bottom, y + 1));
                 }
@@ -176,6 +182,51 @@ TEST_F(GlowGlyph, IconReplacesThePictureWithoutACaption) {
     image = Face();
     EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0);
     EXPECT_GT(CountPixels(image, TRect(0, 0, 100, 41), kRed), 0) << "the picture beside it";
+}
+
+TEST_F(GlowGlyph, OverlappedTextDrawsOnlyTheGlyphBitmapAtItsPlaceUnderTheText) {
+    button->SetCaption(QStringLiteral("Go"));
+    button->glyph = Solid(kBlue).scaled(20, 20);
+    const TRect beside = Bounds(Face(), kBlue);
+    ASSERT_EQ(beside.Width(), 20);
+    button->SetOverlappedText(true);
+    QImage image = Face();
+    EXPECT_EQ(Bounds(image, kBlue), beside) << "where the glyph goes beside the caption";
+    // The caption is centred over the whole face, so its first letter lies on the glyph.
+    EXPECT_GT(CountPixels(image, beside, clBlack, 96), 0) << "the text over the glyph";
+    button->glyph = QImage();
+    image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kRed), 0) << "no list image";
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0);
+}
+
+TEST_F(GlowGlyph, MarginMovesTheAdjustedTextAndGlyphRight) {
+    button->SetCaption(QStringLiteral("Go"));
+    button->SetLayout(blGlyphLeftAdjusted);
+    button->SetMarginHorz(0);
+    QImage image = Face();
+    const TRect glyph = RedBounds(image);
+    const TRect text = Bounds(image, clBlack, 96);
+    button->SetMarginHorz(5);
+    image = Face();
+    EXPECT_EQ(RedBounds(image).Left, glyph.Left + 5);
+    EXPECT_EQ(Bounds(image, clBlack, 96).Left, text.Left + 5);
+}
+
+TEST_F(GlowGlyph, SmallSizeStateDrawsTheListImageInsteadOfThePicture) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(Png(Solid(kBlue).scaled(24, 24)));
+    button->SetPicture(&picture);
+    button->SetCaption(QStringLiteral("Go"));
+    EXPECT_GT(CountPixels(Face(), TRect(0, 0, 100, 41), kBlue), 0) << "large: the picture";
+    button->SetAutoSize(true);
+    button->SetButtonSizeState(bsGlyph);
+    QImage image = Face();
+    EXPECT_EQ(CountPixels(image, TRect(0, 0, 100, 41), kBlue), 0);
+    EXPECT_EQ(RedBounds(image).Width(), 16);
+    button->SetImageIndex(-1);
+    image = Face();
+    EXPECT_EQ(Bounds(image, kBlue).Width(), 16) << "without a list image: the picture, 16 wide";
 }
 
 }  // namespace

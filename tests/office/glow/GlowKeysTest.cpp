@@ -2,6 +2,7 @@
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/LookChange.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,19 @@ TEST_F(GlowKeys, KeyboardClickDecisions) {
         EXPECT_EQ(button->Down(), c.down);
         delete button;
     }
+}
+
+TEST_F(GlowKeys, HiddenCuesHideTheUnderlineUnlessAcceleratorsAlwaysShow) {
+    const auto ink = [this] {
+        first->Invalidate();
+        UiInput::ProcessEvents();
+        return UiPixels::CountPixels(UiPixels::Render(first), TRect(0, 0, 100, 41), clBlack, 96);
+    };
+    const int shown = ink();
+    const TKeyboardCuesHiddenScope hidden;
+    EXPECT_LT(ink(), shown) << "no line under R";
+    first->SetAlwaysShowAccel(true);
+    EXPECT_EQ(ink(), shown);
 }
 
 }  // namespace

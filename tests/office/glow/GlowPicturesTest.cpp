@@ -1,14 +1,22 @@
 // Pictures and list images through their stream copies: the colour key of bitmaps, list images
-// through GDI+ on a glass quick access toolbar, and a copy whose memory cannot be had.
+// through GDI+ on a glass quick access toolbar, a copy whose memory cannot be had, a copy
+// shorter than the picture, and a picture drawn into a placeholder glyph bitmap.
+#include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/GDIPicture.h"
+#include "office/glow/GlowPictures.h"
 #include "platform/core/Exception.h"
 #include "platform/core/GlobalMemory.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
 #include <QtCore/QBuffer>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +122,77 @@ TEST_F(GlowPictures, FailedImageMemoryAbandonsThePaintButNotTheNextOne) {
     EXPECT_EQ(CountPixels(UiPixels::PaintIntoMemory(button), TRect(40, 10, 60, 30), kKeyRed),
               20 * 20)
         << "the paint guard was released";
+}
+
+// A picture whose saved copy loses the padding its bytes end with: the copy is a whole PNG,
+// but shorter than the picture.
+class ShortSavingPicture : public TGDIPPicture {
+public:
+    static constexpr int kPadding = 16;
+    QByteArray SaveToBytes() const override {
+        return TGDIPPicture::SaveToBytes().chopped(kPadding);
+    }
+};
+
+class GlowPictureHelpers : public ::testing::Test {
+protected:
+    // The helper's drawing on a white 40 x 40 bitmap.
+    QImage Drawn(const std::function<void(TGPGraphics&, TCanvas*)>& Draw) {
+        TBitmap bitmap;
+        bitmap.SetSize(40, 40);
+        bitmap.Canvas()->Brush()->SetColor(clWhite);
+        bitmap.Canvas()->FillRect(TRect(0, 0, 40, 40));
+        {
+            TGPGraphics graphics(bitmap.Canvas()->Handle());
+            Draw(graphics, bitmap.Canvas());
+        }
+        return bitmap.ToImage();
+    }
+
+    GdiplusSession gdiplus;
+};
+
+TEST_F(GlowPictureHelpers, AShortStreamDrawsNothing) {
+    const QByteArray padded =
+        Encoded(FramedRed(24), "PNG") + QByteArray(ShortSavingPicture::kPadding, '\0');
+    TGDIPPicture full;
+    full.LoadFromBytes(padded);
+    ShortSavingPicture shortened;
+    shortened.LoadFromBytes(padded);
+    ASSERT_FALSE(QImage::fromData(shortened.SaveToBytes()).isNull()) << "the short copy is whole";
+    const std::function<void(TGPGraphics&, TCanvas*, TGDIPPicture*)> helpers[] = {
+        [](TGPGraphics& g, TCanvas*, TGDIPPicture* p) {
+            DrawGDIPPictureAt(g, TPoint(8, 8), p, 0, 0);
+        },
+        [](TGPGraphics& g, TCanvas* c, TGDIPPicture* p) {
+            DrawGDIPPicture(g, c, TRect(8, 8, 32, 32), p);
+        },
+    };
+    for (const auto& helper : helpers) {
+        const auto red = [&](TGDIPPicture* picture) {
+            return CountPixels(Drawn([&](TGPGraphics& g, TCanvas* c) { helper(g, c, picture); }),
+                               TRect(0, 0, 40, 40), kKeyRed);
+        };
+        EXPECT_EQ(red(&full), 20 * 20) << "the same bytes, copied whole";
+        EXPECT_EQ(red(&shortened), 0);
+    }
+}
+
+TEST_F(GlowPictureHelpers, PictureIntoAPlaceholderGlyphBitmap) {
+    TGDIPPicture picture;
+    picture.LoadFromBytes(Encoded(FramedRed(24), "PNG"));
+    TBitmap placeholder;
+    placeholder.SetSize(1, 1);
+    DrawPictureIntoGlyphBitmap(&placeholder, &picture);
+    ASSERT_EQ(TPoint(placeholder.Width(), placeholder.Height()), TPoint(24, 24));
+    EXPECT_EQ(CountPixels(placeholder.ToImage(), TRect(2, 2, 22, 22), kKeyRed), 20 * 20);
+    TBitmap hooked;
+    hooked.SetSize(2, 1);
+    DrawPictureIntoGlyphBitmap(&hooked, &picture);
+    EXPECT_EQ(TPoint(hooked.Width(), hooked.Height()), TPoint(2, 1)) << "the hook's own bitmap";
+    TGDIPPicture empty;
+    DrawPictureIntoGlyphBitmap(&placeholder, &empty);
+    EXPECT_EQ(placeholder.Width(), 24);
 }
 
 }  // namespace
