@@ -6,6 +6,7 @@
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 
 #include "platform/ui/Forms.h"
@@ -19,6 +20,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
         {QStringLiteral("Toolbar helpers"), CreateToolBarHelpersDemo},
+        {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
     };
     return demos;
 }
