@@ -232,6 +232,22 @@ TRect DropDownPartOf(const TRect& R, bool DropDownBottom) {
                           : TRect(R.Right - kDropDownPart, R.Top, R.Right, R.Bottom);
 }
 
+TRect ContentRectOf(const TRect& R, bool DropDown, bool DropDownBottom) {
+    TRect c = R;
+    if (DropDown) {
+        const TRect dd = DropDownPartOf(R, DropDownBottom);
+        (DropDownBottom ? c.Bottom : c.Right) = DropDownBottom ? dd.Top : dd.Left;
+    }
+    return c;
+}
+
+TPoint CentredGlyphPoint(const TRect& C, TPoint GlyphSize, bool DropDown, bool DropDownBottom) {
+    const int cw = C.Width() - (DropDown && !DropDownBottom ? kDropDownGlyphShrink : 0);
+    const int ch = C.Height() - (DropDown && DropDownBottom ? kDropDownGlyphShrink : 0);
+    return {C.Left + std::max(0, (cw - GlyphSize.X) / 2),
+            C.Top + std::max(0, (ch - GlyphSize.Y) / 2)};
+}
+
 TPoint DropDownArrowPoint(const TRect& DropDownPart) {
     return {DropDownPart.Left + (DropDownPart.Width() - 5) / 2,
             DropDownPart.Top + (DropDownPart.Height() - 3) / 2 + 1};
@@ -256,10 +272,7 @@ void DrawGradientButton(TCanvas& Canvas, const TRect& R, TColor Color, TColor Co
     const int w = R.Width();
     const int h = R.Height();
     const TRect dd = DropDownPartOf(R, DropDownBottom);
-    TRect c = R;
-    if (DropDown) {
-        (DropDownBottom ? c.Bottom : c.Right) = DropDownBottom ? dd.Top : dd.Left;
-    }
+    const TRect c = ContentRectOf(R, DropDown, DropDownBottom);
     TGPGraphics graphics(Canvas.Handle());
 
     if (ColorTo == clNone && ColorMirror == clNone) {
@@ -286,10 +299,7 @@ void DrawGradientButton(TCanvas& Canvas, const TRect& R, TColor Color, TColor Co
         glyph = DrawFaceCaption(
             Canvas, graphics, {R, c, Caption, Font, glyphSize, GlyphPosition, Enabled, AntiAlias});
     } else {
-        const int cw = c.Width() - (DropDown && !DropDownBottom ? kDropDownGlyphShrink : 0);
-        const int ch = c.Height() - (DropDown && DropDownBottom ? kDropDownGlyphShrink : 0);
-        glyph = {R.Left + std::max(0, (cw - glyphSize.X) / 2),
-                 R.Top + std::max(0, (ch - glyphSize.Y) / 2)};
+        glyph = CentredGlyphPoint(c, glyphSize, DropDown, DropDownBottom);
     }
     if (Picture != nullptr && !Picture->Empty()) {
         Canvas.Draw(glyph.X, glyph.Y, Picture);

@@ -25,6 +25,11 @@ inline constexpr TColor kFocusDotColor = TColor(0x00808080);
 
 // R's last 14 px at the right, or at the bottom.
 TRect DropDownPartOf(const TRect& R, bool DropDownBottom);
+// R without its drop-down part, or R itself without one.
+TRect ContentRectOf(const TRect& R, bool DropDown, bool DropDownBottom);
+// Where a glyph of GlyphSize goes centred in the content rectangle C; beside a drop-down part
+// the centring gives up 8 px more on that side. Offsets below 0 are taken as 0.
+TPoint CentredGlyphPoint(const TRect& C, TPoint GlyphSize, bool DropDown, bool DropDownBottom);
 // Where the drop-down arrow's top-left pixel goes in the part.
 TPoint DropDownArrowPoint(const TRect& DropDownPart);
 // The line between the part and the rest of the face, in the pen's colour.

@@ -30,7 +30,6 @@ namespace {
 constexpr int kSplitStrip = 12;
 constexpr int kSplitShade = -10;
 constexpr int kVistaRadius = 3;
-constexpr int kVistaGlyphShrink = 8;
 constexpr REAL kMeasureExtent = 4096;
 
 int VistaRound(REAL Value) {
@@ -322,10 +321,7 @@ void DrawVistaButtonFace(TVistaButtonFace& F) {
     const TRect& R = F.R;
     const int rd = F.Rounded ? kVistaRadius : 0;
     const TRect dd = DropDownPartOf(R, F.DropDownBottom);
-    TRect c = R;
-    if (F.DropDown) {
-        (F.DropDownBottom ? c.Bottom : c.Right) = F.DropDownBottom ? dd.Top : dd.Left;
-    }
+    const TRect c = ContentRectOf(R, F.DropDown, F.DropDownBottom);
     TGPGraphics graphics(canvas.Handle());
     if (!F.Transparent) {
         FillBackground(graphics, F);
@@ -379,11 +375,8 @@ void DrawVistaButtonFace(TVistaButtonFace& F) {
             PaintGlyph(F, glyph, place.glyph);
         }
     } else if (F.ShowImage) {
-        const int cw = c.Width() - (F.DropDown && !F.DropDownBottom ? kVistaGlyphShrink : 0);
-        const int ch = c.Height() - (F.DropDown && F.DropDownBottom ? kVistaGlyphShrink : 0);
         PaintGlyph(F, glyph,
-                   {c.Left + std::max(0, (cw - glyph.width) / 2),
-                    c.Top + std::max(0, (ch - glyph.height) / 2)});
+                   CentredGlyphPoint(c, {glyph.width, glyph.height}, F.DropDown, F.DropDownBottom));
     }
 
     canvas.Brush()->SetStyle(bsClear);
