@@ -8,6 +8,7 @@
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowPaint.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -118,8 +119,10 @@ void DrawThemeGlowText(HDC DC, const String& Text, int Length, const TRect& R,
     options.iGlowSize = kGlowTextSize;
     const TThemedElementDetails caption = StyleServices()->GetElementDetails(twCaptionActive);
     TRect rect = R;
+    // Never more characters than the text has (-1 still means up to its end).
+    const int count = std::min(Length, int(Text.size()));
     DuzUZUDIV::DynDrawThemeTextEx(Theme, DC, caption.Part, caption.State,
-                                  reinterpret_cast<const char16_t*>(Text.utf16()), Length, Flags,
+                                  reinterpret_cast<const char16_t*>(Text.utf16()), count, Flags,
                                   rect, options);
 }
 

@@ -19,7 +19,8 @@ inline constexpr int kGlowTextSize = 12;
 // The title's text flags: end ellipsis, expanded tabs, centred on the line.
 inline constexpr winapi::DWORD kGlassCaptionFlags = DT_END_ELLIPSIS | DT_EXPANDTABS | DT_VCENTER;
 
-// Draws Length characters of Text in R with the active window caption's part and state.
+// Draws Length characters of Text (at most all of them; -1: all) in R with the active window
+// caption's part and state.
 void DrawThemeGlowText(HDC DC, const String& Text, int Length, const TRect& R,
                        DuzUZUDIV::HTHEME Theme, winapi::DWORD Flags);
 

@@ -4,6 +4,8 @@
 #include "office/toolbar/ToolBarGlassText.h"
 
 #include "gdiplus/AdvSmoothXPVS.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiAccounting.h"
 #include "platform/system/VersionProfile.h"
@@ -73,7 +75,9 @@ HRESULT GlassDrawThemeTextEx(DuzUZUDIV::HTHEME, HDC DC, int PartId, int StateId,
     ++glassThemeCalls.drawn;
     glassThemeCalls.part = PartId;
     glassThemeCalls.state = StateId;
-    glassThemeCalls.text.assign(Text, std::size_t(CharCount));
+    // -1: up to the terminating zero.
+    glassThemeCalls.text =
+        CharCount < 0 ? std::u16string(Text) : std::u16string(Text, std::size_t(CharCount));
     glassThemeCalls.flags = TextFlags;
     glassThemeCalls.rect = *Rect;
     glassThemeCalls.options = *Options;
@@ -173,6 +177,16 @@ TEST_F(GlassTitle, TheTitleIsDrawnIntoABitmapCopiedToR) {
         << "the bitmap's own black shows beside the text";
     EXPECT_EQ(UiPixels::PixelAt(image, title.Left - 1, title.Top), kGlassFormColor);
     EXPECT_EQ(UiPixels::PixelAt(image, title.Right, title.Bottom), kGlassFormColor);
+}
+
+TEST_F(GlassTitle, GlowTextNeverPassesMoreCharactersThanTheTextHas) {
+    LoadThemeLibrary();
+    TBitmap bitmap(40, 20);
+    for (const int length : {3, 99, -1}) {
+        AdvToolBar::DrawThemeGlowText(bitmap.Canvas()->Handle(), QStringLiteral("Sheet"), length,
+                                      TRect(0, 0, 40, 20), &glassThemeData, 0);
+        EXPECT_EQ(glassThemeCalls.text, length == 3 ? u"She" : u"Sheet") << length;
+    }
 }
 
 TEST_F(GlassTitle, AFailedContextOrBitmapGivesBackEverything) {

@@ -163,6 +163,28 @@ TEST_F(VistaFace, TheSplitFormsShadeOnePartByTenPercent) {
     EXPECT_NE(PixelAt(image, 86, 20), kVistaBorder);
 }
 
+TEST_F(VistaFace, FocusOutlinesGoInsideAndATransparentFaceHasNoBackground) {
+    face.Focused = true;
+    {
+        ScopedGdipRecorder recorder;
+        Paint();
+        std::vector<QRectF> outlines;
+        for (const GdipRecord& r : recorder.Records()) {
+            if (r.operation == "GdipDrawPath") {
+                outlines.push_back(r.geometry.boundingRect());
+                EXPECT_EQ(r.dashStyle, outlines.size() == 3 ? int(DashStyleDot) : 0);
+            }
+        }
+        EXPECT_EQ(outlines, (std::vector<QRectF>{QRectF(20, 10, 79, 29), QRectF(21, 11, 77, 27),
+                                                 QRectF(22, 12, 75, 25)}));
+    }
+    face.Focused = false;
+    face.Transparent = true;
+    const QImage image = Paint();
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(0, 0, 160, 80), clWhite), 160 * 80)
+        << "no fill and no border";
+}
+
 TEST_F(VistaFace, AGlyphOnlyFaceReturnsTheGlyphSizeWithItsSpacing) {
     face.Images = &images;
     face.ImageIndex = 0;
