@@ -6,6 +6,7 @@
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
 
@@ -21,6 +22,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
         {QStringLiteral("Toolbar helpers"), CreateToolBarHelpersDemo},
         {QStringLiteral("Toolbar styler"), CreateToolBarStylerDemo},
+        {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
     };
     return demos;
 }

@@ -1,0 +1,162 @@
+#include "office/toolbar/ToolBarGlassText.h"
+
+#include "office/toolbar/ToolBarGradients.h"
+#include "office/toolbar/ToolBarShapes.h"
+
+#include "platform/graphics/GdiObjects.h"
+#include "platform/ui/StyleServices.h"
+#include "platform/ui/WinControl.h"
+#include "platform/ui/WindowPaint.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace AdvToolBar {
+
+namespace {
+
+constexpr int TMT_CAPTIONFONT = 801;
+constexpr std::uint8_t kSheenAlphaBottom = 20;
+
+// Each of these gives back one handle the title took.
+struct ThemeCloser {
+    void operator()(void* Theme) const {
+        if (const DuzUZUDIV::TCloseThemeData close = DuzUZUDIV::CloseThemeData()) {
+            close(Theme);
+        }
+    }
+};
+
+struct MemoryDcDeleter {
+    void operator()(TDeviceContext* DC) const { DeleteDC(DC); }
+};
+
+struct ObjectDeleter {
+    void operator()(GdiObject* Object) const { DeleteObject(Object); }
+};
+
+class WindowDc {
+public:
+    explicit WindowDc(HWND Window) : window_(Window), dc_(GetDC(Window)) {}
+    ~WindowDc() {
+        if (dc_ != nullptr) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// Selects an object into a context for its lifetime; the previous one comes back after.
+class Selection {
+public:
+    Selection(HDC DC, HGDIOBJ Object) : dc_(DC), previous_(SelectObject(DC, Object)) {}
+    ~Selection() { SelectObject(dc_, previous_); }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+using ObjectHandle = std::unique_ptr<GdiObject, ObjectDeleter>;
+
+ObjectHandle CreateTopDownDib(HDC DC, int Width, int Height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = Width;
+    info.bmiHeader.biHeight = -Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return ObjectHandle(CreateDIBSection(DC, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+}
+
+// The theme's caption font, or none.
+ObjectHandle CaptionFontOf(DuzUZUDIV::HTHEME Theme) {
+    const DuzUZUDIV::TGetThemeSysFont getFont = DuzUZUDIV::GetThemeSysFont();
+    LOGFONT font{};
+    if (getFont == nullptr || getFont(Theme, TMT_CAPTIONFONT, &font) != S_OK) {
+        return nullptr;
+    }
+    return ObjectHandle(CreateFontIndirect(&font));
+}
+
+void DrawIntoMemory(HDC MemDC, DuzUZUDIV::HTHEME Theme, const String& Caption, const TRect& R,
+                    bool DrawFrame, const TRect& QATRect, TColor GlowColor, bool Sheen) {
+    const int w = R.Width();
+    const int h = R.Height();
+    const TRect all(0, 0, w, h);
+    if (GlowColor != clNone) {
+        FillCaptionGlow(MemDC, all);
+    }
+    if (Sheen) {
+        FillAlphaGradient(MemDC, all, clWhite, 0, kSheenAlphaBottom);
+    }
+    if (DrawFrame) {
+        DrawQATFrame(MemDC, TRect(QATRect.Left - R.Left, QATRect.Top - R.Top,
+                                  QATRect.Right - R.Left, QATRect.Bottom - R.Top));
+    }
+    DrawThemeGlowText(MemDC, Caption, int(Caption.size()), TRect(4, 6, w, h), Theme,
+                      kGlassCaptionFlags);
+}
+
+}  // namespace
+
+void DrawThemeGlowText(HDC DC, const String& Text, int Length, const TRect& R,
+                       DuzUZUDIV::HTHEME Theme, winapi::DWORD Flags) {
+    DuzUZUDIV::DTTOPTS options{};
+    options.dwFlags = kGlowTextOptions;
+    options.crText = 0;
+    options.iGlowSize = kGlowTextSize;
+    const TThemedElementDetails caption = StyleServices()->GetElementDetails(twCaptionActive);
+    TRect rect = R;
+    // Never more characters than the text has (-1 still means up to its end).
+    const int count = std::min(Length, int(Text.size()));
+    DuzUZUDIV::DynDrawThemeTextEx(Theme, DC, caption.Part, caption.State,
+                                  reinterpret_cast<const char16_t*>(Text.utf16()), count, Flags,
+                                  rect, options);
+}
+
+void DrawGlassCaptionText(TWinControl& Control, const String& Caption, const TRect& R,
+                          bool ShowQATFrame, const TRect& QATRect, TColor GlowColor, bool Sheen) {
+    const DuzUZUDIV::TOpenThemeData openTheme = DuzUZUDIV::OpenThemeData();
+    if (openTheme == nullptr) {
+        return;  // the library is not loaded
+    }
+    const HWND window = Control.Handle();
+    const std::unique_ptr<void, ThemeCloser> theme(openTheme(window, u"CompositedWindow::Window"));
+    if (theme == nullptr) {
+        return;
+    }
+    const WindowDc dc(window);
+    const std::unique_ptr<TDeviceContext, MemoryDcDeleter> memDc(CreateCompatibleDC(dc.Get()));
+    if (memDc == nullptr) {
+        return;
+    }
+    const ObjectHandle dib = CreateTopDownDib(dc.Get(), R.Width(), R.Height());
+    if (dib == nullptr) {
+        return;
+    }
+    const ObjectHandle font = CaptionFontOf(theme.get());
+    {
+        const Selection bitmap(memDc.get(), dib.get());
+        std::optional<Selection> fontSelection;
+        if (font != nullptr) {
+            fontSelection.emplace(memDc.get(), font.get());
+        }
+        DrawIntoMemory(memDc.get(), theme.get(), Caption, R, ShowQATFrame, QATRect, GlowColor,
+                       Sheen);
+        BitBlt(dc.Get(), R.Left, R.Top, R.Width(), R.Height(), memDc.get(), 0, 0, SRCCOPY);
+    }
+}
+
+}  // namespace AdvToolBar
