@@ -4,6 +4,7 @@
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
 #include "tools/office-demo/MenuStylerDemo.h"
+#include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 
@@ -17,6 +18,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
         {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
+        {QStringLiteral("Office MDI"), CreateOfficeMdiDemo},
     };
     return demos;
 }

@@ -5,6 +5,7 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/AdvPopupMenu.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/WorkAreaHook.h"

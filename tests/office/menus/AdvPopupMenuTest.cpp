@@ -4,6 +4,7 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/AdvMenuUtil.h"
 #include "office/menus/AdvPopupMenu.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/MessageQueue.h"
