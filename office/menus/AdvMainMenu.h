@@ -7,6 +7,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/WindowProcedures.h"
 
+#include <vector>
+
 class TAdvMainMenu : public TAdvMenuBase<TMainMenu> {
 public:
     explicit TAdvMainMenu(TComponent* AOwner);

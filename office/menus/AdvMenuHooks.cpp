@@ -48,22 +48,17 @@ void HookMenuItemsOwnerDraw(TMenu* Menu, TMenuItem* Item, bool Recursive, bool K
     if (Menu == nullptr || Menu->MenuComponent()->HasState(csLoading)) {
         return;
     }
+    const auto hook = [&](TMenuItem* Each) {
+        (Recursive ? HookTree : HookItem)(Each, KeepExisting, Draw, Measure);
+    };
     if (Item != nullptr) {
-        // With its sub-items: an item added to a list reports the list's item.
-        if (Recursive) {
-            HookTree(Item, KeepExisting, Draw, Measure);
-        } else {
-            HookItem(Item, KeepExisting, Draw, Measure);
-        }
+        // With its sub-items when recursive: an item added to a list reports the list's item.
+        hook(Item);
         return;
     }
     TMenuItem* const root = Menu->Items();
     for (int i = 0; i < root->Count(); ++i) {
-        if (Recursive) {
-            HookTree(root->Items(i), KeepExisting, Draw, Measure);
-        } else {
-            HookItem(root->Items(i), KeepExisting, Draw, Measure);
-        }
+        hook(root->Items(i));
     }
 }
 

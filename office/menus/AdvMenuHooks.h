@@ -6,8 +6,8 @@
 
 class TMenu;
 
-// Gives items the two handlers: Item alone, or every item of Menu when Item is none; with
-// Recursive also every item under those at any depth. An item whose drawing handler already
+// Gives items the two handlers: Item, or every item of Menu when Item is none; with Recursive
+// also every item under those at any depth. An item whose drawing handler already
 // is Draw is left alone; with KeepExisting an item keeps a measuring handler it has, and gets
 // no drawing handler when it has an advanced or a plain one. Nothing while Menu is loading.
 void HookMenuItemsOwnerDraw(TMenu* Menu, TMenuItem* Item, bool Recursive, bool KeepExisting,

@@ -69,9 +69,12 @@ void DrawMDIChildIcon(TAdvMainMenu& Menu, const TMenuItem* Item, const TRect& R)
     if (child == nullptr || !child->HandleAllocated()) {
         return;
     }
-    const IconCopy icon(ChildIcon(*child));
     const TRect room(kMdiIconRoomLeft, R.Top, R.Left, R.Bottom);
-    if (icon.Get() == nullptr || room.Right < GetSystemMetrics(SM_CXSMICON)) {
+    if (room.Right < GetSystemMetrics(SM_CXSMICON)) {
+        return;
+    }
+    const IconCopy icon(ChildIcon(*child));
+    if (icon.Get() == nullptr) {
         return;
     }
     WholeWindowCanvas window(form->Handle());

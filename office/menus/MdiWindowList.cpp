@@ -7,6 +7,7 @@
 #include "platform/ui/WindowProcedures.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +44,7 @@ std::vector<WindowListEntry> SortedChildren(TCustomForm& Frame) {
 
 // The marker line in the Window menu, made when the menu has none; the list after it is taken
 // out of the Window menu and handed to the menu to free.
-TMenuItem* PrepareMarker(TAdvMainMenu& Menu, TMenuItem& WindowMenu, const TCustomForm& Frame) {
+void PrepareMarker(TAdvMainMenu& Menu, TMenuItem& WindowMenu, const TCustomForm& Frame) {
     TMenuItem* marker = Menu.FindItemByShortCut(kWindowListMarker);
     if (marker == nullptr || marker->Caption() != QStringLiteral("-")) {
         marker = new TMenuItem(&WindowMenu);
@@ -52,7 +53,7 @@ TMenuItem* PrepareMarker(TAdvMainMenu& Menu, TMenuItem& WindowMenu, const TCusto
         marker->SetAutoLineReduction(maAutomatic);
         marker->SetVisible(Frame.MDIChildCount() > 0);
         WindowMenu.Add(marker);
-        return marker;
+        return;
     }
     std::vector<TMenuItem*> previous;
     const int markerIndex = WindowMenu.IndexOf(marker);
@@ -65,7 +66,6 @@ TMenuItem* PrepareMarker(TAdvMainMenu& Menu, TMenuItem& WindowMenu, const TCusto
     if (!previous.empty()) {
         Menu.RetireWindowListItems(std::move(previous));
     }
-    return marker;
 }
 
 LRESULT RefreshWindowList(HWND Client) {

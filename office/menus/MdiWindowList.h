@@ -6,6 +6,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowHandles.h"
 
+#include <cstdint>
+
 class TObject;
 
 // The shortcut value that marks the Window list's line.
