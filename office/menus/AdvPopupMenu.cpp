@@ -3,6 +3,7 @@
 #include "office/menus/MenuItemContext.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/WinControl.h"
 
 namespace {
 
