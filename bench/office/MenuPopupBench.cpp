@@ -28,7 +28,7 @@ void ProcessMenuEvents() {
 
 struct PopupFixture {
     PopupFixture() {
-        TSideBar* const bar = popup.styler->SideBar();
+        TSideBar* const bar = popup.CurrentMenuStyler()->SideBar();
         bar->SetCaption(QStringLiteral("Quorvan"));
         bar->SetVisibleIn(viFirstLevel);
         bar->SetVisible(true);
@@ -40,18 +40,18 @@ struct PopupFixture {
         }
         TPicture picture;
         picture.SetGraphic(&tile);
-        popup.styler->Background()->SetImage(&picture);
-        popup.styler->Background()->SetPosition(bpTiled);
+        popup.CurrentMenuStyler()->Background()->SetImage(&picture);
+        popup.CurrentMenuStyler()->Background()->SetPosition(bpTiled);
         for (int i = 0; i < kPopupItems; ++i) {
-            TMenuItem* const item =
-                popup.Add(QStringLiteral("Item number %1").arg(i + 1).toUtf8().constData());
+            TMenuItem* const item = AddOfficeMenuItem(
+                popup, QStringLiteral("Item number %1").arg(i + 1).toUtf8().constData());
             item->SetChecked(i % 7 == 0);
             if (i % 5 == 0) {
                 item->SetShortCut(ShortCut(std::uint16_t('A' + i % 26), ssCtrl));
             }
         }
     }
-    OfficeDemoPopupMenu popup{nullptr};
+    TAdvPopupMenu popup{nullptr};
 };
 
 void BM_OfficePopupOpenAndFirstPaint(benchmark::State& state) {

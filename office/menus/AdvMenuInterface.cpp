@@ -1,5 +1,6 @@
 #include "office/menus/AdvMenuInterface.h"
 
+#include "office/menus/AdvMainMenu.h"
 #include "platform/ui/Menus.h"
 
 #include <utility>
@@ -29,6 +30,9 @@ void RefreshMenuStyle(IAdvMenu* Menu, bool Rebuild) {
     }
     if (Rebuild) {
         Menu->UpdateItems();
+    }
+    if (auto* const mainMenu = dynamic_cast<TAdvMainMenu*>(Menu->GetMenuObject())) {
+        mainMenu->TakeOverMdiClient();
     }
 }
 

@@ -31,8 +31,8 @@ protected:
     ~IAdvMenu() = default;
 };
 
-// Tells the menu its style changed; with Rebuild its items are re-created first. Nothing for
-// none.
+// Tells the menu its style changed; with Rebuild its items are re-created first. A main menu
+// then takes its form's MDI client over, when it has not yet. Nothing for none.
 void RefreshMenuStyle(IAdvMenu* Menu, bool Rebuild);
 // The same for a menu that may not have the interface (then nothing happens).
 void RefreshMenuStyle(TMenu* Menu, bool Rebuild);

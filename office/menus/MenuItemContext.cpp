@@ -23,12 +23,8 @@ bool IsBarItem(const TMenuItem* Item) {
 }
 
 TMenuItem* FirstVisibleSubItem(const TMenuItem* Parent) {
-    for (int i = 0; i < Parent->Count(); ++i) {
-        if (Parent->Items(i)->Visible()) {
-            return Parent->Items(i);
-        }
-    }
-    return nullptr;
+    const std::vector<TMenuItem*> shown = Parent->ShownItems();
+    return shown.empty() ? nullptr : shown.front();
 }
 
 bool SideBarShown(const TMenuItem* Item) {

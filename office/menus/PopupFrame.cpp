@@ -3,6 +3,7 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/GradientBars.h"
 #include "office/menus/MenuItemContext.h"
+#include "office/menus/WholeWindowCanvas.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/MenuWindow.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedures.h"
 
+#include <algorithm>
+
 namespace {
 
 // The system's border and the right strip the frame cuts away; the nudges that put the cut
@@ -20,40 +23,10 @@ constexpr int kRegionRightCut = 18;
 constexpr int kSubmenuShift = 17;
 constexpr int kSubmenuNudge = 3;
 
-// A canvas over a window's whole area (frame included), given back when done.
-class WholeWindowCanvas {
-public:
-    explicit WholeWindowCanvas(HWND Window) : window_(Window), dc_(GetWindowDC(Window)) {
-        if (dc_ != nullptr) {
-            canvas_.SetHandle(dc_);
-        }
-    }
-    ~WholeWindowCanvas() {
-        if (dc_ != nullptr) {
-            canvas_.SetHandle(nullptr);
-            ReleaseDC(window_, dc_);
-        }
-    }
-    WholeWindowCanvas(const WholeWindowCanvas&) = delete;
-    WholeWindowCanvas& operator=(const WholeWindowCanvas&) = delete;
-
-    bool Valid() const { return dc_ != nullptr; }
-    TCanvas* Canvas() { return &canvas_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-    TCanvas canvas_;
-};
-
 // The item's place among the visible items of its parent.
 int VisiblePosition(const TMenuItem* Item) {
-    const TMenuItem* const parent = Item->Parent();
-    int position = 0;
-    for (int i = 0; i < parent->Count() && parent->Items(i) != Item; ++i) {
-        position += parent->Items(i)->Visible() ? 1 : 0;
-    }
-    return position;
+    const std::vector<TMenuItem*> shown = Item->Parent()->ShownItems();
+    return int(std::find(shown.begin(), shown.end(), Item) - shown.begin());
 }
 
 TRect ScreenRectOf(HWND Window, const TMenuItem* Item) {

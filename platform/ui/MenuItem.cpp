@@ -275,6 +275,50 @@ void TMenuItem::SetBreak(TMenuBreak Value) {
     }
 }
 
+void TMenuItem::SetAutoLineReduction(TMenuAutoFlag Value) {
+    if (autoLineReduction_ != Value) {
+        autoLineReduction_ = Value;
+        MenuChanged(true);
+    }
+}
+
+bool TMenuItem::ReducesLine() const {
+    if (!IsLine()) {
+        return false;
+    }
+    const TMenuItem* item = this;
+    while (item->autoLineReduction_ == maParent && item->parent_ != nullptr) {
+        item = item->parent_;
+    }
+    return item->autoLineReduction_ == maAutomatic;
+}
+
+std::vector<TMenuItem*> TMenuItem::ShownItems() const {
+    std::vector<TMenuItem*> shown;
+    const auto endsInReducedLine = [&shown] {
+        return !shown.empty() && shown.back()->ReducesLine();
+    };
+    for (TMenuItem* const item : items_) {
+        if (!item->visible_) {
+            continue;
+        }
+        if (item->IsLine()) {
+            const bool afterLine = !shown.empty() && shown.back()->IsLine();
+            if (item->ReducesLine() && (shown.empty() || afterLine)) {
+                continue;  // it would stand first, or next to the line before it
+            }
+            if (afterLine && endsInReducedLine()) {
+                shown.pop_back();  // a line kept by hand takes the place of a reducible one
+            }
+        }
+        shown.push_back(item);
+    }
+    if (endsInReducedLine()) {
+        shown.pop_back();
+    }
+    return shown;
+}
+
 void TMenuItem::SetShortCut(TShortCut Value) {
     if (shortCut_ != Value) {
         shortCut_ = Value;

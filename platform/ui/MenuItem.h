@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 QV_DECLARE_EXCEPTION(EMenuError, Exception)
@@ -58,6 +59,41 @@ using TMenuDrawItemEvent =
     std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected)>;
 using TAdvancedMenuDrawItemEvent =
     std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State)>;
+
+// Who a measure or draw handler is: the object it works for and its routine (any address that
+// names the routine). Handlers are functions and cannot be compared; an identity can.
+struct TMenuHandlerIdentity {
+    const void* Object = nullptr;
+    const void* Routine = nullptr;
+    bool operator==(const TMenuHandlerIdentity&) const = default;
+};
+
+template <typename Event>
+struct TIdentifiedMenuHandler {
+    Event Handler;
+    TMenuHandlerIdentity Identity;
+    template <typename... Args>
+    void operator()(Args&&... Arguments) const {
+        Handler(std::forward<Args>(Arguments)...);
+    }
+};
+
+// The handler carrying its identity; the identity goes with it through copies and is lost
+// once another function is assigned in its place.
+template <typename Event>
+Event IdentifiedMenuHandler(Event Handler, TMenuHandlerIdentity Identity) {
+    return Event(TIdentifiedMenuHandler<Event>{std::move(Handler), Identity});
+}
+// The identity a handler was made with; empty for any other function or none.
+template <typename Event>
+TMenuHandlerIdentity MenuHandlerIdentity(const Event& Handler) {
+    const auto* const identified = Handler.template target<TIdentifiedMenuHandler<Event>>();
+    return identified != nullptr ? identified->Identity : TMenuHandlerIdentity{};
+}
+
+// Whether a menu or an item does something by itself (maAutomatic), not (maManual), or as its
+// parent does (maParent): accelerator keys, the hiding of needless separator lines.
+enum TMenuAutoFlag { maAutomatic, maManual, maParent };
 
 class TMenuItem : public TComponent {
 public:
@@ -123,6 +159,15 @@ public:
     void SetHelpContext(THelpContext Value) { helpContext_ = Value; }
     TMenuBreak Break() const { return break_; }
     void SetBreak(TMenuBreak Value);
+    // maAutomatic: this separator is not shown where it would stand first or last among the
+    // shown items of its list, or next to another shown separator. maParent (the default)
+    // takes the parent item's setting; the root item's maParent keeps every line.
+    TMenuAutoFlag AutoLineReduction() const { return autoLineReduction_; }
+    void SetAutoLineReduction(TMenuAutoFlag Value);
+    // The sub-items the list shows, in order: the visible ones less the separators that line
+    // reduction takes away. Every view of the list (menu windows, Qt menus, handle positions)
+    // shows these.
+    std::vector<TMenuItem*> ShownItems() const;
 
     // ---- action ----
     // Links the item to an action (nullptr unlinks): the item takes the action's caption,
@@ -167,6 +212,8 @@ protected:
 private:
     void DrawDefault(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) const;
     void UncheckRadioSiblings();
+    // A separator whose setting, resolved through its parents, is maAutomatic.
+    bool ReducesLine() const;
     void ReleaseHandle() const;
 
     TMenuItem* parent_ = nullptr;
@@ -189,6 +236,7 @@ private:
     std::unique_ptr<TMenuActionLink> actionLink_;
     THelpContext helpContext_ = 0;
     TMenuBreak break_ = mbNone;
+    TMenuAutoFlag autoLineReduction_ = maParent;
 
     friend class TMenu;
 };

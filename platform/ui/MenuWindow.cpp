@@ -74,11 +74,7 @@ void TMenuWindow::MeasureItems() {
         }
         columnLeft += columnWidth;
     };
-    for (int i = 0; i < parent_->Count(); ++i) {
-        TMenuItem* const item = parent_->Items(i);
-        if (!item->Visible()) {
-            continue;
-        }
+    for (TMenuItem* const item : parent_->ShownItems()) {
         if (item->Break() != mbNone && !entries_.empty()) {
             closeColumn();
             if (item->Break() == mbBarBreak) {

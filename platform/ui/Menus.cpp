@@ -4,7 +4,9 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/FormMenuBar.h"
 #include "platform/ui/MenuItemView.h"
+#include "platform/ui/MenuWindow.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowPaint.h"
 
 #include <QtWidgets/QMenu>
 
@@ -141,12 +143,19 @@ void TMenu::PostClick(TMenuItem* Item) {
     }
 }
 
-void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen) {
-    for (int i = 0; i < Parent->Count(); ++i) {
-        TMenuItem* const item = Parent->Items(i);
-        if (!item->Visible()) {
-            continue;
+void TMenu::UpdateItems() {
+    for (TMenuWindow* const window : TMenuWindow::Open()) {
+        if (window->ParentItem()->GetParentMenu() == this) {
+            window->MeasureItems();
+            if (window->HandleAllocated()) {
+                InvalidateRect(window->Handle(), nullptr, false);
+            }
         }
+    }
+}
+
+void TMenu::FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen) {
+    for (TMenuItem* const item : Parent->ShownItems()) {
         if (item->Count() > 0) {
             QMenu* const sub = Menu->addMenu(MenuItemView::CaptionText(item));
             sub->setEnabled(item->Enabled());
@@ -195,20 +204,11 @@ void TMainMenu::Unmerge(TMainMenu* Menu) {
 }
 
 std::vector<TMenuItem*> TMainMenu::BarItems() const {
-    const auto visibleItems = [](const TMenu& Menu) {
-        std::vector<TMenuItem*> items;
-        for (int i = 0; i < Menu.Items()->Count(); ++i) {
-            if (Menu.Items()->Items(i)->Visible()) {
-                items.push_back(Menu.Items()->Items(i));
-            }
-        }
-        return items;
-    };
-    std::vector<TMenuItem*> bar = visibleItems(*this);
+    std::vector<TMenuItem*> bar = Items()->ShownItems();
     if (merged_ == nullptr) {
         return bar;
     }
-    const std::vector<TMenuItem*> merged = visibleItems(*merged_);
+    const std::vector<TMenuItem*> merged = merged_->Items()->ShownItems();
     const auto replaced = [&merged](const TMenuItem* Item) {
         return std::any_of(merged.begin(), merged.end(), [Item](const TMenuItem* Other) {
             return Other->GroupIndex() == Item->GroupIndex();
@@ -231,5 +231,12 @@ void TMainMenu::MenuChanged(TObject*, TMenuItem*, bool) {
     // The bar that shows this menu merged is laid out again too.
     if (mergedInto_ != nullptr) {
         mergedInto_->MenuChanged(nullptr, nullptr, true);
+    }
+}
+
+void TMainMenu::UpdateItems() {
+    TMenu::UpdateItems();
+    if (const HWND window = WindowHandle()) {
+        DrawMenuBar(window);
     }
 }

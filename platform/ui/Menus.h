@@ -18,9 +18,6 @@ class QMenu;
 class QWidget;
 class TCustomImageList;
 
-// Whether a menu gives its items accelerator keys itself: always, never, or as its parent.
-enum TMenuAutoFlag { maAutomatic, maManual, maParent };
-
 class TMenu {
 public:
     TMenu();
@@ -66,6 +63,9 @@ public:
     virtual void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {}
     // The menu's own list of items opens (a popup menu runs OnPopup).
     virtual void DoPopup() {}
+    // The items are made again, so that their look is asked for anew: every open menu window
+    // that shows a list of this menu measures and paints its items again.
+    virtual void UpdateItems();
 
     // Fills a Qt menu with the visible sub-items of Parent; choosing one calls Chosen with its
     // item.
@@ -110,6 +110,8 @@ public:
     void SetWindowHandle(HWND Window) { window_ = Window; }
     // The form's bar is laid out again when items change.
     void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
+    // The bar, too, measures and paints its items again.
+    void UpdateItems() override;
 
 private:
     HWND window_ = nullptr;

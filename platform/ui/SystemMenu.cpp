@@ -67,11 +67,8 @@ std::vector<MenuEntry> EntriesOf(const NativeMenu& Menu) {
         }
         return entries;
     }
-    for (int i = 0; i < Menu.owner->Count(); ++i) {
-        const TMenuItem& item = *Menu.owner->Items(i);
-        if (item.Visible()) {
-            entries.push_back(EntryOf(item));
-        }
+    for (const TMenuItem* const item : Menu.owner->ShownItems()) {
+        entries.push_back(EntryOf(*item));
     }
     return entries;
 }

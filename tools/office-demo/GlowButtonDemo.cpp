@@ -4,6 +4,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
 #include "tools/office-demo/OfficeDemos.h"
+#include "tools/office-demo/OfficeMenusDemo.h"
 
 namespace {
 
@@ -20,11 +21,9 @@ TAdvGlowButton* AddGlowButton(TForm* Form, const char* Name, const char* Caption
 }  // namespace
 
 TPopupMenu* CreateGlowDemoMenu(TComponent* Owner) {
-    auto* menu = new TPopupMenu(Owner);
+    auto* const menu = new TAdvPopupMenu(Owner);
     for (const char* caption : {"&Paste", "Paste &special...", "Paste as &text"}) {
-        auto* item = new TMenuItem(Owner);
-        item->SetCaption(QString::fromLatin1(caption));
-        menu->Items()->Add(item);
+        AddOfficeMenuItem(*menu, caption);
     }
     return menu;
 }

@@ -4,6 +4,7 @@
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
 #include "tools/office-demo/MenuStylerDemo.h"
+#include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
@@ -20,6 +21,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
         {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
+        {QStringLiteral("Office MDI"), CreateOfficeMdiDemo},
         {QStringLiteral("Toolbar helpers"), CreateToolBarHelpersDemo},
         {QStringLiteral("Toolbar styler"), CreateToolBarStylerDemo},
         {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},

@@ -1,14 +1,13 @@
 #include "tools/office-demo/OfficeMenusDemo.h"
 
 #include "office/menus/GradientBars.h"
+#include "office/menus/MenuItemContext.h"
 #include "office/menus/SideBar.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuItem.h"
 #include "tools/office-demo/OfficeDemos.h"
-
-namespace {
 
 void StyleOfficeMenu(TCustomAdvMenuStyler& Styler) {
     Styler.SetMenuBorderColor(OfficeMenusLook::kMenuBorder);
@@ -22,6 +21,8 @@ void StyleOfficeMenu(TCustomAdvMenuStyler& Styler) {
     bar->SetVisible(true);
 }
 
+namespace {
+
 // The items both menus share; every choice is named on the label.
 template <typename Menu>
 void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
@@ -30,7 +31,7 @@ void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
         Choice->SetCaption(QStringLiteral("Chosen: ") + StripHotkey(CaptionLines(caption).front()));
     };
     const auto add = [&](const char* Caption, TMenuItem* Under) {
-        TMenuItem* const item = AMenu.Add(Caption, Under);
+        TMenuItem* const item = AddOfficeMenuItem(AMenu, Caption, Under);
         item->OnClick = named;
         return item;
     };
@@ -48,7 +49,7 @@ void AddOfficeItems(Menu& AMenu, TMenuItem* Parent, TLabel* Choice) {
         side->SetAutoCheck(true);
         side->SetChecked(caption[1] == 'L');
     }
-    TMenuItem* const exportAs = AMenu.Add("&Export", Parent);
+    TMenuItem* const exportAs = AddOfficeMenuItem(AMenu, "&Export", Parent);
     for (const char* caption : {"As &text", "As &CSV"}) {
         add(caption, exportAs);
     }
@@ -67,30 +68,38 @@ TForm* CreateOfficeMenusDemo(TComponent* Owner) {
     choice->SetBounds(12, 12, 440, 20);
     choice->SetCaption(QStringLiteral("Open File on the bar, or right-click the form."));
 
-    auto* const bar = new OfficeDemoMainMenu(form);
+    auto* const styler = new TAdvMenuStyler(form);
+    styler->SetName(QStringLiteral("Styler"));
+    StyleOfficeMenu(*styler);
+
+    auto* const bar = new TAdvMainMenu(form);
     bar->SetName(QStringLiteral("Bar"));
-    StyleOfficeMenu(*bar->styler);
-    AddOfficeItems(*bar, bar->Add("&File"), choice);
-    TMenuItem* const edit = bar->Add("&Edit");
+    bar->SetMenuStyler(styler);
+    AddOfficeItems(*bar, AddOfficeMenuItem(*bar, "&File"), choice);
+    TMenuItem* const edit = AddOfficeMenuItem(*bar, "&Edit");
     for (const char* caption : {"Cu&t", "&Copy", "&Paste"}) {
-        bar->Add(caption, edit);
+        AddOfficeMenuItem(*bar, caption, edit);
     }
     form->SetMenu(bar);
 
-    auto* const popup = new OfficeDemoPopupMenu(form);
+    auto* const popup = new TAdvPopupMenu(form);
     popup->SetName(QStringLiteral("Popup"));
-    StyleOfficeMenu(*popup->styler);
+    popup->SetMenuStyler(styler);
     AddOfficeItems(*popup, popup->Items(), choice);
     form->SetPopupMenu(popup);
     return form;
 }
 
-OfficeDemoMainMenu* OfficeMenusBarOf(TForm* Form) {
-    return dynamic_cast<OfficeDemoMainMenu*>(Form->FindComponent(QStringLiteral("Bar")));
+TAdvMainMenu* OfficeMenusBarOf(TForm* Form) {
+    return dynamic_cast<TAdvMainMenu*>(Form->FindComponent(QStringLiteral("Bar")));
 }
 
-OfficeDemoPopupMenu* OfficeMenusPopupOf(TForm* Form) {
-    return dynamic_cast<OfficeDemoPopupMenu*>(Form->FindComponent(QStringLiteral("Popup")));
+TAdvPopupMenu* OfficeMenusPopupOf(TForm* Form) {
+    return dynamic_cast<TAdvPopupMenu*>(Form->FindComponent(QStringLiteral("Popup")));
+}
+
+TAdvMenuStyler* OfficeMenusStylerOf(TForm* Form) {
+    return dynamic_cast<TAdvMenuStyler*>(Form->FindComponent(QStringLiteral("Styler")));
 }
 
 TLabel* OfficeMenusChoiceOf(TForm* Form) {

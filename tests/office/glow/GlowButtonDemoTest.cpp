@@ -1,12 +1,14 @@
 // The demo program's "Glow buttons I" form as a user sees it: the hover fading in tick by tick,
 // the group's exclusive click and the split button's menu under the button.
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MenuWindow.h"
+#include "platform/ui/MenuWindowLoop.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tests/office/glow/GlowForm.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/OfficeDemoWindow.h"
 
 #include <gtest/gtest.h>
-#include <QtWidgets/QMenu>
 
 #include <cstdlib>
 
@@ -107,18 +109,17 @@ TEST_F(GlowDemo, ClickingTheSecondOfTheGroupShowsItDownAndTheFirstUp) {
 
 TEST_F(GlowDemo, DropDownPartOpensTheMenuUnderTheButton) {
     TAdvGlowButton* paste = Button("Paste");
-    QPoint shownAt;
-    QStringList items;
-    const TPopupDriverScope scope([&](QMenu& menu) {
-        shownAt = menu.pos();
-        for (QAction* action : menu.actions()) {
-            items << action->text();
-        }
+    // An Office popup menu: it opens in menu windows of its own.
+    RECT shownAt;
+    int items = 0;
+    const TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver> scope([&](TMenuLoop& Loop) {
+        GetWindowRect(Loop.Window(0)->Handle(), &shownAt);
+        items = Loop.Window(0)->ItemCount();
     });
     UiInput::Click(paste, paste->Width() - 6, 20);
     const TPoint expected = paste->ClientToScreen(TPoint(0, paste->Height()));
-    EXPECT_EQ(shownAt, QPoint(expected.X, expected.Y));
-    EXPECT_EQ(items.size(), 3);
+    EXPECT_EQ(TPoint(shownAt.Left, shownAt.Top), expected);
+    EXPECT_EQ(items, 3);
 }
 
 }  // namespace

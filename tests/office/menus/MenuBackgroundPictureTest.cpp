@@ -33,18 +33,20 @@ protected:
     MenuBackgroundPicture() : bitmap_(240, 60) {
         canvas_->Brush()->SetColor(kItemPaper);
         canvas_->FillRect(TRect(0, 0, 240, 60));
-        item_ = menu_.Add("Open");
+        item_ = AddOfficeMenuItem(menu_, "Open");
         background()->SetImage(BluePicture().get());
         background()->SetColor(clYellow);
     }
-    TBackground* background() { return menu_.styler->Background(); }
+    TBackground* background() { return menu_.CurrentMenuStyler()->Background(); }
     // Paints the item at (0, 0, 200, Height).
     void Paint(int Height = 22) {
         item_->OnAdvancedDrawItem(item_, canvas_, TRect(0, 0, 217, Height), 0);
     }
     TColor At(int X, int Y) { return canvas_->Pixels(X, Y); }
     // Marks the cached bitmap: the mark shows on the item until the cache is rendered again.
-    void MarkCache() { menu_.styler->BackgroundBitmap()->Canvas()->SetPixels(150, 2, kMarker); }
+    void MarkCache() {
+        menu_.CurrentMenuStyler()->BackgroundBitmap()->Canvas()->SetPixels(150, 2, kMarker);
+    }
 
     TBitmap bitmap_;
     TCanvas* canvas_ = bitmap_.Canvas();
@@ -73,8 +75,8 @@ TEST_F(MenuBackgroundPicture, CentredAndTiledUnderTheItems) {
 
 TEST_F(MenuBackgroundPicture, RenderedOnTheFirstPaintAgainAfterAResizeOrAChange) {
     Paint();
-    EXPECT_EQ(menu_.styler->BackgroundBitmap()->Width(), 200);
-    EXPECT_EQ(menu_.styler->BackgroundBitmap()->Height(), 22);
+    EXPECT_EQ(menu_.CurrentMenuStyler()->BackgroundBitmap()->Width(), 200);
+    EXPECT_EQ(menu_.CurrentMenuStyler()->BackgroundBitmap()->Height(), 22);
     MarkCache();
     Paint();
     EXPECT_EQ(At(150, 2), kMarker) << "other paints use the cache";
@@ -91,7 +93,7 @@ TEST_F(MenuBackgroundPicture, RenderedOnTheFirstPaintAgainAfterAResizeOrAChange)
         [&] {
             TBackground other(nullptr);
             other.SetColor(clRed);
-            menu_.styler->SetBackground(&other);
+            menu_.CurrentMenuStyler()->SetBackground(&other);
         },
     };
     int change = 0;

@@ -21,9 +21,9 @@ protected:
         form_->SetBounds(100, 100, 220, 200);
         menu_ = new PaintedMainMenu(form_.get());
         for (const char* caption : {"File", "Edit", "View", "Insert", "Format", "Help"}) {
-            items_.push_back(menu_->Add(caption));
+            items_.push_back(AddOfficeMenuItem(*menu_, caption));
         }
-        menu_->Add("New", items_[0]);
+        AddOfficeMenuItem(*menu_, "New", items_[0]);
     }
     void Show() {
         form_->SetMenu(menu_);
@@ -61,7 +61,7 @@ TEST_F(MenuBarPaint, TheLastItemOfEachRowAndTheLastOwnerDrawnItem) {
 }
 
 TEST_F(MenuBarPaint, OneGradientAcrossTheBarToTheWindowsRightEdge) {
-    TRootItem* const root = menu_->styler->RootItem();
+    TRootItem* const root = menu_->CurrentMenuStyler()->RootItem();
     root->SetColor(0x000000);
     root->SetColorTo(0x0000FF);  // red runs 0 .. 255 across the client width + 100
     Show();
@@ -93,7 +93,7 @@ TEST(MenuBarPaintMdi, AChildsMergedMenuPaintsOnItsFramesBarToTheRightEdge) {
     frame->SetBounds(100, 100, 400, 300);
     frame->SetFormStyle(fsMDIForm);
     auto* const frameMenu = new PaintedMainMenu(frame.get());
-    frameMenu->Add("File")->SetGroupIndex(1);
+    AddOfficeMenuItem(*frameMenu, "File")->SetGroupIndex(1);
     frame->SetMenu(frameMenu);
     UiInput::ShowForm(frame.get());
 
@@ -101,10 +101,10 @@ TEST(MenuBarPaintMdi, AChildsMergedMenuPaintsOnItsFramesBarToTheRightEdge) {
     child->SetFormStyle(fsMDIChild);
     child->SetBounds(10, 10, 200, 150);
     auto* const childMenu = new PaintedMainMenu(child);
-    TRootItem* const root = childMenu->styler->RootItem();
+    TRootItem* const root = childMenu->CurrentMenuStyler()->RootItem();
     root->SetColor(0x000000);
     root->SetColorTo(0x0000FF);
-    TMenuItem* const tools = childMenu->Add("Tools");
+    TMenuItem* const tools = AddOfficeMenuItem(*childMenu, "Tools");
     tools->SetGroupIndex(2);
     child->SetMenu(childMenu);
     child->Show();

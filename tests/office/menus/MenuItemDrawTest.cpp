@@ -1,5 +1,6 @@
 // Drawing owner-drawn popup and bar items on a bitmap: boxes by kind and state, marks,
 // pictures, the arrow, separators, caption colours and fonts, and the GDI+ caption path.
+#include "office/menus/MenuItemDraw.h"
 #include "office/menus/MenuItemText.h"
 #include "platform/core/SysLocale.h"
 #include "platform/gdip/Recorder.h"
@@ -39,8 +40,8 @@ class MenuItemDraw : public ::testing::Test {
 protected:
     MenuItemDraw() : bitmap_(240, 70) {
         Clear();
-        open_ = popup_.Add("Open");
-        file_ = bar_.Add("File");
+        open_ = AddOfficeMenuItem(popup_, "Open");
+        file_ = AddOfficeMenuItem(bar_, "File");
     }
     void Clear() {
         canvas_->Brush()->SetStyle(bsSolid);
@@ -73,7 +74,7 @@ protected:
     int Inked(const TRect& R, TColor Background) {
         return R.Width() * R.Height() - Count(R, Background);
     }
-    TCustomAdvMenuStyler* styler() { return popup_.styler.get(); }
+    TCustomAdvMenuStyler* styler() { return popup_.CurrentMenuStyler(); }
 
     GdiplusSession gdiplus_;
     TBitmap bitmap_;
@@ -111,8 +112,8 @@ TEST_F(MenuItemDraw, PopupItemsBySelection) {
 
 TEST_F(MenuItemDraw, TheIconColumnRunsOnDownThePopup) {
     styler()->IconBar()->SetSeparatorColor(clRed);
-    TMenuItem* const save = popup_.Add("Save");
-    TMenuItem* const line = popup_.Add("-");
+    TMenuItem* const save = AddOfficeMenuItem(popup_, "Save");
+    TMenuItem* const line = AddOfficeMenuItem(popup_, "-");
     Draw(open_, 0, TRect(0, 0, 217, 22));
     Draw(line, 0, TRect(0, 22, 217, 27));
     Draw(save, odSelected, TRect(0, 27, 217, 49));
@@ -124,7 +125,7 @@ TEST_F(MenuItemDraw, TheIconColumnRunsOnDownThePopup) {
 }
 
 TEST_F(MenuItemDraw, SeparatorLineIsCentredAfterTheIconColumn) {
-    TMenuItem* const line = popup_.Add("-");
+    TMenuItem* const line = AddOfficeMenuItem(popup_, "-");
     styler()->Separator()->SetWidth(2);
     Draw(line, 0, TRect(0, 0, 217, 9));
     // m = 4: rows 3 and 4, inset by the margin 2 from 24 and from 200.
@@ -221,8 +222,8 @@ TEST_F(MenuItemDraw, ImagesComeFromTheItemsListDisabledImagesOrTheActionsList) {
     for (const Case& c : table) {
         Clear();
         PaintedPopupMenu menu(nullptr);
-        TMenuItem* const item = menu.Add("Item");
-        menu.disabledImages = c.menuDisabled ? disabledImages.get() : nullptr;
+        TMenuItem* const item = AddOfficeMenuItem(menu, "Item");
+        menu.SetDisabledImages(c.menuDisabled ? disabledImages.get() : nullptr);
         manager.SetDisabledImages(c.managerDisabledImages ? managerDisabled.get() : nullptr);
         std::unique_ptr<TAction> action;
         if (c.list != nullptr) {
@@ -244,7 +245,7 @@ TEST_F(MenuItemDraw, ImagesComeFromTheItemsListDisabledImagesOrTheActionsList) {
 }
 
 TEST_F(MenuItemDraw, SubMenuArrowInBlackExceptRightToLeftUnderAMiddleEastLocale) {
-    popup_.Add("More", open_);
+    AddOfficeMenuItem(popup_, "More", open_);
     const TRect arrowArea(188, 4, 198, 18);
     Draw(open_, 0);
     EXPECT_EQ(Count(arrowArea, clBlack), 16);
@@ -282,7 +283,7 @@ TEST_F(MenuItemDraw, DisabledCaptionsInTheButtonShadowOrHighlight) {
 }
 
 TEST_F(MenuItemDraw, DefaultItemsBoldByGdiAndRegularByGdiPlus) {
-    TMenuItem* const other = popup_.Add("Open");
+    TMenuItem* const other = AddOfficeMenuItem(popup_, "Open");
     other->SetDefault(true);
     Draw(open_, 0);
     const int regular = Inked(kCaption, kPopupBackground);
@@ -349,7 +350,7 @@ TEST_F(MenuItemDraw, NotesLinesUnderTheCaptionInTheNotesFontColour) {
     EXPECT_EQ(Count(TRect(32, 0, 120, 12), clRed), 0);
     EXPECT_GT(Count(TRect(32, 14, 120, 40), clRed), 0);
 
-    popup_.showNotes = false;
+    popup_.SetShowNotes(false);
     Clear();
     Draw(open_, 0, TRect(0, 0, 217, 40));
     EXPECT_EQ(Count(TRect(0, 0, 240, 40), clRed), 0);
@@ -363,24 +364,24 @@ TEST_F(MenuItemDraw, ShortcutRightAlignedTenPixelsBeforeTheStrip) {
 }
 
 TEST_F(MenuItemDraw, BarItemsSelectedAndHot) {
-    TRootItem* const root = bar_.styler->RootItem();
+    TRootItem* const root = bar_.CurrentMenuStyler()->RootItem();
     root->SetSelectedColor(1, clNone);
     root->SetHoverColor(1, clNone);
     file_->SetChecked(true);
-    bar_.Add("New", file_);
+    AddOfficeMenuItem(bar_, "New", file_);
     const TRect r(10, 5, 60, 25);
     Draw(file_, odSelected, r);
     EXPECT_EQ(At(10, 5), root->SelectedBorderColor());
     EXPECT_EQ(At(59, 10), root->SelectedBorderColor());
     EXPECT_EQ(At(12, 7), root->GetSelectedColor(0));
     // The join line: the bottom row from R.left to R.right - 3 in the popup background colour.
-    const TColor background = bar_.styler->Background()->Color();
+    const TColor background = bar_.CurrentMenuStyler()->Background()->Color();
     EXPECT_EQ(At(10, 24), background);
     EXPECT_EQ(At(57, 24), background);
     EXPECT_EQ(At(58, 24), root->SelectedBorderColor());
     // A checked bar item without image shows no mark.
-    EXPECT_EQ(Count(r, bar_.styler->IconBar()->Marks().CheckColor()), 0);
-    EXPECT_EQ(Count(r, bar_.styler->SelectedItem()->Marks().CheckColor()), 0);
+    EXPECT_EQ(Count(r, bar_.CurrentMenuStyler()->IconBar()->Marks().CheckColor()), 0);
+    EXPECT_EQ(Count(r, bar_.CurrentMenuStyler()->SelectedItem()->Marks().CheckColor()), 0);
 
     Clear();
     Draw(file_, odHotLight, r);

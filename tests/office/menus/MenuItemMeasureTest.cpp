@@ -1,5 +1,6 @@
 // Measuring owner-drawn items, with text metrics where a character is as wide as the font's
 // pixel size and a line is that size + 2 high.
+#include "office/menus/MenuItemContext.h"
 #include "office/menus/MenuItemMeasure.h"
 #include "office/menus/ShortCutText.h"
 #include "platform/graphics/Bitmap.h"
@@ -44,10 +45,10 @@ struct MeasureBench {
         images_.SetHeight(32);
         TBitmap cell(16, 32);
         images_.Add(&cell, nullptr);
-        bar_ = menu_.Add("File");
-        open_ = menu_.Add("Open", bar_);
+        bar_ = AddOfficeMenuItem(menu_, "File");
+        open_ = AddOfficeMenuItem(menu_, "Open", bar_);
     }
-    TCustomAdvMenuStyler* styler() { return menu_.styler.get(); }
+    TCustomAdvMenuStyler* styler() { return menu_.CurrentMenuStyler(); }
     TSize Measure(TMenuItem* Item) {
         canvas_->Font()->SetHeight(-10);
         int width = 50;
@@ -108,7 +109,7 @@ TEST(MenuItemMeasure, SizesByKindPictureShortcutAndNotes) {
         {"notes off",
          [](MeasureBench& t) {
              t.open_->SetCaption("Caption\\nnote");
-             t.menu_.showNotes = false;
+             t.menu_.SetShowNotes(false);
          },
          false,
          {193, 20}},
@@ -178,13 +179,13 @@ TEST(MenuItemMeasure, TheSideBarShowsByVisibleIn) {
     TMenuItem* const bar_ = b.bar_;
     TMenuItem* const open_ = b.open_;
     styler->SideBar()->SetVisible(true);
-    TMenuItem* const edit = menu_.Add("Edit");
-    TMenuItem* const copy = menu_.Add("Copy", edit);
-    TMenuItem* const deeper = menu_.Add("Deep", open_);
+    TMenuItem* const edit = AddOfficeMenuItem(menu_, "Edit");
+    TMenuItem* const copy = AddOfficeMenuItem(menu_, "Copy", edit);
+    TMenuItem* const deeper = AddOfficeMenuItem(menu_, "Deep", open_);
     PaintedPopupMenu popup(nullptr);
-    popup.styler->SideBar()->SetVisible(true);
-    TMenuItem* const top = popup.Add("Top");
-    TMenuItem* const sub = popup.Add("Sub", top);
+    popup.CurrentMenuStyler()->SideBar()->SetVisible(true);
+    TMenuItem* const top = AddOfficeMenuItem(popup, "Top");
+    TMenuItem* const sub = AddOfficeMenuItem(popup, "Sub", top);
     struct Case {
         TSideBarVisibleIn visibleIn;
         std::vector<bool> shown;  // open_, copy, deeper, top, sub
@@ -196,7 +197,7 @@ TEST(MenuItemMeasure, TheSideBarShowsByVisibleIn) {
     };
     for (const Case& c : table) {
         styler->SideBar()->SetVisibleIn(c.visibleIn);
-        popup.styler->SideBar()->SetVisibleIn(c.visibleIn);
+        popup.CurrentMenuStyler()->SideBar()->SetVisibleIn(c.visibleIn);
         const TMenuItem* items[] = {open_, copy, deeper, top, sub};
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(SideBarShown(items[i]), c.shown[i]) << c.visibleIn << " item " << i;

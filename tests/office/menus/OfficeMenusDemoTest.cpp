@@ -106,7 +106,7 @@ TEST_F(OfficeMenusDemo, FileOpensInTheOfficeLookJoinedToTheBar) {
     UiInput::Click(form.get(), (at.Left + at.Right) / 2 - (client.X - form->Left()),
                    (at.Top + at.Bottom) / 2 - (client.Y - form->Top()));
     UiInput::ProcessEvents();
-    TCustomAdvMenuStyler& styler = *OfficeMenusBarOf(form.get())->styler;
+    TCustomAdvMenuStyler& styler = *OfficeMenusBarOf(form.get())->CurrentMenuStyler();
     ExpectOfficeLook(styler);
     const int joinMiddle = (barItem.Left + barItem.Right) / 2 - windowRect.Left;
     EXPECT_TRUE(PixelIs(image, joinMiddle, 1, styler.Background()->Color())) << "the join line";
@@ -122,7 +122,7 @@ TEST_F(OfficeMenusDemo, TheRightClickPopupHasTheLookAndNamesTheChoice) {
     });
     UiInput::Click(form.get(), 200, 150, mbRight);
     UiInput::ProcessEvents();
-    ExpectOfficeLook(*OfficeMenusPopupOf(form.get())->styler);
+    ExpectOfficeLook(*OfficeMenusPopupOf(form.get())->CurrentMenuStyler());
     EXPECT_TRUE(PixelIs(image, image.width() / 3, 1, OfficeMenusLook::kMenuBorder))
         << "no join line";
     EXPECT_EQ(OfficeMenusChoiceOf(form.get())->Caption(), QStringLiteral("Chosen: New"));

@@ -1,11 +1,8 @@
-// Menus that paint through the owner-drawn item routines as the menu components will: every
-// item measured by MeasureMenuItem and drawn by DrawMenuItem (a popup item's rectangle less
-// the 17-pixel strip at the popup's right), with a styler of their own. The demo's menu class.
+// The menus the painting tests draw with: the Office menu components, with items added and
+// hooked as the demos add them.
 #pragma once
 
 #include "tools/office-demo/OfficeMenusDemo.h"
 
-template <typename Base>
-using PaintedMenu = OfficeDemoMenu<Base>;
-using PaintedMainMenu = OfficeDemoMainMenu;
-using PaintedPopupMenu = OfficeDemoPopupMenu;
+using PaintedMainMenu = TAdvMainMenu;
+using PaintedPopupMenu = TAdvPopupMenu;

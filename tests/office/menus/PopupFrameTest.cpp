@@ -51,9 +51,9 @@ LRESULT RecordBelowFrame(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 template <typename Menu>
 void StyleFrame(Menu& AMenu) {
-    AMenu.styler->SetMenuBorderColor(kFrameBorder);
-    AMenu.styler->Background()->SetColor(kFramePaper);
-    AMenu.styler->Background()->SetColorTo(clNone);
+    AMenu.CurrentMenuStyler()->SetMenuBorderColor(kFrameBorder);
+    AMenu.CurrentMenuStyler()->Background()->SetColor(kFramePaper);
+    AMenu.CurrentMenuStyler()->Background()->SetColorTo(clNone);
 }
 
 class PopupFrameTest : public ::testing::Test {
@@ -70,7 +70,7 @@ protected:
     template <typename Menu>
     TMenuItem* Add(Menu& AMenu, const char* Caption, TMenuItem* Parent = nullptr, int Width = 194,
                    int Height = 94) {
-        TMenuItem* const item = AMenu.Add(Caption, Parent);
+        TMenuItem* const item = AddOfficeMenuItem(AMenu, Caption, Parent);
         item->OnMeasureItem = [Width, Height](TObject*, TCanvas*, int& W, int& H) {
             W = Width;
             H = Height;
@@ -114,7 +114,7 @@ TEST_F(PopupFrameTest, ADropDownOfTheBarIsCutNudgedFramedAndJoinedToItsBarItem) 
     auto form = std::make_unique<TForm>(nullptr);
     PaintedMainMenu bar(form.get());
     StyleFrame(bar);
-    TMenuItem* const file = bar.Add("File");
+    TMenuItem* const file = AddOfficeMenuItem(bar, "File");
     Add(bar, "Open", file);
     form->SetMenu(&bar);
     UiInput::ShowForm(form.get());
@@ -247,7 +247,7 @@ TEST_F(PopupFrameTest, TakenOverOnceErasingAnswersOneAndHidingDropsTheRegionFirs
 }
 
 TEST_F(PopupFrameTest, ACanvasOnAMemoryContextLeavesTheFrameUndrawn) {
-    TMenuItem* const item = menu.Add("Open");
+    TMenuItem* const item = AddOfficeMenuItem(menu, "Open");
     TBitmap bitmap(60, 30);
     bitmap.Canvas()->Brush()->SetColor(clWhite);
     bitmap.Canvas()->FillRect(TRect(0, 0, 60, 30));
@@ -258,12 +258,12 @@ TEST_F(PopupFrameTest, ACanvasOnAMemoryContextLeavesTheFrameUndrawn) {
 
 TEST(PopupFrameLevel, FromTheItemsDepthAndItsMenusKind) {
     PaintedMainMenu bar(nullptr);
-    TMenuItem* const file = bar.Add("File");
-    TMenuItem* const recent = bar.Add("Recent", file);
-    TMenuItem* const last = bar.Add("Last", recent);
+    TMenuItem* const file = AddOfficeMenuItem(bar, "File");
+    TMenuItem* const recent = AddOfficeMenuItem(bar, "Recent", file);
+    TMenuItem* const last = AddOfficeMenuItem(bar, "Last", recent);
     PaintedPopupMenu popup(nullptr);
-    TMenuItem* const open = popup.Add("Open");
-    TMenuItem* const inner = popup.Add("Inner", open);
+    TMenuItem* const open = AddOfficeMenuItem(popup, "Open");
+    TMenuItem* const inner = AddOfficeMenuItem(popup, "Inner", open);
     EXPECT_EQ(ItemLevel(file), 0);
     EXPECT_EQ(ItemLevel(recent), 1);
     EXPECT_EQ(ItemLevel(last), 2);
