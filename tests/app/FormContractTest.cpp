@@ -107,14 +107,6 @@ String Fill(const char* pattern, int n) {
     return text.replace(QStringLiteral("%1"), QString::number(n));
 }
 
-std::vector<String> Names(const Row& row) {
-    std::vector<String> names;
-    for (int n = row.first; n <= row.last; ++n) {
-        names.push_back(Fill(row.name, n));
-    }
-    return names;
-}
-
 const Design kEmpty15[] = {{"MaxLength", "15"}, {"Text", ""}};
 
 // What the codecs and the link rely on, the decisions of the page steps applied.
