@@ -1,5 +1,6 @@
 // The styler's side of its registered controls: registration, the change broadcast, the
 // pagers' look and the detaching of its users when it ends.
+#include "office/menus/AdvMenuStyler.h"
 #include "office/stylers/StylerClients.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "platform/core/DbgList.h"
