@@ -6,6 +6,7 @@
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/ToolBarStylerPresetsDemo.h"
 
 #include "platform/ui/Forms.h"
 
@@ -17,6 +18,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Glow buttons I"), CreateGlowButtonDemo},
         {QStringLiteral("Glow buttons II"), CreateGlowButtonDemo2},
         {QStringLiteral("MDI frame"), CreateMdiFrameDemo},
+        {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
     };
     return demos;
 }
