@@ -8,20 +8,9 @@
 #include "office/stylers/VistaBackgrounds.h"
 #include "platform/graphics/Font.h"
 
-#include <array>
-
 namespace AdvToolBar {
 
 namespace {
-
-constexpr std::array<const char*, kToolBarStyleCount> kToolBarStyleNames{
-    "bsOffice2003Blue",  "bsOffice2003Silver",   "bsOffice2003Olive", "bsOffice2003Classic",
-    "bsOffice2007Luna",  "bsOffice2007Obsidian", "bsWindowsXP",       "bsWhidbeyStyle",
-    "bsCustom",          "bsOffice2007Silver",   "bsOfficeXP",        "bsWindowsVista",
-    "bsWindows7",        "bsTerminal",           "bsOffice2010Blue",  "bsOffice2010Silver",
-    "bsOffice2010Black", "bsWindows8",           "bsOffice2013White", "bsOffice2013LightGray",
-    "bsOffice2013Gray",
-};
 
 void RenameFont(TFont& Font, bool SystemFont, const String& Name) {
     if (SystemFont) {
@@ -30,10 +19,6 @@ void RenameFont(TFont& Font, bool SystemFont, const String& Name) {
 }
 
 }  // namespace
-
-const char* ToolBarStyleName(TToolBarStyle Style) {
-    return kToolBarStyleNames[Style];
-}
 
 TClassicScheme ClassicSchemeOf(TToolBarStyle Style) {
     switch (Style) {
