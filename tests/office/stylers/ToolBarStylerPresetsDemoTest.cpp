@@ -68,6 +68,11 @@ TEST_F(OfficeStylesDemo, ChoosingEachPresetRepaintsThePanels) {
         ASSERT_EQ(styler->Style(), TToolBarStyle(style));
         renders.push_back(UiPixels::Render(preview));
     }
+    std::set<TColor> toolBarTops;
+    for (const QImage& image : renders) {
+        toolBarTops.insert(PixelAt(image, band.Left + 1, band.Top + 1));
+    }
+    EXPECT_GE(toolBarTops.size(), 15u) << "each scheme shows its own toolbar colour";
     const QImage& luna = renders[AdvToolBar::bsOffice2007Luna];
     EXPECT_TRUE(PixelIs(luna, 0, middle, 0xEDD8C7));
     EXPECT_TRUE(PixelIs(luna, band.Left + 1, band.Top + 1, 0xEDD8C7, 2));
