@@ -10,6 +10,7 @@
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
+#include "tools/office-demo/ToolBarStylerPresetsDemo.h"
 
 #include "platform/ui/Forms.h"
 
@@ -25,6 +26,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar helpers"), CreateToolBarHelpersDemo},
         {QStringLiteral("Toolbar styler"), CreateToolBarStylerDemo},
         {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
+        {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
     };
     return demos;
 }
