@@ -1,0 +1,99 @@
+// The Office styler's presets as a form feels them: each preset applied to a styler with 50
+// registered dock panels on a shown form. A preset sends a setting code with every write;
+// each dock invalidates on every code, as the real ones do, and the form then repaints once.
+// The label gives the number of codes the preset sent to each dock.
+#include "office/stylers/OfficeStyler.h"
+#include "office/stylers/StylerClients.h"
+#include "office/stylers/ToolBarAppearances.h"
+#include "office/toolbar/ToolBarGradients.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/Forms.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace AdvToolBar;
+
+// A dock panel painting its gradient in the styler's DockColor.
+class TRepaintingDock : public TCustomControl, public IDockPanelStylerClient {
+public:
+    TRepaintingDock(TComponent* Owner, TCustomAdvToolBarStyler* Styler)
+        : TCustomControl(Owner), styler_(Styler) {}
+    void StylerChanged(int /*Code*/) override {
+        ++codes;
+        Invalidate();
+    }
+    TCustomAdvToolBarStyler* ToolBarStyler() const override { return styler_; }
+    void SetToolBarStyler(TCustomAdvToolBarStyler* Value) override { styler_ = Value; }
+
+    int codes = 0;
+
+protected:
+    void Paint() override {
+        const TGradientBackground& dock = *styler_->DockColor();
+        DrawGradient(*Canvas(), dock.Color(), dock.ColorTo(), dock.Steps(), ClientRect(),
+                     dock.Direction() == AdvToolBar::gdHorizontal);
+    }
+
+private:
+    TCustomAdvToolBarStyler* styler_;
+};
+
+struct PresetFixture {
+    static constexpr int kReceivers = 50;
+    PresetFixture() {
+        form->SetBounds(0, 0, 420, 240);
+        for (int i = 0; i < kReceivers; ++i) {
+            auto* const dock = new TRepaintingDock(form.get(), styler);
+            dock->SetName(QStringLiteral("Dock%1").arg(i));
+            dock->SetParent(form.get());
+            dock->SetBounds((i % 5) * 80, (i / 5) * 24, 80, 24);
+            styler->AddControl(dock);
+            docks[i] = dock;
+        }
+        form->Show();
+        QCoreApplication::processEvents();
+    }
+    ~PresetFixture() {
+        for (TRepaintingDock* const dock : docks)
+            styler->RemoveControl(dock);
+    }
+    // From bsCustom, so that the write applies the preset in full; then the one repaint.
+    void Apply(TToolBarStyle Style) {
+        styler->SetStyle(bsCustom);
+        styler->SetStyle(Style);
+        form->Repaint();
+    }
+
+    std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+    TAdvToolBarOfficeStyler* styler = new TAdvToolBarOfficeStyler(form.get());
+    TRepaintingDock* docks[kReceivers] = {};
+};
+
+void BM_StylerPreset(benchmark::State& state) {
+    PresetFixture fixture;
+    const auto style = static_cast<TToolBarStyle>(state.range(0));
+    fixture.Apply(style);
+    const int codes = fixture.docks[0]->codes;
+    for (auto _ : state)
+        fixture.Apply(style);
+    state.SetLabel(std::string(ToolBarStyleName(style)) + ", " + std::to_string(codes) + " codes");
+}
+BENCHMARK(BM_StylerPreset)->DenseRange(0, kToolBarStyleCount - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_StylerAllPresets(benchmark::State& state) {
+    PresetFixture fixture;
+    for (auto _ : state) {
+        for (int style = 0; style < kToolBarStyleCount; ++style)
+            fixture.Apply(static_cast<TToolBarStyle>(style));
+    }
+}
+BENCHMARK(BM_StylerAllPresets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
