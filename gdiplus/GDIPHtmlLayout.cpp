@@ -1,4 +1,5 @@
 #include "gdiplus/GDIPHtmlLayout.h"
+#include "gdiplus/GDIPHtmlLineCursor.h"
 
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPPen.h"
@@ -6,23 +7,6 @@
 #include <algorithm>
 
 namespace HtmlGdip {
-
-struct TLayout::TLineCursor {
-    TPass pass = TPass::Measure;
-    const TLinePlace* place = nullptr;       // drawing pass only
-    const TLineMetrics* measured = nullptr;  // drawing pass only
-    TLineMetrics metrics;
-    int x = 0;
-    bool placed = false;      // a run, image or list item is on the line
-    bool itemSeen = false;    // a list item is on the line
-    bool alignFixed = false;  // a paragraph tag ended the line and set the next one's look
-    int anchorBoxIndex = -1;
-    TRect anchorBox;  // the current anchor's runs on this line
-
-    bool Measuring() const { return pass == TPass::Measure; }
-    int Bottom() const { return place->bottom - measured->textLift; }
-    int Top() const { return place->bottom - measured->height; }
-};
 
 TLayout::TLayout(const THtmlGDIPParams& Params, THtmlGDIPResults& Results,
                  THtmlTextMeasurer& Measurer, THtmlGdipRuns* Runs)

@@ -3,6 +3,7 @@
 #include "gdiplus/AdvGDIPGraphics.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "gdiplus/GDIPHtmlLayout.h"
+#include "gdiplus/GDIPHtmlLineCursor.h"
 #include "gdiplus/GDIPPictureContainer.h"
 
 #include <algorithm>

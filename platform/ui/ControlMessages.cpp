@@ -2,6 +2,7 @@
 // menu, and the notifications about inherited font, colour and hint settings.
 #include "platform/ui/Control.h"
 
+#include "platform/graphics/Font.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/PopupMenuBase.h"
 #include "platform/ui/Screen.h"
