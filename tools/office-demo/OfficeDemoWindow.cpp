@@ -23,3 +23,13 @@ void TOfficeDemoWindow::OpenSelected() {
     lastOpened_ = OfficeDemos()[index].create(this);
     lastOpened_->Show();
 }
+
+bool TOfficeDemoWindow::OpenDemo(const String& Name) {
+    const int index = list_->Items()->IndexOf(Name);
+    if (index < 0) {
+        return false;
+    }
+    list_->SetItemIndex(index);
+    OpenSelected();
+    return true;
+}

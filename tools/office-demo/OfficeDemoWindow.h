@@ -12,6 +12,8 @@ public:
     TListBox* DemoList() const { return list_; }
     // The form opened last (owned by this window), or none.
     TForm* LastOpened() const { return lastOpened_; }
+    // Selects the demo of that name and opens it; false when there is none.
+    bool OpenDemo(const String& Name);
 
 private:
     void OpenSelected();

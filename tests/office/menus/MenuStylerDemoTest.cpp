@@ -30,6 +30,16 @@ TEST(OfficeDemo, ListsTheMenuStylerAndOpensItByAClick) {
     EXPECT_NE(MenuStylerPreviewOf(window.LastOpened()), nullptr);
 }
 
+TEST(OfficeDemo, OpensAFormByItsNameAndRefusesAnUnknownName) {
+    TOfficeDemoWindow window(nullptr);
+    EXPECT_FALSE(window.OpenDemo(QStringLiteral("No such form")));
+    EXPECT_EQ(window.LastOpened(), nullptr);
+    for (const TOfficeDemo& demo : OfficeDemos()) {
+        ASSERT_TRUE(window.OpenDemo(demo.name)) << demo.name.toStdString();
+        EXPECT_EQ(window.LastOpened()->Caption(), demo.name);
+    }
+}
+
 TEST(OfficeDemo, MenuStylerPaintsEveryPartWithTheDefaultStyler) {
     std::unique_ptr<TForm> form(CreateMenuStylerDemo(nullptr));
     ShowForm(form.get());
