@@ -126,7 +126,7 @@ void TStylerPreviewPanel::Paint() {
 }
 
 TForm* CreateToolBarStylerPresetsDemo(TComponent* Owner) {
-    TForm* const form = NewDemoForm(Owner, QStringLiteral("Office styles"), 320, 60, 440, 200);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Office styles"), 320, 60, 460, 236);
     auto* const styler = new AdvToolBar::TAdvToolBarOfficeStyler(form);
     styler->SetName(QStringLiteral("OfficeStyler"));
     styler->SetStyle(AdvToolBar::bsOffice2003Blue);

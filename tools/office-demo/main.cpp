@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "tools/office-demo/OfficeDemoWindow.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 int main(int argc, char** argv) {
@@ -17,10 +18,14 @@ int main(int argc, char** argv) {
         application.Initialize();
         TOfficeDemoWindow* window = nullptr;
         application.CreateForm(window);
-        // "qv61-office-demo NAME" opens that demo form at once.
+        // "qv61-office-demo NAME" opens that demo form once the list shows, so it lies on top.
         const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() > 1 && !window->OpenDemo(arguments.at(1))) {
-            qWarning("No demo form is named \"%s\"", qPrintable(arguments.at(1)));
+        if (arguments.size() > 1) {
+            QTimer::singleShot(0, [window, name = arguments.at(1)] {
+                if (!window->OpenDemo(name)) {
+                    qWarning("No demo form is named \"%s\"", qPrintable(name));
+                }
+            });
         }
         application.Run();
     }
