@@ -132,6 +132,17 @@ TEST_F(PageScrollButton, AHeldLeftPressRepeatsAndTheReleaseClicksOnceMore) {
     EXPECT_EQ(clicksAt_.size(), 8u) << "the timer stopped with the release";
 }
 
+TEST_F(PageScrollButton, RepeatsOnlyWhileHoldingTheCapture) {
+    UiInput::MousePress(button_, mbLeft, 5, 10);
+    clock_.Advance(400);
+    ASSERT_EQ(clicksAt_.size(), 1u);
+    button_->Perform(CM_CANCELMODE);
+    ASSERT_FALSE(button_->MouseCapture());
+    clock_.Advance(1000);
+    EXPECT_EQ(clicksAt_.size(), 1u);
+    UiInput::MouseRelease(button_, mbLeft, 5, 10);
+}
+
 TEST_F(PageScrollButton, ReleasesClickOnceWhateverTheButtonAndWherever) {
     struct Case {
         const char* what;
