@@ -1,7 +1,5 @@
 #include "office/toolbar/CaptionGlyphs.h"
 
-#include "office/toolbar/CanvasLines.h"
-
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Pen.h"
 
@@ -12,12 +10,14 @@ namespace AdvToolBar {
 namespace {
 
 void Line(TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
-    DrawCanvasLine(Canvas, X1, Y1, X2, Y2);
+    Canvas.MoveTo(X1, Y1);
+    Canvas.LineTo(X2, Y2);
 }
 
 void Polyline(TCanvas& Canvas, std::initializer_list<TPoint> Points) {
-    for (const TPoint* p = Points.begin(); p + 1 != Points.end(); ++p) {
-        DrawCanvasLine(Canvas, p->X, p->Y, (p + 1)->X, (p + 1)->Y);
+    Canvas.MoveTo(Points.begin()->X, Points.begin()->Y);
+    for (const TPoint* p = Points.begin() + 1; p != Points.end(); ++p) {
+        Canvas.LineTo(p->X, p->Y);
     }
 }
 

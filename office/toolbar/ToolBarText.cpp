@@ -1,6 +1,5 @@
 #include "office/toolbar/ToolBarText.h"
 
-#include "office/toolbar/CanvasLines.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "office/toolbar/ToolBarImages.h"
 #include "office/toolbar/ToolBarTextSupport.h"
@@ -315,10 +314,12 @@ void DrawVerticalText(TCanvas* Canvas, const String& Text, TPoint P) {
     Canvas->Pen()->SetColor(Canvas->Font()->Color());
     if (ReadsUpward(*Canvas->Font())) {
         const int x = P.X + h - 1;
-        DrawCanvasLine(*Canvas, x, P.Y - before, x, P.Y - before - width);
+        Canvas->MoveTo(x, P.Y - before);
+        Canvas->LineTo(x, P.Y - before - width);
     } else {
         const int x = P.X - h + 1;
-        DrawCanvasLine(*Canvas, x, P.Y + before, x, P.Y + before + width);
+        Canvas->MoveTo(x, P.Y + before);
+        Canvas->LineTo(x, P.Y + before + width);
     }
 }
 

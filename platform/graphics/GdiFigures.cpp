@@ -5,8 +5,12 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,99 @@ QPolygon ToQPolygon(const POINT* points, int count) {
     return polygon;
 }
 
+// Walks a 1-pixel pen's style pattern one pixel at a time, across segments.
+class PatternWalk {
+public:
+    explicit PatternWalk(std::vector<int> runs)
+        : runs_(std::move(runs)), period_(std::accumulate(runs_.begin(), runs_.end(), 0)) {}
+
+    void Skip(std::int64_t pixels) { place_ += pixels; }
+
+    // Whether the next pixel along the line is drawn.
+    bool NextIsOn() {
+        if (period_ == 0) {
+            return true;
+        }
+        std::int64_t place = place_++ % period_;
+        for (std::size_t i = 0;; ++i) {
+            if (place < runs_[i]) {
+                return i % 2 == 0;
+            }
+            place -= runs_[i];
+        }
+    }
+
+private:
+    std::vector<int> runs_;
+    int period_;
+    std::int64_t place_ = 0;
+};
+
+// Halves round up whichever way a line runs, so that a line and its reverse share the
+// pixels between their ends.
+int NearestPixel(double offset) {
+    return int(std::floor(offset + 0.5));
+}
+
+// The pixels a 1-pixel pen sets from `from` up to, not including, `to`, whichever way the
+// segment runs: one per step along its major axis, the other coordinate the nearest pixel
+// to the exact line. A zero-length segment sets none. Only the steps whose major coordinate
+// lies within `visible` are walked, so that a line running far off the device costs
+// nothing; the pattern still runs on over the hidden steps.
+void AppendThinSegment(QPolygon& pixels, QPoint from, QPoint to, const QRect& visible,
+                       PatternWalk& pattern) {
+    const std::int64_t dx = std::int64_t(to.x()) - from.x();
+    const std::int64_t dy = std::int64_t(to.y()) - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    const std::int64_t start = xMajor ? from.x() : from.y();
+    const std::int64_t low = xMajor ? visible.left() : visible.top();
+    const std::int64_t high = xMajor ? visible.right() : visible.bottom();
+    const bool forward = (xMajor ? dx : dy) > 0;
+    const std::int64_t first =
+        std::clamp<std::int64_t>(forward ? low - start : start - high, 0, steps);
+    const std::int64_t end =
+        std::clamp<std::int64_t>((forward ? high - start : start - low) + 1, first, steps);
+    pattern.Skip(first);
+    for (std::int64_t i = first; i < end; ++i) {
+        const QPoint pixel(from.x() + NearestPixel(double(i) * double(dx) / double(steps)),
+                           from.y() + NearestPixel(double(i) * double(dy) / double(steps)));
+        if (pattern.NextIsOn()) {
+            pixels.append(pixel);
+        }
+    }
+    pattern.Skip(steps - end);
+}
+
+// The open path through the points in the current pen. A 1-pixel pen sets each segment's
+// pixels from its start up to, not including, its end whichever way it runs (Qt's own
+// lines fill the same pixels for a line and its reverse, so they lose the start pixel of a
+// line running left or up), its pattern running on across the corners. A wider pen strokes
+// the whole path with round ends and joins.
+void DrawOpenPath(HDC dc, const QPolygon& path) {
+    QPainter* painter = BeginFigure(dc, false);
+    if (painter == nullptr || painter->pen().style() == Qt::NoPen) {
+        return;
+    }
+    const PenSpec& spec = dc->State().penSpec;
+    if (!IsThinPen(spec)) {
+        painter->drawPolyline(path);
+        return;
+    }
+    const QPaintDevice* device = painter->device();
+    const QRect visible =
+        painter->transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    PatternWalk pattern(ThinPenPattern(spec.style));
+    QPolygon pixels;
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        AppendThinSegment(pixels, path[i - 1], path[i], visible, pattern);
+    }
+    QPen dotPen(painter->pen().color(), 1);
+    dotPen.setCapStyle(Qt::SquareCap);
+    painter->setPen(dotPen);
+    painter->drawPoints(pixels);
+}
+
 }  // namespace
 
 bool MoveToEx(HDC dc, int x, int y, POINT* previous) {
@@ -114,9 +211,7 @@ bool LineTo(HDC dc, int x, int y) {
         return false;
     }
     const TPoint from = std::exchange(dc->State().penPos, TPoint(x, y));
-    if (QPainter* painter = BeginFigure(dc, false)) {
-        painter->drawLine(QPoint(from.X, from.Y), QPoint(x, y));
-    }
+    DrawOpenPath(dc, QPolygon({QPoint(from.X, from.Y), QPoint(x, y)}));
     return true;
 }
 
@@ -124,9 +219,7 @@ bool Polyline(HDC dc, const POINT* points, int count) {
     if (dc == nullptr || points == nullptr || count < 2) {
         return false;
     }
-    if (QPainter* painter = BeginFigure(dc, false)) {
-        painter->drawPolyline(ToQPolygon(points, count));
-    }
+    DrawOpenPath(dc, ToQPolygon(points, count));
     return true;
 }
 

@@ -10,32 +10,38 @@ bool IsNullBrush(const BrushSpec& brush) {
     return brush.style == bsClear || brush.color == clNone;
 }
 
+bool IsThinPen(const PenSpec& pen) {
+    return pen.width <= 1;
+}
+
+std::vector<int> ThinPenPattern(TPenStyle style) {
+    switch (style) {
+        case psDash:
+            return {18, 6};
+        case psDot:
+            return {3, 3};
+        case psDashDot:
+            return {9, 6, 3, 6};
+        case psDashDotDot:
+            return {9, 3, 3, 3, 3, 3};
+        default:
+            return {};
+    }
+}
+
 QPen ToQPen(const PenSpec& spec) {
     if (IsNullPen(spec)) {
         return QPen(Qt::NoPen);
     }
     QPen pen(ToQColor(spec.color));
-    const bool thin = spec.width <= 1;
+    const bool thin = IsThinPen(spec);
     pen.setWidth(thin ? 1 : spec.width);
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
     // Styled pens are cosmetic patterns of one pixel; a wider styled pen draws solid.
     if (thin) {
-        switch (spec.style) {
-            case psDash:
-                pen.setDashPattern({18, 6});
-                break;
-            case psDot:
-                pen.setDashPattern({3, 3});
-                break;
-            case psDashDot:
-                pen.setDashPattern({9, 6, 3, 6});
-                break;
-            case psDashDotDot:
-                pen.setDashPattern({9, 3, 3, 3, 3, 3});
-                break;
-            default:
-                break;
+        if (const std::vector<int> pattern = ThinPenPattern(spec.style); !pattern.empty()) {
+            pen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
         }
     }
     return pen;

@@ -7,8 +7,15 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 
+#include <vector>
+
 bool IsNullPen(const PenSpec& pen);
 bool IsNullBrush(const BrushSpec& brush);
+// A pen of width 0 or 1: one pixel wide with flat ends, its style pattern drawn.
+bool IsThinPen(const PenSpec& pen);
+// The alternating on and off runs, in pixels, of a 1-pixel pen's style; empty for a solid
+// line.
+std::vector<int> ThinPenPattern(TPenStyle style);
 // Lines: a 1-pixel pen leaves out the end pixel (flat cap); wider pens have round ends.
 QPen ToQPen(const PenSpec& pen);
 QBrush ToQBrush(const BrushSpec& brush);
