@@ -7,6 +7,7 @@
 #include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
@@ -25,6 +26,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar helpers"), CreateToolBarHelpersDemo},
         {QStringLiteral("Toolbar styler"), CreateToolBarStylerDemo},
         {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
+        {QStringLiteral("Toolbar"), CreateToolBarDemo},
     };
     return demos;
 }
