@@ -136,6 +136,8 @@ public:
     void ControlInserted(TControl* Control);
     void ControlRemoved(TControl* Control);
     void ControlRealigned(TControl* Control);
+    // An item moved or resized itself: as AlignControls for that item.
+    void ItemRealigned(TControl* Control);
     int GetInsertIndex(int SkipIndex, int X, int Y) const;
     int RepositionControl(int Index, int X, int Y);
     bool IsHidden(TControl* Control) const { return luHidedControls_->IndexOf(Control) >= 0; }

@@ -23,6 +23,13 @@ void TAdvCustomToolBarControl::SetAdvToolBar(TAdvCustomToolBar* Value) {
     }
 }
 
+void TAdvCustomToolBarControl::RequestAlign() {
+    TGraphicControl::RequestAlign();
+    if (advToolBar_ != nullptr && Parent() == advToolBar_) {
+        advToolBar_->ItemRealigned(this);
+    }
+}
+
 void TAdvCustomToolBarControl::SetPosition(TDockAlign Value) {
     if (Value != position_) {
         position_ = Value;

@@ -31,6 +31,11 @@ public:
     // Re-measures the item for its host.
     virtual void AdjustSize() {}
 
+protected:
+    // The platform tells a parent only of aligned or anchored children; the toolbar lays out
+    // all of its items, so an item tells it itself.
+    void RequestAlign() override;
+
 private:
     friend class TAdvCustomToolBar;
 

@@ -595,8 +595,14 @@ void TAdvCustomToolBar::AdjustClientRect(TRect& Rect) {
 
 void TAdvCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
-    if (AControl != nullptr && !internalControlPositioning_) {
-        ControlRealigned(AControl);
+    if (AControl != nullptr) {
+        ItemRealigned(AControl);
+    }
+}
+
+void TAdvCustomToolBar::ItemRealigned(TControl* Control) {
+    if (!internalControlPositioning_) {
+        ControlRealigned(Control);
     }
 }
 

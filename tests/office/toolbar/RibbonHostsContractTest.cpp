@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace AdvToolBar {
 namespace {
 
-using namespace AdvToolBar;
 using namespace ToolBarDoubles;
 
 class RibbonHostsContract : public ToolBarForm {};
@@ -56,3 +56,4 @@ TEST_F(RibbonHostsContract, QuickAccessToolBarLinksAndMeasuresItsItems) {
 }
 
 }  // namespace
+}  // namespace AdvToolBar

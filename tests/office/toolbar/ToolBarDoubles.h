@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ToolBarDoubles {
-
-using namespace AdvToolBar;
+namespace AdvToolBar::ToolBarDoubles {
 
 class TRecordingDockPanel : public TAdvDockPanelBase {
 public:
@@ -164,4 +162,4 @@ protected:
     }
 };
 
-}  // namespace ToolBarDoubles
+}  // namespace AdvToolBar::ToolBarDoubles

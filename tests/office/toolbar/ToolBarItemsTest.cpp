@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace AdvToolBar {
 namespace {
 
-using namespace AdvToolBar;
 using namespace ToolBarDoubles;
 using UiPixels::PixelIs;
 
@@ -166,3 +166,4 @@ TEST_F(ToolBarItems, ItemsEnterInVisualOrder) {
 }
 
 }  // namespace
+}  // namespace AdvToolBar

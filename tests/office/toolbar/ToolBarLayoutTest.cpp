@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace AdvToolBar {
 namespace {
 
-using namespace AdvToolBar;
 using namespace ToolBarDoubles;
 
 // A control that publishes an integer "LabelMargin", as the labelled edits do.
@@ -217,4 +217,48 @@ TEST_F(ToolBarLayout, ShrinkableAndMissingLength) {
     EXPECT_EQ(toolBar->GetMissingLength(), 9 + 92 + 14 - 70);
 }
 
+TEST_F(ToolBarLayout, LoadedSortsAndLaysOutTheItems) {
+    form_->BeginLoading();
+    auto* const toolBar = new TAdvToolBar(form_.get());
+    toolBar->SetParent(form_.get());
+    TControl* const second = AddItem(toolBar, 60, 23);
+    TControl* const first = AddItem(toolBar, 20, 40);
+    EXPECT_EQ(second->Left(), 60) << "no layout while loading";
+    form_->EndLoading();
+    EXPECT_TRUE(toolBar->PropertiesLoaded());
+    EXPECT_EQ(toolBar->ToolBarControls(0), first);
+    EXPECT_EQ(Origins(toolBar), (std::vector<TPoint>{{9, 2}, {49, 2}}));
+    EXPECT_EQ(toolBar->SeqControlList().Count(), 2);
+    EXPECT_EQ(toolBar->RUControls().Items(0), first);
+}
+
+TEST_F(ToolBarLayout, ResizedItemMovesTheOthersAndArrangesTheRow) {
+    TAdvToolBar* const toolBar = DockedToolBar();
+    toolBar->SetRow(0);
+    auto* const first = new TAdvCustomToolBarControl(form_.get());
+    first->SetBounds(0, 0, 23, 22);
+    first->SetAdvToolBar(toolBar);
+    AddItem(toolBar, 0, 23);
+    const int arranged = panel->Count("ArrangeRow");
+    first->SetWidth(40);
+    EXPECT_EQ(Origins(toolBar), (std::vector<TPoint>{{9, 2}, {49, 2}}));
+    EXPECT_EQ(toolBar->Constraints()->MaxWidth(), 9 + 63 + 14);
+    EXPECT_EQ(panel->Count("ArrangeRow"), arranged + 1);
+}
+
+TEST_F(ToolBarLayout, DockedSizeFromTheLargestItem) {
+    TAdvToolBar* const toolBar = DockedToolBar();
+    AddItem(toolBar, 0, 23, 30);
+    AddItem(toolBar, 0, 50, 10);
+    auto* const separator = new TAdvToolBarSeparator(form_.get());
+    separator->SetAdvToolBar(toolBar);
+    EXPECT_EQ(toolBar->GetDockedSize(false), 34) << "the tallest item of a horizontal one";
+    toolBar->SetPosition(daLeft);
+    EXPECT_EQ(toolBar->GetDockedSize(false), 54) << "the widest item of a vertical one";
+    EXPECT_EQ(toolBar->GetDockedSize(true), 34);
+    auto* const empty = NewToolBar();
+    EXPECT_EQ(empty->GetDockedSize(false), 26);
+}
+
 }  // namespace
+}  // namespace AdvToolBar

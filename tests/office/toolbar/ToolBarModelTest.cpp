@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace AdvToolBar {
 namespace {
 
-using namespace AdvToolBar;
 using namespace ToolBarDoubles;
 
 class ToolBarModel : public ToolBarForm {};
@@ -275,3 +275,4 @@ TEST_F(ToolBarModel, VersionIsFixed) {
 }
 
 }  // namespace
+}  // namespace AdvToolBar

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace AdvToolBar {
 namespace {
 
-using namespace AdvToolBar;
 using namespace ToolBarDoubles;
 
 class ToolBarWriters : public ToolBarForm {};
@@ -104,3 +104,4 @@ TEST_F(ToolBarWriters, DragGripStyleIsTheStylers) {
 }
 
 }  // namespace
+}  // namespace AdvToolBar
