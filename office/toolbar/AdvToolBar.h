@@ -72,7 +72,7 @@ public:
     void SetCurrentDock(TAdvDockPanelBase* Value);
     TAdvDockPanelBase* LastDockPanel() const { return lastDock_; }
     TFloatingWindow* FloatingWindow() const { return floatingWindow_; }
-    void SetFloatingWindow(TFloatingWindow* Value) { floatingWindow_ = Value; }
+    void SetFloatingWindow(TFloatingWindow* Value);
     int ToolBarIndex() const;
     void SetToolBarIndex(int Value);
     int Row() const { return row_; }
@@ -152,6 +152,8 @@ public:
     // ---- caption, grip, handles ----
     String Caption() const { return caption_; }
     void SetCaption(const String& Value);
+    String WideCaption() const { return wideCaption_; }
+    void SetWideCaption(const String& Value);
     bool ShowCaption() const { return showCaption_; }
     void SetShowCaption(bool Value);
     int CaptionHeight() const { return captionHeight_; }
@@ -276,6 +278,7 @@ private:
 
     // Caption, grip and buttons.
     String caption_;
+    String wideCaption_;
     std::unique_ptr<TFont> captionFont_;
     int captionHeight_ = 16;
     bool showCaption_ = false;

@@ -57,9 +57,13 @@ TAdvCustomToolBar::~TAdvCustomToolBar() {
     Destroying();
     // The floating window belongs to the toolbar's owner and outlives it: it must not reach
     // the freed toolbar through its close or resize.
-    if (floatingWindow_ != nullptr && !floatingWindow_->HasState(csDestroying)) {
-        floatingWindow_->SetAdvCustomToolBar(nullptr);
-        floatingWindow_->Hide();
+    for (TFloatingWindow* const window :
+         {floatingWindow_, dynamic_cast<TFloatingWindow*>(Parent())}) {
+        if (window != nullptr && !window->HasState(csDestroying) &&
+            window->AdvCustomToolBar() == this) {
+            window->SetAdvCustomToolBar(nullptr);
+            window->Hide();
+        }
     }
     if (toolBarStyler_ != nullptr && toolBarStyler_ != internalToolBarStyler_) {
         toolBarStyler_->RemoveControl(this);
@@ -68,6 +72,13 @@ TAdvCustomToolBar::~TAdvCustomToolBar() {
     currentToolBarStyler_ = nullptr;
     delete internalToolBarStyler_;
     internalToolBarStyler_ = nullptr;
+}
+
+void TAdvCustomToolBar::SetFloatingWindow(TFloatingWindow* Value) {
+    floatingWindow_ = Value;
+    if (Value != nullptr) {
+        FreeNotification(Value);
+    }
 }
 
 void TAdvCustomToolBar::Loaded() {

@@ -145,7 +145,9 @@ void TAdvCustomToolBar::SelectStyler(TCustomAdvToolBarStyler* Value) {
     }
     toolBarStyler_ = Value;
     if (parentStyler_) {
-        if (lastDock_ != nullptr && StylerUsable(lastDock_->CurrentToolBarStyler())) {
+        // A panel in its destruction is no longer asked anything.
+        if (lastDock_ != nullptr && !lastDock_->HasState(csDestroying) &&
+            StylerUsable(lastDock_->CurrentToolBarStyler())) {
             toolBarStyler_ = lastDock_->CurrentToolBarStyler();
         }
         // The page rule comes last and wins.

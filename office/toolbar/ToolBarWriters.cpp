@@ -22,6 +22,13 @@ void TAdvCustomToolBar::SetCaption(const String& Value) {
     }
 }
 
+void TAdvCustomToolBar::SetWideCaption(const String& Value) {
+    if (Value != wideCaption_) {
+        wideCaption_ = Value;
+        Invalidate();
+    }
+}
+
 void TAdvCustomToolBar::SetCaptionFont(TFont* Value) {
     captionFont_->Assign(Value);
     Invalidate();

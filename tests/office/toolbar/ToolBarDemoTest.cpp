@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
+namespace AdvToolBar {
 namespace {
 
-using AdvToolBar::TAdvToolBar;
 using UiPixels::PixelIs;
 
 std::vector<TPoint> ItemOrigins(const TAdvToolBar* ToolBar) {
@@ -47,7 +47,7 @@ TEST_F(ToolBarDemo, IsListedAndLaysItsToolBarsOut) {
     TAdvToolBar* const vertical = VerticalToolBarOf(form.get());
     ASSERT_NE(horizontal, nullptr);
     ASSERT_NE(vertical, nullptr);
-    EXPECT_EQ(horizontal->GetToolBarState(), AdvToolBar::tsFixed);
+    EXPECT_EQ(horizontal->GetToolBarState(), tsFixed);
     EXPECT_EQ(
         ItemOrigins(horizontal),
         (std::vector<TPoint>{
@@ -61,8 +61,7 @@ TEST_F(ToolBarDemo, IsListedAndLaysItsToolBarsOut) {
 
 TEST_F(ToolBarDemo, SeparatorsShowTheirLines) {
     TAdvToolBar* const horizontal = HorizontalToolBarOf(form.get());
-    auto* const across =
-        dynamic_cast<AdvToolBar::TAdvToolBarSeparator*>(horizontal->ToolBarControls(3));
+    auto* const across = dynamic_cast<TAdvToolBarSeparator*>(horizontal->ToolBarControls(3));
     ASSERT_NE(across, nullptr);
     UiInput::ProcessEvents();
     const QImage image = UiPixels::Render(horizontal);
@@ -72,8 +71,7 @@ TEST_F(ToolBarDemo, SeparatorsShowTheirLines) {
     EXPECT_TRUE(PixelIs(image, across->Left() + 6, across->Top() + 19, clWhite));
 
     TAdvToolBar* const vertical = VerticalToolBarOf(form.get());
-    auto* const along =
-        dynamic_cast<AdvToolBar::TAdvToolBarSeparator*>(vertical->ToolBarControls(2));
+    auto* const along = dynamic_cast<TAdvToolBarSeparator*>(vertical->ToolBarControls(2));
     ASSERT_NE(along, nullptr);
     EXPECT_EQ(along->Width(), vertical->Width() - 4);
     EXPECT_EQ(along->Height(), 10);
@@ -83,3 +81,4 @@ TEST_F(ToolBarDemo, SeparatorsShowTheirLines) {
 }
 
 }  // namespace
+}  // namespace AdvToolBar

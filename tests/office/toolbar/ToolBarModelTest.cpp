@@ -255,6 +255,15 @@ TEST_F(ToolBarModel, FreedFloatingToolBarLeavesItsWindowWithoutLink) {
     EXPECT_EQ(window->AdvCustomToolBar(), nullptr);
 }
 
+TEST_F(ToolBarModel, FloatingToolBarFreedWithoutWindowLinkStillLeavesTheWindowClean) {
+    auto* const window = new TFloatingWindow(form_.get());
+    auto* const toolBar = NewToolBar(window);
+    window->SetAdvCustomToolBar(toolBar);
+    delete toolBar;
+    EXPECT_EQ(window->AdvCustomToolBar(), nullptr);
+    window->SetBorderWidth(4);
+}
+
 TEST_F(ToolBarModel, FreedWindowFreesItsToolBar) {
     auto* const window = new TFloatingWindow(form_.get());
     auto* const toolBar = new TAdvToolBar(form_.get());
@@ -262,7 +271,6 @@ TEST_F(ToolBarModel, FreedWindowFreesItsToolBar) {
     toolBar->SetFloatingWindow(window);
     toolBar->SetParent(window);
     delete window;
-    EXPECT_EQ(form_->FindComponent(QStringLiteral("x")), nullptr);
     EXPECT_EQ(form_->ComponentCount(), 0);
 }
 
