@@ -260,5 +260,29 @@ TEST_F(ToolBarLayout, DockedSizeFromTheLargestItem) {
     EXPECT_EQ(empty->GetDockedSize(false), 26);
 }
 
+TEST_F(ToolBarLayout, CompactWindowLaysOutLikeARibbonPage) {
+    auto* const window = new TCompactWindow(form_.get());
+    auto* const toolBar = NewToolBar(window);
+    EXPECT_EQ(toolBar->GetToolBarState(), tsFixed);
+    AddGlowButton(toolBar, 1, 30, 22, bsGlyph);
+    AddGlowButton(toolBar, 2, 40, 22, bsGlyph);
+    EXPECT_EQ(Origins(toolBar), (std::vector<TPoint>{{2, 2}, {2, 24}})) << "no grip";
+    EXPECT_EQ(toolBar->Constraints()->MaxWidth(), 2 + 40 + 14)
+        << "its full length is its least length";
+}
+
+TEST_F(ToolBarLayout, FreedImageListsAreForgotten) {
+    auto* const toolBar = NewToolBar();
+    auto* const images = new TImageList(form_.get());
+    auto* const disabled = new TImageList(form_.get());
+    toolBar->SetImages(images);
+    toolBar->SetDisabledImages(disabled);
+    delete disabled;
+    EXPECT_EQ(toolBar->DisabledImages(), nullptr);
+    EXPECT_EQ(toolBar->Images(), images);
+    delete images;
+    EXPECT_EQ(toolBar->Images(), nullptr);
+}
+
 }  // namespace
 }  // namespace AdvToolBar
