@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/glow/GlowTypes.h"
 #include "office/stylers/StylerClients.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/ToolBarTypes.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 class TAdvHintInfo;
+class TCustomForm;
 class TCustomImageList;
 class TFont;
 class TGDIPPicture;
@@ -311,6 +313,46 @@ private:
     bool firstRun_ = true;
     bool firstShowing_ = true;
     bool propertiesLoaded_ = false;
+
+    // Read by the painting, mouse, menu-bar, key-tip, compaction and option drop-down code.
+    int oldMouseX_ = 0;
+    int oldMouseY_ = 0;
+    TCursor oldCursor_ = crDefault;
+    TCustomForm* parentForm_ = nullptr;
+    bool autoHiding_ = false;
+    bool hotPopupIndicator_ = false;
+    bool downPopupIndicator_ = false;
+    bool hotCustomizedBtn_ = false;
+    bool downCustomizedBtn_ = false;
+    bool hotCloseBtn_ = false;
+    bool downCloseBtn_ = false;
+    bool capOptIndicatorHot_ = false;
+    bool capOptIndicatorDown_ = false;
+    bool hot_ = false;
+    bool active_ = false;
+    int timeInc_ = 0;
+    int stepHover_ = 0;
+    TGlowState glowState_ = gsNone;
+    int optionStepHover_ = 0;
+    int optionStepPush_ = 0;
+    int optionTimeInc_ = 0;
+    TGlowState optionGlowState_ = gsNone;
+    TOptionSelectorWindow* optionWindow_ = nullptr;
+    int tempMenuItemCount_ = 0;
+    TControl* hotButton_ = nullptr;
+    TControl* nextMenuHotButton_ = nullptr;
+    bool autoMDIButtons_ = false;
+    bool compact_ = false;
+    bool compactMode_ = false;
+    String compactCaption_;
+    String wideCompactCaption_;
+    String compactShortCutHint_;
+    TAdvCustomToolBar* selfClone_ = nullptr;
+    TCompactWindow* compactWindow_ = nullptr;
+    TControl* compactBtn_ = nullptr;
+    TControl* hintCtrl_ = nullptr;
+    bool supressClick_ = false;
+    bool persistSettingLoaded_ = false;
 };
 
 // The published class.

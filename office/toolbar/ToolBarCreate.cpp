@@ -83,6 +83,7 @@ void TAdvCustomToolBar::SetFloatingWindow(TFloatingWindow* Value) {
 
 void TAdvCustomToolBar::Loaded() {
     TCustomControl::Loaded();
+    oldCursor_ = Cursor();
     SortToolBarControls();
     PositionControls(true);
     BuildSequenceList(seqControlList_.get(), true);
