@@ -8,6 +8,7 @@
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
+#include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
@@ -29,6 +30,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
         {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
         {QStringLiteral("Ribbon parts"), CreateRibbonPartsDemo},
+        {QStringLiteral("Toolbar"), CreateToolBarDemo},
     };
     return demos;
 }

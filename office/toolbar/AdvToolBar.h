@@ -1,0 +1,364 @@
+// The Office-style toolbar: a windowed control that holds items (toolbar buttons, separators,
+// glow buttons, any other control) and lays them out in a line. Its parent decides its state:
+// docked in a dock panel, floating in its floating window, or fixed anywhere else (a form, a
+// ribbon page, the compact popup). Its colours come from a toolbar styler: its own, the one
+// assigned to it, or the one of its dock panel or ribbon pager.
+#pragma once
+
+#include "gdiplus/AdvGDIPTypes.h"
+#include "office/glow/GlowTypes.h"
+#include "office/stylers/StylerClients.h"
+#include "office/stylers/ToolBarStyler.h"
+#include "office/toolbar/ToolBarTypes.h"
+#include "platform/core/DbgList.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/Edit.h"
+
+#include <memory>
+
+class TAdvHintInfo;
+class TCustomForm;
+class TCustomImageList;
+class TFont;
+class TGDIPPicture;
+class TPopupMenu;
+
+namespace AdvToolBar {
+
+class TAdvDockPanelBase;
+class TFloatingWindow;
+class TCompactWindow;
+class TOptionSelectorWindow;
+class TPersistence;
+
+enum TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
+enum TCaptionPosition { cpTop, cpBottom };
+using TDockableTo = unsigned;  // bits 1 << TDockAlign
+inline constexpr TDockableTo kDockableToAll =
+    (1u << daLeft) | (1u << daTop) | (1u << daRight) | (1u << daBottom);
+
+using TDockedEvent = std::function<void(TObject* Sender, TAdvDockPanelBase* AdvDockPanel)>;
+using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
+using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+
+class TAdvCustomToolBar : public TCustomControl, public IToolBarStylerClient {
+public:
+    explicit TAdvCustomToolBar(TComponent* AOwner);
+    ~TAdvCustomToolBar() override;
+
+    void SetParent(TWinControl* AParent) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void WndProc(TMessage& Message) override;
+
+    // ---- styler link ----
+    void StylerChanged(int Setting) override;
+    IToolBarStylerClient* CompactClone() const override { return nullptr; }
+    TCustomAdvToolBarStyler* ToolBarStyler() const { return toolBarStyler_; }
+    void SetToolBarStyler(TCustomAdvToolBarStyler* Value);
+    TCustomAdvToolBarStyler* CurrentToolBarStyler() const { return currentToolBarStyler_; }
+    TCustomAdvToolBarStyler* InternalToolBarStyler() const { return internalToolBarStyler_; }
+    bool ParentStyler() const { return parentStyler_; }
+    void SetParentStyler(bool Value);
+    TDragGripStyle DragGripStyle() const;
+    void SetDragGripStyle(TDragGripStyle Value);
+    void ApplyStylerToControls() {}
+
+    // ---- state and docking ----
+    TToolBarState GetToolBarState() const { return toolBarState_; }
+    TDockAlign Position() const { return position_; }
+    void SetPosition(TDockAlign Value);
+    bool IsHorizontal() const { return position_ == daTop || position_ == daBottom; }
+    TAdvDockPanelBase* AdvDockPanel() const { return currentDock_; }
+    void SetAdvDockPanel(TAdvDockPanelBase* Value);
+    // The dock panel records itself here when it takes the toolbar.
+    void SetCurrentDock(TAdvDockPanelBase* Value);
+    TAdvDockPanelBase* LastDockPanel() const { return lastDock_; }
+    TFloatingWindow* FloatingWindow() const { return floatingWindow_; }
+    void SetFloatingWindow(TFloatingWindow* Value);
+    int ToolBarIndex() const;
+    void SetToolBarIndex(int Value);
+    int Row() const { return row_; }
+    void SetRow(int Value) { row_ = Value; }
+    bool AllowBoundChange() const { return allowBoundChange_; }
+    void SetAllowBoundChange(bool Value) { allowBoundChange_ = Value; }
+    int SizeAtDock() const { return sizeAtDock_; }
+    int MinLength() const { return minLength_; }
+    int MaxLength() const { return maxLength_; }
+    bool FullSize() const { return fullSize_; }
+    void SetFullSize(bool Value);
+    TDockableTo DockableTo() const { return dockableTo_; }
+    void SetDockableTo(TDockableTo Value) { dockableTo_ = Value; }
+    TDockMode DockMode() const { return dockMode_; }
+    void SetDockMode(TDockMode Value) { dockMode_ = Value; }
+    bool AllowFloating() const { return allowFloating_; }
+    void SetAllowFloating(bool Value);
+    bool Locked() const { return locked_; }
+    void SetLocked(bool Value);
+    bool AutoDockOnClose() const { return autoDockOnClose_; }
+    void SetAutoDockOnClose(bool Value) { autoDockOnClose_ = Value; }
+    bool HideOnEmpty() const { return hideOnEmpty_; }
+    void SetHideOnEmpty(bool Value) { hideOnEmpty_ = Value; }
+    TPersistence* Persistence() const { return persistence_.get(); }
+    void SavePosition() {}
+    void LoadPosition() {}
+
+    // ---- layout and sizing ----
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool Value);
+    bool AutoPositionControls() const { return autoPositionControls_; }
+    void SetAutoPositionControls(bool Value);
+    void SortToolBarControls();
+    void BuildSequenceList(TDbgList* List, bool VisibleOnly) const;
+    void PositionControls(bool Resize);
+    void UpdateSize();
+    int GetDockedSize(bool ForFloating) const;
+    int GetShrinkableLength();
+    int GetMissingLength();
+    int GetItemsLength() const;
+    TRect GetCaptionRect() const;
+    TRect GetControlsRect() const;
+    TRect GetCloseButtonRect() const;
+    TRect GetOptionButtonRect() const;
+    TRect GetOptionIndicatorRect() const;
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* Value);
+    TCustomImageList* DisabledImages() const { return disabledImages_; }
+    void SetDisabledImages(TCustomImageList* Value);
+    int DragGripWidth() const { return dragGripWidth_; }
+    int PopupIndicatorWidth() const { return popupIndicatorWidth_; }
+    bool ShowPopupIndicator() const { return showPopupIndicator_; }
+    void SetShowPopupIndicator(bool Value);
+
+    // ---- items ----
+    int ToolBarControlCount() const { return atbControls_->Count(); }
+    TControl* ToolBarControls(int Index) const;
+    int IndexOfToolBarControl(TControl* AControl) const;
+    int AddToolBarControl(TControl* AControl);
+    void InsertToolBarControl(int Index, TControl* AControl);
+    void ControlInserted(TControl* Control);
+    void ControlRemoved(TControl* Control);
+    void ControlRealigned(TControl* Control);
+    // An item moved or resized itself: as AlignControls for that item.
+    void ItemRealigned(TControl* Control);
+    int GetInsertIndex(int SkipIndex, int X, int Y) const;
+    int RepositionControl(int Index, int X, int Y);
+    bool IsHidden(TControl* Control) const { return luHidedControls_->IndexOf(Control) >= 0; }
+    const TDbgList& RUControls() const { return *ruControls_; }
+    const TDbgList& SeqControlList() const { return *seqControlList_; }
+    // Later steps: the recently-used arrangement, the option drop-down, the ribbon handlers.
+    void ArrangeRecentlyUsed() {}
+    void PromoteControl(TControl*) {}
+    void HideOptionDropDown() {}
+    void AdjustItemSizes(bool) {}
+
+    // ---- caption, grip, handles ----
+    String Caption() const { return caption_; }
+    void SetCaption(const String& Value);
+    String WideCaption() const { return wideCaption_; }
+    void SetWideCaption(const String& Value);
+    bool ShowCaption() const { return showCaption_; }
+    void SetShowCaption(bool Value);
+    int CaptionHeight() const { return captionHeight_; }
+    void SetCaptionHeight(int Value);
+    TCaptionPosition CaptionPosition() const { return captionPosition_; }
+    void SetCaptionPosition(TCaptionPosition Value);
+    TAlignment CaptionAlignment() const { return captionAlignment_; }
+    void SetCaptionAlignment(TAlignment Value);
+    TFont* CaptionFont() const { return captionFont_.get(); }
+    void SetCaptionFont(TFont* Value);
+    bool ShowRightHandle() const { return showRightHandle_; }
+    void SetShowRightHandle(bool Value);
+    bool ShowOptionIndicator() const { return showOptionIndicator_; }
+    void SetShowOptionIndicator(bool Value);
+    bool ShowClose() const { return showClose_; }
+    void SetShowClose(bool Value) { showClose_ = Value; }
+    TAntiAlias AntiAlias() const { return antiAlias_; }
+    void SetAntiAlias(TAntiAlias Value);
+    TGDIPPicture* OptionPicture() const { return optionPicture_.get(); }
+    void SetOptionPicture(TGDIPPicture* Value);
+    TGDIPPicture* OptionDisabledPicture() const { return optionDisabledPicture_.get(); }
+    void SetOptionDisabledPicture(TGDIPPicture* Value);
+    bool ParentOptionPicture() const { return parentOptionPicture_; }
+    void SetParentOptionPicture(bool Value);
+    TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+
+    // ---- option drop-down texts and menu ----
+    bool AutoArrangeButtons() const { return autoArrangeButtons_; }
+    bool AutoOptionMenu() const { return autoOptionMenu_; }
+    TPopupMenu* OptionMenu() const { return optionMenu_; }
+    void SetOptionMenu(TPopupMenu* Value);
+    String TextAutoOptionMenu;
+    String TextOptionMenu;
+    String HintOptionButton;
+    String HintCloseButton;
+
+    // ---- version ----
+    static constexpr int GetVersionNr() { return 0x06010300; }
+    String Version() const;
+    void SetVersion(const String&) {}
+
+    bool PropertiesLoaded() const { return propertiesLoaded_; }
+
+    TNotifyEvent OnClose;
+    TOptionEvent OnOptionClick;
+    TCanFloatEvent OnCanFloat;
+    TDockedEvent OnDocked;
+    TNotifyEvent OnUnDocked;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void AdjustClientRect(TRect& Rect) override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+
+private:
+    // The distance of the first item from the start edge: after the grip when there is one.
+    int Lead() const;
+    bool ShowsGrip() const;
+    bool OnRibbonLayout() const;
+    int ItemExtent(const TControl* Control) const;
+    void SelectStyler(TCustomAdvToolBarStyler* Value);
+    void SetDockLink(TAdvDockPanelBase*& Link, TAdvDockPanelBase* Value);
+    void LeaveCurrentDock();
+    void PositionRibbonRow(int X, int Y0);
+    void PositionRow(int X, int Y0);
+    void PositionColumn(int Y, int X0);
+    void UpdateHorizontalSize(int Lead);
+    void UpdateVerticalSize(int Lead);
+    int LeastLength() const;
+    void SetConstraintsForLength();
+    void RelayoutOnShow();
+    bool ItemsReady() const;
+    void ReMeasureToolBarControls();
+    bool Loading() const { return HasState(csLoading); }
+
+    // Styler link.
+    TCustomAdvToolBarStyler* internalToolBarStyler_ = nullptr;  // owned as a component
+    TCustomAdvToolBarStyler* toolBarStyler_ = nullptr;
+    TCustomAdvToolBarStyler* currentToolBarStyler_ = nullptr;
+    bool parentStyler_ = true;
+
+    // Items.
+    std::unique_ptr<TDbgList> atbControls_;
+    std::unique_ptr<TDbgList> seqControlList_;
+    std::unique_ptr<TDbgList> ruControls_;
+    std::unique_ptr<TDbgList> luHidedControls_;
+    bool autoRUL_ = true;
+    bool internalControlPositioning_ = false;
+    bool internalControlUpdation_ = false;
+    bool updatingControls_ = false;
+    int updateCount_ = 0;
+    bool autoPositionControls_ = true;
+    bool autoSize_ = true;
+    bool autoArrangeButtons_ = true;
+    bool hideOnEmpty_ = false;
+
+    // Docking and floating.
+    TToolBarState toolBarState_ = tsDocked;
+    TToolBarState oldState_ = tsDocked;
+    TDockAlign position_ = daTop;
+    TAdvDockPanelBase* currentDock_ = nullptr;
+    TAdvDockPanelBase* lastDock_ = nullptr;
+    int row_ = -1;
+    int sizeAtDock_ = 26;
+    int minLength_ = 60;
+    int maxLength_ = 60;
+    bool allowBoundChange_ = false;
+    bool doCheckBoundChange_ = false;
+    bool fullSize_ = false;
+    TDockableTo dockableTo_ = kDockableToAll;
+    TDockMode dockMode_ = dmAll;
+    bool allowFloating_ = true;
+    bool locked_ = false;
+    bool autoDockOnClose_ = false;
+    bool draging_ = false;
+    bool changingParent_ = false;
+    TFloatingWindow* floatingWindow_ = nullptr;
+    int floatingRows_ = 1;
+    int timerID_ = 0;
+    TComponent* owner_ = nullptr;
+
+    // Caption, grip and buttons.
+    String caption_;
+    String wideCaption_;
+    std::unique_ptr<TFont> captionFont_;
+    int captionHeight_ = 16;
+    bool showCaption_ = false;
+    TCaptionPosition captionPosition_ = cpTop;
+    TAlignment captionAlignment_ = taLeftJustify;
+    int dragGripWidth_ = 7;
+    int popupIndicatorWidth_ = 14;
+    bool showPopupIndicator_ = true;
+    bool showRightHandle_ = true;
+    bool showOptionIndicator_ = true;
+    bool showClose_ = true;
+    TAntiAlias antiAlias_ = aaClearType;
+
+    // Option drop-down.
+    TPopupMenu* optionMenu_ = nullptr;
+    bool autoOptionMenu_ = false;
+    std::unique_ptr<TGDIPPicture> optionPicture_;
+    std::unique_ptr<TGDIPPicture> optionDisabledPicture_;
+    bool parentOptionPicture_ = true;
+
+    // Other areas.
+    TCustomImageList* images_ = nullptr;
+    TPoint imagesSize_;
+    TCustomImageList* disabledImages_ = nullptr;
+    std::unique_ptr<TPersistence> persistence_;
+    std::unique_ptr<TAdvHintInfo> officeHint_;
+    int compactMinWidth_ = 45;
+    int compactImageIndex_ = -1;
+    int buttonRows_[3] = {-100, -100, -100};
+    bool firstRun_ = true;
+    bool firstShowing_ = true;
+    bool propertiesLoaded_ = false;
+
+    // Read by the painting, mouse, menu-bar, key-tip, compaction and option drop-down code.
+    int oldMouseX_ = 0;
+    int oldMouseY_ = 0;
+    TCursor oldCursor_ = crDefault;
+    TCustomForm* parentForm_ = nullptr;
+    bool autoHiding_ = false;
+    bool hotPopupIndicator_ = false;
+    bool downPopupIndicator_ = false;
+    bool hotCustomizedBtn_ = false;
+    bool downCustomizedBtn_ = false;
+    bool hotCloseBtn_ = false;
+    bool downCloseBtn_ = false;
+    bool capOptIndicatorHot_ = false;
+    bool capOptIndicatorDown_ = false;
+    bool hot_ = false;
+    bool active_ = false;
+    int timeInc_ = 0;
+    int stepHover_ = 0;
+    TGlowState glowState_ = gsNone;
+    int optionStepHover_ = 0;
+    int optionStepPush_ = 0;
+    int optionTimeInc_ = 0;
+    TGlowState optionGlowState_ = gsNone;
+    TOptionSelectorWindow* optionWindow_ = nullptr;
+    int tempMenuItemCount_ = 0;
+    TControl* hotButton_ = nullptr;
+    TControl* nextMenuHotButton_ = nullptr;
+    bool autoMDIButtons_ = false;
+    bool compact_ = false;
+    bool compactMode_ = false;
+    String compactCaption_;
+    String wideCompactCaption_;
+    String compactShortCutHint_;
+    TAdvCustomToolBar* selfClone_ = nullptr;
+    TCompactWindow* compactWindow_ = nullptr;
+    TControl* compactBtn_ = nullptr;
+    TControl* hintCtrl_ = nullptr;
+    bool supressClick_ = false;
+    bool persistSettingLoaded_ = false;
+};
+
+// The published class.
+class TAdvToolBar : public TAdvCustomToolBar {
+public:
+    using TAdvCustomToolBar::TAdvCustomToolBar;
+};
+
+}  // namespace AdvToolBar

@@ -1,0 +1,165 @@
+// Stand-ins for the toolbar's partners: a dock panel that records what the toolbar asks of it,
+// and small ribbon page, pager, minimized-ribbon window and quick access toolbar controls.
+#pragma once
+
+#include "office/ribbon/RibbonHosts.h"
+#include "office/stylers/ToolBarStyler.h"
+#include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/DockPanelBase.h"
+#include "office/toolbar/ToolBarControl.h"
+#include "platform/ui/Messages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace AdvToolBar::ToolBarDoubles {
+
+class TRecordingDockPanel : public TAdvDockPanelBase {
+public:
+    explicit TRecordingDockPanel(TComponent* AOwner) : TAdvDockPanelBase(AOwner) {
+        internal_ = new TCustomAdvToolBarStyler(this);
+        SetBounds(0, 0, 400, 60);
+    }
+
+    int AddToolBar(TAdvCustomToolBar* ToolBar) override {
+        calls.push_back("AddToolBar");
+        if (refuse) {
+            return -1;
+        }
+        toolBars.push_back(ToolBar);
+        ToolBar->SetCurrentDock(this);
+        ToolBar->SetPosition(dockAlign);
+        return int(toolBars.size()) - 1;
+    }
+    void RemoveToolBar(TAdvCustomToolBar* ToolBar) override {
+        calls.push_back("RemoveToolBar");
+        std::erase(toolBars, ToolBar);
+    }
+    void AdjustToolBarBounds(TAdvCustomToolBar*, int&, int&, int&, int&) override {
+        ++boundsRequests;
+    }
+    void ToolBarVisibilityChanged(TAdvCustomToolBar*, bool) override {}
+    void ToolBarFullSizeChanged(TAdvCustomToolBar*) override { calls.push_back("FullSize"); }
+    int FindAllowedRow(TAdvCustomToolBar*) override { return 0; }
+    void ArrangeChangedRows() override {}
+    int RowCount() const override { return 1; }
+    void ArrangeRow(int) override { calls.push_back("ArrangeRow"); }
+    void UpdateRowRects() override { calls.push_back("UpdateRowRects"); }
+    TCustomAdvToolBarStyler* CurrentToolBarStyler() const override {
+        return styler_ != nullptr ? styler_ : internal_;
+    }
+    TBitmap* GetDockImage() override { return nullptr; }
+    TPersistence* Persistence() const override { return nullptr; }
+    void StylerChanged(int) override {}
+    TCustomAdvToolBarStyler* ToolBarStyler() const override { return styler_; }
+    void SetToolBarStyler(TCustomAdvToolBarStyler* Value) override {
+        styler_ = Value;
+        if (Value != nullptr) {
+            FreeNotification(Value);
+        }
+    }
+    int Count(const std::string& Call) const { return int(std::ranges::count(calls, Call)); }
+
+    TDockAlign dockAlign = daTop;
+    bool refuse = false;
+    int boundsRequests = 0;
+    std::vector<std::string> calls;
+    std::vector<TAdvCustomToolBar*> toolBars;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TAdvDockPanelBase::Notification(AComponent, Operation);
+        if (Operation == TOperation::opRemove && AComponent == styler_) {
+            styler_ = nullptr;
+        }
+    }
+
+private:
+    TCustomAdvToolBarStyler* internal_ = nullptr;
+    TCustomAdvToolBarStyler* styler_ = nullptr;
+};
+
+class TRibbonPagerDouble : public TCustomControl, public IRibbonPager {
+public:
+    explicit TRibbonPagerDouble(TComponent* AOwner) : TCustomControl(AOwner) {
+        internal = new TCustomAdvToolBarStyler(this);
+        SetBounds(0, 0, 600, 140);
+    }
+    TCustomAdvToolBarStyler* CurrentToolBarStyler() const override {
+        return current != nullptr ? current : internal;
+    }
+    bool CurrentToolBarStylerDestroying() const override { return currentDestroying; }
+    TCustomAdvToolBarStyler* InternalToolBarStyler() const override { return internal; }
+    bool InternalToolBarStylerDestroying() const override { return internalDestroying; }
+
+    TCustomAdvToolBarStyler* internal = nullptr;
+    TCustomAdvToolBarStyler* current = nullptr;
+    bool currentDestroying = false;
+    bool internalDestroying = false;
+};
+
+// A page keeps its toolbars in the order they were placed on it.
+class TRibbonPageDouble : public TCustomControl, public IRibbonPage {
+public:
+    explicit TRibbonPageDouble(TComponent* AOwner) : TCustomControl(AOwner) {
+        SetBounds(0, 0, 600, 100);
+    }
+    IRibbonPage* ClonedPage() const override { return nullptr; }
+    int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override {
+        const auto at = std::ranges::find(toolBars, ToolBar);
+        return at == toolBars.end() ? -1 : int(at - toolBars.begin());
+    }
+    int ToolBarCount() const override { return int(toolBars.size()); }
+    void MoveToolBar(int FromIndex, int ToIndex) override {
+        TAdvCustomToolBar* const moved = toolBars[size_t(FromIndex)];
+        toolBars.erase(toolBars.begin() + FromIndex);
+        toolBars.insert(toolBars.begin() + ToIndex, moved);
+    }
+    void ArrangePageToolBars() override { ++arrangements; }
+
+    std::vector<TAdvCustomToolBar*> toolBars;
+    int arrangements = 0;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        TCustomControl::WndProc(Message);
+        if (Message.Msg == CM_CONTROLCHANGE) {
+            auto* const toolBar =
+                dynamic_cast<TAdvCustomToolBar*>(reinterpret_cast<TControl*>(Message.WParam));
+            if (toolBar != nullptr && Message.LParam != 0) {
+                toolBars.push_back(toolBar);
+            } else if (toolBar != nullptr) {
+                std::erase(toolBars, toolBar);
+            }
+        }
+    }
+};
+
+class TMinimizedRibbonWindowDouble : public TCustomControl, public IMinimizedRibbonWindow {
+public:
+    using TCustomControl::TCustomControl;
+    IRibbonPager* Pager() const override { return pager; }
+    IRibbonPager* pager = nullptr;
+};
+
+// Gives the items placed on it its link and has them re-measure.
+class TQuickAccessToolBarDouble : public TCustomControl, public IQuickAccessToolBar {
+public:
+    using TCustomControl::TCustomControl;
+    TWinControl* QuickAccessControl() override { return this; }
+
+protected:
+    void WndProc(TMessage& Message) override {
+        TCustomControl::WndProc(Message);
+        if (Message.Msg == CM_CONTROLCHANGE && Message.LParam != 0) {
+            if (auto* const item = dynamic_cast<TAdvCustomToolBarControl*>(
+                    reinterpret_cast<TControl*>(Message.WParam))) {
+                item->SetAdvQuickAccessToolBar(this);
+                item->AdjustSize();
+            }
+        }
+    }
+};
+
+}  // namespace AdvToolBar::ToolBarDoubles
