@@ -2,6 +2,7 @@
 
 #include "edits/AdvOfficeStatusDraw.h"
 #include "office/glow/GlowStyles.h"
+#include "office/stylers/StylerRegistration.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Button.h"
@@ -31,15 +32,7 @@ TStylerDemoPanel::~TStylerDemoPanel() {
 }
 
 void TStylerDemoPanel::UseStyler(TCustomAdvToolBarStyler* Value) {
-    if (Value == styler_) {
-        return;
-    }
-    if (styler_ != nullptr) {
-        styler_->RemoveControl(this);
-    }
-    styler_ = Value;
-    if (Value != nullptr) {
-        Value->AddControl(this);
+    if (AdvToolBar::MoveStylerRegistration(*this, styler_, Value) && Value != nullptr) {
         TakeStylerChange(AdvToolBar::kStylerGeneralChange);
     }
 }

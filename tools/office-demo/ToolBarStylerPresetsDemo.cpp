@@ -3,6 +3,7 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowDrawing.h"
 #include "office/stylers/OfficeStyler.h"
+#include "office/stylers/StylerRegistration.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "platform/core/StringList.h"
 #include "platform/graphics/Canvas.h"
@@ -68,21 +69,14 @@ void AddPresetPicker(TForm* Form, AdvToolBar::TAdvToolBarOfficeStyler* Styler) {
 }  // namespace
 
 TStylerPreviewPanel::~TStylerPreviewPanel() {
-    if (styler_ != nullptr) {
-        styler_->RemoveControl(this);
-    }
+    AdvToolBar::MoveStylerRegistration(*this, styler_, nullptr);
 }
 
 void TStylerPreviewPanel::SetToolBarStyler(AdvToolBar::TCustomAdvToolBarStyler* Value) {
-    if (Value == styler_) {
+    if (!AdvToolBar::MoveStylerRegistration(*this, styler_, Value)) {
         return;
     }
-    if (styler_ != nullptr) {
-        styler_->RemoveControl(this);
-    }
-    styler_ = Value;
     if (Value != nullptr) {
-        Value->AddControl(this);
         TakeGlowAppearance();
     }
     Invalidate();

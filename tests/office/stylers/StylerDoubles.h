@@ -4,6 +4,7 @@
 
 #include "office/stylers/OfficeTones.h"
 #include "office/stylers/StylerClients.h"
+#include "office/stylers/StylerRegistration.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "platform/ui/CustomControl.h"
 
@@ -44,25 +45,12 @@ template <typename Role>
 class TStylerUser : public TRecordingControl, public Role {
 public:
     using TRecordingControl::TRecordingControl;
-    ~TStylerUser() override {
-        if (styler_ != nullptr) {
-            styler_->RemoveControl(this);
-        }
-    }
+    ~TStylerUser() override { MoveStylerRegistration(*this, styler_, nullptr); }
 
     void StylerChanged(int Code) override { Record(Code); }
     TCustomAdvToolBarStyler* ToolBarStyler() const override { return styler_; }
     void SetToolBarStyler(TCustomAdvToolBarStyler* Value) override {
-        if (Value == styler_ && Value != nullptr) {
-            return;
-        }
-        if (styler_ != nullptr) {
-            styler_->RemoveControl(this);
-        }
-        styler_ = Value;
-        if (Value != nullptr) {
-            Value->AddControl(this);
-        }
+        MoveStylerRegistration(*this, styler_, Value);
     }
 
 protected:
