@@ -46,3 +46,13 @@ GdipRecord PenRecord(const char* operation, const QPainterPath& geometry, const 
     record.dashStyle = pen.dashStyle;
     return record;
 }
+
+std::vector<GdipRecord> ScopedGdipRecorder::RecordsOf(const std::string& Operation) const {
+    std::vector<GdipRecord> found;
+    for (const GdipRecord& record : records_) {
+        if (record.operation == Operation) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}

@@ -30,6 +30,8 @@ public:
     ScopedGdipRecorder(const ScopedGdipRecorder&) = delete;
     ScopedGdipRecorder& operator=(const ScopedGdipRecorder&) = delete;
     const std::vector<GdipRecord>& Records() const { return records_; }
+    // The records of one flat function, in their order.
+    std::vector<GdipRecord> RecordsOf(const std::string& Operation) const;
 
 private:
     friend void Record(GdipRecord record);

@@ -38,17 +38,6 @@ constexpr TColor kGradientGlyphRed = TColor(0x000000FF);
 constexpr int kRecordedPathGradient = 3;
 constexpr int kRecordedLinearGradient = 4;
 
-std::vector<GdipRecord> GradientRecords(const ScopedGdipRecorder& Recorder,
-                                        const std::string& Operation) {
-    std::vector<GdipRecord> found;
-    for (const GdipRecord& r : Recorder.Records()) {
-        if (r.operation == Operation) {
-            found.push_back(r);
-        }
-    }
-    return found;
-}
-
 // The top-left corner of the red pixels, or (-1, -1).
 TPoint GradientRedCorner(const QImage& Image) {
     for (int y = 0; y < Image.height(); ++y) {
@@ -131,10 +120,10 @@ TEST_F(GradientFace, AFlatFaceIsOneFillAndABorderWhateverElseIsGiven) {
     EXPECT_EQ(plain, flat(QStringLiteral("Caption"), &images, &picture, true));
     ScopedGdipRecorder recorder;
     flat(String(), nullptr, nullptr, false);
-    const std::vector<GdipRecord> fills = GradientRecords(recorder, "GdipFillRectangle");
+    const std::vector<GdipRecord> fills = recorder.RecordsOf("GdipFillRectangle");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].geometry.boundingRect(), QRectF(9, 10, 60, 21));
-    const std::vector<GdipRecord> outlines = GradientRecords(recorder, "GdipDrawPath");
+    const std::vector<GdipRecord> outlines = recorder.RecordsOf("GdipDrawPath");
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].geometry.boundingRect(), QRectF(8, 10, 61, 20)) << "square border";
 }
@@ -152,7 +141,7 @@ TEST_F(GradientFace, OnAnOddHeightTheLowerGradientTakesTheOddRow) {
         SCOPED_TRACE(int(c.kind));
         ScopedGdipRecorder recorder;
         Face(r, c.kind, c.kind, String());
-        const std::vector<GdipRecord> fills = GradientRecords(recorder, "GdipFillRectangle");
+        const std::vector<GdipRecord> fills = recorder.RecordsOf("GdipFillRectangle");
         ASSERT_EQ(fills.size(), 2u);
         EXPECT_EQ(fills[0].brushType, c.brush);
         EXPECT_EQ(fills[0].geometry.boundingRect(), QRectF(11, 10 + c.lowerTop, 59, 11));
@@ -165,7 +154,7 @@ TEST_F(GradientFace, FocusAddsTwoOutlinesInside) {
     ScopedGdipRecorder recorder;
     Face(TRect(10, 10, 70, 34), ggVertical, ggVertical, String(), AdvToolBar::gpLeft, false, false,
          true, false, aaClearType, nullptr, nullptr, true);
-    const std::vector<GdipRecord> outlines = GradientRecords(recorder, "GdipDrawPath");
+    const std::vector<GdipRecord> outlines = recorder.RecordsOf("GdipDrawPath");
     ASSERT_EQ(outlines.size(), 3u);
     EXPECT_EQ(outlines[0].colors.at(0), AdvToolBar::ColorToARGB(kGradientBorder));
     EXPECT_EQ(outlines[0].geometry.boundingRect(), QRectF(10, 10, 59, 23));
@@ -208,7 +197,7 @@ TEST_F(GradientFace, TheGlyphGoesBesideTheCaptionInItsFourPlaces) {
         ScopedGdipRecorder recorder;
         Face(r, ggVertical, ggVertical, QStringLiteral("Print"), p.position, false, false, true,
              false, aaClearType, &images);
-        const std::vector<GdipRecord> strings = GradientRecords(recorder, "GdipDrawString");
+        const std::vector<GdipRecord> strings = recorder.RecordsOf("GdipDrawString");
         ASSERT_EQ(strings.size(), 1u);
         EXPECT_EQ(strings[0].geometry.boundingRect(), p.layout);
         EXPECT_EQ(strings[0].text, QStringLiteral("Print"));

@@ -43,17 +43,6 @@ public:
     int Width(const QFont&, const QString& Text) const override { return 3 * int(Text.size()); }
 };
 
-std::vector<GdipRecord> TextRecordsOf(const ScopedGdipRecorder& Recorder,
-                                      const std::string& Operation) {
-    std::vector<GdipRecord> found;
-    for (const GdipRecord& r : Recorder.Records()) {
-        if (r.operation == Operation) {
-            found.push_back(r);
-        }
-    }
-    return found;
-}
-
 class CaptionTextCanvas : public ::testing::Test {
 protected:
     CaptionTextCanvas() : bitmap(160, 60) {
@@ -161,7 +150,7 @@ TEST_F(CaptionTextCanvas, ACaptionTooWideIsShortenedToTheLongestPrefixThatFits) 
         TRect textRect;
         AdvToolBar::DrawCaptionText(Canvas(), taLeftJustify, 0, r, caption, font, true, true,
                                     aaClearType, c.ellipsis, c.wordWrap, textRect);
-        const std::vector<GdipRecord> strings = TextRecordsOf(recorder, "GdipDrawString");
+        const std::vector<GdipRecord> strings = recorder.RecordsOf("GdipDrawString");
         ASSERT_EQ(strings.size(), 1u);
         EXPECT_EQ(strings[0].text, c.drawn);
         EXPECT_EQ(strings[0].geometry.boundingRect(), QRectF(10, 10, c.width, 40)) << "in R";
@@ -213,7 +202,7 @@ TEST_F(CaptionTextCanvas, GlassTextThroughABitmapKeysOutItsTopLeftColour) {
     AdvToolBar::DrawRibbonText(Canvas(), taLeftJustify, TRect(10, 10, 150, 40),
                                QStringLiteral("Insert"), String(), font, true, true, aaClearType,
                                true, back, true, textRect);
-    const std::vector<GdipRecord> images = TextRecordsOf(recorder, "GdipDrawImageRectRect");
+    const std::vector<GdipRecord> images = recorder.RecordsOf("GdipDrawImageRectRect");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].geometry.boundingRect().topLeft(),
               QPointF(textRect.Left + 2, textRect.Top + 1));
@@ -258,7 +247,7 @@ TEST_F(CaptionTextCanvas, GlassTextPathsFollowTheScreenResolution) {
         TRect textRect;
         AdvToolBar::DrawRibbonText(Canvas(), taLeftJustify, r, text, String(), font, true, true,
                                    aaClearType, false, clNone, true, textRect);
-        const std::vector<GdipRecord> fills = TextRecordsOf(recorder, "GdipFillPath");
+        const std::vector<GdipRecord> fills = recorder.RecordsOf("GdipFillPath");
         ASSERT_EQ(fills.size(), 2u);
         EXPECT_EQ(fills[0].geometry.boundingRect(), expected.boundingRect());
         EXPECT_EQ(fills[1].geometry.boundingRect(), expected.boundingRect());
@@ -275,7 +264,7 @@ TEST_F(CaptionTextCanvas, PlainRibbonTextIsDrawnInTheLayoutOrWithDrawText) {
     AdvToolBar::DrawRibbonText(Canvas(), taLeftJustify, TRect(10, 10, 150, 30),
                                QStringLiteral("View"), String(), font, false, true, aaAntiAlias,
                                false, clNone, false, textRect);
-    const std::vector<GdipRecord> strings = TextRecordsOf(recorder, "GdipDrawString");
+    const std::vector<GdipRecord> strings = recorder.RecordsOf("GdipDrawString");
     ASSERT_EQ(strings.size(), 1u);
     EXPECT_EQ(strings[0].colors.at(0), AdvToolBar::ColorToARGB(AdvToolBar::kDisabledTextColor))
         << "disabled: grey";
@@ -284,7 +273,7 @@ TEST_F(CaptionTextCanvas, PlainRibbonTextIsDrawnInTheLayoutOrWithDrawText) {
     AdvToolBar::DrawRibbonText(Canvas(), taLeftJustify, TRect(10, 35, 150, 55),
                                QStringLiteral("View"), String(), font, true, true, aaNone, false,
                                clNone, false, textRect);
-    EXPECT_EQ(TextRecordsOf(recorder, "GdipDrawString").size(), 1u) << "aaNone draws with DrawText";
+    EXPECT_EQ(recorder.RecordsOf("GdipDrawString").size(), 1u) << "aaNone draws with DrawText";
     EXPECT_EQ(Canvas()->Brush()->Style(), bsClear);
     EXPECT_LT(UiPixels::CountPixels(bitmap.ToImage(), TRect(10, 35, 80, 55), clWhite), 70 * 20);
 }
@@ -304,7 +293,7 @@ TEST_F(CaptionTextCanvas, TheGlassTitleIsABoldPathOverItsShadow) {
                                           QStringLiteral("Book1"), String(), font, true, true,
                                           aaClearType, shadowColor, true, textRect);
         EXPECT_EQ(textRect, measured);
-        const std::vector<GdipRecord> fills = TextRecordsOf(recorder, "GdipFillPath");
+        const std::vector<GdipRecord> fills = recorder.RecordsOf("GdipFillPath");
         ASSERT_EQ(fills.size(), 2u);
         EXPECT_EQ(fills[0].colors.at(0),
                   AdvToolBar::ColorToARGB(AdvToolBar::DarkenColor(shadowColor, 35)));
@@ -317,8 +306,8 @@ TEST_F(CaptionTextCanvas, TheGlassTitleIsABoldPathOverItsShadow) {
     AdvToolBar::DrawRibbonCaptionText(Canvas()->Handle(), taLeftJustify, r, String(),
                                       QStringLiteral("Book1"), font, true, true, aaClearType,
                                       shadowColor, true, textRect);
-    EXPECT_TRUE(TextRecordsOf(recorder, "GdipFillPath").empty()) << "a wide caption alone: nothing";
-    EXPECT_TRUE(TextRecordsOf(recorder, "GdipDrawString").empty());
+    EXPECT_TRUE(recorder.RecordsOf("GdipFillPath").empty()) << "a wide caption alone: nothing";
+    EXPECT_TRUE(recorder.RecordsOf("GdipDrawString").empty());
     EXPECT_EQ(textRect, measured) << "but measured all the same";
 }
 
