@@ -20,6 +20,12 @@ public:
     // Applies the preset in force again; nothing with bsCustom.
     void UpdateAppColors();
 
+    // The theme text file (StylerThemeFile.h). Saving raises "Cannot Create <name>" or the
+    // I/O error and then leaves an existing file as it was; loading raises "Cannot open file
+    // <name>" (nothing changed) or "Corrupt file" (the lines before the bad one stay applied).
+    void SaveToFile(const String& FileName) const;
+    void LoadFromFile(const String& FileName);
+
     // The Office theme last acted on.
     TOfficeTheme OldOfficeTheme() const { return oldOfficeTheme_; }
     bool DesignTime() const { return designTime_; }
