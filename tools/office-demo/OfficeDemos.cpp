@@ -7,6 +7,7 @@
 #include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/ThemeFilesDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
@@ -27,6 +28,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar styler"), CreateToolBarStylerDemo},
         {QStringLiteral("Toolbar faces"), CreateToolBarFacesDemo},
         {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
+        {QStringLiteral("Theme files"), CreateThemeFilesDemo},
     };
     return demos;
 }
