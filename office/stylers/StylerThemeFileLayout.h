@@ -13,6 +13,8 @@
 #include "office/stylers/VistaBackgrounds.h"
 #include "platform/graphics/Font.h"
 
+#include <utility>
+
 namespace AdvToolBar {
 
 // One line of property Name of Object; the writer is only called by the reader.
