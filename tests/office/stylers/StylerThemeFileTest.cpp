@@ -148,13 +148,17 @@ TEST_F(StylerThemeFileTest, Office2007LunaFileMatchesTheCommittedOne) {
               QStringLiteral("FormBorderColor=") + ColorToString(styler.FormBorderColor()));
 }
 
-TEST_F(StylerThemeFileTest, SegoeUiNameLineStartsWithAQuote) {
+TEST_F(StylerThemeFileTest, FontNameLinesInTheCodePage) {
     TAdvToolBarOfficeStyler styler(nullptr);
     styler.Font()->SetName(QStringLiteral("Segoe UI"));
+    styler.ButtonAppearance()->CaptionFont()->SetName(QString::fromUtf8("\u03A9mega Caf\u00E9"));
     const QString path = PathOf(QStringLiteral("segoe.theme"));
     styler.SaveToFile(path);
-    const QStringList lines = ThemeLines(ReadThemeBytes(path));
+    const QByteArray bytes = ReadThemeBytes(path);
+    const QStringList lines = ThemeLines(bytes);
     EXPECT_EQ(lines[41], QStringLiteral("\"Font.Name=Segoe UI\""));
+    // Windows-1252 has the e acute but no omega.
+    EXPECT_TRUE(bytes.contains("\"ButtonAppearance.CaptionFont.Name=?mega Caf\xE9\"\r\n"));
 }
 
 TEST_F(StylerThemeFileTest, WhidbeyIsWrittenUnderItsShortName) {
