@@ -2,6 +2,7 @@
 
 #include "office/glow/GlowAppearance.h"
 #include "office/stylers/GroupAppearances.h"
+#include "office/stylers/NotifierWindow.h"
 #include "office/stylers/StylerPresets.h"
 #include "office/stylers/TabAppearances.h"
 #include "office/stylers/ToolBarAppearances.h"
@@ -16,6 +17,16 @@ void RenameFont(TFont& Font, bool SystemFont, const String& Name) {
     if (SystemFont) {
         Font.SetName(Name);
     }
+}
+
+// The owner chain's first window control, or none.
+TWinControl* FirstWindowedOwner(TComponent* Owner) {
+    for (; Owner != nullptr; Owner = Owner->Owner()) {
+        if (auto* const windowed = dynamic_cast<TWinControl*>(Owner)) {
+            return windowed;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -39,7 +50,10 @@ TClassicScheme ClassicSchemeOf(TToolBarStyle Style) {
 }
 
 TAdvToolBarOfficeStyler::TAdvToolBarOfficeStyler(TComponent* AOwner)
-    : TCustomAdvToolBarStyler(AOwner) {}
+    : TCustomAdvToolBarStyler(AOwner), notifierWnd_(new TNotifierWindow(this)) {
+    notifierWnd_->SetParent(FirstWindowedOwner(AOwner));
+    notifierWnd_->OnThemeChange = [this](TObject*) { ThemeChanged(); };
+}
 
 void TAdvToolBarOfficeStyler::SetStyle(TToolBarStyle Value) {
     if (Value == toolBarStyle_) {

@@ -9,6 +9,7 @@
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ToolBarDemo.h"
+#include "tools/office-demo/ThemeFilesDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
@@ -31,6 +32,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
         {QStringLiteral("Ribbon parts"), CreateRibbonPartsDemo},
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
+        {QStringLiteral("Theme files"), CreateThemeFilesDemo},
     };
     return demos;
 }
