@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TCustomForm;
 class TCustomImageList;
@@ -25,6 +26,7 @@ class TPopupMenu;
 
 namespace AdvToolBar {
 
+class IRibbonPager;
 class TAdvDockPanelBase;
 class TFloatingWindow;
 class TCompactWindow;
@@ -61,7 +63,16 @@ public:
     void SetParentStyler(bool Value);
     TDragGripStyle DragGripStyle() const;
     void SetDragGripStyle(TDragGripStyle Value);
-    void ApplyStylerToControls() {}
+    // Gives the items the styler's look.
+    void ApplyStylerToControls();
+    // The ribbon pager behind the toolbar, or none, and whether it paints with colour tones.
+    IRibbonPager* GetToolBarPager() const;
+    bool UsesPagerTones() const;
+    // Gives the glow-button items the unit's colour tones while the pager applies them.
+    void UpdateGlowButtonTones();
+    // Connects the ribbon handlers to the glow-button items of a toolbar on a ribbon page.
+    void HookGlowButtonEvents();
+    void InvalidateContainers();
 
     // ---- state and docking ----
     TToolBarState GetToolBarState() const { return toolBarState_; }
@@ -173,8 +184,13 @@ public:
     int UpdateCount() const { return updateCount_; }
     void Update() override;
 
-    // Later steps: the option drop-down, the ribbon handlers.
+    // Later steps: the option drop-down, the ribbon keys, key tips and large-button sizes.
     void HideOptionDropDown() {}
+    void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
+    void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
+    void GlowButtonSetSize(TObject*, int&, int&) {}
+    // Glow buttons on a dock panel close the option drop-down when clicked.
+    void DockGlowButtonClick() { HideOptionDropDown(); }
     void AdjustItemSizes(bool) {}
 
     // ---- caption, grip, handles ----
@@ -260,6 +276,8 @@ private:
     void HideForRoom(int Over);
     void ShowForRoom(int Free);
     void RestoreIntoEmptyToolBar();
+    void HookRibbonHandlers(TAdvCustomGlowButton* Button);
+    void TakeStylerLook(TAdvCustomGlowButton* Button) const;
     void CalcRowsLayout(int Rows, bool VisibleOnly, int& Height, int& Width) const;
     void UpdateHorizontalSize(int Lead);
     void UpdateVerticalSize(int Lead);

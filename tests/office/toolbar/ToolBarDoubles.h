@@ -92,8 +92,10 @@ public:
     bool CurrentToolBarStylerDestroying() const override { return currentDestroying; }
     TCustomAdvToolBarStyler* InternalToolBarStyler() const override { return internal; }
     bool InternalToolBarStylerDestroying() const override { return internalDestroying; }
+    bool UsesColorTones() const override { return colorTones; }
 
     TCustomAdvToolBarStyler* internal = nullptr;
+    bool colorTones = false;
     TCustomAdvToolBarStyler* current = nullptr;
     bool currentDestroying = false;
     bool internalDestroying = false;
