@@ -8,6 +8,7 @@
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
+#include "tools/office-demo/ToolBarContainerDemo.h"
 #include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
@@ -31,6 +32,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Office styles"), CreateToolBarStylerPresetsDemo},
         {QStringLiteral("Ribbon parts"), CreateRibbonPartsDemo},
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
+        {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
     };
     return demos;
 }
