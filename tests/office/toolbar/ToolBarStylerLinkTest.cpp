@@ -41,8 +41,14 @@ constexpr TColor kTonesText = TColor(0x00654321);
 
 class ToolBarStylerLink : public ToolBarForm {
 protected:
+    // Tones also switch the unit's glow animation off; later tests expect it as it was.
+    void SetUp() override {
+        ToolBarForm::SetUp();
+        savedGlowInterval_ = GlowInterval;
+    }
     void TearDown() override {
         CurrentColorTones = TColorTones{};
+        GlowInterval = savedGlowInterval_;
         ToolBarForm::TearDown();
     }
     TStyledStyler* NewStyler() {
@@ -57,6 +63,8 @@ protected:
         control->SetParent(Parent);
         return control;
     }
+    int savedGlowInterval_ = 0;
+
     static TColorTones SomeTones() {
         TColorTones tones;
         tones.Background = TColorTone{clSilver, clGray, kTonesText};
@@ -189,6 +197,11 @@ TEST_F(ToolBarPagerTones, RibbonHandlersAreHookedOnAPageOnly) {
     onForm->HookGlowButtonEvents();
     EXPECT_FALSE(formButton->OnInternalKeyDown || formButton->OnSetButtonSize ||
                  formButton->OnGetShortCutHintPos);
+    EXPECT_FALSE(bool(formButton->OnInternalClick));
+
+    TAdvToolBar* const docked = NewToolBar(New<TRecordingDockPanel>());
+    EXPECT_TRUE(bool(AddTo<TAdvGlowButton>(docked)->OnInternalClick))
+        << "a docked toolbar's buttons close its option drop-down";
 }
 
 }  // namespace
