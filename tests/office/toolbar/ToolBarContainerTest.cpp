@@ -21,7 +21,7 @@ namespace {
 using UiPixels::PixelAt;
 using UiPixels::PixelIs;
 
-constexpr TColor kGround = clAqua;
+constexpr TColor kFormGround = clAqua;
 constexpr TColor kFrame = clNavy;
 constexpr TColor kWhite = TColor(0x00FFFFFF);
 
@@ -29,7 +29,7 @@ class ToolBarContainer : public ToolBarForm {
 protected:
     void SetUp() override {
         ToolBarForm::SetUp();
-        form_->SetColor(kGround);
+        form_->SetColor(kFormGround);
     }
     // 100 x 60 on the form, its own frame colour.
     TAdvToolBarContainer* NewContainer(TWinControl* Parent = nullptr) {
@@ -56,12 +56,17 @@ TEST_F(ToolBarContainer, FrameLinesAndTheirHighlights) {
         const char* what;
     };
     const Case cases[] = {
-        {0, 4, kFrame, "top line, left end"},     {97, 4, kFrame, "top line, right end"},
-        {50, 5, kWhite, "top highlight"},         {0, 30, kFrame, "left line"},
-        {1, 30, kWhite, "left highlight"},        {50, 58, kFrame, "bottom line"},
-        {50, 59, kWhite, "bottom highlight"},     {98, 30, kFrame, "right line"},
-        {99, 30, kWhite, "right highlight"},      {50, 30, kGround, "the form shows inside"},
-        {50, 2, kGround, "the form shows above"},
+        {0, 4, kFrame, "top line, left end"},
+        {97, 4, kFrame, "top line, right end"},
+        {50, 5, kWhite, "top highlight"},
+        {0, 30, kFrame, "left line"},
+        {1, 30, kWhite, "left highlight"},
+        {50, 58, kFrame, "bottom line"},
+        {50, 59, kWhite, "bottom highlight"},
+        {98, 30, kFrame, "right line"},
+        {99, 30, kWhite, "right highlight"},
+        {50, 30, kFormGround, "the form shows inside"},
+        {50, 2, kFormGround, "the form shows above"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(PixelIs(image, c.x, c.y, c.expected)) << c.what;
@@ -77,8 +82,8 @@ TEST_F(ToolBarContainer, CaptionBreaksTheTopLine) {
     const int w = 3 * FakeTextMetrics::kCharWidth;
     const QImage image = Shown(container);
     EXPECT_TRUE(PixelIs(image, 8, 4, kFrame));
-    EXPECT_TRUE(PixelIs(image, 9, 4, kGround)) << "stops at x = 9";
-    EXPECT_TRUE(PixelIs(image, w + 10, 4, kGround));
+    EXPECT_TRUE(PixelIs(image, 9, 4, kFormGround)) << "stops at x = 9";
+    EXPECT_TRUE(PixelIs(image, w + 10, 4, kFormGround));
     EXPECT_TRUE(PixelIs(image, w + 11, 4, kFrame)) << "resumes at x = w + 11";
     EXPECT_TRUE(PixelIs(image, w + 11, 5, kWhite));
 }
@@ -89,7 +94,7 @@ TEST_F(ToolBarContainer, NoLineColourDrawsNeitherFrameNorCaption) {
     own->SetCaption(QStringLiteral("Tools"));
     const QImage image = Shown(own);
     for (const TPoint p : {TPoint(50, 4), TPoint(0, 30), TPoint(12, 6), TPoint(98, 30)}) {
-        EXPECT_TRUE(PixelIs(image, p.X, p.Y, kGround)) << p.X << "," << p.Y;
+        EXPECT_TRUE(PixelIs(image, p.X, p.Y, kFormGround)) << p.X << "," << p.Y;
     }
 }
 
