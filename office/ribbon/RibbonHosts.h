@@ -19,6 +19,8 @@ public:
     virtual bool CurrentToolBarStylerDestroying() const = 0;
     virtual TCustomAdvToolBarStyler* InternalToolBarStyler() const = 0;
     virtual bool InternalToolBarStylerDestroying() const = 0;
+    // Set while the pager applies colour tones to its controls.
+    virtual bool UsesColorTones() const = 0;
 
 protected:
     ~IRibbonPager() = default;

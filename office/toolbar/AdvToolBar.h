@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TCustomForm;
 class TCustomImageList;
@@ -25,6 +26,7 @@ class TPopupMenu;
 
 namespace AdvToolBar {
 
+class IRibbonPager;
 class TAdvDockPanelBase;
 class TFloatingWindow;
 class TCompactWindow;
@@ -61,7 +63,16 @@ public:
     void SetParentStyler(bool Value);
     TDragGripStyle DragGripStyle() const;
     void SetDragGripStyle(TDragGripStyle Value);
-    void ApplyStylerToControls() {}
+    // Gives the items the styler's look.
+    void ApplyStylerToControls();
+    // The ribbon pager behind the toolbar, or none, and whether it paints with colour tones.
+    IRibbonPager* GetToolBarPager() const;
+    bool UsesPagerTones() const;
+    // Gives the glow-button items the unit's colour tones while the pager applies them.
+    void UpdateGlowButtonTones();
+    // Connects the ribbon handlers to the glow-button items of a toolbar on a ribbon page.
+    void HookGlowButtonEvents();
+    void InvalidateContainers();
 
     // ---- state and docking ----
     TToolBarState GetToolBarState() const { return toolBarState_; }
@@ -115,6 +126,12 @@ public:
     int GetShrinkableLength();
     int GetMissingLength();
     int GetItemsLength() const;
+    // Floating rows: the most rows the items can wrap into, and the size for a row count.
+    int FloatingRows() const { return floatingRows_; }
+    void SetFloatingRows(int Rows);
+    int GetMaxFloatingRows() const;
+    void CalcFloatingLayout(int& Height, int& Width) const;
+    bool CalcFloatingSizeForRows(int Rows, int& Height, int& Width) const;
     TRect GetCaptionRect() const;
     TRect GetControlsRect() const;
     TRect GetCloseButtonRect() const;
@@ -145,10 +162,35 @@ public:
     bool IsHidden(TControl* Control) const { return luHidedControls_->IndexOf(Control) >= 0; }
     const TDbgList& RUControls() const { return *ruControls_; }
     const TDbgList& SeqControlList() const { return *seqControlList_; }
-    // Later steps: the recently-used arrangement, the option drop-down, the ribbon handlers.
-    void ArrangeRecentlyUsed() {}
-    void PromoteControl(TControl*) {}
+    void MoveToolBarControl(int FromIndex, int ToIndex);
+    void MoveUpInRUList(TControl* aControl);
+    void EnableAllControls(bool Value);
+    const TDbgList& HiddenControls() const { return *luHidedControls_; }
+
+    // ---- recently-used arrangement ----
+    // Hides the least recently used items that do not fit and brings hidden ones back when
+    // room returns; separators follow their group.
+    void ArrangeRecentlyUsed();
+    // Moves an item to the front of the recently-used list, bringing it back when hidden.
+    void PromoteControl(TControl* Control);
+    void RestoreAllHiddenControls();
+    void RestoreHiddenOnFirstPaint();
+    void SetAutoArrangeButtons(bool Value);
+    void SetAutoOptionMenu(bool Value) { autoOptionMenu_ = Value; }
+
+    // ---- update bracket ----
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+    void Update() override;
+
+    // Later steps: the option drop-down, the ribbon keys, key tips and large-button sizes.
     void HideOptionDropDown() {}
+    void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
+    void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
+    void GlowButtonSetSize(TObject*, int&, int&) {}
+    // Glow buttons on a dock panel close the option drop-down when clicked.
+    void DockGlowButtonClick() { HideOptionDropDown(); }
     void AdjustItemSizes(bool) {}
 
     // ---- caption, grip, handles ----
@@ -223,6 +265,20 @@ private:
     void PositionRibbonRow(int X, int Y0);
     void PositionRow(int X, int Y0);
     void PositionColumn(int Y, int X0);
+    void PositionFloatingRows();
+    struct TItemGroup;
+    TItemGroup GroupAround(int Index, bool HiddenSeparatorsBound) const;
+    TControl* LastShownItem(bool SeparatorsCount) const;
+    int FreeEnd() const;
+    int FarEdge(const TControl* Control) const;
+    void ReparentHiddenItem(TControl* Control);
+    void BringBack(TControl* Control);
+    void HideForRoom(int Over);
+    void ShowForRoom(int Free);
+    void RestoreIntoEmptyToolBar();
+    void HookRibbonHandlers(TAdvCustomGlowButton* Button);
+    void TakeStylerLook(TAdvCustomGlowButton* Button) const;
+    void CalcRowsLayout(int Rows, bool VisibleOnly, int& Height, int& Width) const;
     void UpdateHorizontalSize(int Lead);
     void UpdateVerticalSize(int Lead);
     int LeastLength() const;

@@ -38,6 +38,7 @@ protected:
 
 private:
     friend class TAdvCustomToolBar;
+    friend class TAdvToolBarContainer;
 
     TAdvCustomToolBar* advToolBar_ = nullptr;
     IQuickAccessToolBar* quickAccessToolBar_ = nullptr;

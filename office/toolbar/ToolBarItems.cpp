@@ -1,7 +1,7 @@
 // The toolbar's item list: items join by becoming children of the toolbar and are kept in
 // visual order (by Left, by Top on a vertical toolbar).
 #include "office/glow/AdvGlowButton.h"
-#include "office/glow/GlowAppearance.h"
+#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
@@ -50,8 +50,13 @@ void TAdvCustomToolBar::ControlInserted(TControl* Control) {
         }
     }
     if (auto* const button = dynamic_cast<TAdvCustomGlowButton*>(Control)) {
-        if (currentToolBarStyler_ != nullptr) {
-            button->Appearance()->Assign(currentToolBarStyler_->GlowButtonAppearance());
+        TakeStylerLook(button);
+        if (!HasState(csDesigning)) {
+            if (dynamic_cast<IRibbonPage*>(Parent()) != nullptr) {
+                HookRibbonHandlers(button);
+            } else if (dynamic_cast<TAdvDockPanelBase*>(Parent()) != nullptr) {
+                button->OnInternalClick = [this](TObject*) { DockGlowButtonClick(); };
+            }
         }
     }
     const int index = IndexOfToolBarControl(Control);

@@ -209,12 +209,20 @@ void TAdvCustomToolBar::PositionControls(bool Resize) {
     if (toolBarState_ == tsFixed && !autoPositionControls_) {
         return;
     }
+    if (toolBarState_ == tsFloating && floatingRows_ != 1) {
+        // The wrapped rows take the width the floating size decides, so that comes first.
+        if (Resize) {
+            UpdateSize();
+        }
+        const BoundChangeScope positioning(internalControlPositioning_, true);
+        PositionFloatingRows();
+        return;
+    }
     {
         const BoundChangeScope positioning(internalControlPositioning_, true);
         const int captionLead =
             showCaption_ && captionPosition_ == cpTop ? captionHeight_ + kItemMargin : kItemMargin;
         if (toolBarState_ == tsFloating) {
-            // Several floating rows are laid out by the floating-rows layout; one row here.
             PositionRow(kItemMargin, captionHeight_ + kItemMargin);
         } else if (IsHorizontal()) {
             if (OnRibbonLayout()) {
@@ -354,15 +362,22 @@ void TAdvCustomToolBar::UpdateSize() {
         Constraints()->SetMaxWidth(0);
         Constraints()->SetMinHeight(0);
         Constraints()->SetMaxHeight(0);
-        int length = minLength_;
-        for (int i = atbControls_->Count() - 1; i >= 0; --i) {
-            const TControl* const item = ItemAt(*atbControls_, i);
-            if (item->Visible()) {
-                length = std::max(minLength_, item->Left() + item->Width() + kItemMargin);
-                break;
+        if (floatingRows_ != 1) {
+            int height = 0;
+            int width = 0;
+            CalcFloatingLayout(height, width);
+            SetBounds(Left(), Top(), width, height);
+        } else {
+            int length = minLength_;
+            for (int i = atbControls_->Count() - 1; i >= 0; --i) {
+                const TControl* const item = ItemAt(*atbControls_, i);
+                if (item->Visible()) {
+                    length = std::max(minLength_, item->Left() + item->Width() + kItemMargin);
+                    break;
+                }
             }
+            SetBounds(Left(), Top(), length, sizeAtDock_ + captionHeight_);
         }
-        SetBounds(Left(), Top(), length, sizeAtDock_ + captionHeight_);
         if (floatingWindow_ != nullptr && floatingWindow_->Visible()) {
             floatingWindow_->SetWindowSize();
         }
@@ -658,6 +673,7 @@ void TAdvCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
         if (Value != nullptr) {
             FreeNotification(Value);
         }
+        ReMeasureToolBarControls();
         Invalidate();
     }
 }

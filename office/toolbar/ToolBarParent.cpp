@@ -171,8 +171,6 @@ void TAdvCustomToolBar::SelectStyler(TCustomAdvToolBarStyler* Value) {
     }
 }
 
-void TAdvCustomToolBar::StylerChanged(int) {}
-
 TDragGripStyle TAdvCustomToolBar::DragGripStyle() const {
     return currentToolBarStyler_->DragGripStyle();
 }

@@ -99,6 +99,13 @@ public:
     void EnableAlign();
     void Realign();
 
+    // Paints the visible windowless children from First (nullptr: all) upwards in z-order,
+    // each with the window origin moved to it and clipped to its bounds, skipping those
+    // outside the clip. It stops at a child whose own paint is running: that child is asking
+    // for what lies under it. Public: other controls paint a control's windowless children
+    // into their own contexts.
+    void PaintControls(HDC DC, TControl* First);
+
     // ---- focus and tab order ----
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool Value);
@@ -151,11 +158,6 @@ protected:
     // A native window whose own paint lets what lies under it show (a transparent edit): it is
     // sent WM_ERASEBKGND with a context on the window before the native paint.
     virtual bool ErasesUnderNativePaint() const { return false; }
-    // Paints the visible windowless children from First (nullptr: all) upwards in z-order,
-    // each with the window origin moved to it and clipped to its bounds, skipping those
-    // outside the clip. It stops at a child whose own paint is running: that child is asking
-    // for what lies under it.
-    void PaintControls(HDC DC, TControl* First);
 
     virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
     virtual void KeyPress(Char& Key);

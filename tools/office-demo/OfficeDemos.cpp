@@ -8,6 +8,7 @@
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
+#include "tools/office-demo/ToolBarContainerDemo.h"
 #include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
@@ -33,6 +34,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Ribbon parts"), CreateRibbonPartsDemo},
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
         {QStringLiteral("Theme files"), CreateThemeFilesDemo},
+        {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
     };
     return demos;
 }

@@ -42,7 +42,7 @@ public:
     void ToolBarVisibilityChanged(TAdvCustomToolBar*, bool) override {}
     void ToolBarFullSizeChanged(TAdvCustomToolBar*) override { calls.push_back("FullSize"); }
     int FindAllowedRow(TAdvCustomToolBar*) override { return 0; }
-    void ArrangeChangedRows() override {}
+    void ArrangeChangedRows() override { calls.push_back("ArrangeChangedRows"); }
     int RowCount() const override { return 1; }
     void ArrangeRow(int) override { calls.push_back("ArrangeRow"); }
     void UpdateRowRects() override { calls.push_back("UpdateRowRects"); }
@@ -92,8 +92,10 @@ public:
     bool CurrentToolBarStylerDestroying() const override { return currentDestroying; }
     TCustomAdvToolBarStyler* InternalToolBarStyler() const override { return internal; }
     bool InternalToolBarStylerDestroying() const override { return internalDestroying; }
+    bool UsesColorTones() const override { return colorTones; }
 
     TCustomAdvToolBarStyler* internal = nullptr;
+    bool colorTones = false;
     TCustomAdvToolBarStyler* current = nullptr;
     bool currentDestroying = false;
     bool internalDestroying = false;

@@ -1,5 +1,7 @@
 #include "tests/platform/ui/ControlTestParts.h"
 
+#include "platform/graphics/Gdi.h"
+
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 
@@ -81,6 +83,32 @@ TEST(ControlPaintTest, BackgroundFollowsColorAndParentColor) {
     f.panel->SetColor(clNavy);
     EXPECT_FALSE(child->ParentColor());
     EXPECT_TRUE(PixelIs(UiPixels::Render(f.panel), 85, 65, clOlive));
+}
+
+// Another control paints a control's windowless children, from a given one, into a memory
+// context of its own.
+TEST(ControlPaintTest, WindowlessChildrenFromAGivenOnePaintIntoAnyContext) {
+    OverlapForm f;
+    UiInput::ShowForm(f.form.get());
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(memory, f.panel->Width(), f.panel->Height());
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    struct Case {
+        TControl* first;
+        TColor atA;
+        const char* why;
+    };
+    for (const Case c :
+         {Case{f.b, clWhite, "from B on: A is left out"}, Case{nullptr, clRed, "all children"}}) {
+        PatBlt(memory, 0, 0, f.panel->Width(), f.panel->Height(), WHITENESS);
+        f.panel->PaintControls(memory, c.first);
+        EXPECT_EQ(TColor(GetPixel(memory, 15, 15)), c.atA) << c.why;
+        EXPECT_EQ(TColor(GetPixel(memory, 35, 35)), clBlue) << c.why;
+        EXPECT_EQ(TColor(GetPixel(memory, 30, 30)), clLime) << "B's origin marker";
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
 }
 
 }  // namespace
