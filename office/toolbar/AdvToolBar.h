@@ -252,6 +252,10 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void AdjustClientRect(TRect& Rect) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Nothing inside an update bracket; the first paint brings back hidden items there is room
+    // for; then the background in the toolbar's colour. The caption, grip, handle, corners and
+    // border are painted over it.
+    void Paint() override;
 
 private:
     // The distance of the first item from the start edge: after the grip when there is one.

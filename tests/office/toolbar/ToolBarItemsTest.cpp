@@ -165,5 +165,21 @@ TEST_F(ToolBarItems, ItemsEnterInVisualOrder) {
     }
 }
 
+TEST_F(ToolBarItems, ToolBarCoversItsBackgroundInItsColourOutsideAnUpdate) {
+    auto* const toolBar = NewToolBar();
+    AddItem(toolBar, 0, 23);
+    toolBar->SetColor(0x30A0F0);
+    UiInput::ShowForm(form_.get());
+    const TPoint free(toolBar->Width() - 3, toolBar->Height() / 2);
+    EXPECT_TRUE(PixelIs(UiPixels::Render(toolBar), free.X, free.Y, TColor(0x30A0F0)));
+
+    toolBar->BeginUpdate();
+    toolBar->SetColor(0x102030);
+    EXPECT_FALSE(PixelIs(UiPixels::Render(toolBar), free.X, free.Y, TColor(0x102030)))
+        << "nothing is painted inside the bracket";
+    toolBar->EndUpdate();
+    EXPECT_TRUE(PixelIs(UiPixels::Render(toolBar), free.X, free.Y, TColor(0x102030)));
+}
+
 }  // namespace
 }  // namespace AdvToolBar
