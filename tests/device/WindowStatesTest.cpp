@@ -1,8 +1,10 @@
 // Random window states (fixed seed) against every page codec built so far: any state gives
 // 128 upper-case digits; a valid state survives encode, decode into a fresh form, encode.
 #include "edits/AdvEdit.h"
+#include "edits/AdvSpinEdit.h"
 #include "instruments/AbLED.h"
 #include "instruments/AbNumSpin.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "tests/device/DeviceFormFixture.h"
 
@@ -23,6 +25,13 @@ protected:
         for (int i = 0; i < Length; ++i) {
             const bool wide = !Valid && Pick(0, 3) == 0;
             text.append(QChar(char16_t(wide ? Pick(0x100, 0xD7FF) : Pick(0x20, 0xFF))));
+        }
+        return text;
+    }
+    String DigitText(int Length) {
+        String text;
+        for (int i = 0; i < Length; ++i) {
+            text.append(QChar(char16_t(u'0' + Pick(0, 9))));
         }
         return text;
     }
@@ -69,6 +78,35 @@ protected:
                         Pick(0, Field.kind == PageFieldKind::Count8 || !Valid ? 255 : 65535) *
                         (Valid ? 1 : 1000));
                 break;
+            case PageFieldKind::SpinEdit8: {
+                TAdvSpinEdit* const spin = Named<TAdvSpinEdit>(Field.control);
+                spin->SetValue(Valid ? Pick(spin->MinValue(), spin->MaxValue())
+                                     : Pick(-1000, 1000));
+                break;
+            }
+            case PageFieldKind::UnsignedAsInt16:
+            case PageFieldKind::SpinInt32:
+            case PageFieldKind::SpinInt8: {
+                TAbNumSpin* const spin = Named<TAbNumSpin>(Field.control);
+                spin->SetValueAsInt(Pick(int(spin->MinValue()), int(spin->MaxValue())));
+                break;
+            }
+            // A number field whose text is no number stops the write before encoding (the
+            // field check), so these get numbers in either state.
+            case PageFieldKind::Packed:
+                Named<TEdit>(Field.control)->SetText(DigitText(Pick(0, 2 * Field.width)));
+                break;
+            case PageFieldKind::RawText:
+                Named<TEdit>(Field.control)->SetText(RandomText(length, Valid));
+                break;
+            case PageFieldKind::Octet:
+                Named<TEdit>(Field.control)->SetText(QString::number(Pick(0, 255)));
+                break;
+            case PageFieldKind::ListIndex: {
+                TComboBox* const list = Named<TComboBox>(Field.control);
+                list->SetItemIndex(Pick(Valid ? 0 : -1, list->Items()->Count() - 1));
+                break;
+            }
             case PageFieldKind::Zero:
                 break;
         }
