@@ -506,10 +506,20 @@ int TAdvCustomToolBar::GetDockedSize(bool ForFloating) const {
             tallest = std::max(tallest, item->Height());
         }
     }
-    // A vertical toolbar about to float measures its items as they stand once horizontal;
-    // turning buttons are measured with the buttons.
-    const int extent =
-        ForFloating || toolBarState_ == tsFloating || IsHorizontal() ? tallest : widest;
+    int extent = IsHorizontal() ? tallest : widest;
+    if ((ForFloating || toolBarState_ == tsFloating) && !IsHorizontal()) {
+        // A vertical toolbar about to float measures its items as they stand once horizontal.
+        int otherTallest = 0;
+        for (int i = 0; i < atbControls_->Count(); ++i) {
+            const TControl* const item = ItemAt(*atbControls_, i);
+            if (dynamic_cast<const TAdvCustomToolBarControl*>(item) == nullptr) {
+                otherTallest = std::max(otherTallest, item->Height());
+            }
+        }
+        extent = std::max(GetMaxButtonExtent(), otherTallest);
+    } else if (ForFloating || toolBarState_ == tsFloating) {
+        extent = tallest;
+    }
     return std::max(extent + 4, kLeastThickness);
 }
 
@@ -633,6 +643,9 @@ void TAdvCustomToolBar::SetImages(TCustomImageList* Value) {
     if (Value == images_) {
         return;
     }
+    if (images_ != nullptr && images_->HasState(csDestroying)) {
+        ImagesFreed();
+    }
     // The old list's size as it was taken: a list being freed can no longer be asked.
     const TPoint oldSize = std::exchange(imagesSize_, TPoint(0, 0));
     const bool hadImages = std::exchange(images_, Value) != nullptr;
@@ -658,7 +671,7 @@ void TAdvCustomToolBar::SetImages(TCustomImageList* Value) {
     }
     PositionControls(true);
     if (images_ != nullptr) {
-        ReMeasureToolBarControls();
+        UpdateImagesShade();
     }
     if (toolBarState_ == tsFloating && !Loading()) {
         sizeAtDock_ = GetDockedSize(true);

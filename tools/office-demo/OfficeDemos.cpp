@@ -9,6 +9,7 @@
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
+#include "tools/office-demo/ToolBarButtonsDemo.h"
 #include "tools/office-demo/ToolBarContainerDemo.h"
 #include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
@@ -35,6 +36,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
         {QStringLiteral("Theme files"), CreateThemeFilesDemo},
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
+        {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
     };
     return demos;
 }
