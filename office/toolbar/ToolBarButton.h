@@ -226,7 +226,9 @@ private:
     bool WhiteOnMaximizedGlass() const;
     void DrawArrow(TCanvas* Canvas, const TRect& S, TColor Color) const;
     void DrawShade(TCanvas* Canvas, int X, int Y, bool FromImage);
-    void DrawCaption(TCanvas* Canvas, TRect T, TPoint TP, unsigned F, TColor TextColor) const;
+    // Th: the caption's height, the breadth of a turned caption's cell.
+    void DrawCaption(TCanvas* Canvas, TRect T, TPoint TP, unsigned F, TColor TextColor,
+                     int Th) const;
 
     std::unique_ptr<TBitmap> glyph_;
     std::unique_ptr<TBitmap> glyphHot_;

@@ -223,7 +223,7 @@ void TAdvCustomToolBarButton::DrawButtonContent(TCanvas* Canvas, TRect R, TBitma
         }
     }
     if (showCaption_ && !Caption().isEmpty()) {
-        DrawCaption(Canvas, place.T, place.TP, place.F, TextColor);
+        DrawCaption(Canvas, place.T, place.TP, place.F, TextColor, th);
     }
 }
 
@@ -243,7 +243,7 @@ void TAdvCustomToolBarButton::DrawShade(TCanvas* Canvas, int X, int Y, bool From
 }
 
 void TAdvCustomToolBarButton::DrawCaption(TCanvas* Canvas, TRect T, TPoint TP, unsigned F,
-                                          TColor TextColor) const {
+                                          TColor TextColor, int Th) const {
     const bool vertical = IsVertical();
     Canvas->SetFont(CaptionFont());
     if (vertical) {
@@ -266,7 +266,10 @@ void TAdvCustomToolBarButton::DrawCaption(TCanvas* Canvas, TRect T, TPoint TP, u
         T = TRect(drawPosition_->TextX(), drawPosition_->TextY(), Width(), Height());
     }
     if (rotateDirection_ == rdReverse) {
-        TP = TPoint(T.Left, T.Bottom - 2);
+        // Text reading upwards lies right of its starting point, text reading downwards left
+        // of it: the upward caption starts one caption height left of the downward one, so
+        // that it takes the same place across the button.
+        TP = TPoint(TP.X - Th, T.Bottom - 2);
     }
     const bool disabled = state_ == absDisabled;
     if (vertical) {

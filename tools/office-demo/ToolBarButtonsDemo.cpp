@@ -36,6 +36,8 @@ TAdvToolBarButton* NewDemoButton(TForm* Form, TAdvToolBar* ToolBar, const char* 
     button->SetCaption(QString::fromLatin1(Name));
     button->SetHint(QString::fromLatin1(Name));
     SetDemoGlyph(button, Color);
+    // The grey shade under the hot glyph, made from the glyph just set.
+    button->SetShaded(true);
     button->SetAdvToolBar(ToolBar);
     return button;
 }

@@ -267,6 +267,10 @@ TEST_F(ToolBarButtonPaint, RotatedCaptionReadsBothWays) {
     EXPECT_GT(down.Height(), down.Width());
     EXPECT_GT(up.Height(), up.Width());
     EXPECT_LE(std::abs(up.Height() - down.Height()), 2);
+    // Both read across the same breadth, inside the button.
+    EXPECT_LE(std::abs(up.Left - down.Left), 2);
+    EXPECT_LE(std::abs(up.Right - down.Right), 2);
+    EXPECT_LE(up.Right, button->Width());
 }
 
 TEST_F(ToolBarButtonPaint, ShadeUnderTheGlyphOnlyWhileHot) {
