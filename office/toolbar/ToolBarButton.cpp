@@ -9,6 +9,7 @@
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarContainer.h"
+#include "platform/core/SettingChange.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
@@ -218,20 +219,6 @@ void TAdvCustomToolBarButton::SetPictureDisabled(TPicture* Value) {
     pictureDisabled_->Assign(Value);
     Invalidate();
 }
-
-namespace {
-
-// Stores a changed value; true when it changed.
-template <typename T>
-bool StoreChanged(T& Field, T Value) {
-    if (Field == Value) {
-        return false;
-    }
-    Field = Value;
-    return true;
-}
-
-}  // namespace
 
 void TAdvCustomToolBarButton::SetDropDownButton(bool Value) {
     if (StoreChanged(dropDownButton_, Value)) {

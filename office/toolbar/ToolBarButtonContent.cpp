@@ -105,7 +105,7 @@ TContentPlace PlaceVertical(TGlyphPosition Position, const TRect& R, int W, int 
     return p;
 }
 
-enum class TGlyphSource { None, ImageList, Picture, Bitmap };
+enum class TContentGlyphSource { None, ImageList, Picture, Bitmap };
 
 }  // namespace
 
@@ -151,21 +151,21 @@ void TAdvCustomToolBarButton::DrawButtonContent(TCanvas* Canvas, TRect R, TBitma
         }
     }
 
-    TGlyphSource source = TGlyphSource::None;
+    TContentGlyphSource source = TContentGlyphSource::None;
     int iw = 0;
     int ih = 0;
     if (index >= 0 && images != nullptr) {
-        source = TGlyphSource::ImageList;
+        source = TContentGlyphSource::ImageList;
         iw = images->Width();
         ih = images->Height();
     } else if (Glyph == nullptr || Glyph->Empty()) {
         if (picture_->Graphic() != nullptr && !picture_->Graphic()->Empty()) {
-            source = TGlyphSource::Picture;
+            source = TContentGlyphSource::Picture;
             iw = picture_->Width();
             ih = picture_->Height();
         }
     } else {
-        source = TGlyphSource::Bitmap;
+        source = TContentGlyphSource::Bitmap;
         iw = Glyph->Width();
         ih = Glyph->Height();
     }
@@ -174,7 +174,7 @@ void TAdvCustomToolBarButton::DrawButtonContent(TCanvas* Canvas, TRect R, TBitma
     place.T = R;
     place.TP =
         vertical ? TPoint(R.Right + 1 - (w - th) / 2, R.Top + (h - tw) / 2) : TPoint(R.Left, R.Top);
-    if (source != TGlyphSource::None) {
+    if (source != TContentGlyphSource::None) {
         place = vertical ? PlaceVertical(glyphPosition_, R, w, h, iw, ih, tw, th, sp)
                          : PlaceHorizontal(glyphPosition_, R, w, h, iw, ih, tw, th, sp);
         if (!autoSize_ && !vertical && place.Gx < 0) {
@@ -191,10 +191,10 @@ void TAdvCustomToolBarButton::DrawButtonContent(TCanvas* Canvas, TRect R, TBitma
             place.Gx = drawPosition_->ImageX();
             place.Gy = drawPosition_->ImageY();
         }
-        DrawShade(Canvas, place.Gx, place.Gy, source == TGlyphSource::ImageList);
+        DrawShade(Canvas, place.Gx, place.Gy, source == TContentGlyphSource::ImageList);
         const bool glass = OnGlass();
         const TPoint at(place.Gx, place.Gy);
-        if (source == TGlyphSource::ImageList) {
+        if (source == TContentGlyphSource::ImageList) {
             if (glass) {
                 const bool quickAccessDisabled = asStored && AdvToolBar() == nullptr;
                 DrawImageListImageGDIP(nullptr, Canvas, at, images, index,
@@ -202,7 +202,7 @@ void TAdvCustomToolBarButton::DrawButtonContent(TCanvas* Canvas, TRect R, TBitma
             } else {
                 images->Draw(Canvas, at.X, at.Y, index, Enabled() || asStored);
             }
-        } else if (source == TGlyphSource::Picture) {
+        } else if (source == TContentGlyphSource::Picture) {
             TGraphic* graphic = picture_->Graphic();
             if (!Enabled() && pictureDisabled_->Graphic() != nullptr &&
                 !pictureDisabled_->Graphic()->Empty()) {
