@@ -179,13 +179,21 @@ TEST_F(ToolBarButtonPaint, WhiteCaptionAndArrowOnMaximizedGlass) {
     button->SetAutoSize(false);
     button->SetDropDownButton(true);
     button->SetBounds(0, 0, 40, 22);
+    button->SetCaption(QStringLiteral("Go"));
+    button->SetShowCaption(true);
     const auto arrowAt = [&] { return PixelAt(Shot(button), 33, 11); };
+    const auto whiteInCaption = [&] {
+        return UiPixels::CountPixels(Shot(button), TRect(0, 0, 28, 22), clWhite, 60);
+    };
     EXPECT_TRUE(UiPixels::ColorsNear(arrowAt(), clBlack, 60));
+    EXPECT_EQ(whiteInCaption(), 0);
     form_->SetWindowState(wsMaximized);
     UiInput::ProcessEvents();
     EXPECT_TRUE(UiPixels::ColorsNear(arrowAt(), clWhite, 60));
+    EXPECT_GT(whiteInCaption(), 0);
     UiInput::MouseMove(button, 5, 5);
     EXPECT_TRUE(UiPixels::ColorsNear(arrowAt(), clBlack, 60));
+    EXPECT_EQ(whiteInCaption(), 0);
 }
 
 TEST_F(ToolBarButtonPaint, NarrowButtonWithoutAutoSizeKeepsTheGlyphAtTheLeft) {
@@ -207,10 +215,19 @@ TEST_F(ToolBarButtonPaint, DrawPositionPlacesTheGlyph) {
     SetRedGlyph(button);
     button->DrawPosition()->SetImageX(3);
     button->DrawPosition()->SetImageY(2);
+    button->DrawPosition()->SetTextX(20);
+    button->DrawPosition()->SetTextY(4);
+    button->SetCaption(QStringLiteral("Fixed"));
+    button->SetShowCaption(true);
     button->DrawPosition()->SetEnabled(true);
-    const TRect glyph = InkBox(Shot(button), kPaintGlyph);
+    const QImage image = Shot(button);
+    const TRect glyph = InkBox(image, kPaintGlyph);
     EXPECT_EQ(glyph.Left, 3);
     EXPECT_EQ(glyph.Top, 2);
+    const TRect text = InkBox(image, clBlack, 90);
+    EXPECT_GE(text.Left, 20);
+    EXPECT_GE(text.Top, 4);
+    EXPECT_LE(text.Right, button->Width());
 }
 
 // Where the glyph lies relative to the caption for each glyph position, flat and turned.
