@@ -1,5 +1,6 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
@@ -35,6 +36,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
         {QStringLiteral("Theme files"), CreateThemeFilesDemo},
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
+        {QStringLiteral("Docking"), CreateDockingDemo},
     };
     return demos;
 }
