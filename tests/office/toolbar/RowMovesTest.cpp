@@ -174,3 +174,70 @@ TEST_F(RowMovesAcross, LockedRowsOpenNoRowAndRefusingRowsKeepTheToolBar) {
 }
 
 }  // namespace
+
+// On a left dock rows are columns: toolbars run downward, columns lie side by side.
+class ColumnMoves : public DockForm {
+protected:
+    // Two columns of two 40-long toolbars on a left dock 300 long: column 0 at x 1 .. 28,
+    // column 1 at 28 .. 55.
+    void SetUp() override {
+        DockForm::SetUp();
+        Build();
+    }
+    void Build() {
+        toolBars.clear();
+        dock = NewDock(AdvToolBar::daLeft);
+        for (int i = 0; i < 4; ++i) {
+            toolBars.push_back(Dock(dock, 40, 20, 40));
+        }
+        dock->Rows()->MoveToolBarToRow(toolBars[1], 0);
+        dock->Rows()->MoveToolBarToRow(toolBars[3], 1);
+    }
+    AdvToolBar::TAdvDockPanel* dock = nullptr;
+    std::vector<AdvToolBar::TAdvToolBar*> toolBars;
+};
+
+TEST_F(ColumnMoves, ToolBarsPackAtTheColumnEndAndMoveUpThroughFreeRoom) {
+    ASSERT_EQ(dock->RowCount(), 2);
+    EXPECT_EQ(SpansOf(RowOf(dock, 0), false), (Spans{{215, 40}, {257, 40}}));
+    toolBars[1]->SetTop(250);
+    EXPECT_EQ(SpansOf(RowOf(dock, 0), false), (Spans{{208, 40}, {250, 40}}));
+    toolBars[0]->SetTop(-20);
+    EXPECT_EQ(toolBars[0]->Top(), 3);
+}
+
+TEST_F(ColumnMoves, AShorterLengthIsTakenEvenAlone) {
+    toolBars[1]->SetHeight(30);
+    EXPECT_EQ(toolBars[1]->Height(), 30);
+    dock->Rows()->MoveToolBarToRow(toolBars[1], 1);
+    dock->Rows()->MoveToolBarToRow(toolBars[3], 1);
+    ASSERT_EQ(RowOf(dock, 0)->ToolBarCount(), 1);
+    toolBars[0]->SetHeight(25);
+    EXPECT_EQ(toolBars[0]->Height(), 25);
+}
+
+TEST_F(ColumnMoves, DragsAcrossColumns) {
+    struct Case {
+        int toolBar;
+        int left;
+        int columns;
+        int column;
+        int resultLeft;
+    };
+    const Case cases[] = {
+        {2, 26, 2, 1, 28},  // 2 px: snaps back
+        {2, 24, 3, 1, 28},  // 4 px before with a neighbour: a new column before
+        {2, 10, 2, 0, 1},   // into the column before
+        {2, 32, 3, 2, 55},  // 4 px after: a new column after
+        {2, 40, 2, 1, 28},  // beyond the start of the last column
+        {0, 40, 2, 1, 28},  // into the column after
+    };
+    for (const Case& c : cases) {
+        Build();
+        AdvToolBar::TAdvToolBar* const toolBar = toolBars[std::size_t(c.toolBar)];
+        toolBar->SetLeft(c.left);
+        EXPECT_EQ(dock->RowCount(), c.columns) << "left " << c.left;
+        EXPECT_EQ(toolBar->Row(), c.column) << "left " << c.left;
+        EXPECT_EQ(toolBar->Left(), c.resultLeft) << "left " << c.left;
+    }
+}

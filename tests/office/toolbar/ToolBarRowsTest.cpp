@@ -161,4 +161,33 @@ TEST_F(ToolBarRows, MoveToolBarToRowOutsideTheRowsRaisesAndMovesNothing) {
     }
 }
 
+TEST_F(ToolBarRows, ARowNeedsArrangingWhenToolBarsOverlapOrOneCouldGrowIntoFreeRoom) {
+    AdvToolBar::TAdvDockPanel* const dock = NewDock(AdvToolBar::daTop);
+    AdvToolBar::TAdvToolBar* const first = Dock(dock, 40, 40, 40);
+    AdvToolBar::TAdvToolBar* const second = Dock(dock, 40, 40, 40);
+    dock->Rows()->MoveToolBarToRow(second, 0);
+    AdvToolBar::TRowCollectionItem* const row = RowOf(dock, 0);
+    EXPECT_FALSE(row->NeedsArrange()) << "free room, but nothing can grow";
+    Shape(first, 40, 40, 60);
+    EXPECT_TRUE(row->NeedsArrange());
+    dock->ArrangeChangedRows();
+    EXPECT_EQ(first->Width(), 60);
+    EXPECT_FALSE(row->NeedsArrange());
+    PlaceAt(second, first->Left() + 50);
+    EXPECT_TRUE(row->NeedsArrange()) << "overlap";
+}
+
+TEST_F(ToolBarRows, ADeletedRowTellsOnDeleteItemItsIndex) {
+    AdvToolBar::TAdvDockPanel* const dock = NewDock(AdvToolBar::daTop);
+    Dock(dock, 40, 40, 40);
+    AdvToolBar::TAdvToolBar* const second = Dock(dock, 40, 40, 40);
+    std::vector<int> deleted;
+    dock->Rows()->OnDeleteItem = [&deleted, dock](TObject* Sender, int Index) {
+        EXPECT_EQ(Sender, dock->Rows());
+        deleted.push_back(Index);
+    };
+    second->SetParent(form_.get());
+    EXPECT_EQ(deleted, std::vector<int>{1});
+}
+
 }  // namespace
