@@ -13,6 +13,7 @@
 #include "platform/ui/PopupMenu.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace AdvToolBar {

@@ -392,7 +392,12 @@ void TRowCollection::ToolBarVisibilityChanged(TAdvCustomToolBar* ToolBar) {
     }
     if (index >= 0 && index < Count() && Items(index)->IsAllowed(ToolBar) &&
         !owner_->HasState(csDesigning)) {
-        Items(index)->InsertToolBar(ToolBar);
+        // A full-size toolbar is never inserted among others; its (empty) row takes it back.
+        if (ToolBar->FullSize()) {
+            Items(index)->AddToolBar(ToolBar);
+        } else {
+            Items(index)->InsertToolBar(ToolBar);
+        }
     } else if (owner_->LockHeight()) {
         (Count() == 0 ? Add() : Items(Count() - 1))->AddToolBar(ToolBar);
     } else {

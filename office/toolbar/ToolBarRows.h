@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class TControl;
+
 namespace AdvToolBar {
 
 class TAdvCustomToolBar;

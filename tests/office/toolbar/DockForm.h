@@ -7,6 +7,7 @@
 #include "platform/ui/SizeConstraints.h"
 #include "tests/office/toolbar/ToolBarForm.h"
 
+#include <utility>
 #include <vector>
 
 class DockForm : public ToolBarForm {

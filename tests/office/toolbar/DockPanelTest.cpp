@@ -125,6 +125,22 @@ TEST_F(DockPanel, HidingADockedToolBarListsItAndShowingBringsItBackAtItsLength) 
     EXPECT_GT(toolBar->Width(), width) << "the item added while hidden counts";
 }
 
+// Locked rows keep the empty row of a hidden full-size toolbar; shown again, it must return
+// to it rather than stay in no row.
+TEST_F(DockPanel, AHiddenFullSizeToolBarReturnsToItsLockedRow) {
+    AdvToolBar::TAdvDockPanel* const dock = NewDock(AdvToolBar::daTop);
+    AdvToolBar::TAdvToolBar* const full = NewToolBar(form_.get());
+    full->SetFullSize(true);
+    full->SetParent(dock);
+    dock->FPropertiesLoaded = true;
+    dock->SetLockHeight(true);
+    full->Hide();
+    ASSERT_EQ(RowOf(dock, 0)->ToolBarCount(), 0);
+    full->Show();
+    EXPECT_EQ(dock->Rows()->IsToolBarAlreadyAdded(full), 0);
+    EXPECT_EQ(full->Width(), 294);
+}
+
 TEST_F(DockPanel, StylerChangesTakeTheDockColourAndCodeSixTheMenuStyler) {
     AdvToolBar::TAdvDockPanel* const dock = New<AdvToolBar::TAdvDockPanel>();
     dock->SetName(QStringLiteral("Dock"));

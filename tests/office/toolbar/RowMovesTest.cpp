@@ -75,6 +75,12 @@ TEST_F(RowMoves, MovingAheadUsesFreeRoomAhead) {
     EXPECT_EQ(RowSpans(), (Spans{{53, 50}, {105, 50}, {200, 50}}));
 }
 
+TEST_F(RowMoves, ArrangingTheDockPacksEveryRowThroughTheBoundsRoute) {
+    Row({{3, 50}, {75, 50}, {200, 50}});
+    dock->ArrangeToolBars();
+    EXPECT_EQ(RowSpans(), (Spans{{3, 50}, {55, 50}, {107, 50}}));
+}
+
 TEST_F(RowMoves, ANarrowerLengthIsKeptOnlyWithOtherToolBarsInTheRow) {
     const auto lone = Row({{3, 80}});
     lone[0]->SetWidth(50);
