@@ -1,5 +1,6 @@
 // Moving docked toolbars by their bounds: along a row (room behind, packed rows, swapping,
 // new lengths) and across rows (snapping back, opening rows, joining rows, locked rows).
+#include "platform/core/Exception.h"
 #include "tests/office/toolbar/DockForm.h"
 
 #include <gtest/gtest.h>

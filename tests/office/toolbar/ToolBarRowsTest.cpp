@@ -1,5 +1,6 @@
 // The rows of a dock panel: their thickness and rectangles, full-size toolbars, the
 // arrangement of overlapping toolbars, and rows that come and go with their toolbars.
+#include "platform/core/Exception.h"
 #include "tests/office/toolbar/DockForm.h"
 
 #include <gtest/gtest.h>
