@@ -305,6 +305,7 @@ private:
     int LeastLength() const;
     void SetConstraintsForLength();
     void RelayoutOnShow();
+    bool TellDockOfVisibility();
     bool ItemsReady() const;
     void ReMeasureToolBarControls();
     bool Loading() const { return HasState(csLoading); }

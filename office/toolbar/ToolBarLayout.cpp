@@ -698,15 +698,30 @@ void TAdvCustomToolBar::RelayoutOnShow() {
     PositionControls(true);
 }
 
+// A docked toolbar's dock panel keeps its hidden list and rows in step with its visibility.
+bool TAdvCustomToolBar::TellDockOfVisibility() {
+    if (toolBarState_ != tsDocked || currentDock_ == nullptr || HasState(csDesigning)) {
+        return false;
+    }
+    currentDock_->ToolBarVisibilityChanged(this, Visible());
+    return true;
+}
+
 void TAdvCustomToolBar::WndProc(TMessage& Message) {
+    // A toolbar shown again takes its row back before anything else handles the showing.
+    bool dockTold = false;
     if (Message.Msg == CM_VISIBLECHANGED && Message.WParam != 0) {
         RelayoutOnShow();
+        dockTold = TellDockOfVisibility();
     }
     if (Message.Msg == WM_ERASEBKGND) {
         Message.Result = 1;
         return;
     }
     TCustomControl::WndProc(Message);
+    if (Message.Msg == CM_VISIBLECHANGED && !dockTold) {
+        TellDockOfVisibility();
+    }
     if (Message.Msg == CM_CONTROLCHANGE) {
         auto* const control = reinterpret_cast<TControl*>(Message.WParam);
         if (dynamic_cast<TOptionSelectorWindow*>(control) != nullptr ||

@@ -1,5 +1,6 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
@@ -37,6 +38,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Theme files"), CreateThemeFilesDemo},
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
         {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
+        {QStringLiteral("Docking"), CreateDockingDemo},
     };
     return demos;
 }
