@@ -163,7 +163,9 @@ void TAdvPage::SetTabVisible(bool Value) {
         advToolBarPager_->FitTabs();
         advToolBarPager_->ResetTabScroller();
         advToolBarPager_->Invalidate();
-        advToolBarPager_->UpdateCaptionLayer();
+        if (advToolBarPager_->IsAeroVista()) {
+            advToolBarPager_->InvalidateCaptionLayer();
+        }
         if (TAdvPage* const active = advToolBarPager_->ActivePage()) {
             active->Invalidate();
         }

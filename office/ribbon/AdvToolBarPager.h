@@ -116,6 +116,7 @@ public:
     void UpdateHelpButton() override;
     void UpdateExpCollapsButton();
     void UpdateCaptionLayer();
+    void InvalidateCaptionLayer();
     bool IsGlassRibbon(bool FormCheck) const;
     void LoadState();
     void SaveState();

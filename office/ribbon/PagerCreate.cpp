@@ -245,7 +245,7 @@ void TAdvToolBarPager::SetParent(TWinControl* AParent) {
         throw Exception(QStringLiteral("Invalid Parent"));
     }
     // Glass is drawn only by the ribbon form: anywhere else the pager leaves it for good.
-    if (isAeroVista_ && !HasState(csDesigning) && AParent != nullptr &&
+    if (isAeroVista_ && !HasState(csDesigning) &&
         dynamic_cast<TAdvToolBarForm*>(AParent) == nullptr) {
         isAeroVista_ = false;
         SetControlStyle(ControlStyle() & ~csParentBackground);

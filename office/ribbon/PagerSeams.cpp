@@ -18,6 +18,7 @@ void TAdvToolBarPager::UpdateMDIButtons(bool) {}
 void TAdvToolBarPager::UpdateHelpButton() {}
 void TAdvToolBarPager::UpdateExpCollapsButton() {}
 void TAdvToolBarPager::UpdateCaptionLayer() {}
+void TAdvToolBarPager::InvalidateCaptionLayer() {}
 
 bool TAdvToolBarPager::IsGlassRibbon(bool) const {
     return false;

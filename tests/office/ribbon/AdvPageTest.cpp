@@ -1,5 +1,6 @@
 // The ribbon page: its toolbar list and their places, the update bracket, loading, and the
 // order in which pagers, pages and toolbars may be freed.
+#include "office/ribbon/TabGroups.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/SizeConstraints.h"
 #include "tests/office/ribbon/RibbonFixture.h"
@@ -245,6 +246,22 @@ TEST_F(AdvPage, PageIndexMovesThePageInItsPager) {
     EXPECT_EQ(b->PageIndex(), 0) << "out of range";
     a->SetTabClientWidth(40);
     EXPECT_EQ(a->TabWidth(), 48) << "with the current tab margins";
+}
+
+TEST_F(AdvPage, APageInATabGroupMeasuresWithTheGroupMargins) {
+    pager_ = NewPager();
+    AdvToolBar::TAdvPage* const a = NewPage(pager_, "A");
+    AdvToolBar::TAdvPage* const b = NewPage(pager_, "B");
+    AdvToolBar::TTabGroupItem* const group = pager_->TabGroups()->Add();
+    group->SetTabIndexStart(1);
+    group->SetTabIndexEnd(1);
+    group->SetTabCurrentExtraXMargin(5);
+    EXPECT_FALSE(a->IsInTabGroup());
+    EXPECT_TRUE(b->IsInTabGroup());
+    EXPECT_EQ(pager_->TabGroupOfPage(1), 0);
+    EXPECT_EQ(pager_->TabGroupOfPage(2), -1) << "not a page";
+    b->SetTabClientWidth(40);
+    EXPECT_EQ(b->TabWidth(), 40 + 4 + 4 + 2 * 5);
 }
 
 // ---- freeing ----

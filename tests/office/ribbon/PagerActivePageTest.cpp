@@ -12,12 +12,12 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 // A page that writes every hide and show into the shared log.
 class TLoggedPage : public AdvToolBar::TAdvPage {
 public:
-    TLoggedPage(TComponent* AOwner, Log& Into) : TAdvPage(AOwner), log_(Into) {}
+    TLoggedPage(TComponent* AOwner, EventLog& Into) : TAdvPage(AOwner), log_(Into) {}
     void SetVisible(bool Value) override {
         if (recording) {
             log_.push_back((Value ? "show " : "hide ") + Caption().toStdString());
@@ -27,7 +27,7 @@ public:
     bool recording = false;
 
 private:
-    Log& log_;
+    EventLog& log_;
 };
 
 class PagerActivePage : public RibbonFixture {
@@ -80,7 +80,7 @@ protected:
 
     AdvToolBar::TAdvToolBarPager* pager_ = nullptr;
     std::vector<TLoggedPage*> pages_;
-    Log log_;
+    EventLog log_;
     bool veto_ = false;
 };
 
@@ -90,7 +90,7 @@ struct ActiveCase {
     int startIndex;
     bool veto;
     std::function<void(AdvToolBar::TAdvToolBarPager&, PagerActivePage&)> act;
-    Log log;
+    EventLog log;
     int activeIndex;
     std::string activeCaption;  // empty: no active page
     std::vector<std::string> visible;

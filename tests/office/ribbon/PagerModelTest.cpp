@@ -34,6 +34,8 @@ TEST_F(PagerModel, CreateMakesTheStylersTimersAndPictures) {
 
     EXPECT_FALSE(pager->OptionPicture()->Empty());
     EXPECT_FALSE(pager->OptionDisabledPicture()->Empty());
+    EXPECT_EQ(pager->OptionPicture()->Width(), 7);
+    EXPECT_EQ(pager->OptionDisabledPicture()->Height(), 7);
     EXPECT_TRUE(pager->HelpButtonPicture()->Empty());
     EXPECT_TRUE(pager->BrandingPicture()->Empty());
 
@@ -309,6 +311,28 @@ TEST_F(PagerModel, AQuickAccessToolBarChildIsTracked) {
     EXPECT_EQ(pager->QATBelowHeight(), 0) << "shown in the caption";
     qat->SetParent(form_.get());
     EXPECT_EQ(pager->QuickAccessToolBar(), nullptr);
+}
+
+TEST_F(PagerModel, TheShellsCarryTheirLinksAndDefaults) {
+    AdvToolBar::TAdvToolBarPager* const pager = NewPager();
+    auto* const window = new AdvToolBar::TMinimizedRibbonWindow(form_.get());
+    EXPECT_EQ(window->BorderStyle(), bsNone);
+    EXPECT_EQ(window->Pager(), nullptr);
+    window->SetAdvToolBarPager(pager);
+    EXPECT_EQ(window->Pager(), static_cast<AdvToolBar::IRibbonPager*>(pager));
+
+    AdvToolBar::TAdvToolBarForm created(nullptr);
+    EXPECT_EQ(created.BorderPenWidth(), 2);
+    EXPECT_TRUE(created.Created());
+    EXPECT_TRUE(created.SubclassAsRibbon());
+    EXPECT_FALSE(created.DoSetMetro());
+    EXPECT_EQ(created.SizeGripColor(), TColor(0x00F2BC00));
+    AdvToolBar::TAdvToolBarForm createdNew(nullptr, 0);
+    EXPECT_EQ(createdNew.BorderPenWidth(), 0);
+
+    auto* const onRibbonForm = new AdvToolBar::TAdvToolBarPager(&created);
+    onRibbonForm->SetParent(&created);
+    EXPECT_EQ(onRibbonForm->Parent(), &created);
 }
 
 }  // namespace
