@@ -80,12 +80,10 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     LoadOptionPictures();
     CreateSettings();
 
-    hidePagesOnDblClick_ = true;
     SetShowHint(false);
     tabGroups_ = std::make_unique<TTabGroups>(this);
     tabGroups_->OnChange = [this](TObject*) { TabGroupsChanged(); };
     persistence_ = std::make_unique<TPersistence>(this);
-    persistence_->OnChange = [](TObject*) {};
     SetDoubleBuffered(true);
     officeHint_ = std::make_unique<TAdvHintInfo>();
     SetTabStop(true);

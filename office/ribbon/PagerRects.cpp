@@ -4,6 +4,7 @@
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
+#include "office/ribbon/RibbonShells.h"
 #include "office/ribbon/TabSettings.h"
 
 namespace AdvToolBar {
