@@ -693,6 +693,9 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         Message.Result = 1;
         return;
     }
+    if (HandleMouseMessage(Message)) {
+        return;
+    }
     TCustomControl::WndProc(Message);
     if (Message.Msg == CM_CONTROLCHANGE) {
         auto* const control = reinterpret_cast<TControl*>(Message.WParam);
