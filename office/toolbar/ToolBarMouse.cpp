@@ -20,7 +20,7 @@ TPoint MousePosOf(LPARAM LParam) {
     return TPoint(std::int16_t(LParam & 0xFFFF), std::int16_t((LParam >> 16) & 0xFFFF));
 }
 
-bool Inside(const TRect& R, int X, int Y) {
+bool InsideRect(const TRect& R, int X, int Y) {
     return R.Contains(TPoint(X, Y));
 }
 
@@ -30,18 +30,18 @@ bool TAdvCustomToolBar::PtInDragGrip(int X, int Y) const {
     if (!ShowsGrip()) {
         return false;
     }
-    return Inside(IsHorizontal() ? TRect(0, 0, dragGripWidth_, Height())
-                                 : TRect(0, 0, Width(), dragGripWidth_),
-                  X, Y);
+    return InsideRect(IsHorizontal() ? TRect(0, 0, dragGripWidth_, Height())
+                                     : TRect(0, 0, Width(), dragGripWidth_),
+                      X, Y);
 }
 
 bool TAdvCustomToolBar::PtInRightHandle(int X, int Y) const {
     if (!showPopupIndicator_ || !showRightHandle_) {
         return false;
     }
-    return Inside(IsHorizontal() ? TRect(Width() - popupIndicatorWidth_, 0, Width(), Height())
-                                 : TRect(0, Height() - popupIndicatorWidth_, Width(), Height()),
-                  X, Y);
+    return InsideRect(IsHorizontal() ? TRect(Width() - popupIndicatorWidth_, 0, Width(), Height())
+                                     : TRect(0, Height() - popupIndicatorWidth_, Width(), Height()),
+                      X, Y);
 }
 
 bool TAdvCustomToolBar::PtInFloatingCaption(int X, int Y) const {
@@ -54,15 +54,15 @@ bool TAdvCustomToolBar::PtInFloatingCaption(int X, int Y) const {
     } else if (showClose_) {
         caption.Right = GetCloseButtonRect().Left;
     }
-    return Inside(caption, X, Y);
+    return InsideRect(caption, X, Y);
 }
 
 bool TAdvCustomToolBar::PtInCloseButton(int X, int Y) const {
-    return toolBarState_ == tsFloating && Inside(GetCloseButtonRect(), X, Y);
+    return toolBarState_ == tsFloating && InsideRect(GetCloseButtonRect(), X, Y);
 }
 
 bool TAdvCustomToolBar::PtInOptionButton(int X, int Y) const {
-    return toolBarState_ == tsFloating && Inside(GetOptionButtonRect(), X, Y);
+    return toolBarState_ == tsFloating && InsideRect(GetOptionButtonRect(), X, Y);
 }
 
 bool TAdvCustomToolBar::ShowsDisabledControlHints() const {
@@ -122,7 +122,7 @@ void TAdvCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
             DrawCloseButton();
         }
     }
-    if (!designing && ShowsCaptionOptionIndicator() && Inside(GetOptionIndicatorRect(), X, Y)) {
+    if (!designing && ShowsCaptionOptionIndicator() && InsideRect(GetOptionIndicatorRect(), X, Y)) {
         if (!UsesPagerTones()) {
             StartOptionAnimation(20, gsPush);
         }
@@ -157,7 +157,7 @@ void TAdvCustomToolBar::MouseMove(TShiftState Shift, int X, int Y) {
             DrawRightHandle();
         }
         if (ShowsCaptionOptionIndicator()) {
-            const bool inside = Inside(GetOptionIndicatorRect(), X, Y);
+            const bool inside = InsideRect(GetOptionIndicatorRect(), X, Y);
             if (inside && !capOptIndicatorHot_) {
                 if (!UsesPagerTones()) {
                     StartOptionAnimation(20, gsHover);
@@ -283,13 +283,13 @@ void TAdvCustomToolBar::ShowHints(THintInfo& Info) const {
     const TPoint p = Info.CursorPos;
     const bool floating = toolBarState_ == tsFloating;
     if (floating && showClose_ && !HintCloseButton.isEmpty() &&
-        Inside(GetCloseButtonRect(), p.X, p.Y)) {
+        InsideRect(GetCloseButtonRect(), p.X, p.Y)) {
         Info.HintStr = HintCloseButton;
     }
     if (HintOptionButton.isEmpty() || !showOptionIndicator_) {
         return;
     }
-    if (floating ? Inside(GetOptionButtonRect(), p.X, p.Y) : PtInRightHandle(p.X, p.Y)) {
+    if (floating ? InsideRect(GetOptionButtonRect(), p.X, p.Y) : PtInRightHandle(p.X, p.Y)) {
         Info.HintStr = HintOptionButton;
     }
 }

@@ -92,7 +92,7 @@ TGlowColorSet BlendSets(const TGlowColorSet& A, const TGlowColorSet& B, int Perc
 }
 
 // With colour tones only the face colour and the border of a state count.
-TGlowColorSet StateSet(const TGlowButtonAppearance& Look, GlowSet Which, bool Tones) {
+TGlowColorSet IndicatorStateSet(const TGlowButtonAppearance& Look, GlowSet Which, bool Tones) {
     const TGlowColorSet& full = Look.Set(Which);
     if (!Tones) {
         return full;
@@ -294,8 +294,8 @@ void TAdvCustomToolBar::PaintCaptionOptionIndicator(TCanvas& Canvas) {
                                                   : currentToolBarStyler_->GlowButtonAppearance();
     TIndicatorFace face;
     if (look != nullptr) {
-        const TGlowColorSet down = StateSet(*look, GlowSet::Down, tones);
-        const TGlowColorSet hot = StateSet(*look, GlowSet::Hot, tones);
+        const TGlowColorSet down = IndicatorStateSet(*look, GlowSet::Down, tones);
+        const TGlowColorSet hot = IndicatorStateSet(*look, GlowSet::Hot, tones);
         const TCaptionAppearance& caption = *currentToolBarStyler_->CaptionAppearance();
         const auto hoverBlend = [&] {
             TGlowColorSet blended = hot;

@@ -88,6 +88,68 @@ TEST_F(ToolBarPaintTest, ATiledPictureRepeatsFromTheTopLeftCorner) {
             {0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}, {0, 20}, {10, 20}, {20, 20}}));
 }
 
+TEST_F(ToolBarPaintTest, CentredAndStretchedPictures) {
+    ToolBar* const toolBar = FixedToolBar(25, 26);
+    toolBar->SetShowPopupIndicator(false);
+    TBitmap picture(10, 10);
+    picture.Canvas()->Brush()->SetColor(clGreen);
+    picture.Canvas()->FillRect(TRect(0, 0, 10, 10));
+    picture.Canvas()->SetPixels(0, 0, clRed);
+    Styler& styler = CurrentStyler(toolBar);
+    styler.SetBackGround(&picture);
+
+    styler.SetBackGroundDisplay(AdvToolBar::bdCenter);
+    QImage image = PaintOver(toolBar);
+    EXPECT_EQ(At(image, 7, 8), clRed);
+    EXPECT_EQ(At(image, 16, 17), clGreen);
+    EXPECT_EQ(At(image, 6, 8), kFill);
+    EXPECT_EQ(At(image, 17, 17), kFill);
+
+    styler.SetBackGroundDisplay(AdvToolBar::bdStretch);
+    image = PaintOver(toolBar);
+    EXPECT_EQ(At(image, 2, 2), clRed) << "two pixels in from the items area";
+    EXPECT_EQ(At(image, 23, 24), clGreen);
+    EXPECT_EQ(At(image, 1, 1), kFill);
+    EXPECT_EQ(At(image, 24, 25), kFill);
+}
+
+TEST_F(ToolBarPaintTest, GripImageIsStretchedOverTheGrip) {
+    ToolBar* const toolBar = DockedToolBar(AdvToolBar::daTop, 100, 26);
+    TBitmap grip(4, 4);
+    grip.Canvas()->Brush()->SetColor(clRed);
+    grip.Canvas()->FillRect(TRect(0, 0, 4, 4));
+    Styler& styler = CurrentStyler(toolBar);
+    styler.SetDragGripStyle(AdvToolBar::dsDots);
+    styler.SetDragGripImage(&grip);
+    Bounds(toolBar, 10, 5, 100, 26);
+    const QImage image = PaintOver(toolBar);
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(1, 1, 7, 26), clRed), 6 * 25);
+    EXPECT_EQ(At(image, 0, 10), kFill);
+    EXPECT_EQ(At(image, 7, 10), kFill);
+}
+
+TEST_F(ToolBarPaintTest, RoundedHandleTakesTheDockPictureInItsOuterCorners) {
+    ToolBar* const toolBar = DockedToolBar(AdvToolBar::daTop, 100, 26, 0, 0);
+    const TColor dockColor(0x00113355);
+    panel->dockImage = std::make_unique<TBitmap>(400, 60);
+    panel->dockImage->Canvas()->Brush()->SetColor(dockColor);
+    panel->dockImage->Canvas()->FillRect(TRect(0, 0, 400, 60));
+    CurrentStyler(toolBar).SetRoundEdges(true);
+    const QImage image = PaintOver(toolBar);
+    // The handle is (85, 2, 99, 24); its face starts at x = 88.
+    for (const TPoint p : {TPoint(98, 2), TPoint(97, 2), TPoint(98, 3), TPoint(98, 22),
+                           TPoint(97, 22), TPoint(98, 21)}) {
+        EXPECT_EQ(At(image, p.X, p.Y), dockColor) << p.X << "," << p.Y;
+    }
+    for (const TPoint p : {TPoint(86, 2), TPoint(87, 2), TPoint(87, 3), TPoint(86, 22),
+                           TPoint(87, 22), TPoint(87, 21)}) {
+        EXPECT_EQ(At(image, p.X, p.Y), kHandleFace) << "squared inner corner " << p.X << "," << p.Y;
+    }
+    EXPECT_EQ(At(image, 96, 2), kHandleFace);
+    EXPECT_EQ(At(image, 0, 0), dockColor) << "the toolbar's own start corner";
+    EXPECT_EQ(At(image, 99, 0), kFill) << "the far end is left to the handle";
+}
+
 TEST_F(ToolBarPaintTest, GripStyles) {
     ToolBar* const toolBar = DockedToolBar(AdvToolBar::daTop, 100, 26);
     Styler& styler = CurrentStyler(toolBar);
