@@ -93,10 +93,14 @@ TRect TAdvCustomToolBar::CornerRect() const {
     k.Bottom += 1;
     if (toolBarState_ != tsFloating && showCaption_) {
         const bool bottom = captionPosition_ == cpBottom;
-        if (IsHorizontal()) {
-            (bottom ? k.Bottom : k.Top) = bottom ? client.Bottom + 1 : client.Top;
+        if (IsHorizontal() && bottom) {
+            k.Bottom = client.Bottom + 1;
+        } else if (IsHorizontal()) {
+            k.Top = client.Top;
+        } else if (bottom) {
+            k.Right = client.Right + 1;
         } else {
-            (bottom ? k.Right : k.Left) = bottom ? client.Right + 1 : client.Left;
+            k.Left = client.Left;
         }
     }
     return k;
@@ -119,12 +123,10 @@ void TAdvCustomToolBar::Paint() {
             RestoreHiddenOnFirstPaint();
         }
     }
-    TCanvas& canvas = *Canvas();
     if (currentToolBarStyler_ == nullptr) {
-        canvas.Brush()->SetColor(Color());
-        canvas.FillRect(ClientRect());
-        return;
+        return;  // only while the toolbar is being destroyed
     }
+    TCanvas& canvas = *Canvas();
     TToolBarPaintColors colors;
     colors.groupBorder = currentToolBarStyler_->TabAppearance()->BorderColor();
     if (toolBarState_ == tsFloating) {

@@ -130,9 +130,9 @@ void TAdvCustomToolBar::PaintDragGrip(TCanvas& Canvas) {
             break;
         case dsSingleLine:
         case dsDoubleLine: {
-            const std::vector<int> offsets = style == dsSingleLine
-                                                 ? std::vector<int>{horizontal ? 4 : 4}
-                                                 : std::vector<int>{2, 5};
+            // One line 4 px in, or two at 2 and 5 px.
+            const std::vector<int> offsets =
+                style == dsSingleLine ? std::vector<int>{4} : std::vector<int>{2, 5};
             for (const int offset : offsets) {
                 if (horizontal) {
                     DrawGripLine(Canvas, TPoint(g.Left + offset, g.Bottom - 4),
