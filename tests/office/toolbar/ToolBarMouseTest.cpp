@@ -1,6 +1,8 @@
 // The mouse on the toolbar's own elements, by input injection: the grip cursor, the right
 // handle's looks and option click, click suppression, leaving, the floating close and option
 // buttons, the caption option indicator's click and the elements' hints.
+#include "office/menus/AdvMenuStyler.h"
+#include "office/menus/GradientBars.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/PopupMenu.h"
 #include "tests/kit/UiInput.h"
@@ -132,6 +134,33 @@ TEST_F(ToolBarMouseTest, ReleasesOverTheGripOrTheHandleAreNoClicks) {
     EXPECT_EQ(clicks, 0);
     UiInput::Click(toolBar, 40, 13);
     EXPECT_EQ(clicks, 1) << "once";
+}
+
+TEST_F(ToolBarMouseTest, FloatingCaptionButtonsHotAndPressed) {
+    ToolBar* const toolBar = Floating(true);
+    Styler& styler = CurrentStyler(toolBar);
+    styler.CaptionAppearance()->SetCaptionColor(clGray);
+    TRootItem& root = *styler.CurrentAdvMenuStyler()->RootItem();
+    root.SetColor(clLime);
+    root.SetHoverColor(0, clAqua);
+    const TRect close = toolBar->GetCloseButtonRect();
+    const TRect option = toolBar->GetOptionButtonRect();
+    const auto faces = [&] {
+        const QImage image = PaintOver(toolBar);
+        return std::pair{At(image, option.Left + 2, option.Top + 2),
+                         At(image, close.Left + 2, close.Top + 2)};
+    };
+    EXPECT_EQ(faces(), std::pair(clGray, clGray));
+    UiInput::MouseMove(toolBar, close.Left + 5, close.Top + 5);
+    EXPECT_EQ(faces(), std::pair(clGray, clAqua));
+    UiInput::MouseMove(toolBar, option.Left + 5, option.Top + 5);
+    EXPECT_EQ(faces(), std::pair(clAqua, clGray));
+    UiInput::MousePress(toolBar, mbLeft, option.Left + 5, option.Top + 5);
+    EXPECT_EQ(faces(), std::pair(clLime, clGray));
+    UiInput::MouseRelease(toolBar, mbLeft, option.Left + 5, option.Top + 5);
+    EXPECT_EQ(faces(), std::pair(clAqua, clGray));
+    UiInput::LeaveWindow(toolBar);
+    EXPECT_EQ(faces(), std::pair(clGray, clGray));
 }
 
 TEST_F(ToolBarMouseTest, CloseButtonDocksBackOrHides) {
