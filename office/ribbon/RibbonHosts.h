@@ -10,7 +10,9 @@
 class TCustomControl;
 class TGDIPPicture;
 class TGlowButtonAppearance;
+class TCustomImageList;
 class TWinControl;
+struct TRect;
 
 namespace AdvToolBar {
 
@@ -83,6 +85,17 @@ protected:
 class IQuickAccessToolBar {
 public:
     virtual TWinControl* QuickAccessControl() = 0;
+    // What its buttons draw and measure with: the image lists, whether it paints on glass
+    // and is not shown at full size, the rectangle its buttons sit in, and the pager's styler
+    // (none without a pager).
+    virtual TCustomImageList* Images() const = 0;
+    virtual TCustomImageList* DisabledImages() const = 0;
+    virtual bool IsAeroVista() const = 0;
+    virtual bool FullSize() const = 0;
+    virtual TRect GetButtonsRect() const = 0;
+    virtual TCustomAdvToolBarStyler* GetPagerStyler() const = 0;
+    // A clicked button closes the window of the buttons that did not fit.
+    virtual void HideOverflowWindow() = 0;
 
 protected:
     ~IQuickAccessToolBar() = default;
