@@ -22,7 +22,8 @@ constexpr int kPaintHeight = 26;
 
 struct ToolBarPaintFixture {
     ToolBarPaintFixture() {
-        form->SetBounds(0, 0, kPaintWidth + 40, 200);
+        // The dock's row leaves the toolbar 22 px less than the form is wide.
+        form->SetBounds(0, 0, kPaintWidth + 22, 200);
         dock->SetAlign(AdvToolBar::daTop);
         dock->SetParent(form.get());
         toolBar->SetParent(dock);

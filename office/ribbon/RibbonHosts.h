@@ -35,7 +35,7 @@ public:
     // What its toolbars paint with. The tab group a page belongs to (-1: none), the page shown,
     // and whether the pager has the Office 2013 look (where groups do not colour toolbars).
     virtual int TabGroupOfPage(const IRibbonPage* Page) const = 0;
-    virtual IRibbonPage* ActivePage() const = 0;
+    virtual IRibbonPage* ActiveRibbonPage() const = 0;
     virtual bool Office2013Look() const = 0;
     // A tab group's colours: the styler's group appearance while DefaultAppearance is set.
     virtual bool TabGroupDefaultAppearance(int Group) const = 0;

@@ -57,7 +57,7 @@ bool TAdvCustomToolBar::InTabGroup() const {
         return false;
     }
     const auto* const page = dynamic_cast<const IRibbonPage*>(ReferenceParent());
-    return pager->ActivePage() == page && pager->TabGroupOfPage(page) >= 0 &&
+    return pager->ActiveRibbonPage() == page && pager->TabGroupOfPage(page) >= 0 &&
            !pager->Office2013Look();
 }
 

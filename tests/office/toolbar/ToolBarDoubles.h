@@ -104,7 +104,7 @@ public:
     int TabGroupOfPage(const IRibbonPage* Page) const override {
         return Page == activePage ? tabGroup : -1;
     }
-    IRibbonPage* ActivePage() const override { return activePage; }
+    IRibbonPage* ActiveRibbonPage() const override { return activePage; }
     bool Office2013Look() const override { return office2013; }
     bool TabGroupDefaultAppearance(int) const override { return groupDefaultAppearance; }
     TGroupAppearance* TabGroupAppearance(int) const override { return groupAppearance.get(); }
