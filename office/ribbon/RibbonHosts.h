@@ -4,7 +4,12 @@
 // toolbar implement these roles.
 #pragma once
 
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Geometry.h"
+
 class TCustomControl;
+class TGDIPPicture;
+class TGlowButtonAppearance;
 class TCustomImageList;
 class TWinControl;
 struct TRect;
@@ -13,6 +18,9 @@ namespace AdvToolBar {
 
 class TAdvCustomToolBar;
 class TCustomAdvToolBarStyler;
+class TGroupAppearance;
+class TToolBarAppearance;
+class IRibbonPage;
 
 class IRibbonPager {
 public:
@@ -23,6 +31,24 @@ public:
     virtual bool InternalToolBarStylerDestroying() const = 0;
     // Set while the pager applies colour tones to its controls.
     virtual bool UsesColorTones() const = 0;
+
+    // What its toolbars paint with. The tab group a page belongs to (-1: none), the page shown,
+    // and whether the pager has the Office 2013 look (where groups do not colour toolbars).
+    virtual int TabGroupOfPage(const IRibbonPage* Page) const = 0;
+    virtual IRibbonPage* ActiveRibbonPage() const = 0;
+    virtual bool Office2013Look() const = 0;
+    // A tab group's colours: the styler's group appearance while DefaultAppearance is set.
+    virtual bool TabGroupDefaultAppearance(int Group) const = 0;
+    virtual TGroupAppearance* TabGroupAppearance(int Group) const = 0;
+    // The toolbar colours used with colour tones (none when the pager has none).
+    virtual TToolBarAppearance* ToolBarAppearance() const = 0;
+    virtual TColor ToolBarCaptionTextColor() const = 0;
+    virtual TGlowButtonAppearance* GlowButtonAppearance() const = 0;
+    // The picture of the option indicator in toolbar captions, enabled and disabled.
+    virtual TGDIPPicture* OptionPicture() const = 0;
+    virtual TGDIPPicture* OptionDisabledPicture() const = 0;
+    // The ribbon is painted on glass.
+    virtual bool IsGlassRibbon() const = 0;
 
 protected:
     ~IRibbonPager() = default;
@@ -39,6 +65,8 @@ public:
     virtual int ToolBarCount() const = 0;
     virtual void MoveToolBar(int FromIndex, int ToIndex) = 0;
     virtual void ArrangePageToolBars() = 0;
+    // The colour the page paints at one of its client points (toolbars cut their corners in it).
+    virtual TColor PaintedPixel(TPoint Pos) = 0;
 
 protected:
     ~IRibbonPage() = default;

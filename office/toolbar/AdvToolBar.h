@@ -18,11 +18,13 @@
 
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
+struct THintInfo;
 class TCustomForm;
 class TCustomImageList;
 class TFont;
 class TGDIPPicture;
 class TPopupMenu;
+class TTimer;
 
 namespace AdvToolBar {
 
@@ -33,6 +35,7 @@ class TFloatingWindow;
 class TCompactWindow;
 class TOptionSelectorWindow;
 class TPersistence;
+struct TToolBarPaintColors;
 
 enum TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
 enum TCaptionPosition { cpTop, cpBottom };
@@ -243,6 +246,35 @@ public:
 
     bool PropertiesLoaded() const { return propertiesLoaded_; }
 
+    // ---- painted elements and the mouse on them ----
+    // Each repaints its element (the hot and pressed looks change through these).
+    void DrawDragGrip();
+    void DrawRightHandle();
+    void DrawCloseButton();
+    void DrawOptionButton();
+    void InvalidateCaptionOptionIndicator();
+    void InvalidateCaption();
+    // One step of the caption option indicator's hover or push animation.
+    void OptionTimerTick();
+    bool PtInDragGrip(int X, int Y) const;
+    bool PtInRightHandle(int X, int Y) const;
+    bool PtInFloatingCaption(int X, int Y) const;
+    bool PtInCloseButton(int X, int Y) const;
+    bool PtInOptionButton(int X, int Y) const;
+    // OnOptionClick at the handle's anchor, then the option drop-down.
+    void RightHandleClick();
+    // OnOptionClick, else OptionMenu, at the caption option indicator's anchor.
+    void CaptionOptionClick();
+    // Docks a floating toolbar back (AutoDockOnClose) or hides it and fires OnClose.
+    void CloseFloating();
+    // Whether hints of disabled items show (answered by the ribbon key and hint code).
+    bool ShowsDisabledControlHints() const;
+    void ShowOptionDropDown(int, int, bool) {}
+    bool OptionTimerRunning() const { return optionTimer_ != nullptr; }
+    TGlowState OptionGlowState() const { return optionGlowState_; }
+    int OptionStepHover() const { return optionStepHover_; }
+    int OptionStepPush() const { return optionStepPush_; }
+
     // ---- toolbar buttons ----
     // The largest length a turning button has once the toolbar is horizontal.
     int GetMaxButtonExtent() const;
@@ -280,9 +312,13 @@ protected:
     void AdjustClientRect(TRect& Rect) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Nothing inside an update bracket; the first paint brings back hidden items there is room
-    // for; then the background in the toolbar's colour. The caption, grip, handle, corners and
-    // border are painted over it.
+    // for; then the caption bar, background, bevel, grip, right handle or caption option
+    // indicator, cut corners and border.
     void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void Click() override;
 
 private:
     // The distance of the first item from the start edge: after the grip when there is one.
@@ -319,6 +355,39 @@ private:
     bool ItemsReady() const;
     void ReMeasureToolBarControls();
     bool Loading() const { return HasState(csLoading); }
+
+    // Painting (ToolBarPaint*.cpp).
+    TWinControl* ReferenceParent() const;
+    IRibbonPager* RibbonPagerOfPage() const;
+    bool InTabGroup() const;
+    bool Toned() const;
+    bool Animating() const;
+    bool ShowingHotLook() const;
+    bool ShowsCaptionOptionIndicator() const;
+    bool ShowsRightHandle() const;
+    TRect CornerRect() const;
+    TRect RightHandleRect() const;
+    void PaintFloatingCaption(TCanvas& Canvas);
+    void PaintDockedCaption(TCanvas& Canvas, TToolBarPaintColors& Colors);
+    void PaintBackground(TCanvas& Canvas, TToolBarPaintColors& Colors);
+    void PaintBackgroundPicture(TCanvas& Canvas, const TRect& R2);
+    void PaintBevel(TCanvas& Canvas);
+    void PaintDragGrip(TCanvas& Canvas);
+    void PaintRightHandle(TCanvas& Canvas);
+    void PaintHandleCorners(TCanvas& Canvas, const TRect& H, TColor Start, TColor End);
+    void PaintCaptionOptionIndicator(TCanvas& Canvas);
+    void PaintCloseButton(TCanvas& Canvas);
+    void PaintOptionButton(TCanvas& Canvas);
+    void PaintRoundedCorners(TCanvas& Canvas, const TToolBarPaintColors& Colors);
+    void PaintBorder(TCanvas& Canvas, const TToolBarPaintColors& Colors);
+    TColor OutsideColor(TPoint Pixel, TPoint Outside);
+    void InvalidatePart(const TRect& R, bool Erase);
+    // Mouse (ToolBarMouse.cpp, ToolBarOptionIndicator.cpp).
+    bool HandleMouseMessage(TMessage& Message);
+    void ShowHints(THintInfo& Info) const;
+    void StartOptionAnimation(int Increment, TGlowState State);
+    void EndOptionPhase();
+    TPoint OptionAnchor(bool Floating) const;
 
     // Styler link.
     TCustomAdvToolBarStyler* internalToolBarStyler_ = nullptr;  // owned as a component
@@ -425,6 +494,8 @@ private:
     int optionStepPush_ = 0;
     int optionTimeInc_ = 0;
     TGlowState optionGlowState_ = gsNone;
+    TTimer* optionTimer_ = nullptr;  // owned as a component
+    TTimer* timer_ = nullptr;        // the hover timer, owned as a component
     TOptionSelectorWindow* optionWindow_ = nullptr;
     int tempMenuItemCount_ = 0;
     TControl* hotButton_ = nullptr;

@@ -718,6 +718,9 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         Message.Result = 1;
         return;
     }
+    if (HandleMouseMessage(Message)) {
+        return;
+    }
     TCustomControl::WndProc(Message);
     if (Message.Msg == CM_VISIBLECHANGED && !dockTold) {
         TellDockOfVisibility();

@@ -261,7 +261,8 @@ TControl* TWinControl::Controls(int Index) const {
                               : winControls_[std::size_t(Index - windowless)];
 }
 
-TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const {
+TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls,
+                                    bool AllLevels) const {
     const auto hit = [&](TControl* control) {
         if (!control->Visible() || (!AllowDisabled && !control->Enabled()) ||
             !control->BoundsRect().Contains(Pos)) {
@@ -270,19 +271,30 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
         return control->Perform(CM_HITTEST, 0,
                                 MakeMousePos(Pos.X - control->Left(), Pos.Y - control->Top())) != 0;
     };
+    TControl* found = nullptr;
     if (AllowWinControls) {
-        for (auto it = winControls_.rbegin(); it != winControls_.rend(); ++it) {
+        for (auto it = winControls_.rbegin(); it != winControls_.rend() && found == nullptr; ++it) {
             if (!(*it)->StandsAlone() && hit(*it)) {
-                return *it;
+                found = *it;
             }
         }
     }
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    for (auto it = controls_.rbegin(); it != controls_.rend() && found == nullptr; ++it) {
         if (hit(*it)) {
-            return *it;
+            found = *it;
         }
     }
-    return nullptr;
+    if (AllLevels) {
+        if (const auto* const inner = dynamic_cast<const TWinControl*>(found)) {
+            const TRect inset = inner->ClientInset();
+            const TPoint local(Pos.X - inner->Left() - inset.Left,
+                               Pos.Y - inner->Top() - inset.Top);
+            if (TControl* const deeper = inner->ControlAtPos(local, AllowDisabled, true, true)) {
+                return deeper;
+            }
+        }
+    }
+    return found;
 }
 
 bool TWinControl::ContainsControl(const TControl* AControl) const {

@@ -46,8 +46,11 @@ public:
     int ControlCount() const { return int(controls_.size() + winControls_.size()); }
     // Windowless children first, then windowed ones, each in z-order (bottom first).
     TControl* Controls(int Index) const;
-    // The topmost enabled (or any, with AllowDisabled) visible child at client point Pos.
-    TControl* ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls = false) const;
+    // The topmost enabled (or any, with AllowDisabled) visible child at client point Pos. With
+    // AllLevels a windowed child found there is searched in turn (windowed children included),
+    // down to the innermost control under the point.
+    TControl* ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls = false,
+                           bool AllLevels = false) const;
     bool ContainsControl(const TControl* AControl) const override;
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);

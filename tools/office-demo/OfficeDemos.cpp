@@ -15,6 +15,7 @@
 #include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
 #include "tools/office-demo/ToolBarHelpersDemo.h"
+#include "tools/office-demo/ToolBarPaintingDemo.h"
 #include "tools/office-demo/ToolBarStylerDemo.h"
 #include "tools/office-demo/ToolBarStylerPresetsDemo.h"
 
@@ -39,6 +40,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
         {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
         {QStringLiteral("Docking"), CreateDockingDemo},
+        {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
     };
     return demos;
 }

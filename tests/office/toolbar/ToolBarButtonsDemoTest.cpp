@@ -54,21 +54,24 @@ TEST_F(ToolBarButtonsDemo, IsListedWithItsButtons) {
     UiPixels::Render(form.get()).save(QStringLiteral("/tmp/toolbar-buttons-demo.png"));
 }
 
+// An idle button shows the toolbar's gradient under it, which differs along the toolbar; the
+// checked face is the same on every button.
 TEST_F(ToolBarButtonsDemo, ClicksMoveTheCheckedFaceThroughTheGroup) {
     const TColor checked = Face("Left");
-    const TColor idle = Face("Center");
-    ASSERT_NE(checked, idle);
+    const TColor centerIdle = Face("Center");
+    const TColor boldIdle = Face("Bold");
+    ASSERT_NE(checked, centerIdle);
     UiInput::Click(Button("Center"), 4, 4);
     UiInput::MouseMove(Button("Bold"), 2, 30);
     EXPECT_EQ(Face("Center"), checked);
-    EXPECT_EQ(Face("Left"), idle);
+    EXPECT_NE(Face("Left"), checked);
     UiInput::Click(Button("Bold"), 4, 4);
     UiInput::MouseMove(Button("Bold"), 2, 30);
     EXPECT_TRUE(Button("Bold")->Down());
     EXPECT_EQ(Face("Bold"), checked);
     UiInput::Click(Button("Bold"), 4, 4);
     UiInput::MouseMove(Button("Bold"), 2, 30);
-    EXPECT_EQ(Face("Bold"), idle);
+    EXPECT_EQ(Face("Bold"), boldIdle);
 }
 
 TEST_F(ToolBarButtonsDemo, PasteOpensItsMenuUnderAFrame) {

@@ -2,14 +2,20 @@
 // and small ribbon page, pager, minimized-ribbon window and quick access toolbar controls.
 #pragma once
 
+#include "gdiplus/GDIPicture.h"
+#include "office/glow/GlowAppearance.h"
 #include "office/ribbon/RibbonHosts.h"
+#include "office/stylers/GroupAppearances.h"
+#include "office/stylers/RibbonAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/ToolBarControl.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/ui/Messages.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +55,7 @@ public:
     TCustomAdvToolBarStyler* CurrentToolBarStyler() const override {
         return styler_ != nullptr ? styler_ : internal_;
     }
-    TBitmap* GetDockImage() override { return nullptr; }
+    TBitmap* GetDockImage() override { return dockImage.get(); }
     TPersistence* Persistence() const override { return nullptr; }
     void StylerChanged(int) override {}
     TCustomAdvToolBarStyler* ToolBarStyler() const override { return styler_; }
@@ -66,6 +72,8 @@ public:
     int boundsRequests = 0;
     std::vector<std::string> calls;
     std::vector<TAdvCustomToolBar*> toolBars;
+    // The panel's background picture, when a test gives it one.
+    std::unique_ptr<TBitmap> dockImage;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override {
@@ -93,7 +101,35 @@ public:
     TCustomAdvToolBarStyler* InternalToolBarStyler() const override { return internal; }
     bool InternalToolBarStylerDestroying() const override { return internalDestroying; }
     bool UsesColorTones() const override { return colorTones; }
+    int TabGroupOfPage(const IRibbonPage* Page) const override {
+        return Page == activePage ? tabGroup : -1;
+    }
+    IRibbonPage* ActiveRibbonPage() const override { return activePage; }
+    bool Office2013Look() const override { return office2013; }
+    bool TabGroupDefaultAppearance(int) const override { return groupDefaultAppearance; }
+    TGroupAppearance* TabGroupAppearance(int) const override { return groupAppearance.get(); }
+    TToolBarAppearance* ToolBarAppearance() const override { return toolBarAppearance.get(); }
+    TColor ToolBarCaptionTextColor() const override { return toolBarCaptionTextColor; }
+    TGlowButtonAppearance* GlowButtonAppearance() const override {
+        return glowButtonAppearance.get();
+    }
+    TGDIPPicture* OptionPicture() const override { return optionPicture.get(); }
+    TGDIPPicture* OptionDisabledPicture() const override { return optionDisabledPicture.get(); }
+    bool IsGlassRibbon() const override { return glass; }
 
+    // The active page belongs to tab group tabGroup (-1: none).
+    IRibbonPage* activePage = nullptr;
+    int tabGroup = -1;
+    bool office2013 = false;
+    bool groupDefaultAppearance = true;
+    std::unique_ptr<TGroupAppearance> groupAppearance = std::make_unique<TGroupAppearance>();
+    std::unique_ptr<TToolBarAppearance> toolBarAppearance = std::make_unique<TToolBarAppearance>();
+    TColor toolBarCaptionTextColor = clBlack;
+    std::unique_ptr<TGlowButtonAppearance> glowButtonAppearance =
+        std::make_unique<TGlowButtonAppearance>();
+    std::unique_ptr<TGDIPPicture> optionPicture = std::make_unique<TGDIPPicture>();
+    std::unique_ptr<TGDIPPicture> optionDisabledPicture = std::make_unique<TGDIPPicture>();
+    bool glass = false;
     TCustomAdvToolBarStyler* internal = nullptr;
     bool colorTones = false;
     TCustomAdvToolBarStyler* current = nullptr;
@@ -119,9 +155,16 @@ public:
         toolBars.insert(toolBars.begin() + ToIndex, moved);
     }
     void ArrangePageToolBars() override { ++arrangements; }
+    // The page is painted in one colour; the points asked are recorded.
+    TColor PaintedPixel(TPoint Pos) override {
+        sampledPixels.push_back(Pos);
+        return pageColor;
+    }
 
     std::vector<TAdvCustomToolBar*> toolBars;
     int arrangements = 0;
+    TColor pageColor = TColor(0x00336699);
+    std::vector<TPoint> sampledPixels;
 
 protected:
     void WndProc(TMessage& Message) override {

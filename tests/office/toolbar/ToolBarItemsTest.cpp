@@ -1,4 +1,5 @@
 // The toolbar's items: the separator, the item base's toolbar link, and the item list.
+#include "office/stylers/ToolBarAppearances.h"
 #include "platform/graphics/Colors.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -14,6 +15,11 @@ using UiPixels::PixelIs;
 
 class ToolBarItems : public ToolBarForm {
 protected:
+    // The styler's background becomes one solid colour.
+    static void PaintSolid(TAdvCustomToolBar* ToolBar, TColor Color) {
+        ToolBar->CurrentToolBarStyler()->Color()->SetColor(Color);
+        ToolBar->CurrentToolBarStyler()->Color()->SetColorTo(clNone);
+    }
     TAdvToolBarSeparator* NewSeparator(TAdvCustomToolBar* ToolBar) {
         auto* const separator = new TAdvToolBarSeparator(form_.get());
         separator->SetAdvToolBar(ToolBar);
@@ -59,7 +65,7 @@ TEST_F(ToolBarItems, SeparatorFollowsItsToolBar) {
 TEST_F(ToolBarItems, SeparatorPaintsAnEtchedLine) {
     form_->SetColor(clBlack);
     auto* const toolBar = NewToolBar();
-    toolBar->SetColor(clBlack);
+    PaintSolid(toolBar, clBlack);
     TAdvToolBarSeparator* const separator = NewSeparator(toolBar);
     separator->SetLineColor(0x0000FF);
     UiInput::ShowForm(form_.get());
@@ -165,16 +171,16 @@ TEST_F(ToolBarItems, ItemsEnterInVisualOrder) {
     }
 }
 
-TEST_F(ToolBarItems, ToolBarCoversItsBackgroundInItsColourOutsideAnUpdate) {
+TEST_F(ToolBarItems, ToolBarCoversItsBackgroundInItsStylerColourOutsideAnUpdate) {
     auto* const toolBar = NewToolBar();
     AddItem(toolBar, 0, 23);
-    toolBar->SetColor(0x30A0F0);
+    PaintSolid(toolBar, 0x30A0F0);
     UiInput::ShowForm(form_.get());
-    const TPoint free(toolBar->Width() - 3, toolBar->Height() / 2);
+    const TPoint free(20, toolBar->Height() - 1);  // below the item, left of the handle
     EXPECT_TRUE(PixelIs(UiPixels::Render(toolBar), free.X, free.Y, TColor(0x30A0F0)));
 
     toolBar->BeginUpdate();
-    toolBar->SetColor(0x102030);
+    PaintSolid(toolBar, 0x102030);
     EXPECT_FALSE(PixelIs(UiPixels::Render(toolBar), free.X, free.Y, TColor(0x102030)))
         << "nothing is painted inside the bracket";
     toolBar->EndUpdate();

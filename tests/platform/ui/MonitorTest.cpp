@@ -1,3 +1,4 @@
+#include "platform/core/Exception.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Screen.h"

@@ -1,0 +1,62 @@
+// The "Toolbar painting" demo form as a user meets it: the grips, the short toolbar's chevron,
+// the captioned and the floating toolbar, and the right handle lighting up under the mouse.
+#include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/PopupWindows.h"
+#include "platform/ui/Forms.h"
+#include "tests/kit/ApplicationFixture.h"
+#include "tests/kit/GdiplusSession.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
+#include "tools/office-demo/ToolBarPaintingDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ToolBarPaintingDemoTest : public ApplicationFixture {
+protected:
+    void SetUp() override {
+        ApplicationFixture::SetUp();
+        form.reset(CreateToolBarPaintingDemo(nullptr));
+        UiInput::ShowForm(form.get());
+    }
+    void TearDown() override {
+        form.reset();
+        ApplicationFixture::TearDown();
+    }
+    AdvToolBar::TAdvToolBar* Bar(const char* Name) { return PaintingDemoToolBar(form.get(), Name); }
+
+    GdiplusSession gdiplus;
+    std::unique_ptr<TForm> form;
+};
+
+TEST_F(ToolBarPaintingDemoTest, EveryToolBarIsInPlace) {
+    for (const char* name : {"DotsBar", "SingleLineBar", "DoubleLineBar", "FlatDotsBar"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Bar(name), nullptr);
+        EXPECT_EQ(Bar(name)->GetToolBarState(), AdvToolBar::tsDocked);
+    }
+    EXPECT_GT(Bar("FlatDotsBar")->GetMissingLength(), 0) << "too short: it shows its chevron";
+    EXPECT_EQ(Bar("DotsBar")->GetMissingLength(), 0);
+    EXPECT_TRUE(Bar("CaptionBar")->ShowCaption());
+    AdvToolBar::TAdvToolBar* const floating = Bar("FloatingBar");
+    EXPECT_EQ(floating->GetToolBarState(), AdvToolBar::tsFloating);
+    ASSERT_NE(floating->FloatingWindow(), nullptr);
+    EXPECT_TRUE(floating->FloatingWindow()->Visible());
+}
+
+TEST_F(ToolBarPaintingDemoTest, RightHandleLightsUpUnderTheMouse) {
+    AdvToolBar::TAdvToolBar* const toolBar = Bar("FlatDotsBar");
+    const int x = toolBar->Width() - 3;
+    const int y = toolBar->Height() - 6;
+    const QImage normal = UiPixels::Render(toolBar);
+    UiInput::MouseMove(toolBar, x, y);
+    const QImage hot = UiPixels::Render(toolBar);
+    EXPECT_NE(UiPixels::PixelAt(hot, x, y), UiPixels::PixelAt(normal, x, y));
+    UiInput::MouseMove(toolBar, toolBar->Width() / 2, y);
+    EXPECT_EQ(UiPixels::PixelAt(UiPixels::Render(toolBar), x, y), UiPixels::PixelAt(normal, x, y));
+}
+
+}  // namespace
