@@ -107,6 +107,8 @@ public:
     int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
     int ToolBarCount() const override { return AdvToolBarCount(); }
     void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
+    // The page fills its client with its colour.
+    TColor PaintedPixel(TPoint) override { return ColorToRGB(Color()); }
 
 protected:
     void Loaded() override;

@@ -155,6 +155,18 @@ public:
     // IAdvTones.
     void SetColorTones(const TColorTones& ATones) override;
 
+    // ---- what its toolbars paint with (IRibbonPager) ----
+    int TabGroupOfPage(const IRibbonPage* Page) const override;
+    IRibbonPage* ActiveRibbonPage() const override;
+    bool Office2013Look() const override { return office2013_; }
+    bool TabGroupDefaultAppearance(int Group) const override;
+    TGroupAppearance* TabGroupAppearance(int Group) const override;
+    // The pager's own toolbar and glow-button looks exist only while colour tones are in force.
+    TToolBarAppearance* ToolBarAppearance() const override { return nullptr; }
+    TColor ToolBarCaptionTextColor() const override { return toolBarCaptionTextColor_; }
+    TGlowButtonAppearance* GlowButtonAppearance() const override { return nullptr; }
+    bool IsGlassRibbon() const override { return IsGlassRibbon(true); }
+
     // ---- settings ----
     TATBTabSettings* TabSettings() const { return tabSettings_.get(); }
     TAdvPageCaption* Caption() const { return caption_.get(); }
@@ -281,6 +293,7 @@ private:
     bool itones_ = false;
     bool metro_ = false;
     bool office2013_ = false;
+    TColor toolBarCaptionTextColor_ = clBlack;
     bool itonesBeingSet_ = false;
     TGroupStyle groupStyle_ = gsClassic;
     bool tabRoundEdges_ = true;
