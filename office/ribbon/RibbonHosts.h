@@ -55,6 +55,9 @@ protected:
 class IQuickAccessToolBar {
 public:
     virtual TWinControl* QuickAccessControl() = 0;
+    // A control left the option drop-down's panel: the toolbar forgets hidden controls that
+    // are gone (not while it repositions its controls itself).
+    virtual void CleanHiddenCtrlList() = 0;
 
 protected:
     ~IQuickAccessToolBar() = default;

@@ -31,6 +31,7 @@ class TAdvDockPanelBase;
 class TFloatingWindow;
 class TCompactWindow;
 class TOptionSelectorWindow;
+class TControlSelectorPanel;
 class TPersistence;
 
 enum TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
@@ -184,8 +185,17 @@ public:
     int UpdateCount() const { return updateCount_; }
     void Update() override;
 
-    // Later steps: the option drop-down, the ribbon keys, key tips and large-button sizes.
-    void HideOptionDropDown() {}
+    // ---- option drop-down ----
+    // Fills the drop-down with the hidden items and the option entries (made on first use).
+    void PrepareOptionDropDown();
+    // Opens it below the right handle (or at the floating anchor), or at X, Y with UsePoint;
+    // not when it would be empty.
+    void ShowOptionDropDown(int X, int Y, bool UsePoint);
+    void HideOptionDropDown();
+    TOptionSelectorWindow* OptionWindow() const { return optionWindow_; }
+    TControlSelectorPanel* OptionWindowPanel() const { return optionWindowPanel_; }
+
+    // Later steps: the ribbon keys, key tips and large-button sizes.
     void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
     void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
     void GlowButtonSetSize(TObject*, int&, int&) {}
@@ -290,6 +300,10 @@ private:
     void RelayoutOnShow();
     bool ItemsReady() const;
     void ReMeasureToolBarControls();
+    void CreateOptionDropDown();
+    void FillOptionDropDown();
+    TPoint OptionDropDownPoint() const;
+    void OptionDropDownHide();
     bool Loading() const { return HasState(csLoading); }
 
     // Styler link.
@@ -398,6 +412,7 @@ private:
     int optionTimeInc_ = 0;
     TGlowState optionGlowState_ = gsNone;
     TOptionSelectorWindow* optionWindow_ = nullptr;
+    TControlSelectorPanel* optionWindowPanel_ = nullptr;
     int tempMenuItemCount_ = 0;
     TControl* hotButton_ = nullptr;
     TControl* nextMenuHotButton_ = nullptr;

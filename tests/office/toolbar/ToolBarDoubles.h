@@ -150,6 +150,8 @@ class TQuickAccessToolBarDouble : public TCustomControl, public IQuickAccessTool
 public:
     using TCustomControl::TCustomControl;
     TWinControl* QuickAccessControl() override { return this; }
+    void CleanHiddenCtrlList() override { ++CleanHiddenCtrlListCalls; }
+    int CleanHiddenCtrlListCalls = 0;
 
 protected:
     void WndProc(TMessage& Message) override {
