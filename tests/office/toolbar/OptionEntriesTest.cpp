@@ -10,6 +10,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/WindowHandles.h"
+#include "platform/ui/WindowProcedures.h"
 #include "platform/ui/WorkAreaHook.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"
@@ -29,7 +30,16 @@ public:
     std::vector<TPoint> popups;
 };
 
-TPoint Middle(const TRect& R) {
+std::vector<WPARAM> ncActivations;
+LONG_PTR formProcedure = 0;
+LRESULT RecordNcActivate(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_NCACTIVATE) {
+        ncActivations.push_back(WParam);
+    }
+    return CallWindowProc(reinterpret_cast<WNDPROC>(formProcedure), Window, Msg, WParam, LParam);
+}
+
+TPoint CentreOf(const TRect& R) {
     return TPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
 }
 
@@ -66,11 +76,11 @@ protected:
         ASSERT_TRUE(window->Visible());
     }
     void HoverAddAndRemove() {
-        const TPoint at = Middle(panel->AddAndRemoveBtn().BRect);
+        const TPoint at = CentreOf(panel->AddAndRemoveBtn().BRect);
         UiInput::MouseMove(panel, at.X, at.Y);
     }
     void HoverOptions() {
-        const TPoint at = Middle(panel->OptionsBtn().BRect);
+        const TPoint at = CentreOf(panel->OptionsBtn().BRect);
         UiInput::MouseMove(panel, at.X, at.Y);
     }
     int MeasuredMenuWidth(TPopupMenu& Menu) {
@@ -106,7 +116,7 @@ TEST_F(OptionEntries, HoveringAddOrRemoveOpensTheCheckListBesideIt) {
     EXPECT_EQ(checkList->AdvCustomToolBar(), toolBar);
 
     // A press on the entry adds nothing to what hovering did.
-    const TPoint at = Middle(entry);
+    const TPoint at = CentreOf(entry);
     UiInput::MousePress(panel, mbLeft, at.X, at.Y);
     UiInput::MouseRelease(panel, mbLeft, at.X, at.Y);
     EXPECT_TRUE(checkList->Visible());
@@ -203,7 +213,7 @@ TEST_F(OptionEntries, MovingBackOntoAddOrRemoveClosesTheMenuAndOpensTheCheckList
     bool closedByThePress = false;
     const TPopupMenuDriver previous = TPopupMenu::SetPopupDriver([&](QMenu& shown) {
         EXPECT_FALSE(window->HideOnDeActivate()) << "not while the menu is up";
-        MouseInput::SetCursorPos(panel->ClientToScreen(Middle(panel->AddAndRemoveBtn().BRect)));
+        MouseInput::SetCursorPos(panel->ClientToScreen(CentreOf(panel->AddAndRemoveBtn().BRect)));
         clock.Advance(20);
         UiInput::ProcessEvents();
         closedByThePress = !shown.isVisible();
@@ -253,7 +263,7 @@ TEST_F(OptionEntries, CheckListDrawsAGlowButtonsListImage) {
     Open(new TRecordingPopupMenu(form_.get()));
     HoverAddAndRemove();
     const AdvToolBar::TATBPopupPanel* const rootPanel = panel->AddAndRemovePopup()->PopupPanel();
-    const TPoint caption = Middle(panel->AddAndRemovePopup()->Items()->GetItem(0)->BoundRect);
+    const TPoint caption = CentreOf(panel->AddAndRemovePopup()->Items()->GetItem(0)->BoundRect);
     UiInput::MouseMove(const_cast<AdvToolBar::TATBPopupPanel*>(rootPanel), caption.X, caption.Y);
     AdvToolBar::TATBPopupWindow* const sub = rootPanel->ItemPopup();
     ASSERT_TRUE(sub != nullptr && sub->Visible());
@@ -265,6 +275,24 @@ TEST_F(OptionEntries, CheckListDrawsAGlowButtonsListImage) {
     EXPECT_GT(UiPixels::CountPixels(
                   image, TRect(imageLeft, bounds.Top, imageLeft + 20, bounds.Bottom), 0x000000FF),
               100);
+}
+
+// While a drop-down form has the activation, the caption of the form it belongs to stays
+// active.
+TEST_F(OptionEntries, ActivatedDropDownsKeepTheOwningFormsCaptionActive) {
+    Open(new TRecordingPopupMenu(form_.get()));
+    HoverAddAndRemove();
+    const HWND formWindow = form_->Handle();
+    formProcedure =
+        SetWindowLongPtr(formWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordNcActivate));
+    for (TCustomForm* const dropDown : {static_cast<TCustomForm*>(window),
+                                        static_cast<TCustomForm*>(panel->AddAndRemovePopup())}) {
+        ncActivations.clear();
+        dropDown->Perform(WM_ACTIVATE, WA_ACTIVE);
+        ASSERT_FALSE(ncActivations.empty()) << dropDown->ClassName().toStdString();
+        EXPECT_EQ(ncActivations.back(), WPARAM(1)) << dropDown->ClassName().toStdString();
+    }
+    SetWindowLongPtr(formWindow, GWLP_WNDPROC, formProcedure);
 }
 
 }  // namespace
