@@ -1,5 +1,6 @@
 // The option drop-down's entries driven by input: the check-list and the option menu open on
 // hover, the check-list lists the toolbar's items, and the drop-down hides on deactivation.
+#include "gdiplus/GDIPicture.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
 #include "office/toolbar/ToolBarContainer.h"
@@ -18,6 +19,7 @@
 #include "tests/office/toolbar/ToolBarForm.h"
 
 #include <gtest/gtest.h>
+#include <QtCore/QBuffer>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -250,31 +252,40 @@ TEST_F(OptionEntries, DropDownHidesOnDeactivationUnlessTheCheckListIsUp) {
     EXPECT_FALSE(window->Visible());
 }
 
-TEST_F(OptionEntries, CheckListDrawsAGlowButtonsListImage) {
-    auto* const images = new TImageList(form_.get());
-    images->SetSize(16, 16);
+TEST_F(OptionEntries, CheckListDrawsGlowButtonImages) {
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(QColor(255, 0, 0));
     red.setPixelColor(0, 15, Qt::transparent);  // the drawn image takes its corner as transparent
+    auto* const images = new TImageList(form_.get());
+    images->SetSize(16, 16);
     images->AddImage(red);
     toolBar->SetImages(images);
-    auto* const glow = AddGlowButton(toolBar, 0, 40, 22, bsGlyph);
-    glow->SetImageIndex(0);
+    auto* const fromList = AddGlowButton(toolBar, 0, 40, 22, bsGlyph);
+    fromList->SetImageIndex(0);
+    // A picture larger than the cell is stretched into it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.scaled(24, 24).save(&buffer, "PNG");
+    TGDIPPicture picture;
+    picture.LoadFromBytes(png);
+    AddGlowButton(toolBar, 0, 40, 22, bsGlyph)->SetPicture(&picture);
     Open(new TRecordingPopupMenu(form_.get()));
     HoverAddAndRemove();
-    const AdvToolBar::TATBPopupPanel* const rootPanel = panel->AddAndRemovePopup()->PopupPanel();
+    AdvToolBar::TATBPopupPanel* const rootPanel = panel->AddAndRemovePopup()->PopupPanel();
     const TPoint caption = CentreOf(panel->AddAndRemovePopup()->Items()->GetItem(0)->BoundRect);
-    UiInput::MouseMove(const_cast<AdvToolBar::TATBPopupPanel*>(rootPanel), caption.X, caption.Y);
+    UiInput::MouseMove(rootPanel, caption.X, caption.Y);
     AdvToolBar::TATBPopupWindow* const sub = rootPanel->ItemPopup();
     ASSERT_TRUE(sub != nullptr && sub->Visible());
     AdvToolBar::TATBPopupPanel* const list = sub->PopupPanel();
     EXPECT_TRUE(list->ShowImageBar()) << "a glow button with an image switches the bar on";
     const QImage image = UiPixels::PaintIntoMemory(list);
-    const TRect bounds = list->Items()->GetItem(0)->BoundRect;  // the glow button's row
-    const int imageLeft = bounds.Left + list->AdvMenuStyler()->IconBar()->Size();
-    EXPECT_GT(UiPixels::CountPixels(
-                  image, TRect(imageLeft, bounds.Top, imageLeft + 20, bounds.Bottom), 0x000000FF),
-              100);
+    for (const int row : {0, 1}) {
+        const TRect bounds = list->Items()->GetItem(row)->BoundRect;
+        const int imageLeft = bounds.Left + list->AdvMenuStyler()->IconBar()->Size();
+        const TRect cell(imageLeft, bounds.Top, imageLeft + list->ImageBarSize(), bounds.Bottom);
+        EXPECT_GT(UiPixels::CountPixels(image, cell, 0x000000FF), 200) << row;
+    }
 }
 
 // While a drop-down form has the activation, the caption of the form it belongs to stays
