@@ -64,14 +64,8 @@ void TATBPopupWindow::Hide() {
 }
 
 TWinControl* TATBPopupWindow::GetRootOwnerWindow() const {
-    TWinControl* window = AdvCustomToolBar();
-    if (window == nullptr) {
-        return TSelfHidingPopupForm::GetRootOwnerWindow();
-    }
-    while (window->Parent() != nullptr) {
-        window = window->Parent();
-    }
-    return window;
+    TAdvCustomToolBar* const toolBar = AdvCustomToolBar();
+    return toolBar != nullptr ? RootWindowOf(toolBar) : TSelfHidingPopupForm::GetRootOwnerWindow();
 }
 
 TSelectorPanelBase* TATBPopupWindow::ContentPanel() const {

@@ -50,12 +50,15 @@ void TSelfHidingPopupForm::SetWindowSize() {
     }
 }
 
-TWinControl* TSelfHidingPopupForm::GetRootOwnerWindow() const {
-    auto* window = dynamic_cast<TWinControl*>(formOwner_);
-    while (window != nullptr && window->Parent() != nullptr) {
-        window = window->Parent();
+TWinControl* TSelfHidingPopupForm::RootWindowOf(TWinControl* Window) {
+    while (Window != nullptr && Window->Parent() != nullptr) {
+        Window = Window->Parent();
     }
-    return window;
+    return Window;
+}
+
+TWinControl* TSelfHidingPopupForm::GetRootOwnerWindow() const {
+    return RootWindowOf(dynamic_cast<TWinControl*>(formOwner_));
 }
 
 void TSelfHidingPopupForm::FocusPanelKeepingCaption() {

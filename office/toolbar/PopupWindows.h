@@ -77,6 +77,8 @@ protected:
     virtual void TimedHide() { TCustomForm::Hide(); }
     // The panel, when it can take the focus, and the root window's caption kept active.
     void FocusPanelKeepingCaption();
+    // The top-level ancestor of Window (itself when it has no parent); none for none.
+    static TWinControl* RootWindowOf(TWinControl* Window);
 
 private:
     void HideTimerTick();
