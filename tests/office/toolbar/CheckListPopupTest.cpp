@@ -2,6 +2,7 @@
 // the check box and image bar, sub-menus on hover and hiding on deactivation.
 #include "office/menus/AdvMenuStyler.h"
 #include "office/toolbar/CheckListPopup.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/WorkAreaHook.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"

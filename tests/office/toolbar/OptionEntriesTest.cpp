@@ -1,6 +1,7 @@
 // The option drop-down's entries driven by input: the check-list and the option menu open on
 // hover, the check-list lists the toolbar's items, and the drop-down hides on deactivation.
 #include "gdiplus/GDIPicture.h"
+#include "office/menus/AdvMenuStyler.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
 #include "office/toolbar/ToolBarContainer.h"
