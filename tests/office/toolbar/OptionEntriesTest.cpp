@@ -307,4 +307,15 @@ TEST_F(OptionEntries, ActivatedDropDownsKeepTheOwningFormsCaptionActive) {
     SetWindowLongPtr(formWindow, GWLP_WNDPROC, formProcedure);
 }
 
+TEST_F(OptionEntries, FreeingTheToolBarWithTheChainOpen) {
+    Open(new TRecordingPopupMenu(form_.get()));
+    HoverAddAndRemove();
+    AdvToolBar::TATBPopupPanel* const rootPanel = panel->AddAndRemovePopup()->PopupPanel();
+    const TPoint caption = CentreOf(panel->AddAndRemovePopup()->Items()->GetItem(0)->BoundRect);
+    UiInput::MouseMove(rootPanel, caption.X, caption.Y);
+    ASSERT_TRUE(rootPanel->ItemPopup()->Visible());
+    delete toolBar;  // the forms go with their panels without calling back into them
+    UiInput::ProcessEvents();
+}
+
 }  // namespace
