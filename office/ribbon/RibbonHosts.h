@@ -5,7 +5,9 @@
 #pragma once
 
 class TCustomControl;
+class TCustomImageList;
 class TWinControl;
+struct TRect;
 
 namespace AdvToolBar {
 
@@ -55,6 +57,17 @@ protected:
 class IQuickAccessToolBar {
 public:
     virtual TWinControl* QuickAccessControl() = 0;
+    // What its buttons draw and measure with: the image lists, whether it paints on glass
+    // and is not shown at full size, the rectangle its buttons sit in, and the pager's styler
+    // (none without a pager).
+    virtual TCustomImageList* Images() const = 0;
+    virtual TCustomImageList* DisabledImages() const = 0;
+    virtual bool IsAeroVista() const = 0;
+    virtual bool FullSize() const = 0;
+    virtual TRect GetButtonsRect() const = 0;
+    virtual TCustomAdvToolBarStyler* GetPagerStyler() const = 0;
+    // A clicked button closes the window of the buttons that did not fit.
+    virtual void HideOverflowWindow() = 0;
     // A control left the option drop-down's panel: the toolbar forgets hidden controls that
     // are gone (not while it repositions its controls itself).
     virtual void CleanHiddenCtrlList() = 0;

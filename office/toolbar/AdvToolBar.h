@@ -27,6 +27,7 @@ class TPopupMenu;
 namespace AdvToolBar {
 
 class IRibbonPager;
+class TAdvCustomToolBarButton;
 class TAdvDockPanelBase;
 class TFloatingWindow;
 class TCompactWindow;
@@ -201,7 +202,8 @@ public:
     void GlowButtonSetSize(TObject*, int&, int&) {}
     // Glow buttons on a dock panel close the option drop-down when clicked.
     void DockGlowButtonClick() { HideOptionDropDown(); }
-    void AdjustItemSizes(bool) {}
+    // Every toolbar button (MenuButtonsOnly: every menu-bar button) re-measures itself.
+    void AdjustItemSizes(bool MenuButtonsOnly);
 
     // ---- caption, grip, handles ----
     String Caption() const { return caption_; }
@@ -251,6 +253,21 @@ public:
 
     bool PropertiesLoaded() const { return propertiesLoaded_; }
 
+    // ---- toolbar buttons ----
+    // The largest length a turning button has once the toolbar is horizontal.
+    int GetMaxButtonExtent() const;
+    // With images, every item re-measures and every button rebuilds its shade.
+    void UpdateImagesShade();
+    // The image list is being freed: no button keeps an index into it.
+    void ImagesFreed();
+    // A button's Hot changed: one hot button at a time.
+    void MenuButtonHotChanged(TAdvCustomToolBarButton* Button);
+    // Makes Button hot, or none; false when there was nothing to change.
+    bool SetHotMenuButton(TAdvCustomToolBarButton* Button);
+    TAdvCustomToolBarButton* HotButton() const;
+    bool InMenuLoop() const { return inMenuLoop_; }
+    bool MenuFocused() const { return menuFocused_; }
+
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
     TCanFloatEvent OnCanFloat;
@@ -298,6 +315,7 @@ private:
     int LeastLength() const;
     void SetConstraintsForLength();
     void RelayoutOnShow();
+    bool TellDockOfVisibility();
     bool ItemsReady() const;
     void ReMeasureToolBarControls();
     void CreateOptionDropDown();
@@ -428,6 +446,8 @@ private:
     TControl* hintCtrl_ = nullptr;
     bool supressClick_ = false;
     bool persistSettingLoaded_ = false;
+    bool inMenuLoop_ = false;
+    bool menuFocused_ = false;
 };
 
 // The published class.

@@ -35,6 +35,8 @@ protected:
     // The platform tells a parent only of aligned or anchored children; the toolbar lays out
     // all of its items, so an item tells it itself.
     void RequestAlign() override;
+    // Only the link, without joining the toolbar's lists: a container lends its toolbar.
+    void LinkToolBar(TAdvCustomToolBar* Value) { advToolBar_ = Value; }
 
 private:
     friend class TAdvCustomToolBar;

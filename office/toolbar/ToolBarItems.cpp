@@ -80,6 +80,9 @@ void TAdvCustomToolBar::ControlRemoved(TControl* Control) {
     if (auto* const item = dynamic_cast<TAdvCustomToolBarControl*>(Control)) {
         item->advToolBar_ = nullptr;
     }
+    if (hotButton_ == Control) {
+        hotButton_ = nullptr;
+    }
     atbControls_->Remove(Control);
     ruControls_->Remove(Control);
     luHidedControls_->Remove(Control);

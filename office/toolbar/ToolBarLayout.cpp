@@ -506,10 +506,20 @@ int TAdvCustomToolBar::GetDockedSize(bool ForFloating) const {
             tallest = std::max(tallest, item->Height());
         }
     }
-    // A vertical toolbar about to float measures its items as they stand once horizontal;
-    // turning buttons are measured with the buttons.
-    const int extent =
-        ForFloating || toolBarState_ == tsFloating || IsHorizontal() ? tallest : widest;
+    int extent = IsHorizontal() ? tallest : widest;
+    if ((ForFloating || toolBarState_ == tsFloating) && !IsHorizontal()) {
+        // A vertical toolbar about to float measures its items as they stand once horizontal.
+        int otherTallest = 0;
+        for (int i = 0; i < atbControls_->Count(); ++i) {
+            const TControl* const item = ItemAt(*atbControls_, i);
+            if (dynamic_cast<const TAdvCustomToolBarControl*>(item) == nullptr) {
+                otherTallest = std::max(otherTallest, item->Height());
+            }
+        }
+        extent = std::max(GetMaxButtonExtent(), otherTallest);
+    } else if (ForFloating || toolBarState_ == tsFloating) {
+        extent = tallest;
+    }
     return std::max(extent + 4, kLeastThickness);
 }
 
@@ -633,6 +643,9 @@ void TAdvCustomToolBar::SetImages(TCustomImageList* Value) {
     if (Value == images_) {
         return;
     }
+    if (images_ != nullptr && images_->HasState(csDestroying)) {
+        ImagesFreed();
+    }
     // The old list's size as it was taken: a list being freed can no longer be asked.
     const TPoint oldSize = std::exchange(imagesSize_, TPoint(0, 0));
     const bool hadImages = std::exchange(images_, Value) != nullptr;
@@ -658,7 +671,7 @@ void TAdvCustomToolBar::SetImages(TCustomImageList* Value) {
     }
     PositionControls(true);
     if (images_ != nullptr) {
-        ReMeasureToolBarControls();
+        UpdateImagesShade();
     }
     if (toolBarState_ == tsFloating && !Loading()) {
         sizeAtDock_ = GetDockedSize(true);
@@ -685,15 +698,30 @@ void TAdvCustomToolBar::RelayoutOnShow() {
     PositionControls(true);
 }
 
+// A docked toolbar's dock panel keeps its hidden list and rows in step with its visibility.
+bool TAdvCustomToolBar::TellDockOfVisibility() {
+    if (toolBarState_ != tsDocked || currentDock_ == nullptr || HasState(csDesigning)) {
+        return false;
+    }
+    currentDock_->ToolBarVisibilityChanged(this, Visible());
+    return true;
+}
+
 void TAdvCustomToolBar::WndProc(TMessage& Message) {
+    // A toolbar shown again takes its row back before anything else handles the showing.
+    bool dockTold = false;
     if (Message.Msg == CM_VISIBLECHANGED && Message.WParam != 0) {
         RelayoutOnShow();
+        dockTold = TellDockOfVisibility();
     }
     if (Message.Msg == WM_ERASEBKGND) {
         Message.Result = 1;
         return;
     }
     TCustomControl::WndProc(Message);
+    if (Message.Msg == CM_VISIBLECHANGED && !dockTold) {
+        TellDockOfVisibility();
+    }
     if (Message.Msg == CM_CONTROLCHANGE) {
         auto* const control = reinterpret_cast<TControl*>(Message.WParam);
         if (dynamic_cast<TOptionSelectorWindow*>(control) != nullptr ||

@@ -1,5 +1,6 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
@@ -9,6 +10,7 @@
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
+#include "tools/office-demo/ToolBarButtonsDemo.h"
 #include "tools/office-demo/ToolBarContainerDemo.h"
 #include "tools/office-demo/ToolBarDemo.h"
 #include "tools/office-demo/ToolBarFacesDemo.h"
@@ -35,6 +37,8 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar"), CreateToolBarDemo},
         {QStringLiteral("Theme files"), CreateThemeFilesDemo},
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
+        {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
+        {QStringLiteral("Docking"), CreateDockingDemo},
     };
     return demos;
 }

@@ -150,6 +150,21 @@ class TQuickAccessToolBarDouble : public TCustomControl, public IQuickAccessTool
 public:
     using TCustomControl::TCustomControl;
     TWinControl* QuickAccessControl() override { return this; }
+    TCustomImageList* Images() const override { return images; }
+    TCustomImageList* DisabledImages() const override { return disabledImages; }
+    bool IsAeroVista() const override { return aeroVista; }
+    bool FullSize() const override { return fullSize; }
+    TRect GetButtonsRect() const override { return buttonsRect; }
+    TCustomAdvToolBarStyler* GetPagerStyler() const override { return pagerStyler; }
+    void HideOverflowWindow() override { ++overflowHidden; }
+
+    TCustomImageList* images = nullptr;
+    TCustomImageList* disabledImages = nullptr;
+    bool aeroVista = false;
+    bool fullSize = false;
+    TRect buttonsRect = TRect(0, 0, 200, 24);
+    TCustomAdvToolBarStyler* pagerStyler = nullptr;
+    int overflowHidden = 0;
     void CleanHiddenCtrlList() override { ++CleanHiddenCtrlListCalls; }
     int CleanHiddenCtrlListCalls = 0;
 

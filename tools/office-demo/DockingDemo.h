@@ -1,0 +1,24 @@
+// The "Docking" demo: a form with top, left and bottom dock panels holding toolbars of glow
+// buttons in rows; resizing the form re-arranges the rows.
+#pragma once
+
+#include "office/toolbar/ToolBarTypes.h"
+
+class TComponent;
+class TForm;
+
+namespace AdvToolBar {
+class TAdvDockPanel;
+}
+
+struct DockingDemoLayout {
+    static constexpr int kButtonWidth = 23;
+    static constexpr int kButtonHeight = 22;
+    static constexpr int kFormWidth = 520;
+    static constexpr int kFormHeight = 320;
+};
+
+// The demo form, owned by Owner.
+TForm* CreateDockingDemo(TComponent* Owner);
+// The dock panel of a form made by CreateDockingDemo along the given edge (none for the right).
+AdvToolBar::TAdvDockPanel* DockPanelOf(TForm* Form, AdvToolBar::TDockAlign Edge);
