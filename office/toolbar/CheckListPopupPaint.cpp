@@ -5,6 +5,7 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
+#include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ActnList.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace AdvToolBar {
 
@@ -30,10 +32,10 @@ struct ItemImageSource {
     int index = -1;
 };
 
-ItemImageSource GlowButtonImageSource(const TAdvCustomGlowButton& Button,
-                                      TCustomImageList* ToolBarImages) {
-    ItemImageSource source{ToolBarImages, Button.ImageIndex()};
-    if (const auto* const action = dynamic_cast<const TCustomAction*>(Button.Action());
+ItemImageSource ImageSourceOf(const TControl& Control, int OwnIndex,
+                              TCustomImageList* ToolBarImages) {
+    ItemImageSource source{ToolBarImages, OwnIndex};
+    if (const auto* const action = dynamic_cast<const TCustomAction*>(Control.Action());
         action != nullptr && action->ActionList() != nullptr) {
         source.index = action->ImageIndex();
         if (action->ActionList()->Images() != nullptr) {
@@ -41,6 +43,17 @@ ItemImageSource GlowButtonImageSource(const TAdvCustomGlowButton& Button,
         }
     }
     return source;
+}
+
+// The list's image in a bitmap of the list's size whose corner colour is transparent.
+std::unique_ptr<TBitmap> TransparentListImage(const ItemImageSource& Source) {
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf32bit);
+    image->SetSize(Source.list->Width(), Source.list->Height());
+    Source.list->Draw(image->Canvas(), 0, 0, Source.index, true);
+    image->SetTransparentMode(tmAuto);
+    image->SetTransparent(true);
+    return image;
 }
 
 bool FitsIn(const TRect& Cell, int Width, int Height) {
@@ -59,6 +72,9 @@ void DrawFitted(TCanvas& Canvas, const TRect& Cell, TGraphic& Graphic) {
 
 // Whether an item's control shows an image, so the check-list makes room for an image bar.
 bool CheckListItemShowsImage(const TObject* Object) {
+    if (const auto* const button = dynamic_cast<const TAdvCustomToolBarButton*>(Object)) {
+        return button->ImageIndex() >= 0 || !button->Glyph()->Empty();
+    }
     const auto* const button = dynamic_cast<const TAdvCustomGlowButton*>(Object);
     if (button == nullptr) {
         return false;
@@ -206,23 +222,33 @@ void TATBPopupPanel::DrawCheck(const TRect& Cell, bool Hot) {
 }
 
 void TATBPopupPanel::DrawImage(const TATBMenuItem& Item, const TRect& Cell) {
+    TCanvas& canvas = *Canvas();
+    const TATBPopupWindow* const form = Form();
+    const TAdvCustomToolBar* const toolBar = form != nullptr ? form->AdvCustomToolBar() : nullptr;
+    TCustomImageList* const toolBarImages = toolBar != nullptr ? toolBar->Images() : nullptr;
+    if (const auto* const button = dynamic_cast<const TAdvCustomToolBarButton*>(Item.Objects)) {
+        const ItemImageSource source = ImageSourceOf(*button, button->ImageIndex(), toolBarImages);
+        if (source.list != nullptr && source.index >= 0) {
+            const int width = source.list->Width();
+            const int height = source.list->Height();
+            if (FitsIn(Cell, width, height)) {
+                source.list->Draw(&canvas, Cell.Left + (Cell.Width() - width) / 2,
+                                  Cell.Top + (Cell.Height() - height) / 2, source.index, true);
+            } else {
+                canvas.StretchDraw(Cell, TransparentListImage(source).get());
+            }
+        } else if (!button->Glyph()->Empty()) {
+            DrawFitted(canvas, Cell, *button->Glyph());
+        }
+        return;
+    }
     const auto* const button = dynamic_cast<const TAdvCustomGlowButton*>(Item.Objects);
     if (button == nullptr) {
         return;
     }
-    TCanvas& canvas = *Canvas();
-    const TATBPopupWindow* const form = Form();
-    TAdvCustomToolBar* const toolBar = form != nullptr ? form->AdvCustomToolBar() : nullptr;
-    const ItemImageSource source =
-        GlowButtonImageSource(*button, toolBar != nullptr ? toolBar->Images() : nullptr);
+    const ItemImageSource source = ImageSourceOf(*button, button->ImageIndex(), toolBarImages);
     if (source.list != nullptr && source.index >= 0) {
-        TBitmap image;
-        image.SetPixelFormat(pf32bit);
-        image.SetSize(source.list->Width(), source.list->Height());
-        source.list->Draw(image.Canvas(), 0, 0, source.index, true);
-        image.SetTransparentMode(tmAuto);
-        image.SetTransparent(true);
-        DrawFitted(canvas, Cell, image);
+        DrawFitted(canvas, Cell, *TransparentListImage(source));
     } else if (TGDIPPicture* const picture = button->Picture(); !picture->Empty()) {
         picture->GetImageSizes();
         DrawFitted(canvas, Cell, *picture);

@@ -6,6 +6,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/graphics/Canvas.h"
@@ -23,7 +24,8 @@ constexpr int kEntryTextPad = 15;
 
 // What the check-list calls a toolbar item.
 String CheckListCaption(const TControl& Control) {
-    if (dynamic_cast<const TAdvCustomGlowButton*>(&Control) != nullptr) {
+    if (dynamic_cast<const TAdvCustomGlowButton*>(&Control) != nullptr ||
+        dynamic_cast<const TAdvCustomToolBarButton*>(&Control) != nullptr) {
         return Control.Text();
     }
     if (const auto* const container = dynamic_cast<const TAdvToolBarContainer*>(&Control)) {
