@@ -267,6 +267,16 @@ public:
     TAdvCustomToolBarButton* HotButton() const;
     bool InMenuLoop() const { return inMenuLoop_; }
     bool MenuFocused() const { return menuFocused_; }
+    // ---- ribbon page ----
+    // A ribbon page marks a toolbar it adds at run time as loaded.
+    void MarkPropertiesLoaded() { propertiesLoaded_ = true; }
+    // Set while SetParent runs.
+    bool ChangingParent() const { return changingParent_; }
+    // Ribbon compaction: closes the compact popup; gives the compact button the styler's
+    // look; the compact button while the toolbar is compact, else none.
+    void HideCompactWindow();
+    void UpdateCompactButtonStyle();
+    TAdvCustomGlowButton* CompactButton() const;
 
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;

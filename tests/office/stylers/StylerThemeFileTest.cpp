@@ -8,6 +8,7 @@
 #include "office/stylers/StylerThemeFile.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "platform/core/Exception.h"
+#include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
 
 #include <QtCore/QDir>

@@ -1,0 +1,170 @@
+// One tab page of the ribbon: a control on the pager that hosts ribbon toolbars side by side,
+// keeps them in a list in layout order and places them, and carries the text, image, hint and
+// key tip of its tab.
+#pragma once
+
+#include "office/glow/GlowTypes.h"
+#include "office/ribbon/RibbonHosts.h"
+#include "platform/core/DbgList.h"
+#include "platform/ui/CustomControl.h"
+
+#include <memory>
+
+class TAdvCustomGlowButton;
+class TAdvHintInfo;
+class TShortCutHintWindow;
+class TTimer;
+
+namespace AdvToolBar {
+
+class TAdvPageScrollButton;
+class TAdvToolBar;
+class TAdvToolBarPager;
+class TATBTabScroller;
+
+class TAdvPage : public TCustomControl, public IRibbonPage {
+public:
+    explicit TAdvPage(TComponent* AOwner);
+    ~TAdvPage() override;
+
+    // ---- toolbar list ----
+    // A new "Untitled" toolbar owned by the page, 120 x 26, its caption centred at the bottom.
+    TAdvToolBar* CreateAdvToolBar();
+    // -1 for none, a listed toolbar or while toolbars move to or from a clone.
+    int AddAdvToolBar(TAdvToolBar* ToolBar);
+    void InsertAdvToolBar(int Index, TAdvToolBar* ToolBar);
+    void RemoveAdvToolBar(TAdvToolBar* ToolBar);
+    void MoveAdvToolBar(int CurIndex, int NewIndex);
+    int IndexOfAdvToolBar(const TAdvToolBar* ToolBar) const;
+    // None for an index outside the list.
+    TAdvToolBar* AdvToolBars(int Index) const;
+    int AdvToolBarCount() const { return advToolBars_->Count(); }
+    // The first listed toolbar (the first visible one with VisibleOnly), or none.
+    TAdvToolBar* GetFirstToolBar(bool VisibleOnly) const;
+
+    // ---- layout ----
+    // Places the visible toolbars side by side, 3 pixels from the edges and apart.
+    void ArrangePageToolBars() override;
+    bool AutoPosition() const { return autoPosition_; }
+    void SetAutoPosition(bool Value);
+    // A visible page holds its layout until the last EndUpdate; a hidden page ignores both.
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+    int OldWidth() const { return oldWidth_; }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetParent(TWinControl* AParent) override;
+    void WndProc(TMessage& Message) override;
+
+    // ---- what the pager asks of its page's toolbars ----
+    void InvalidateToolBars();
+    void HideCompactWindows();
+    // The compact button of a compact toolbar whose window is Wnd, or none.
+    TAdvCustomGlowButton* FindCompactButton(HWND Wnd) const;
+    void UpdateToolBarTones();
+    void UpdateCompactButtonStyles();
+
+    // ---- tab ----
+    String Caption() const { return caption_; }
+    void SetCaption(const String& Value);
+    String WideCaption() const { return wideCaption_; }
+    void SetWideCaption(const String& Value);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool Value);
+    bool TabEnabled() const { return tabEnabled_; }
+    void SetTabEnabled(bool Value);
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int Value);
+    // The page's index in its pager; -1 without one.
+    int PageIndex() const;
+    void SetPageIndex(int Value);
+    TAdvToolBarPager* AdvToolBarPager() const { return advToolBarPager_; }
+    void SetAdvToolBarPager(TAdvToolBarPager* Value);
+    // Links the page to a pager that does not list it: a copy of a page shown in the
+    // collapsed ribbon's popup stands for that page.
+    void AttachPagerUnlisted(TAdvToolBarPager* Value) { advToolBarPager_ = Value; }
+    TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+    void SetOfficeHint(TAdvHintInfo* Value);
+    String TabHint() const { return tabHint_; }
+    void SetTabHint(const String& Value) { tabHint_ = Value; }
+    String ShortCutHint() const { return shortCutHintText_; }
+    void SetShortCutHint(const String& Value) { shortCutHintText_ = Value; }
+    TShortCutHintPos ShortCutHintPos() const { return shortCutHintPos_; }
+    void SetShortCutHintPos(TShortCutHintPos Value) { shortCutHintPos_ = Value; }
+
+    // ---- tab geometry kept for the pager's tab layout ----
+    int TabWidth() const;
+    bool IsInTabGroup() const;
+    int TabLeft() const { return tabLeft_; }
+    void SetTabLeft(int Value) { tabLeft_ = Value; }
+    int TabClientWidth() const { return tabClientWidth_; }
+    void SetTabClientWidth(int Value) { tabClientWidth_ = Value; }
+    int TabRealClientWidth() const { return tabRealClientWidth_; }
+    void SetTabRealClientWidth(int Value) { tabRealClientWidth_ = Value; }
+
+    // ---- IRibbonPage ----
+    IRibbonPage* ClonedPage() const override;
+    int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
+    int ToolBarCount() const override { return AdvToolBarCount(); }
+    void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
+
+protected:
+    void Loaded() override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+
+private:
+    friend class TAdvToolBarPager;
+
+    void ControlChanged(TControl* Control, bool Inserted);
+    // The pager's reaction to a change of the tab's text.
+    void TabTextChanged();
+    bool Designing() const { return HasState(csDesigning); }
+    bool Loading() const { return HasState(csLoading); }
+
+    std::unique_ptr<TDbgList> advToolBars_ = std::make_unique<TDbgList>();
+    TAdvToolBarPager* advToolBarPager_ = nullptr;
+    String caption_;
+    String wideCaption_;
+    bool tabVisible_ = true;
+    bool tabEnabled_ = true;
+    int imageIndex_ = -1;
+    bool autoPosition_ = true;
+    bool updatingATBPosition_ = false;
+    int updateCount_ = 0;
+    int oldWidth_ = 0;
+
+    // Tab glow.
+    TTimer* timer_ = nullptr;
+    int timeInc_ = 0;
+    int stepHover_ = 0;
+    int stepPush_ = 0;
+    TGlowState glowState_ = gsHover;
+
+    // Hints and key tips.
+    String tabHint_;
+    std::unique_ptr<TAdvHintInfo> officeHint_;
+    bool updatingParent_ = false;
+    TShortCutHintWindow* shortCutHint_ = nullptr;
+    TShortCutHintPos shortCutHintPos_ = shpBottom;
+    String shortCutHintText_;
+    bool toolBarShortCutShowing_ = false;
+    String shortCutChars_;
+
+    // Toolbar scrolling.
+    std::unique_ptr<TATBTabScroller> toolBarScroller_;
+    int leftATBIndex_ = 0;
+    TAdvPageScrollButton* leftScrollBtn_ = nullptr;
+    TAdvPageScrollButton* rightScrollBtn_ = nullptr;
+
+    // Tab geometry.
+    int tabLeft_ = 0;
+    int tabClientWidth_ = 0;
+    int tabRealClientWidth_ = 0;
+
+    // Clone in the minimized-ribbon popup.
+    TAdvPage* selfClone_ = nullptr;
+    bool cloning_ = false;
+    bool oldAutoPosition_ = true;
+};
+
+}  // namespace AdvToolBar

@@ -1,0 +1,364 @@
+// The ribbon: a control docked at the top of a form with a caption band, a strip of page tabs
+// (optionally in coloured tab groups) and, below it, the active page that holds ribbon
+// toolbars. This header holds the pager's model: its settings and defaults, the page list and
+// the active-page change, its parents, loading and layout, and the rectangles of its bands.
+#pragma once
+
+#include "gdiplus/AdvGDIPTypes.h"
+#include "gdiplus/AdvStyleIF.h"
+#include "office/ribbon/RibbonHosts.h"
+#include "office/stylers/StylerClients.h"
+#include "office/toolbar/ToolBarTypes.h"
+#include "platform/core/DbgList.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/Forms.h"
+#include "smooth/AdvSmoothTabPager.h"
+
+#include <functional>
+#include <memory>
+
+class TAdvHintInfo;
+class TCustomImageList;
+class TGDIPPicture;
+class TTimer;
+
+namespace AdvToolBar {
+
+class TAdvPage;
+class TAdvPageCaption;
+class TAdvPageScrollButton;
+class TAdvQuickAccessToolBar;
+class TAdvToolBarOfficeStyler;
+class TATBTabScroller;
+class TATBTabSettings;
+class TCustomAdvToolBarStyler;
+class TMinimizedRibbonWindow;
+class TPagerHints;
+class TPersistence;
+class TTabGroups;
+
+enum TCaptionButton { cbClose, cbMinimize, cbMaximize };
+using TCaptionButtons = unsigned;  // bits 1 << TCaptionButton
+inline constexpr TCaptionButtons kAllCaptionButtons =
+    (1u << cbClose) | (1u << cbMinimize) | (1u << cbMaximize);
+
+using TTabClickEvent = std::function<void(TObject* Sender, int Page)>;
+using TTabGroupClickEvent = std::function<void(TObject* Sender, int TabGroup)>;
+using TRibbonHideEvent = std::function<void(TObject* Sender, bool& CanHide)>;
+using THintHelpEvent = std::function<void(TObject* Sender, TControl* AControl)>;
+// Streams one child of the pager (the form builder's order of children).
+using TGetChildProc = std::function<void(TComponent* Child)>;
+
+// The pager's rectangles use (-1, -1, -1, -1) for "none".
+inline constexpr TRect kNoRect{-1, -1, -1, -1};
+
+class TAdvToolBarPager : public TCustomControl,
+                         public IRibbonPager,
+                         public IPagerStylerClient,
+                         public IAdvTones {
+public:
+    explicit TAdvToolBarPager(TComponent* AOwner);
+    ~TAdvToolBarPager() override;
+
+    // ---- page list ----
+    // Takes the page (parent, back-reference, bounds); a page that is not active is hidden.
+    // Answers the page's index, also when it was listed already.
+    int AddAdvPage(TAdvPage* AdvPage);
+    // A new page owned by the pager with the caption.
+    int AddAdvPage(const String& PageCaption);
+    void RemoveAdvPage(TAdvPage* AdvPage);
+    void MoveAdvPage(int CurIndex, int NewIndex);
+    int IndexOfPage(const TAdvPage* AdvPage) const;
+    int AdvPageCount() const;
+    // Raises the list's range error for an index outside the list.
+    TAdvPage* AdvPages(int Index) const;
+    // The pages in list order, then every other child owned by Root.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) const;
+
+    // ---- active page ----
+    TAdvPage* ActivePage() const;
+    void SetActivePage(TAdvPage* Value);
+    int ActivePageIndex() const { return activePageIndex_; }
+    void SetActivePageIndex(int Value);
+    void SelectNextPage(bool GoForward);
+    TAdvPage* FindNextPage(TAdvPage* CurPage, bool GoForward, bool CheckTabVisible) const;
+    void NextActivePage();
+    void PrevActivePage();
+
+    // ---- rectangles (client coordinates) ----
+    int GetPageBorder() const;
+    TRect GetCaptionRect() const;
+    TRect GetCaptionHitRect() const { return GetCaptionRect(); }
+    TRect GetTabStripRect() const;
+    TRect GetTabsRect() const;
+    TRect GetPageRect() const;
+    // The height of the quick access toolbar shown below the ribbon; 0 while it is not.
+    int QATBelowHeight() const;
+    void AlignPages();
+    void AlignPage(TAdvPage* Page);
+
+    // ---- tab layout (filled by the tab-strip layout) ----
+    void UpdateTabs();
+    void FitTabs();
+    void PlaceTabs();
+    void RepackTabs();
+    void ResetTabScroller();
+    void UpdateTabScroller();
+    void TabGroupsChanged();
+    // The first tab group covering the page; -1 for none or an invalid index.
+    int TabGroupOfPage(int PageIndex) const;
+    // The extra margin each tab of the group has on either side after squeezing.
+    int TabGroupExtraMargin(int Group) const;
+
+    // ---- caption, MDI, help and expand/collapse buttons; glass; state (later) ----
+    void UpdateCaptionButtons(bool Force);
+    void UpdateMDIButtons(bool Force);
+    void UpdateHelpButton() override;
+    void UpdateExpCollapsButton();
+    void UpdateCaptionLayer();
+    void InvalidateCaptionLayer();
+    bool IsGlassRibbon(bool FormCheck) const;
+    void LoadState();
+    void SaveState();
+    void InstallRibbonKeyHook();
+    void RemoveRibbonKeyHook();
+    void SubclassParentForm();
+    void FreeMinimizedRibbonWindow();
+
+    // ---- update bracket ----
+    void BeginUpdate() { ++updateCount_; }
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+
+    // ---- styler link (IRibbonPager, IPagerStylerClient) ----
+    TCustomAdvToolBarStyler* CurrentToolBarStyler() const override { return currentToolBarStyler_; }
+    bool CurrentToolBarStylerDestroying() const override;
+    TCustomAdvToolBarStyler* InternalToolBarStyler() const override {
+        return internalToolBarStyler_;
+    }
+    bool InternalToolBarStylerDestroying() const override;
+    bool UsesColorTones() const override { return itones_; }
+    TAdvToolBarOfficeStyler* OfficeToolBarStyler() const { return officeToolBarStyler_; }
+    void StylerChanged(int Code) override;
+    TCustomAdvToolBarStyler* ToolBarStyler() const override { return toolBarStyler_; }
+    void SetToolBarStyler(TCustomAdvToolBarStyler* Value) override;
+    void ClearOfficeTones() override;
+    void SetOfficeTones(const TOfficeTones& ATones, TGroupStyle GroupStyle) override;
+    bool TabSettingsGlass() const override;
+    void SetTabSettingsGlass(bool Value) override;
+    void SetWin7ScenicRibbon(bool Value) override;
+    bool IsAeroVista() const override { return isAeroVista_; }
+    bool TabBackGroundShaded() const override { return tabBackGroundShaded_; }
+    void SetTabBackGroundShaded(bool Value) override { tabBackGroundShaded_ = Value; }
+    bool UpdateHelpButtonRes() const override { return updateHelpButtonRes_; }
+    void SetUpdateHelpButtonRes(bool Value) override { updateHelpButtonRes_ = Value; }
+    // IAdvTones.
+    void SetColorTones(const TColorTones& ATones) override;
+
+    // ---- settings ----
+    TATBTabSettings* TabSettings() const { return tabSettings_.get(); }
+    TAdvPageCaption* Caption() const { return caption_.get(); }
+    TTabGroups* TabGroups() const { return tabGroups_.get(); }
+    TATBTabScroller* TabScroller() const { return tabScroller_.get(); }
+    TPagerHints* Hints() const { return hints_.get(); }
+    TPersistence* Persistence() const { return persistence_.get(); }
+    TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+    TGDIPPicture* OptionPicture() const { return optionPicture_.get(); }
+    TGDIPPicture* OptionDisabledPicture() const { return optionDisabledPicture_.get(); }
+    TGDIPPicture* HelpButtonPicture() const { return helpButtonPicture_.get(); }
+    TGDIPPicture* BrandingPicture() const { return brandingPicture_.get(); }
+    TTimer* ShortCutTimer() const { return shortCutTimer_.get(); }
+    TTimer* DblClickTimer() const { return dblClickTimer_.get(); }
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* Value);
+    TCustomImageList* DisabledImages() const { return disabledImages_; }
+    void SetDisabledImages(TCustomImageList* Value);
+    int PageLeftMargin() const { return pageLeftMargin_; }
+    void SetPageLeftMargin(int Value);
+    int PageRightMargin() const { return pageRightMargin_; }
+    void SetPageRightMargin(int Value);
+    bool AutoMDIButtons() const { return autoMDIButtons_; }
+    void SetAutoMDIButtons(bool Value);
+    bool ShowNonSelectedTabs() const { return showNonSelectedTabs_; }
+    void SetShowNonSelectedTabs(bool Value);
+    TAntiAlias AntiAlias() const { return antiAlias_; }
+    bool CanMove() const { return canMove_; }
+    TCaptionButtons CaptionButtons() const { return captionButtons_; }
+    bool HidePagesOnDblClick() const { return hidePagesOnDblClick_; }
+    bool EnableWheel() const { return enableWheel_; }
+    bool ShowDisabledControlsHint() const { return showDisabledControlsHint_; }
+    bool ShowHelpButton() const { return showHelpButton_; }
+    bool ShowExpandCollapsButton() const { return showExpandCollapsButton_; }
+    bool ShowTabHint() const { return showTabHint_; }
+    bool ShowQATBelow() const { return showQATBelow_; }
+    bool Expanded() const { return expanded_; }
+    int ExpandedHeight() const { return expandedHeight_; }
+    int HotPageIndex() const { return hotPageIndex_; }
+    bool NonActiveMouseWheelOnFocus() const { return nonActiveMouseWheelOnFocus_; }
+    bool MinimizeApp() const { return minimizeApp_; }
+    bool AutoCompactToolBars() const { return autoCompactToolBars_; }
+    TAdvQuickAccessToolBar* QuickAccessToolBar() const { return quickAccessToolBar_; }
+    TDockAlign GetDockAlign() const { return dockAlign_; }
+    bool PropertiesLoaded() const { return propertiesLoaded_; }
+    bool IsWin7() const { return isWin7_; }
+    bool IsWin8() const { return isWin8_; }
+    int CurrentTabSpacing() const { return currentTabSpacing_; }
+    int CurrentTabLeftMargin() const { return currentTabLeftMargin_; }
+    int CurrentTabRightMargin() const { return currentTabRightMargin_; }
+    int CurrentGroupTabLeftMargin() const { return currentGroupTabLeftMargin_; }
+    int CurrentGroupTabRightMargin() const { return currentGroupTabRightMargin_; }
+
+    void SetParent(TWinControl* AParent) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void WndProc(TMessage& Message) override;
+    void Invalidate() override;
+    // Brings a pager made at run time to its loaded state the first time.
+    void Update() override;
+
+    // ---- events ----
+    TNotifyEvent OnCloseButtonClick;
+    TNotifyEvent OnMinButtonClick;
+    TNotifyEvent OnMaxButtonClick;
+    TNotifyEvent OnHelpClick;
+    TNotifyEvent OnChange;
+    TTabChangingEvent OnChanging;
+    TNotifyEvent OnTabChanged;
+    TTabClickEvent OnTabClick;
+    TTabClickEvent OnTabDblClick;
+    TTabGroupClickEvent OnTabGroupClick;
+    TNotifyEvent OnExpand;
+    TNotifyEvent OnCollaps;
+    TRibbonHideEvent OnFloatingRibbonHide;
+    THintHelpEvent OnHintHelpF1;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+
+private:
+    friend class TAdvPage;
+
+    void ChangeActivePage(int Index);
+    void InvalidateTabStrip();
+    void HandleSize();
+    void ControlChanged(TControl* Control, bool Inserted);
+    // The index to show after a list change, when the page shown moved or left.
+    void ReselectShownPage(TAdvPage* Shown, int Requested);
+    bool PageUsable(int Index) const;
+    void LoadOptionPictures();
+    void CreateSettings();
+
+    // Pages and tabs.
+    std::unique_ptr<TDbgList> advPages_ = std::make_unique<TDbgList>();
+    int activePageIndex_ = -1;
+    // The page last made visible by an active-page change: a list change never loses it.
+    TAdvPage* shownPage_ = nullptr;
+    int hotPageIndex_ = -1;
+    int oldHotPageIndex_ = -1;
+    int downPageIndex_ = -1;
+    int hintPageIndex_ = -1;
+    int startTabIndex_ = 0;
+    std::unique_ptr<TATBTabSettings> tabSettings_;
+    int currentTabSpacing_ = 0;
+    int currentTabLeftMargin_ = 0;
+    int currentTabRightMargin_ = 0;
+    int currentGroupTabLeftMargin_ = 0;
+    int currentGroupTabRightMargin_ = 0;
+    std::unique_ptr<TATBTabScroller> tabScroller_;
+    TAdvPageScrollButton* leftScrollBtn_ = nullptr;
+    TAdvPageScrollButton* rightScrollBtn_ = nullptr;
+    std::unique_ptr<TTabGroups> tabGroups_;
+    std::unique_ptr<TAdvPageCaption> caption_;
+
+    // Stylers (owned as components) and tones.
+    TCustomAdvToolBarStyler* internalToolBarStyler_ = nullptr;
+    TAdvToolBarOfficeStyler* officeToolBarStyler_ = nullptr;
+    TCustomAdvToolBarStyler* toolBarStyler_ = nullptr;
+    TCustomAdvToolBarStyler* currentToolBarStyler_ = nullptr;
+    bool itones_ = false;
+    bool metro_ = false;
+    bool office2013_ = false;
+    bool itonesBeingSet_ = false;
+    TGroupStyle groupStyle_ = gsClassic;
+    bool tabRoundEdges_ = true;
+    bool show3D_ = true;
+    bool shadow_ = true;
+    TAntiAlias antiAlias_ = aaClearType;
+
+    // Look of the system.
+    bool isAeroVista_ = false;
+    bool oldAeroVista_ = false;
+    bool isWin7_ = false;
+    bool isWin8_ = false;
+    bool useCaptionLayer_ = true;
+    bool tabBackGroundShaded_ = false;
+    bool updateHelpButtonRes_ = false;
+
+    // Life cycle.
+    bool firstRun_ = true;
+    bool propertiesLoaded_ = false;
+    int updateCount_ = 0;
+    TDockAlign dockAlign_ = daTop;
+
+    // Caption, collapse, clicks and key tips.
+    TCaptionButtons captionButtons_ = kAllCaptionButtons;
+    bool canMove_ = true;
+    TPoint captionClickXY_{-1, -1};
+    bool expanded_ = true;
+    int expandedHeight_ = 0;
+    int oldHeight_ = 0;
+    bool hideState_ = false;
+    TMinimizedRibbonWindow* minimizedRibbonWindow_ = nullptr;
+    bool hidePagesOnDblClick_ = true;
+    std::unique_ptr<TTimer> dblClickTimer_;
+    int clickCount_ = 0;
+    std::unique_ptr<TTimer> shortCutTimer_;
+    int shortCutDelay_ = 0;
+    std::unique_ptr<TDbgList> shortCutHintWinList_;
+    bool ignoreALT_ = false;
+    HWND focusCtrlH_ = nullptr;
+
+    // MDI and help buttons.
+    bool autoMDIButtons_ = false;
+    bool mdiButtonsVisible_ = false;
+    int mdiButtonsWidth_ = 16;
+    int mdiButtonsSpace_ = 2;
+    bool showHelpButton_ = true;
+    bool showExpandCollapsButton_ = false;
+
+    // Pictures, hints, persistence.
+    std::unique_ptr<TGDIPPicture> optionPicture_;
+    std::unique_ptr<TGDIPPicture> optionDisabledPicture_;
+    std::unique_ptr<TGDIPPicture> helpButtonPicture_;
+    std::unique_ptr<TGDIPPicture> brandingPicture_;
+    std::unique_ptr<TPagerHints> hints_;
+    std::unique_ptr<TAdvHintInfo> officeHint_;
+    std::unique_ptr<TPersistence> persistence_;
+
+    // Quick access toolbar and other children.
+    TAdvQuickAccessToolBar* quickAccessToolBar_ = nullptr;
+    bool showQATBelow_ = false;
+    int qatOldVisible_ = -1;
+    int shapeBtnOldVisible_ = -1;
+    TCustomImageList* images_ = nullptr;
+    TCustomImageList* disabledImages_ = nullptr;
+    int pageLeftMargin_ = 0;
+    int pageRightMargin_ = 0;
+
+    // Published switches.
+    bool showNonSelectedTabs_ = false;
+    bool showTabHint_ = false;
+    bool enableWheel_ = true;
+    bool nonActiveMouseWheelOnFocus_ = false;
+    bool autoCompactToolBars_ = true;
+    bool minimizeApp_ = true;
+    bool showDisabledControlsHint_ = false;
+    TWindowState formWindowState_ = wsNormal;
+    bool changeActiveTab_ = false;
+    bool menuFrameShown_ = false;
+};
+
+}  // namespace AdvToolBar

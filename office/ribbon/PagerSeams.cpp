@@ -1,0 +1,41 @@
+// The pager's operations that its later parts fill: the tab-strip layout, the caption and
+// its buttons, glass, the styler link and tones, the key hook and the saved state. Until
+// then the pager shows its pages without tab layout, caption buttons or glass.
+#include "office/ribbon/AdvToolBarPager.h"
+
+namespace AdvToolBar {
+
+void TAdvToolBarPager::UpdateTabs() {}
+void TAdvToolBarPager::FitTabs() {}
+void TAdvToolBarPager::PlaceTabs() {}
+void TAdvToolBarPager::RepackTabs() {}
+void TAdvToolBarPager::ResetTabScroller() {}
+void TAdvToolBarPager::UpdateTabScroller() {}
+void TAdvToolBarPager::TabGroupsChanged() {}
+
+void TAdvToolBarPager::UpdateCaptionButtons(bool) {}
+void TAdvToolBarPager::UpdateMDIButtons(bool) {}
+void TAdvToolBarPager::UpdateHelpButton() {}
+void TAdvToolBarPager::UpdateExpCollapsButton() {}
+void TAdvToolBarPager::UpdateCaptionLayer() {}
+void TAdvToolBarPager::InvalidateCaptionLayer() {}
+
+bool TAdvToolBarPager::IsGlassRibbon(bool) const {
+    return false;
+}
+
+void TAdvToolBarPager::LoadState() {}
+void TAdvToolBarPager::SaveState() {}
+void TAdvToolBarPager::InstallRibbonKeyHook() {}
+void TAdvToolBarPager::RemoveRibbonKeyHook() {}
+void TAdvToolBarPager::SubclassParentForm() {}
+void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
+
+void TAdvToolBarPager::StylerChanged(int) {}
+void TAdvToolBarPager::SetToolBarStyler(TCustomAdvToolBarStyler*) {}
+void TAdvToolBarPager::ClearOfficeTones() {}
+void TAdvToolBarPager::SetOfficeTones(const TOfficeTones&, TGroupStyle) {}
+void TAdvToolBarPager::SetWin7ScenicRibbon(bool) {}
+void TAdvToolBarPager::SetColorTones(const TColorTones&) {}
+
+}  // namespace AdvToolBar

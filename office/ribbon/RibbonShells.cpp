@@ -1,0 +1,45 @@
+// The shells of the ribbon's companions: their construction and the links the pager and its
+// toolbars follow.
+#include "office/ribbon/RibbonShells.h"
+
+#include "office/ribbon/AdvToolBarPager.h"
+
+namespace AdvToolBar {
+
+TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner) : TCustomForm(AOwner, 0) {
+    SetBorderStyle(bsNone);
+}
+
+IRibbonPager* TMinimizedRibbonWindow::Pager() const {
+    return pager_;
+}
+
+TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner) : TForm(AOwner) {
+    borderWidth_ = 2;
+    created_ = true;
+}
+
+TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner, int Dummy) : TForm(AOwner, Dummy) {
+    created_ = true;
+}
+
+// The tones look of the form comes with the ribbon form's frame.
+void TAdvToolBarForm::SetColorTones(const TColorTones&) {}
+
+TAdvQuickAccessToolBar::TAdvQuickAccessToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() | csAcceptsControls);
+}
+
+TAdvQuickAccessToolBar::~TAdvQuickAccessToolBar() = default;
+
+bool TAdvQuickAccessToolBar::IsAeroVista() const {
+    const auto* const pager = dynamic_cast<const TAdvToolBarPager*>(Parent());
+    return pager != nullptr && pager->IsAeroVista();
+}
+
+TCustomAdvToolBarStyler* TAdvQuickAccessToolBar::GetPagerStyler() const {
+    const auto* const pager = dynamic_cast<const TAdvToolBarPager*>(Parent());
+    return pager != nullptr ? pager->CurrentToolBarStyler() : nullptr;
+}
+
+}  // namespace AdvToolBar
