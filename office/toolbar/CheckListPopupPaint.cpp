@@ -237,8 +237,11 @@ void TATBPopupPanel::DrawImage(const TATBMenuItem& Item, const TRect& Cell) {
             } else {
                 canvas.StretchDraw(Cell, TransparentListImage(source).get());
             }
-        } else if (!button->Glyph()->Empty()) {
-            DrawFitted(canvas, Cell, *button->Glyph());
+        } else if (TBitmap* const glyph = button->Glyph(); !glyph->Empty()) {
+            // Keyed on its corner as the button draws it, also before the button first painted.
+            glyph->SetTransparentMode(tmAuto);
+            glyph->SetTransparent(true);
+            DrawFitted(canvas, Cell, *glyph);
         }
         return;
     }
