@@ -121,8 +121,10 @@ TEST_F(CheckListButtons, ButtonsShowTheirCaptionsAndImages) {
     AddButton("Listed")->SetImageIndex(0);
     TBitmap glyph;
     glyph.SetSize(12, 12);
-    glyph.Canvas()->Brush()->SetColor(0x00FF0000);
+    glyph.Canvas()->Brush()->SetColor(clFuchsia);  // the corner key
     glyph.Canvas()->FillRect(TRect(0, 0, 12, 12));
+    glyph.Canvas()->Brush()->SetColor(0x00FF0000);
+    glyph.Canvas()->FillRect(TRect(2, 2, 10, 10));
     AddButton("Glyph")->SetGlyph(&glyph);
     AddButton("Plain");
     HideLastAndOpen();
@@ -139,7 +141,8 @@ TEST_F(CheckListButtons, ButtonsShowTheirCaptionsAndImages) {
     };
     QImage image = UiPixels::PaintIntoMemory(list);
     EXPECT_EQ(UiPixels::CountPixels(image, imageCell(0), 0x000000FF), 16 * 16 - 1) << "centred";
-    EXPECT_EQ(UiPixels::CountPixels(image, imageCell(1), 0x00FF0000), 12 * 12) << "the glyph";
+    EXPECT_EQ(UiPixels::CountPixels(image, imageCell(1), 0x00FF0000), 8 * 8) << "the glyph";
+    EXPECT_EQ(UiPixels::CountPixels(image, imageCell(1), clFuchsia), 0) << "keyed on its corner";
     EXPECT_EQ(UiPixels::CountPixels(image, imageCell(2), 0x000000FF), 0);
 
     list->SetImageBarSize(10);
