@@ -96,6 +96,9 @@ public:
     virtual TCustomAdvToolBarStyler* GetPagerStyler() const = 0;
     // A clicked button closes the window of the buttons that did not fit.
     virtual void HideOverflowWindow() = 0;
+    // A control left the option drop-down's panel: the toolbar forgets hidden controls that
+    // are gone (not while it repositions its controls itself).
+    virtual void CleanHiddenCtrlList() = 0;
 
 protected:
     ~IQuickAccessToolBar() = default;

@@ -101,6 +101,8 @@ public:
     TRect GetButtonsRect() const override { return ClientRect(); }
     // No overflow window is shown yet, so there is nothing to close.
     void HideOverflowWindow() override {}
+    // Its overflow does not use the option drop-down's panel yet: nothing to clean.
+    void CleanHiddenCtrlList() override {}
 
     int ButtonWidth() const { return buttonWidth_; }
     int ButtonGap() const { return buttonGap_; }

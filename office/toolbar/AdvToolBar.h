@@ -34,6 +34,7 @@ class TAdvDockPanelBase;
 class TFloatingWindow;
 class TCompactWindow;
 class TOptionSelectorWindow;
+class TControlSelectorPanel;
 class TPersistence;
 struct TToolBarPaintColors;
 
@@ -188,8 +189,17 @@ public:
     int UpdateCount() const { return updateCount_; }
     void Update() override;
 
-    // Later steps: the option drop-down, the ribbon keys, key tips and large-button sizes.
-    void HideOptionDropDown() {}
+    // ---- option drop-down ----
+    // Fills the drop-down with the hidden items and the option entries (made on first use).
+    void PrepareOptionDropDown();
+    // Opens it below the right handle (or at the floating anchor), or at X, Y with UsePoint;
+    // not when it would be empty.
+    void ShowOptionDropDown(int X, int Y, bool UsePoint);
+    void HideOptionDropDown();
+    TOptionSelectorWindow* OptionWindow() const { return optionWindow_; }
+    TControlSelectorPanel* OptionWindowPanel() const { return optionWindowPanel_; }
+
+    // Later steps: the ribbon keys, key tips and large-button sizes.
     void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
     void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
     void GlowButtonSetSize(TObject*, int&, int&) {}
@@ -269,7 +279,6 @@ public:
     void CloseFloating();
     // Whether hints of disabled items show (answered by the ribbon key and hint code).
     bool ShowsDisabledControlHints() const;
-    void ShowOptionDropDown(int, int, bool) {}
     bool OptionTimerRunning() const { return optionTimer_ != nullptr; }
     TGlowState OptionGlowState() const { return optionGlowState_; }
     int OptionStepHover() const { return optionStepHover_; }
@@ -354,6 +363,10 @@ private:
     bool TellDockOfVisibility();
     bool ItemsReady() const;
     void ReMeasureToolBarControls();
+    void CreateOptionDropDown();
+    void FillOptionDropDown();
+    TPoint OptionDropDownPoint() const;
+    void OptionDropDownHide();
     bool Loading() const { return HasState(csLoading); }
 
     // Painting (ToolBarPaint*.cpp).
@@ -497,6 +510,7 @@ private:
     TTimer* optionTimer_ = nullptr;  // owned as a component
     TTimer* timer_ = nullptr;        // the hover timer, owned as a component
     TOptionSelectorWindow* optionWindow_ = nullptr;
+    TControlSelectorPanel* optionWindowPanel_ = nullptr;
     int tempMenuItemCount_ = 0;
     TControl* hotButton_ = nullptr;
     TControl* nextMenuHotButton_ = nullptr;

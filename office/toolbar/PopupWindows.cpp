@@ -1,6 +1,8 @@
 #include "office/toolbar/PopupWindows.h"
 
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/OptionSelector.h"
+#include "platform/ui/Timer.h"
 
 namespace AdvToolBar {
 
@@ -26,6 +28,103 @@ void TFloatingWindow::SetWindowSize() {
     SetBounds(Left(), Top(), toolBar->Width() + frame, toolBar->Height() + frame);
     toolBar->SetBounds(borderWidth_ + 1, borderWidth_ + 1, toolBar->Width(), toolBar->Height());
     Invalidate();
+}
+
+namespace {
+// The corner a drag sizes the form from.
+constexpr int kSizeGripExtent = 10;
+}  // namespace
+
+TSelfHidingPopupForm::TSelfHidingPopupForm(TComponent* AOwner)
+    : TToolBarPopupForm(AOwner), formOwner_(AOwner), hideTimer_(std::make_unique<TTimer>(nullptr)) {
+    hideTimer_->SetInterval(1);
+    hideTimer_->SetEnabled(false);
+    hideTimer_->OnTimer = [this](TObject*) { HideTimerTick(); };
+}
+
+TSelfHidingPopupForm::~TSelfHidingPopupForm() = default;
+
+void TSelfHidingPopupForm::SetWindowSize() {
+    if (const TSelectorPanelBase* const panel = ContentPanel()) {
+        SetBounds(Left(), Top(), panel->Width(), panel->GetVisibleHeight());
+    }
+}
+
+TWinControl* TSelfHidingPopupForm::RootWindowOf(TWinControl* Window) {
+    while (Window != nullptr && Window->Parent() != nullptr) {
+        Window = Window->Parent();
+    }
+    return Window;
+}
+
+TWinControl* TSelfHidingPopupForm::GetRootOwnerWindow() const {
+    return RootWindowOf(dynamic_cast<TWinControl*>(formOwner_));
+}
+
+void TSelfHidingPopupForm::FocusPanelKeepingCaption() {
+    TSelectorPanelBase* const panel = ContentPanel();
+    if (panel->CanFocus()) {
+        panel->SetFocus();
+    }
+    if (TWinControl* const root = GetRootOwnerWindow()) {
+        root->Perform(WM_NCACTIVATE, 1);
+    }
+}
+
+void TSelfHidingPopupForm::Activated() {
+    if (ContentPanel() != nullptr) {
+        FocusPanelKeepingCaption();
+    }
+}
+
+void TSelfHidingPopupForm::HideTimerTick() {
+    hideTimer_->SetEnabled(false);
+    TimedHide();
+}
+
+void TSelfHidingPopupForm::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_ACTIVATE:
+            if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
+                Activated();
+            } else if (hideOnDeActivate_ && Visible()) {
+                hideTimer_->SetEnabled(true);
+            }
+            return;
+        case WM_NCHITTEST: {
+            const TWMMouse mouse(Message);
+            const TPoint at = ScreenToClient(TPoint(mouse.XPos(), mouse.YPos()));
+            Message.Result = at.X > Width() - kSizeGripExtent && at.Y > Height() - kSizeGripExtent
+                                 ? HTBOTTOMRIGHT
+                                 : 0;
+            return;
+        }
+        default:
+            TToolBarPopupForm::WndProc(Message);
+    }
+}
+
+TSelectorPanelBase* TOptionSelectorWindow::ContentPanel() const {
+    return optionsPanel_;
+}
+
+void TOptionSelectorWindow::Activated() {
+    if (optionsPanel_ == nullptr) {
+        return;
+    }
+    if (Visible()) {
+        FocusPanelKeepingCaption();
+    } else if (TAdvCustomToolBar* const toolBar = AdvCustomToolBar();
+               toolBar != nullptr && toolBar->CanFocus()) {
+        toolBar->SetFocus();
+    }
+}
+
+void TOptionSelectorWindow::DoHide() {
+    TSelfHidingPopupForm::DoHide();
+    if (optionsPanel_ != nullptr) {
+        optionsPanel_->WindowHide();
+    }
 }
 
 }  // namespace AdvToolBar

@@ -6,9 +6,15 @@
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Forms.h"
 
+#include <memory>
+
+class TTimer;
+
 namespace AdvToolBar {
 
 class TAdvCustomToolBar;
+class TOptionSelectorPanel;
+class TSelectorPanelBase;
 
 // A popup form that keeps a link to its toolbar.
 class TToolBarPopupForm : public TCustomForm {
@@ -45,9 +51,61 @@ public:
     using TToolBarPopupForm::TToolBarPopupForm;
 };
 
-class TOptionSelectorWindow : public TToolBarPopupForm {
+// A drop-down form that takes its size from its panel, keeps the caption of the form it
+// belongs to active while it has the activation, hides one tick after losing it and lets the
+// user drag its bottom-right corner.
+class TSelfHidingPopupForm : public TToolBarPopupForm {
 public:
-    using TToolBarPopupForm::TToolBarPopupForm;
+    explicit TSelfHidingPopupForm(TComponent* AOwner);
+    ~TSelfHidingPopupForm() override;
+
+    bool HideOnDeActivate() const { return hideOnDeActivate_; }
+    void SetHideOnDeActivate(bool Value) { hideOnDeActivate_ = Value; }
+    // Height from the panel's visible height, width from the panel; nothing without a panel.
+    void SetWindowSize();
+    // The top-level window of the control the form belongs to.
+    virtual TWinControl* GetRootOwnerWindow() const;
+    TComponent* FormOwner() const { return formOwner_; }
+
+    void WndProc(TMessage& Message) override;
+
+protected:
+    virtual TSelectorPanelBase* ContentPanel() const = 0;
+    // The panel takes the focus and the owning form's caption stays active.
+    virtual void Activated();
+    // The hide one tick after losing activation.
+    virtual void TimedHide() { TCustomForm::Hide(); }
+    // The panel, when it can take the focus, and the root window's caption kept active.
+    void FocusPanelKeepingCaption();
+    // The top-level ancestor of Window (itself when it has no parent); none for none.
+    static TWinControl* RootWindowOf(TWinControl* Window);
+
+private:
+    void HideTimerTick();
+
+    TComponent* formOwner_;
+    bool hideOnDeActivate_ = true;
+    std::unique_ptr<TTimer> hideTimer_;
+};
+
+// The option drop-down of a toolbar (or of the quick access toolbar): the items that did not
+// fit and the option entries, on its options panel.
+class TOptionSelectorWindow : public TSelfHidingPopupForm {
+public:
+    using TSelfHidingPopupForm::TSelfHidingPopupForm;
+
+    TOptionSelectorPanel* OptionsPanel() const { return optionsPanel_; }
+    void SetOptionsPanel(TOptionSelectorPanel* Value) { optionsPanel_ = Value; }
+
+protected:
+    TSelectorPanelBase* ContentPanel() const override;
+    // Not yet shown: the toolbar takes the focus instead of the panel.
+    void Activated() override;
+    // The panel frees what it made for this showing.
+    void DoHide() override;
+
+private:
+    TOptionSelectorPanel* optionsPanel_ = nullptr;
 };
 
 }  // namespace AdvToolBar

@@ -8,6 +8,7 @@
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/OptionSelector.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "platform/core/SettingChange.h"
 #include "platform/graphics/Bitmap.h"
@@ -344,8 +345,11 @@ void TAdvCustomToolBarButton::NotifyGroupDown() {
     // The partners hidden in another window: the toolbar of a container or of the option
     // drop-down, or the quick access toolbar.
     TWinControl* other = nullptr;
-    if (dynamic_cast<TAdvCustomToolBar*>(Parent()) == nullptr) {
+    auto* const toolBar = dynamic_cast<TAdvCustomToolBar*>(Parent());
+    if (toolBar == nullptr) {
         other = AdvToolBar();
+    } else if (toolBar->OptionWindowPanel() != nullptr) {
+        other = toolBar->OptionWindowPanel();
     } else if (AdvQuickAccessToolBar() != nullptr) {
         other = AdvQuickAccessToolBar()->QuickAccessControl();
     }

@@ -5,6 +5,7 @@
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
+#include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/ToolBarControl.h"
 
 namespace AdvToolBar {
@@ -104,6 +105,10 @@ void TAdvCustomToolBar::ControlRealigned(TControl* Control) {
     ArrangeRecentlyUsed();
     if (docked && !allowBoundChange_ && row_ >= 0 && row_ < currentDock_->RowCount()) {
         currentDock_->ArrangeRow(row_);
+    }
+    if (!HasState(csDesigning) && autoOptionMenu_ && optionWindow_ != nullptr &&
+        optionWindow_->Visible()) {
+        PrepareOptionDropDown();
     }
 }
 

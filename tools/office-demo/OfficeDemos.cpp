@@ -7,6 +7,7 @@
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
+#include "tools/office-demo/OptionDropDownDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
@@ -41,6 +42,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
         {QStringLiteral("Docking"), CreateDockingDemo},
         {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
+        {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
     };
     return demos;
 }

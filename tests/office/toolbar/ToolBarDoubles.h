@@ -208,6 +208,8 @@ public:
     TRect buttonsRect = TRect(0, 0, 200, 24);
     TCustomAdvToolBarStyler* pagerStyler = nullptr;
     int overflowHidden = 0;
+    void CleanHiddenCtrlList() override { ++CleanHiddenCtrlListCalls; }
+    int CleanHiddenCtrlListCalls = 0;
 
 protected:
     void WndProc(TMessage& Message) override {

@@ -1,0 +1,91 @@
+// The "Option drop-down" form of the demo program as a user sees it: the short toolbar's
+// drop-down with its hidden buttons and both entries, and a button hidden from the check-list.
+#include "tools/office-demo/OptionDropDownDemo.h"
+
+#include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CheckListPopup.h"
+#include "office/toolbar/OptionSelector.h"
+#include "platform/ui/Forms.h"
+#include "tests/kit/GdiplusSession.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TPoint CentreOfRect(const TRect& R) {
+    return TPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+}
+
+class OptionDropDownDemo : public ::testing::Test {
+protected:
+    OptionDropDownDemo() : form(CreateOptionDropDownDemo(nullptr)) {
+        UiInput::ShowForm(form.get());
+        toolBar = OptionDropDownDemoToolBar(form.get());
+    }
+
+    GdiplusSession gdiplus;
+    std::unique_ptr<TForm> form;
+    AdvToolBar::TAdvToolBar* toolBar = nullptr;
+};
+
+TEST_F(OptionDropDownDemo, DropDownShowsTheHiddenButtonsAndBothEntries) {
+    ASSERT_NE(toolBar, nullptr);
+    const int hidden = toolBar->HiddenControls().Count();
+    ASSERT_GT(hidden, 0) << "the toolbar is too short for its buttons";
+    toolBar->ShowOptionDropDown(0, 0, false);  // as a press on the right handle does
+    AdvToolBar::TOptionSelectorWindow* const window = toolBar->OptionWindow();
+    ASSERT_TRUE(window->Visible());
+    AdvToolBar::TControlSelectorPanel* const panel = toolBar->OptionWindowPanel();
+    EXPECT_EQ(panel->ControlCount(), hidden);
+    EXPECT_TRUE(panel->ShowAddAndRemoveBtn());
+    EXPECT_TRUE(panel->ShowOptionsBtn());
+    const QImage image = UiPixels::Render(panel);
+    EXPECT_TRUE(UiPixels::PixelIs(image, 0, panel->Height() / 2, clGray)) << "the frame";
+}
+
+TEST_F(OptionDropDownDemo, UncheckingAnEntryHidesTheButtonOnTheToolBar) {
+    toolBar->ShowOptionDropDown(0, 0, false);
+    AdvToolBar::TControlSelectorPanel* const panel = toolBar->OptionWindowPanel();
+    const TPoint entry = CentreOfRect(panel->AddAndRemoveBtn().BRect);
+    UiInput::MouseMove(panel, entry.X, entry.Y);
+    AdvToolBar::TATBPopupWindow* const checkList = panel->AddAndRemovePopup();
+    ASSERT_TRUE(checkList != nullptr && checkList->Visible());
+    AdvToolBar::TATBPopupPanel* const root = checkList->PopupPanel();
+    const TPoint caption = CentreOfRect(checkList->Items()->GetItem(0)->BoundRect);
+    UiInput::MouseMove(root, caption.X, caption.Y);
+    AdvToolBar::TATBPopupPanel* const list = root->ItemPopup()->PopupPanel();
+    ASSERT_TRUE(root->ItemPopup()->Visible());
+
+    TControl* const first =
+        form->FindComponent(QStringLiteral("Button1")) != nullptr
+            ? dynamic_cast<TControl*>(form->FindComponent(QStringLiteral("Button1")))
+            : nullptr;
+    ASSERT_NE(first, nullptr);
+    const TColor firstColor = 0x00C08040;
+    // Buttons that never painted on the toolbar show their glyphs keyed on the corner too.
+    const QImage items = UiPixels::PaintIntoMemory(list);
+    EXPECT_EQ(UiPixels::CountPixels(items, TRect(0, 0, list->Width(), list->Height()), clFuchsia),
+              0);
+    const QImage before = UiPixels::Render(toolBar);
+    ASSERT_GT(
+        UiPixels::CountPixels(before, TRect(0, 0, toolBar->Width(), toolBar->Height()), firstColor),
+        0);
+    const AdvToolBar::TATBMenuItem* const entry0 = list->Items()->GetItem(0);
+    ASSERT_EQ(entry0->Objects, first);
+    ASSERT_TRUE(entry0->Checked);
+    const TPoint row = CentreOfRect(entry0->BoundRect);
+    UiInput::Click(list, row.X, row.Y);
+    EXPECT_FALSE(first->Visible());
+    EXPECT_FALSE(entry0->Checked);
+    const QImage after = UiPixels::Render(toolBar);
+    EXPECT_EQ(
+        UiPixels::CountPixels(after, TRect(0, 0, toolBar->Width(), toolBar->Height()), firstColor),
+        0)
+        << "the button is gone from the toolbar";
+}
+
+}  // namespace
