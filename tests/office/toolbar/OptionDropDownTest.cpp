@@ -173,6 +173,31 @@ TEST_F(OptionDropDown, EmptyDropDownIsNotShown) {
     EXPECT_FALSE(toolBar->OptionWindow()->Visible());
 }
 
+// A press on the right handle: OnOptionClick first, then the drop-down when it has something
+// to show.
+TEST_F(OptionDropDown, RightHandlePressFiresTheEventThenShowsTheDropDown) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "an item hidden" : "nothing to show");
+        NewDockedToolBar();
+        Fill({"A", "B", "C"});
+        if (hidden) {
+            ShortenBy(1);
+            toolBar->SetAutoOptionMenu(true);
+        }
+        int optionClicks = 0;
+        toolBar->OnOptionClick = [&](TObject*, TPoint, TPoint) {
+            EXPECT_TRUE(toolBar->OptionWindow() == nullptr || !toolBar->OptionWindow()->Visible())
+                << "the event comes before the drop-down";
+            ++optionClicks;
+        };
+        UiInput::Click(toolBar, toolBar->Width() - kDropDownRightHandle / 2, toolBar->Height() / 2);
+        EXPECT_EQ(optionClicks, 1);
+        ASSERT_NE(toolBar->OptionWindow(), nullptr);
+        EXPECT_EQ(toolBar->OptionWindow()->Visible(), hidden);
+        toolBar->HideOptionDropDown();
+    }
+}
+
 TEST_F(OptionDropDown, ColoursAndMenuStylerComeFromTheToolBarsStyler) {
     AdvToolBar::TCustomAdvToolBarStyler* const styler = toolBar->CurrentToolBarStyler();
     ASSERT_NE(styler, nullptr);
