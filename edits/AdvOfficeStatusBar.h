@@ -194,6 +194,11 @@ private:
     // bottom bands let the form underneath take the point.
     LRESULT EdgeHitTest(LPARAM ScreenPos, LRESULT Answer);
     void DrawFrame();
+    // A ribbon on the form: found by its class name, the edits library knows no ribbon.
+    static bool FormHoldsRibbonPager(const TWinControl& Form);
+    // The frame corners of a bar on a ribbon form before Windows Vista, and their colour.
+    void DrawRibbonFormCorners(TCanvas& Canvas);
+    TColor RibbonFormCornerColor(const TWinControl& Form) const;
     // Fills the platform's hint question for the panel under the cursor.
     void PanelHint(THintInfo& Info);
     // Hides the hint shown and asks for the one under the cursor after the pause.

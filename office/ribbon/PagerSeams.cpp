@@ -11,7 +11,6 @@ void TAdvToolBarPager::PlaceTabs() {}
 void TAdvToolBarPager::RepackTabs() {}
 void TAdvToolBarPager::ResetTabScroller() {}
 void TAdvToolBarPager::UpdateTabScroller() {}
-void TAdvToolBarPager::TabGroupsChanged() {}
 
 void TAdvToolBarPager::UpdateCaptionButtons(bool) {}
 void TAdvToolBarPager::UpdateMDIButtons(bool) {}
@@ -19,10 +18,6 @@ void TAdvToolBarPager::UpdateHelpButton() {}
 void TAdvToolBarPager::UpdateExpCollapsButton() {}
 void TAdvToolBarPager::UpdateCaptionLayer() {}
 void TAdvToolBarPager::InvalidateCaptionLayer() {}
-
-bool TAdvToolBarPager::IsGlassRibbon(bool) const {
-    return false;
-}
 
 void TAdvToolBarPager::LoadState() {}
 void TAdvToolBarPager::SaveState() {}
@@ -32,7 +27,6 @@ void TAdvToolBarPager::SubclassParentForm() {}
 void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
 
 void TAdvToolBarPager::StylerChanged(int) {}
-void TAdvToolBarPager::SetToolBarStyler(TCustomAdvToolBarStyler*) {}
 void TAdvToolBarPager::ClearOfficeTones() {}
 void TAdvToolBarPager::SetOfficeTones(const TOfficeTones&, TGroupStyle) {}
 void TAdvToolBarPager::SetWin7ScenicRibbon(bool) {}

@@ -8,6 +8,7 @@
 #include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/RibbonDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
 #include "tools/office-demo/ToolBarButtonsDemo.h"
@@ -39,6 +40,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar container"), CreateToolBarContainerDemo},
         {QStringLiteral("Toolbar buttons"), CreateToolBarButtonsDemo},
         {QStringLiteral("Docking"), CreateDockingDemo},
+        {QStringLiteral("Ribbon"), CreateRibbonDemo},
     };
     return demos;
 }
