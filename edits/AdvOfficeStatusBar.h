@@ -93,7 +93,8 @@ public:
     int TimerCount() const { return timerCount_; }
     // The grip shows when allowed, the parent allows it and a parent form is not maximised.
     bool SizeGripVisible() const;
-    // A form parent with a sizeable border allows the grip.
+    // A form parent allows the grip when its border is sizeable or a ribbon sits on it (the
+    // ribbon sizes the form from the corner).
     virtual bool ParentAllowsSizeGrip() const;
 
     // One 100 ms tick: clocks, lock keys, blinking and animation frames.

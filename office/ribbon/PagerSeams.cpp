@@ -1,6 +1,7 @@
 // The pager's operations that its later parts fill: the tab-strip layout, the caption and
-// its buttons, glass, the styler link and tones, the key hook and the saved state. Until
-// then the pager shows its pages without tab layout, caption buttons or glass.
+// its buttons, the glass caption layer, the styler's change codes and tones, the key hook and
+// the saved state. Until then the pager shows its pages without tab layout, caption buttons
+// or caption layer.
 #include "office/ribbon/AdvToolBarPager.h"
 
 namespace AdvToolBar {

@@ -9,7 +9,9 @@
 #include "office/toolbar/AdvDWM.h"
 #include "platform/graphics/ScreenDpi.h"
 #include "platform/system/VersionProfile.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/StyleServices.h"
+#include "platform/ui/WindowPaint.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/ribbon/RibbonDoubles.h"
 #include "tests/office/ribbon/RibbonFixture.h"
@@ -51,6 +53,20 @@ public:
 private:
     winapi::ScopedVersionProfile profile_;
     std::optional<TStyleServicesScope> styles_;
+};
+
+// Records the part of itself each paint covers.
+class TPaintAreaPager : public AdvToolBar::TAdvToolBarPager {
+public:
+    using TAdvToolBarPager::TAdvToolBarPager;
+    void WndProc(TMessage& Message) override {
+        PAINTSTRUCT paint;
+        if (Message.Msg == WM_PAINT && BeginPaint(Handle(), &paint) != nullptr) {
+            painted.push_back(paint.rcPaint);
+        }
+        TAdvToolBarPager::WndProc(Message);
+    }
+    std::vector<TRect> painted;
 };
 
 bool HasParentBackground(const TControl& Control) {
@@ -140,6 +156,29 @@ TEST_F(PagerGlass, OnGlassTheApplicationButtonTakesTheTabBackground) {
     appButton->SetColor(clFuchsia);
     pager->ShapeButtonRefreshed();
     EXPECT_EQ(appButton->Color(), tabBackground);
+}
+
+TEST_F(PagerGlass, OnGlassARepaintLeavesTheCaptionBandToTheCaptionLayer) {
+    auto* const pager = new TPaintAreaPager(ribbonForm_.get());
+    pager->SetAlign(alNone);
+    pager->SetParent(ribbonForm_.get());
+    pager->SetBounds(0, 0, 600, 149);
+    pager->Update();
+    UiInput::ShowForm(ribbonForm_.get());
+    const struct {
+        bool glass;
+        TRect area;
+    } cases[] = {{false, TRect(0, 0, 600, 149)}, {true, TRect(0, 27, 600, 149)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.glass);
+        pager->SetIsAeroVista(c.glass);
+        UiInput::ProcessEvents();
+        pager->painted.clear();
+        pager->Invalidate();
+        UiInput::ProcessEvents();
+        ASSERT_FALSE(pager->painted.empty());
+        EXPECT_EQ(pager->painted.back(), c.area);
+    }
 }
 
 // IsGlassRibbon(True) asks the form too; IsGlassRibbon(False) only the look.
