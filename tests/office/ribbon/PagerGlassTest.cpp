@@ -181,6 +181,17 @@ TEST_F(PagerGlass, OnGlassARepaintLeavesTheCaptionBandToTheCaptionLayer) {
     }
 }
 
+TEST_F(PagerGlass, GlassTabsShadeTheTabBackgroundOnlyOnGlass) {
+    auto* const pager = new AdvToolBar::TAdvToolBarPager(ribbonForm_.get());
+    pager->SetParent(ribbonForm_.get());
+    pager->TabSettings()->SetGlass(true);
+    EXPECT_FALSE(pager->TabBackGroundShaded()) << "not on glass";
+    pager->TabSettings()->SetGlass(false);
+    pager->SetIsAeroVista(true);
+    pager->TabSettings()->SetGlass(true);
+    EXPECT_TRUE(pager->TabBackGroundShaded());
+}
+
 // IsGlassRibbon(True) asks the form too; IsGlassRibbon(False) only the look.
 TEST_F(PagerGlass, GlassRibbonTables) {
     auto* const pager = new AdvToolBar::TAdvToolBarPager(ribbonForm_.get());
