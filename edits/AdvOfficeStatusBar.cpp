@@ -232,8 +232,8 @@ void TAdvOfficeStatusBar::FlipChildren(bool) {
 
 bool TAdvOfficeStatusBar::ParentAllowsSizeGrip() const {
     const auto* const form = dynamic_cast<const TCustomForm*>(Parent());
-    return form != nullptr &&
-           (form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin);
+    return form != nullptr && (FormHoldsRibbonPager(*form) || form->BorderStyle() == bsSizeable ||
+                               form->BorderStyle() == bsSizeToolWin);
 }
 
 bool TAdvOfficeStatusBar::SizeGripVisible() const {

@@ -93,7 +93,8 @@ public:
     int TimerCount() const { return timerCount_; }
     // The grip shows when allowed, the parent allows it and a parent form is not maximised.
     bool SizeGripVisible() const;
-    // A form parent with a sizeable border allows the grip.
+    // A form parent allows the grip when its border is sizeable or a ribbon sits on it (the
+    // ribbon sizes the form from the corner).
     virtual bool ParentAllowsSizeGrip() const;
 
     // One 100 ms tick: clocks, lock keys, blinking and animation frames.
@@ -194,6 +195,11 @@ private:
     // bottom bands let the form underneath take the point.
     LRESULT EdgeHitTest(LPARAM ScreenPos, LRESULT Answer);
     void DrawFrame();
+    // A ribbon on the form: found by its class name, the edits library knows no ribbon.
+    static bool FormHoldsRibbonPager(const TWinControl& Form);
+    // The frame corners of a bar on a ribbon form before Windows Vista, and their colour.
+    void DrawRibbonFormCorners(TCanvas& Canvas);
+    TColor RibbonFormCornerColor(const TWinControl& Form) const;
     // Fills the platform's hint question for the panel under the cursor.
     void PanelHint(THintInfo& Info);
     // Hides the hint shown and asks for the one under the cursor after the pause.

@@ -81,6 +81,7 @@ void TAdvOfficeStatusBar::DrawFrame() {
         canvas.LineTo(Width() - 1, 0);
         Line(canvas, BlendColor(border, clWhite, 80), 0, 0, Width(), 0);
     }
+    DrawRibbonFormCorners(canvas);
     if (styler_ != nullptr && styler_->BorderColor() != clNone) {
         Line(canvas, styler_->BorderColor(), 0, 0, Width(), 0);
     }

@@ -17,9 +17,12 @@
 #include <functional>
 #include <memory>
 
+class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TCustomImageList;
 class TGDIPPicture;
+class TGlowButtonAppearance;
+class TPopupMenu;
 class TTimer;
 
 namespace AdvToolBar {
@@ -227,6 +230,23 @@ public:
     // Brings a pager made at run time to its loaded state the first time.
     void Update() override;
 
+    // ---- popup menu, application button, glass switches ----
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    // An office popup menu takes the current styler's menu styler.
+    void SetPopupMenu(TPopupMenu* Value);
+    // Repaints the application button; on glass it takes the tab background colour.
+    void ShapeButtonRefreshed();
+    // The application button among the pager's children; none when there is none.
+    static TControl* FindAppShapeButton(const TAdvToolBarPager* Pager);
+    // Gives a caption, MDI or help button the look of the applied tones.
+    void ApplyTonesToGlowButton(TAdvCustomGlowButton* Button) const;
+    // The ribbon form switches glass on or off.
+    void SetIsAeroVista(bool Value);
+    // The parent form's window state; wsNormal without a parent form.
+    TWindowState GetParentFormState() const;
+    // Shaded glass tabs on a maximized form from Windows 7 on keep their glass.
+    bool IsGlassMaximized() const;
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;
@@ -262,6 +282,14 @@ private:
     bool PageUsable(int Index) const;
     void LoadOptionPictures();
     void CreateSettings();
+    void CaptionChanged();
+    void TabSettingsChanged();
+    void GlassChanged();
+    // Glass tabs on Aero shade the tab background from then on.
+    void ShadeTabBackGroundOnGlass();
+    static bool IsAppShapeButton(const TControl& Control);
+    // On glass the application button takes the tab background colour.
+    void ColorAppButtonOnGlass(TControl& Button) const;
 
     // Pages and tabs.
     std::unique_ptr<TDbgList> advPages_ = std::make_unique<TDbgList>();
@@ -372,6 +400,10 @@ private:
     TWindowState formWindowState_ = wsNormal;
     bool changeActiveTab_ = false;
     bool menuFrameShown_ = false;
+
+    // Popup menu and the glow look of the applied tones (none until tones are applied).
+    TPopupMenu* popupMenu_ = nullptr;
+    std::unique_ptr<TGlowButtonAppearance> glowButtonAppearance_;
 };
 
 }  // namespace AdvToolBar

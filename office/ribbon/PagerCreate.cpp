@@ -2,6 +2,7 @@
 // messages that lay it out.
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/GDIPicture.h"
+#include "office/glow/GlowAppearance.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
@@ -23,6 +24,7 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/system/VersionProfile.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowPaint.h"
 
@@ -122,29 +124,15 @@ void TAdvToolBarPager::LoadOptionPictures() {
 
 void TAdvToolBarPager::CreateSettings() {
     tabSettings_ = std::make_unique<TATBTabSettings>();
-    tabSettings_->OnChange = [this](TObject*) {
-        if (tabSettings_->Glass() && isAeroVista_) {
-            tabBackGroundShaded_ = true;
-        }
-        AlignPages();
-        UpdateTabs();
-        Invalidate();
-        if (TAdvPage* const page = ActivePage()) {
-            page->Invalidate();
-        }
-    };
-    tabSettings_->OnGlassChange = [this](TObject*) { Invalidate(); };
+    tabSettings_->OnChange = [this](TObject*) { TabSettingsChanged(); };
+    tabSettings_->OnGlassChange = [this](TObject*) { GlassChanged(); };
     currentTabSpacing_ = tabSettings_->Spacing();
     currentTabLeftMargin_ = tabSettings_->LeftMargin();
     currentTabRightMargin_ = tabSettings_->RightMargin();
     currentGroupTabLeftMargin_ = tabSettings_->LeftMargin();
     currentGroupTabRightMargin_ = tabSettings_->RightMargin();
     caption_ = std::make_unique<TAdvPageCaption>();
-    caption_->OnChange = [this](TObject*) {
-        AlignPages();
-        UpdateCaptionButtons(true);
-        Invalidate();
-    };
+    caption_->OnChange = [this](TObject*) { CaptionChanged(); };
 }
 
 TAdvToolBarPager::~TAdvToolBarPager() {
@@ -221,11 +209,23 @@ void TAdvToolBarPager::Update() {
 
 void TAdvToolBarPager::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || HasState(csDestroying)) {
+    if (Operation != TOperation::opRemove) {
         return;
     }
     if (AComponent == toolBarStyler_) {
-        SetToolBarStyler(nullptr);
+        // The dying styler is only forgotten, never asked anything.
+        toolBarStyler_ = nullptr;
+        if (HasState(csDestroying)) {
+            currentToolBarStyler_ = internalToolBarStyler_;
+        } else {
+            SetToolBarStyler(nullptr);
+        }
+    }
+    if (HasState(csDestroying)) {
+        return;
+    }
+    if (AComponent == popupMenu_) {
+        SetPopupMenu(nullptr);
     }
     if (AComponent == images_) {
         SetImages(nullptr);
@@ -249,10 +249,6 @@ void TAdvToolBarPager::SetParent(TWinControl* AParent) {
         SetControlStyle(ControlStyle() & ~csParentBackground);
     }
     TCustomControl::SetParent(AParent);
-}
-
-void TAdvToolBarPager::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
@@ -294,9 +290,8 @@ void TAdvToolBarPager::ControlChanged(TControl* Control, bool Inserted) {
     if (auto* const toolBar = dynamic_cast<TAdvQuickAccessToolBar*>(Control)) {
         quickAccessToolBar_ = toolBar;
     }
-    if (isAeroVista_ && currentToolBarStyler_ != nullptr &&
-        Control->ClassName().toUpper() == QStringLiteral("ZARERAVIRUDUVEV")) {
-        Control->SetColor(currentToolBarStyler_->TabAppearance()->BackGround()->Color());
+    if (IsAppShapeButton(*Control)) {
+        ColorAppButtonOnGlass(*Control);
     }
 }
 

@@ -1,6 +1,7 @@
 // The pager's operations that its later parts fill: the tab-strip layout, the caption and
-// its buttons, glass, the styler link and tones, the key hook and the saved state. Until
-// then the pager shows its pages without tab layout, caption buttons or glass.
+// its buttons, the glass caption layer, the styler's change codes and tones, the key hook and
+// the saved state. Until then the pager shows its pages without tab layout, caption buttons
+// or caption layer.
 #include "office/ribbon/AdvToolBarPager.h"
 
 namespace AdvToolBar {
@@ -11,7 +12,6 @@ void TAdvToolBarPager::PlaceTabs() {}
 void TAdvToolBarPager::RepackTabs() {}
 void TAdvToolBarPager::ResetTabScroller() {}
 void TAdvToolBarPager::UpdateTabScroller() {}
-void TAdvToolBarPager::TabGroupsChanged() {}
 
 void TAdvToolBarPager::UpdateCaptionButtons(bool) {}
 void TAdvToolBarPager::UpdateMDIButtons(bool) {}
@@ -19,10 +19,6 @@ void TAdvToolBarPager::UpdateHelpButton() {}
 void TAdvToolBarPager::UpdateExpCollapsButton() {}
 void TAdvToolBarPager::UpdateCaptionLayer() {}
 void TAdvToolBarPager::InvalidateCaptionLayer() {}
-
-bool TAdvToolBarPager::IsGlassRibbon(bool) const {
-    return false;
-}
 
 void TAdvToolBarPager::LoadState() {}
 void TAdvToolBarPager::SaveState() {}
@@ -32,7 +28,6 @@ void TAdvToolBarPager::SubclassParentForm() {}
 void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
 
 void TAdvToolBarPager::StylerChanged(int) {}
-void TAdvToolBarPager::SetToolBarStyler(TCustomAdvToolBarStyler*) {}
 void TAdvToolBarPager::ClearOfficeTones() {}
 void TAdvToolBarPager::SetOfficeTones(const TOfficeTones&, TGroupStyle) {}
 void TAdvToolBarPager::SetWin7ScenicRibbon(bool) {}

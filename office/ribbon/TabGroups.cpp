@@ -1,8 +1,10 @@
 #include "office/ribbon/TabGroups.h"
 
 #include "gdiplus/AdvGDIPTypes.h"
+#include "office/ribbon/AdvToolBarPager.h"
 #include "office/stylers/GroupAppearances.h"
 #include "office/stylers/TabAppearances.h"
+#include "office/stylers/ToolBarStyler.h"
 #include "platform/core/SettingChange.h"
 
 namespace AdvToolBar {
@@ -68,6 +70,13 @@ void TTabGroupItem::SetGroupAppearance(TGroupAppearance* Value) {
 void TTabGroupItem::SetCustomColor(TColor Value) {
     SetDefaultAppearance(false);
     TGroupAppearance& group = *groupAppearance_;
+    // The accent colours go over the look of the styler the pager draws with.
+    auto* const groups = dynamic_cast<TTabGroups*>(Collection());
+    if (const TAdvToolBarPager* const pager =
+            groups != nullptr ? groups->AdvToolBarPager() : nullptr;
+        pager != nullptr && pager->CurrentToolBarStyler() != nullptr) {
+        group.Assign(pager->CurrentToolBarStyler()->GroupAppearance());
+    }
     group.SetBorderColor(Value);
     if (GetWin7ScenicRibbonFlag()) {
         group.SetColor(Value);
@@ -98,6 +107,10 @@ void TTabGroupItem::Assign(TPersistent* Source) {
 
 TTabGroups::TTabGroups(TComponent* AOwner)
     : TCollection([](TCollection* groups) { return new TTabGroupItem(groups); }, AOwner) {}
+
+TAdvToolBarPager* TTabGroups::AdvToolBarPager() {
+    return dynamic_cast<TAdvToolBarPager*>(GetOwner());
+}
 
 TTabGroupItem* TTabGroups::Add() {
     return static_cast<TTabGroupItem*>(TCollection::Add());

@@ -12,6 +12,7 @@
 namespace AdvToolBar {
 
 class TGroupAppearance;
+class TAdvToolBarPager;
 class TTabGroups;
 
 class TTabGroupItem : public TCollectionItem {
@@ -88,6 +89,8 @@ public:
 
     // Fires OnChange with the collection as sender.
     void Changed();
+    // The pager the groups belong to; none for another owner.
+    TAdvToolBarPager* AdvToolBarPager();
 
 protected:
     void Update(TCollectionItem* Item) override;

@@ -1,5 +1,6 @@
 #include "office/toolbar/ToolBarUnit.h"
 
+#include "office/ribbon/PagerStatusBarLink.h"
 #include "platform/ui/Messages.h"
 
 #include <array>
@@ -37,6 +38,7 @@ void StartToolBarUnit() {
     for (const auto& [number, name] : messages) {
         *number = std::uint16_t(RegisterWindowMessage(QLatin1String(name)));
     }
+    LinkStatusBarToRibbon();
 }
 
 }  // namespace AdvToolBar

@@ -30,8 +30,8 @@ extern std::uint16_t WM_TBSHOWSHORTCUTHINT;
 extern TColorTones CurrentColorTones;
 extern TColorTones AppButtonColorTones;
 
-// Clears both tone records and registers the seven messages in the order above. Runs once per
-// process: a later call does nothing.
+// Clears both tone records, registers the seven messages in the order above and lets the status
+// bar read a ribbon's colours. Runs once per process: a later call does nothing.
 void StartToolBarUnit();
 
 }  // namespace AdvToolBar

@@ -9,6 +9,7 @@
 #include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/OptionDropDownDemo.h"
 #include "tools/office-demo/OwnerDrawnMenuDemo.h"
+#include "tools/office-demo/RibbonDemo.h"
 #include "tools/office-demo/RibbonPartsDemo.h"
 #include "tools/office-demo/ThemeFilesDemo.h"
 #include "tools/office-demo/ToolBarButtonsDemo.h"
@@ -43,6 +44,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Docking"), CreateDockingDemo},
         {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
+        {QStringLiteral("Ribbon"), CreateRibbonDemo},
     };
     return demos;
 }

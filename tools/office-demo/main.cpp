@@ -2,6 +2,7 @@
 // on the command line opens that form at once.
 #include "gdiplus/AdvGDIPStartup.h"
 #include "office/menus/MenuUnits.h"
+#include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/Application.h"
 #include "tools/office-demo/OfficeDemoWindow.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // The glow buttons paint with GDI+.
     const TGdiplusStartup gdiplus;
     StartAdvMenuUnits();
+    // The ribbon's window messages and its link to the status bar.
+    AdvToolBar::StartToolBarUnit();
     {
         TApplication application;
         application.Initialize();

@@ -1,0 +1,74 @@
+#include "tools/office-demo/RibbonDemo.h"
+
+#include "office/glow/AdvGlowButton.h"
+#include "office/ribbon/AdvPage.h"
+#include "office/ribbon/AdvToolBarPager.h"
+#include "office/toolbar/AdvToolBar.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Forms.h"
+#include "tools/office-demo/OfficeDemos.h"
+
+#include <initializer_list>
+
+namespace {
+
+AdvToolBar::TAdvPage* AddRibbonDemoPage(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager,
+                                        const char* Caption) {
+    auto* const page = new AdvToolBar::TAdvPage(Form);
+    page->SetName(QString::fromLatin1(Caption) + QStringLiteral("Page"));
+    page->SetCaption(QString::fromLatin1(Caption));
+    Pager->AddAdvPage(page);
+    return page;
+}
+
+// A page toolbar with the caption and one glow button per name.
+void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* Caption,
+                          std::initializer_list<const char*> Buttons) {
+    AdvToolBar::TAdvToolBar* const toolBar = Page->CreateAdvToolBar();
+    toolBar->SetCaption(QString::fromLatin1(Caption));
+    for (const char* const name : Buttons) {
+        auto* const button = new TAdvGlowButton(Form);
+        button->SetCaption(QString::fromLatin1(name));
+        button->SetBounds(0, 0, RibbonDemoLayout::kButtonWidth, RibbonDemoLayout::kButtonHeight);
+        toolBar->AddToolBarControl(button);
+    }
+}
+
+}  // namespace
+
+TForm* CreateRibbonDemo(TComponent* Owner) {
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Ribbon"), 260, 70,
+                                    RibbonDemoLayout::kFormWidth, RibbonDemoLayout::kFormHeight);
+    auto* const pager = new AdvToolBar::TAdvToolBarPager(form);
+    pager->SetName(QStringLiteral("Ribbon"));
+    pager->SetParent(form);
+    AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(form, pager, "Home");
+    AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(form, pager, "Insert");
+    AddRibbonDemoPage(form, pager, "View");
+    pager->SetActivePageIndex(0);
+    pager->Update();
+
+    AddRibbonDemoToolBar(form, home, "Clipboard", {"Paste", "Cut", "Copy"});
+    AddRibbonDemoToolBar(form, home, "Font", {"Bold", "Italic", "Under"});
+    AddRibbonDemoToolBar(form, home, "Paragraph", {"Left", "Centre", "Right"});
+    AddRibbonDemoToolBar(form, insert, "Illustrations", {"Picture", "Shapes"});
+
+    auto* const next = new TButton(form);
+    next->SetName(QStringLiteral("NextPage"));
+    next->SetCaption(QStringLiteral("Next page"));
+    next->SetParent(form);
+    next->SetBounds(8, pager->Height() + 12, 100, 26);
+    next->OnClick = [pager](TObject*) {
+        pager->SetActivePageIndex((pager->ActivePageIndex() + 1) % pager->AdvPageCount());
+    };
+    return form;
+}
+
+AdvToolBar::TAdvToolBarPager* RibbonDemoPager(TForm* Form) {
+    return dynamic_cast<AdvToolBar::TAdvToolBarPager*>(
+        Form->FindComponent(QStringLiteral("Ribbon")));
+}
+
+TButton* RibbonDemoNextPageButton(TForm* Form) {
+    return dynamic_cast<TButton*>(Form->FindComponent(QStringLiteral("NextPage")));
+}
