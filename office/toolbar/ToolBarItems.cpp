@@ -70,6 +70,11 @@ void TAdvCustomToolBar::ControlInserted(TControl* Control) {
         ruControls_->Add(Control);
     }
     PositionControls(true);
+    // A shown docked toolbar that cannot grow any more hides what no longer fits, as on a
+    // resize (a hidden one has no length to measure against).
+    if (Visible()) {
+        ArrangeRecentlyUsed();
+    }
 }
 
 // Every toolbar item forgets the toolbar, so that no item keeps a link to a toolbar it left.

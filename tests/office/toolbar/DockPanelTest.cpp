@@ -2,6 +2,7 @@
 // styler link, its parents and freed toolbars.
 #include "office/menus/AdvPopupMenu.h"
 #include "office/stylers/ToolBarAppearances.h"
+#include "office/toolbar/ToolBarButton.h"
 #include "platform/core/Exception.h"
 #include "tests/office/toolbar/DockForm.h"
 
@@ -192,6 +193,31 @@ TEST_F(DockPanel, AFreedHiddenToolBarWhoseRowIsGoneLeavesBothLists) {
     EXPECT_EQ(dock->HiddenToolBars().Count(), 0);
     dock->SetAlign(AdvToolBar::daLeft);  // walks the list
     dock->SetToolBarStyler(nullptr);     // walks it too
+}
+
+// Items added one by one to a docked toolbar its row no longer lets grow: what does not fit
+// is hidden for the drop-down, and every item left shown lies inside the toolbar, apart.
+TEST_F(DockPanel, ItemsAddedToAToolBarThatCannotGrowAreHiddenForTheDropDown) {
+    AdvToolBar::TAdvDockPanel* const dock = NewDock(AdvToolBar::daTop, 100);
+    AdvToolBar::TAdvToolBar* const toolBar = NewToolBar(dock);
+    for (int i = 0; i < 10; ++i) {
+        auto* const button = new AdvToolBar::TAdvToolBarButton(form_.get());
+        button->SetParent(toolBar);
+    }
+    int shownEnd = 0;
+    int shown = 0;
+    for (int i = 0; i < toolBar->ToolBarControlCount(); ++i) {
+        TControl* const item = toolBar->ToolBarControls(i);
+        if (toolBar->IsHidden(item)) {
+            continue;
+        }
+        ++shown;
+        EXPECT_GE(item->Left(), shownEnd) << "item " << i << " overlaps the one before";
+        shownEnd = item->Left() + item->Width();
+    }
+    EXPECT_LT(shown, 10);
+    EXPECT_EQ(toolBar->HiddenControls().Count(), 10 - shown);
+    EXPECT_LE(shownEnd, toolBar->Width());
 }
 
 }  // namespace
