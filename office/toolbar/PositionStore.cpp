@@ -2,8 +2,12 @@
 
 #include "office/toolbar/IniFileNames.h"
 #include "office/toolbar/ToolBarPersistence.h"
+#include "platform/system/ConfigPaths.h"
 #include "platform/system/RegistryIniFile.h"
 #include "platform/ui/Application.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace AdvToolBar {
 
@@ -14,7 +18,12 @@ std::unique_ptr<TCustomIniFile> OpenPositionStore(const TPersistence& Settings,
         return nullptr;
     }
     if (Settings.Location() == plIniFile) {
-        return std::make_unique<TIniFile>(IniFileName(Settings.Key()));
+        const String fileName = IniFileName(Settings.Key());
+        // The configuration folder is the program's own: a first run finds none yet.
+        if (QFileInfo(fileName).absolutePath() == UserConfigDir()) {
+            QDir().mkpath(UserConfigDir());
+        }
+        return std::make_unique<TIniFile>(fileName);
     }
     return std::make_unique<TRegistryIniFile>(Settings.Key());
 }
