@@ -26,10 +26,6 @@
 
 namespace {
 
-using AdvToolBar::TAdvCustomToolBar;
-using AdvToolBar::TAdvDockPanel;
-using AdvToolBar::TAdvToolBar;
-
 class TStoreItem : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
@@ -64,9 +60,9 @@ public:
         EndLoading();
     }
 
-    TAdvDockPanel* NewDock(const String& Name, AdvToolBar::TDockAlign Align,
-                           const StoreSettings& Settings) {
-        auto* const dock = new TAdvDockPanel(this);
+    AdvToolBar::TAdvDockPanel* NewDock(const String& Name, AdvToolBar::TDockAlign Align,
+                                       const StoreSettings& Settings) {
+        auto* const dock = new AdvToolBar::TAdvDockPanel(this);
         dock->SetName(Name);
         dock->SetAlign(Align);
         dock->SetParent(this);
@@ -78,8 +74,9 @@ public:
         dock->Persistence()->SetEnabled(Settings.enabled);
         return dock;
     }
-    TAdvToolBar* NewToolBar(const String& Name, TWinControl* Parent, int Left, int Top) {
-        auto* const toolBar = new TAdvToolBar(this);
+    AdvToolBar::TAdvToolBar* NewToolBar(const String& Name, TWinControl* Parent, int Left,
+                                        int Top) {
+        auto* const toolBar = new AdvToolBar::TAdvToolBar(this);
         toolBar->SetName(Name);
         toolBar->SetParent(Parent);
         toolBar->SetBounds(Left, Top, toolBar->Width(), toolBar->Height());
@@ -91,12 +88,12 @@ public:
         }
         return toolBar;
     }
-    TControl* Item(const TAdvCustomToolBar* ToolBar, int Number) const {
+    TControl* Item(const AdvToolBar::TAdvCustomToolBar* ToolBar, int Number) const {
         return dynamic_cast<TControl*>(
             FindComponent(ToolBar->Name() + QStringLiteral("Item") + QString::number(Number)));
     }
     // The names of each row's toolbars, in row order.
-    static std::vector<QStringList> RowNames(const TAdvDockPanel* Dock) {
+    static std::vector<QStringList> RowNames(const AdvToolBar::TAdvDockPanel* Dock) {
         std::vector<QStringList> rows;
         for (int r = 0; r < Dock->RowCount(); ++r) {
             const AdvToolBar::TRowCollectionItem* const row = Dock->Rows()->Items(r);
@@ -109,14 +106,17 @@ public:
         }
         return rows;
     }
-    static QStringList HiddenNames(const TAdvDockPanel* Dock) {
+    static QStringList HiddenNames(const AdvToolBar::TAdvDockPanel* Dock) {
         QStringList names;
         for (int i = 0; i < Dock->HiddenToolBars().Count(); ++i) {
-            names << static_cast<TAdvCustomToolBar*>(Dock->HiddenToolBars().GetItemsEx(i))->Name();
+            names << static_cast<AdvToolBar::TAdvCustomToolBar*>(
+                         Dock->HiddenToolBars().GetItemsEx(i))
+                         ->Name();
         }
         return names;
     }
-    static bool Lists(const TAdvDockPanel* Dock, const TAdvCustomToolBar* ToolBar) {
+    static bool Lists(const AdvToolBar::TAdvDockPanel* Dock,
+                      const AdvToolBar::TAdvCustomToolBar* ToolBar) {
         for (int i = 0; i < Dock->AdvToolBarCount(); ++i) {
             if (Dock->GetAdvToolBars(i) == ToolBar) {
                 return true;
@@ -125,13 +125,13 @@ public:
         return false;
     }
 
-    TAdvDockPanel* top = nullptr;
-    TAdvDockPanel* bottom = nullptr;
-    TAdvToolBar* a = nullptr;
-    TAdvToolBar* b = nullptr;
-    TAdvToolBar* c = nullptr;
-    TAdvToolBar* d = nullptr;
-    TAdvToolBar* e = nullptr;
+    AdvToolBar::TAdvDockPanel* top = nullptr;
+    AdvToolBar::TAdvDockPanel* bottom = nullptr;
+    AdvToolBar::TAdvToolBar* a = nullptr;
+    AdvToolBar::TAdvToolBar* b = nullptr;
+    AdvToolBar::TAdvToolBar* c = nullptr;
+    AdvToolBar::TAdvToolBar* d = nullptr;
+    AdvToolBar::TAdvToolBar* e = nullptr;
 };
 
 class PositionStore : public ApplicationFixture {
@@ -214,7 +214,7 @@ TEST_F(PositionStore, LoadRestoresRowsPlacesAndHiddenToolBarsInBothStores) {
         {
             StoreForm form(settings);
             LeaveTopLayout(form);
-            for (const TAdvCustomToolBar* t : {form.a, form.b, form.c}) {
+            for (const AdvToolBar::TAdvCustomToolBar* t : {form.a, form.b, form.c}) {
                 saved.push_back(t->BoundsRect());
             }
         }
@@ -294,10 +294,10 @@ TEST_F(PositionStore, NoToolBarCountLeavesTheDesignedLayout) {
 TEST_F(PositionStore, EmptySectionOpensNoStore) {
     {
         StoreForm form(Ini(), [](StoreForm& F) {
-            for (TAdvDockPanel* const dock : {F.top, F.bottom}) {
+            for (AdvToolBar::TAdvDockPanel* const dock : {F.top, F.bottom}) {
                 dock->Persistence()->SetSection({});
             }
-            for (TAdvCustomToolBar* const t : {F.a, F.b, F.c, F.d, F.e}) {
+            for (AdvToolBar::TAdvCustomToolBar* const t : {F.a, F.b, F.c, F.d, F.e}) {
                 t->Persistence()->SetSection({});
             }
         });
