@@ -115,8 +115,15 @@ public:
     bool HideOnEmpty() const { return hideOnEmpty_; }
     void SetHideOnEmpty(bool Value) { hideOnEmpty_ = Value; }
     TPersistence* Persistence() const { return persistence_.get(); }
-    void SavePosition() {}
-    void LoadPosition() {}
+    // The position store: the floating state and place and the items' visibility, in the
+    // toolbar's own section. A toolbar without a Name keeps nothing there.
+    void SavePosition();
+    void LoadPosition();
+    // Where the toolbar is: its floating window's place while floating, else its own.
+    TPoint GetPosition() const;
+    bool PersistSettingLoaded() const { return persistSettingLoaded_; }
+    // Puts the toolbar into a floating window at (X, Y), or at the cursor without UsePoint.
+    void MakeFloating(int X, int Y, bool UsePoint);
 
     // ---- layout and sizing ----
     bool AutoSize() const { return autoSize_; }

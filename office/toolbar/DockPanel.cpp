@@ -61,6 +61,7 @@ TAdvDockPanel::TAdvDockPanel(TComponent* AOwner)
 
 TAdvDockPanel::~TAdvDockPanel() {
     Destroying();
+    SaveAtDestruction();
     if (toolBarStyler_ != nullptr && toolBarStyler_ != internalStyler_) {
         toolBarStyler_->RemoveControl(this);
     }
@@ -319,6 +320,9 @@ String TAdvDockPanel::Version() const {
 void TAdvDockPanel::Loaded() {
     TAdvDockPanelBase::Loaded();
     BuildRowsFromDesign();
+    if (persistence_->Enabled() && !HasState(csDesigning)) {
+        LoadToolBarsPosition();
+    }
     FPropertiesLoaded = true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/DbgList.h"
 
 #include <memory>
+#include <vector>
 
 class TBitmap;
 class TPopupMenu;
@@ -38,6 +39,7 @@ public:
     TCustomAdvToolBarStyler* CurrentToolBarStyler() const override { return currentStyler_; }
     TBitmap* GetDockImage() override { return myImage_.get(); }
     TPersistence* Persistence() const override { return persistence_.get(); }
+    void ToolBarDestroying(TAdvCustomToolBar* ToolBar) override;
 
     // ---- styler link ----
     void StylerChanged(int Code) override;
@@ -69,6 +71,9 @@ public:
     TAdvCustomToolBar* GetAdvToolBars(int Index) const;
     const TDbgList& HiddenToolBars() const { return *hiddenToolBars_; }
     void ArrangeToolBars();
+    // The position store: the rows, the places and the hidden toolbars, in the panel's section.
+    void SaveToolBarsPosition();
+    void LoadToolBarsPosition();
     // Rows are frozen: LockHeight of a loaded panel.
     bool RowsLocked() const;
 
@@ -85,6 +90,9 @@ private:
     void ForgetToolBar(TAdvCustomToolBar* ToolBar);
     void DropFreedToolBar(TComponent* AComponent);
     void BuildRowsFromDesign();
+    std::vector<TAdvCustomToolBar*> RowToolBars() const;
+    void SaveAtDestruction();
+    TAdvCustomToolBar* FetchToolBar(const String& Name, std::vector<TAdvCustomToolBar*>& NameList);
     void PaintBackGround(TCanvas& Canvas, const TRect& Client) const;
 
     TCustomAdvToolBarStyler* internalStyler_ = nullptr;  // owned as a component
@@ -101,6 +109,7 @@ private:
     std::unique_ptr<TPersistence> persistence_;
     int minimumSize_ = 3;
     bool useRunTimeHeight_ = false;
+    bool savedAtDestruction_ = false;
 };
 
 }  // namespace AdvToolBar

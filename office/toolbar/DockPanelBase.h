@@ -38,6 +38,8 @@ public:
     virtual TCustomAdvToolBarStyler* CurrentToolBarStyler() const = 0;
     virtual TBitmap* GetDockImage() = 0;
     virtual TPersistence* Persistence() const = 0;
+    // A docked toolbar is about to be freed, still whole.
+    virtual void ToolBarDestroying(TAdvCustomToolBar* ToolBar) {}
 
     // Rows do not grow the panel while set.
     bool LockHeight() const { return lockHeight_; }

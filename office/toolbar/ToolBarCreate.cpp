@@ -5,6 +5,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/PositionStore.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"
@@ -55,6 +56,14 @@ TAdvCustomToolBar::TAdvCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 TAdvCustomToolBar::~TAdvCustomToolBar() {
     Destroying();
+    // A panel in its own destruction is no dock panel any more and is not told.
+    if (auto* const dock = dynamic_cast<TAdvDockPanelBase*>(Parent());
+        dock != nullptr && dock == currentDock_) {
+        dock->ToolBarDestroying(this);
+    }
+    if (persistence_->Enabled() && !HasState(csDesigning)) {
+        SaveReportingErrors(this, [this] { SavePosition(); });
+    }
     // The floating window belongs to the toolbar's owner and outlives it: it must not reach
     // the freed toolbar through its close or resize.
     for (TFloatingWindow* const window :
@@ -87,6 +96,10 @@ void TAdvCustomToolBar::Loaded() {
     SortToolBarControls();
     PositionControls(true);
     BuildSequenceList(seqControlList_.get(), true);
+    // A toolbar its dock panel loaded first has read its section already.
+    if (persistence_->Enabled() && !HasState(csDesigning) && !persistSettingLoaded_) {
+        LoadPosition();
+    }
     ApplyStylerToControls();
     propertiesLoaded_ = true;
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&

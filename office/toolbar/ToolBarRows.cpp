@@ -171,6 +171,13 @@ int TRowCollectionItem::AddToolBar(TAdvCustomToolBar* ToolBar) {
     return index;
 }
 
+void TRowCollectionItem::AppendToolBar(TAdvCustomToolBar* ToolBar) {
+    if (IndexOf(ToolBar) < 0) {
+        toolBarList_->Add(ToolBar);
+    }
+    ToolBar->SetRow(Index());
+}
+
 bool TRowCollectionItem::InsertToolBar(TAdvCustomToolBar* ToolBar) {
     if (ToolBar == nullptr || IndexOf(ToolBar) >= 0 || ToolBar->FullSize() || !IsAllowed(ToolBar)) {
         return false;

@@ -58,6 +58,8 @@ public:
     bool IsAllowed(const TAdvCustomToolBar* ToolBar) const;
     // Appends the toolbar and places it after the others; -1 when refused.
     int AddToolBar(TAdvCustomToolBar* ToolBar);
+    // Appends the toolbar where it stands, without placing it (the position store places it).
+    void AppendToolBar(TAdvCustomToolBar* ToolBar);
     // Puts the toolbar among the others by its start; true only when it went before one.
     bool InsertToolBar(TAdvCustomToolBar* ToolBar);
     void RemoveToolBar(TAdvCustomToolBar* ToolBar, bool DeleteIfEmpty);

@@ -3,6 +3,7 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
+#include "office/toolbar/ToolBarPersistence.h"
 #include "office/toolbar/ToolBarRows.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/OfficeDemos.h"
@@ -31,10 +32,12 @@ AdvToolBar::TAdvDockPanel* NewDock(TForm* Form, AdvToolBar::TDockAlign Edge) {
     return dock;
 }
 
-// A toolbar of ButtonCount glow buttons docked into a new row of Dock.
+// A toolbar of ButtonCount glow buttons docked into a new row of Dock; the store knows it by
+// its name.
 AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, AdvToolBar::TAdvDockPanel* Dock,
                                           int ButtonCount) {
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
+    toolBar->SetName(QStringLiteral("ToolBar%1").arg(Form->ComponentCount()));
     toolBar->SetParent(Dock);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* const button = new TAdvGlowButton(Form);
@@ -43,6 +46,16 @@ AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, AdvToolBar::TAdvDockPanel
         toolBar->AddToolBarControl(button);
     }
     return toolBar;
+}
+
+// The panel keeps its layout in the demo's INI file, in a section of its own; its toolbars
+// follow its settings.
+void KeepLayout(AdvToolBar::TAdvDockPanel* Dock) {
+    AdvToolBar::TPersistence* const settings = Dock->Persistence();
+    settings->SetLocation(AdvToolBar::plIniFile);
+    settings->SetKey(QString::fromLatin1(DockingDemoLayout::kLayoutFile));
+    settings->SetSection(Dock->Name());
+    settings->SetEnabled(true);
 }
 
 }  // namespace
@@ -61,6 +74,14 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     NewDockedToolBar(form, top, 3);
     NewDockedToolBar(form, left, 4);
     NewDockedToolBar(form, bottom, 8);
+    // The layout the form had when it last went comes back: the form is built in code, so the
+    // panels read it here rather than when loaded.
+    for (AdvToolBar::TAdvDockPanel* const dock : {top, bottom, left}) {
+        KeepLayout(dock);
+    }
+    for (AdvToolBar::TAdvDockPanel* const dock : {top, bottom, left}) {
+        dock->LoadToolBarsPosition();
+    }
     return form;
 }
 

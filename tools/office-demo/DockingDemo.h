@@ -1,5 +1,7 @@
 // The "Docking" demo: a form with top, left and bottom dock panels holding toolbars of glow
-// buttons in rows; resizing the form re-arranges the rows.
+// buttons in rows; resizing the form re-arranges the rows. The layout, floating toolbars
+// included, is kept in an INI file in the user's configuration folder: written when the form
+// goes, read back when it is built again.
 #pragma once
 
 #include "office/toolbar/ToolBarTypes.h"
@@ -16,6 +18,7 @@ struct DockingDemoLayout {
     static constexpr int kButtonHeight = 22;
     static constexpr int kFormWidth = 520;
     static constexpr int kFormHeight = 320;
+    static constexpr const char* kLayoutFile = "DockingDemo.ini";
 };
 
 // The demo form, owned by Owner.

@@ -11,6 +11,7 @@
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/platform/system/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ protected:
         return spans;
     }
 
+    TemporaryRegistry config;  // the form keeps its layout in the configuration folder
     GdiplusSession gdiplus;
     std::unique_ptr<TForm> form;
 };
