@@ -208,6 +208,7 @@ private:
     void MouseLeave();
     bool KeepsHotOnLeave() const;
     void UnHotTimerTick();
+    void DropHotLook();
     void RecheckMouseOver();
     bool InDropDownZone(int X, int Y) const;
     void DropDownPressed();

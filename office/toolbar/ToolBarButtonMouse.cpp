@@ -84,14 +84,7 @@ void TAdvCustomToolBarButton::MouseLeave() {
     if (Designing()) {
         return;
     }
-    unHotTimer_->SetEnabled(false);
-    mouseInControl_ = false;
-    if (!KeepsHotOnLeave()) {
-        SetHot(false);
-    }
-    if (Enabled()) {
-        Invalidate();
-    }
+    DropHotLook();
     if (OnMouseLeave) {
         OnMouseLeave(this);
     }
@@ -107,6 +100,11 @@ void TAdvCustomToolBarButton::UnHotTimerTick() {
             return;
         }
     }
+    DropHotLook();
+}
+
+// The cursor is gone: the timer stops and the hot look goes unless a menu keeps it.
+void TAdvCustomToolBarButton::DropHotLook() {
     unHotTimer_->SetEnabled(false);
     mouseInControl_ = false;
     if (!KeepsHotOnLeave()) {

@@ -19,16 +19,8 @@ TPoint ButtonCentre(const TControl* Control) {
     return TPoint(Control->Width() / 2, Control->Height() / 2);
 }
 
-class OptionDropDownButtons : public ToolBarForm {
+class OptionDropDownButtons : public ShownDockedToolBarForm {
 protected:
-    void SetUp() override {
-        ToolBarForm::SetUp();
-        form_->SetBounds(100, 100, 700, 400);
-        dock = New<AdvToolBar::ToolBarDoubles::TRecordingDockPanel>();
-        toolBar = NewToolBar(dock);
-        toolBar->SetCaption(QStringLiteral("Standard"));
-        UiInput::ShowForm(form_.get());
-    }
     AdvToolBar::TAdvToolBarButton* AddButton(const char* Caption) {
         auto* const button = new AdvToolBar::TAdvToolBarButton(form_.get());
         button->SetCaption(QString::fromLatin1(Caption));
@@ -37,19 +29,13 @@ protected:
     }
     // Hides the last item and opens the drop-down.
     void HideLastAndOpen() {
-        const TControl* const last = toolBar->ToolBarControls(toolBar->ToolBarControlCount() - 1);
-        toolBar->SetAllowBoundChange(true);
-        toolBar->Constraints()->SetMinWidth(0);
-        toolBar->SetWidth(last->Left() + last->Width() + 14 - 1);
-        toolBar->SetAllowBoundChange(false);
+        ShortenPastLastItem(toolBar, 1);
         toolBar->SetAutoOptionMenu(true);
         toolBar->ShowOptionDropDown(0, 0, false);
         ASSERT_TRUE(toolBar->OptionWindow()->Visible());
         panel = toolBar->OptionWindowPanel();
     }
 
-    AdvToolBar::ToolBarDoubles::TRecordingDockPanel* dock = nullptr;
-    AdvToolBar::TAdvToolBar* toolBar = nullptr;
     AdvToolBar::TControlSelectorPanel* panel = nullptr;
 };
 

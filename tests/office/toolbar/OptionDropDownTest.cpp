@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kDropDownItem = 23;
-constexpr int kDropDownRightHandle = 14;
 
 class OptionDropDown : public ToolBarForm {
 protected:
@@ -52,15 +51,6 @@ protected:
             items[name] = item;
             names[item] = QString::fromLatin1(name);
         }
-        const TControl* const last = toolBar->ToolBarControls(toolBar->ToolBarControlCount() - 1);
-        itemsEnd = last->Left() + last->Width();
-    }
-    // Shortens the toolbar so that the last item ends Over pixels past the free end.
-    void ShortenBy(int Over) {
-        toolBar->SetAllowBoundChange(true);
-        toolBar->Constraints()->SetMinWidth(0);
-        toolBar->SetWidth(itemsEnd + kDropDownRightHandle - Over);
-        toolBar->SetAllowBoundChange(false);
     }
     // The panel's controls by name; a separator copy shows as "copy".
     std::vector<String> Listed() const {
@@ -78,7 +68,6 @@ protected:
     AdvToolBar::TAdvToolBar* toolBar = nullptr;
     std::map<std::string, TControl*> items;
     std::map<const TControl*, String> names;
-    int itemsEnd = 0;  // the far edge of the last item with all shown
 };
 
 TEST_F(OptionDropDown, FillingTakesTheHiddenItemsWithSeparatorCopies) {
@@ -105,7 +94,7 @@ TEST_F(OptionDropDown, FillingTakesTheHiddenItemsWithSeparatorCopies) {
         for (const char* name : c.promote) {
             toolBar->PromoteControl(items[name]);
         }
-        ShortenBy(c.over);
+        ShortenPastLastItem(toolBar, c.over);
         toolBar->SetAutoOptionMenu(true);
         toolBar->PrepareOptionDropDown();
         std::vector<String> expected;
@@ -125,7 +114,7 @@ TEST_F(OptionDropDown, FillingTakesTheHiddenItemsWithSeparatorCopies) {
 TEST_F(OptionDropDown, TrailingHiddenSeparatorIsSkipped) {
     Fill({"X", "S1", "A"});
     toolBar->PromoteControl(items["X"]);
-    ShortenBy(1);
+    ShortenPastLastItem(toolBar, 1);
     ASSERT_EQ(toolBar->HiddenControls().Count(), 2) << "A and its separator";
     ASSERT_EQ(toolBar->HiddenControls().Items(1), items["S1"]);
     toolBar->PrepareOptionDropDown();
@@ -137,7 +126,7 @@ TEST_F(OptionDropDown, HiddenItemsReturnAndCopiesGoWithTheHiding) {
     Fill({"X", "A", "S1", "B", "C"});
     toolBar->PromoteControl(items["C"]);
     toolBar->PromoteControl(items["X"]);
-    ShortenBy(kDropDownItem + 1);
+    ShortenPastLastItem(toolBar, kDropDownItem + 1);
     toolBar->SetAutoOptionMenu(true);
     toolBar->ShowOptionDropDown(0, 0, false);
     AdvToolBar::TOptionSelectorWindow* const window = toolBar->OptionWindow();
@@ -159,7 +148,7 @@ TEST_F(OptionDropDown, HiddenItemsReturnAndCopiesGoWithTheHiding) {
 TEST_F(OptionDropDown, WithoutAutoArrangeAClickedItemStaysInTheDropDown) {
     Fill({"A", "B", "C"});
     toolBar->SetAutoArrangeButtons(false);
-    ShortenBy(1);
+    ShortenPastLastItem(toolBar, 1);
     toolBar->PrepareOptionDropDown();
     toolBar->PromoteControl(items["C"]);
     EXPECT_EQ(items["C"]->Parent(), toolBar->OptionWindowPanel());
@@ -181,7 +170,7 @@ TEST_F(OptionDropDown, RightHandlePressFiresTheEventThenShowsTheDropDown) {
         NewDockedToolBar();
         Fill({"A", "B", "C"});
         if (hidden) {
-            ShortenBy(1);
+            ShortenPastLastItem(toolBar, 1);
             toolBar->SetAutoOptionMenu(true);
         }
         int optionClicks = 0;
@@ -190,7 +179,7 @@ TEST_F(OptionDropDown, RightHandlePressFiresTheEventThenShowsTheDropDown) {
                 << "the event comes before the drop-down";
             ++optionClicks;
         };
-        UiInput::Click(toolBar, toolBar->Width() - kDropDownRightHandle / 2, toolBar->Height() / 2);
+        UiInput::Click(toolBar, toolBar->Width() - kRightHandleWidth / 2, toolBar->Height() / 2);
         EXPECT_EQ(optionClicks, 1);
         ASSERT_NE(toolBar->OptionWindow(), nullptr);
         EXPECT_EQ(toolBar->OptionWindow()->Visible(), hidden);
@@ -291,11 +280,11 @@ TEST_F(OptionDropDownPlacement, FloatingOpensAtItsAnchor) {
 
 TEST_F(OptionDropDown, AutoOptionMenuRefillsTheVisibleDropDownOnRealign) {
     Fill({"A", "B", "C"});
-    ShortenBy(1);
+    ShortenPastLastItem(toolBar, 1);
     toolBar->SetAutoOptionMenu(true);
     toolBar->ShowOptionDropDown(0, 0, false);
     ASSERT_EQ(Listed(), std::vector<String>{QStringLiteral("C")});
-    ShortenBy(kDropDownItem + 1);
+    SetDockedWidth(toolBar, toolBar->Width() - kDropDownItem);
     toolBar->ControlRealigned(items["A"]);
     EXPECT_EQ(Listed(), (std::vector<String>{QStringLiteral("B"), QStringLiteral("C")}));
 }
@@ -303,7 +292,7 @@ TEST_F(OptionDropDown, AutoOptionMenuRefillsTheVisibleDropDownOnRealign) {
 TEST_F(OptionDropDown, DockedGlowButtonClickHidesTheDropDown) {
     Fill({"A", "B"});
     auto* const button = AddGlowButton(toolBar, 0, 30, 22, bsLabel);
-    ShortenBy(1);
+    ShortenPastLastItem(toolBar, 1);
     toolBar->SetAutoOptionMenu(true);
     toolBar->ShowOptionDropDown(0, 0, false);
     ASSERT_TRUE(toolBar->OptionWindow()->Visible());

@@ -46,27 +46,15 @@ TPoint CentreOf(const TRect& R) {
     return TPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
 }
 
-class OptionEntries : public ToolBarForm {
+class OptionEntries : public ShownDockedToolBarForm {
 protected:
-    void SetUp() override {
-        ToolBarForm::SetUp();
-        form_->SetBounds(100, 100, 700, 400);
-        dock = New<AdvToolBar::ToolBarDoubles::TRecordingDockPanel>();
-        toolBar = NewToolBar(dock);
-        toolBar->SetCaption(QStringLiteral("Standard"));
-        UiInput::ShowForm(form_.get());
-    }
     // Adds First and Second, shortens the toolbar so that Second is hidden and opens the
     // drop-down with both entries.
     void Open(TPopupMenu* Menu) {
         first = AddItem(toolBar, 0, 23);
         first->SetName(QStringLiteral("First"));
         AddItem(toolBar, 0, 23)->SetName(QStringLiteral("Second"));
-        const TControl* const last = toolBar->ToolBarControls(toolBar->ToolBarControlCount() - 1);
-        toolBar->SetAllowBoundChange(true);
-        toolBar->Constraints()->SetMinWidth(0);
-        toolBar->SetWidth(last->Left() + last->Width() + 14 - 1);
-        toolBar->SetAllowBoundChange(false);
+        ShortenPastLastItem(toolBar, 1);
         ASSERT_EQ(toolBar->HiddenControls().Count(), 1);
         auto* const item = new TMenuItem(form_.get());
         item->SetCaption(QStringLiteral("Customize the toolbar"));
@@ -97,8 +85,6 @@ protected:
         return int(measure.itemWidth);
     }
 
-    AdvToolBar::ToolBarDoubles::TRecordingDockPanel* dock = nullptr;
-    AdvToolBar::TAdvToolBar* toolBar = nullptr;
     TToolBarItemDouble* first = nullptr;
     AdvToolBar::TOptionSelectorWindow* window = nullptr;
     AdvToolBar::TControlSelectorPanel* panel = nullptr;

@@ -7,8 +7,10 @@
 #include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/SizeConstraints.h"
 #include "tests/kit/ApplicationFixture.h"
 #include "tests/kit/GdiplusSession.h"
+#include "tests/kit/UiInput.h"
 #include "tests/office/toolbar/ToolBarDoubles.h"
 
 #include <memory>
@@ -66,6 +68,37 @@ protected:
         return origins;
     }
 
+    // Shortens a docked toolbar so that its last item ends Over pixels past the room left of
+    // the right handle (14 wide): the arrangement then hides what no longer fits.
+    static void ShortenPastLastItem(AdvToolBar::TAdvCustomToolBar* ToolBar, int Over) {
+        const TControl* const last = ToolBar->ToolBarControls(ToolBar->ToolBarControlCount() - 1);
+        SetDockedWidth(ToolBar, last->Left() + last->Width() + kRightHandleWidth - Over);
+    }
+    // Sets a docked toolbar's width past its dock panel and its least length.
+    static void SetDockedWidth(AdvToolBar::TAdvCustomToolBar* ToolBar, int Width) {
+        ToolBar->SetAllowBoundChange(true);
+        ToolBar->Constraints()->SetMinWidth(0);
+        ToolBar->SetWidth(Width);
+        ToolBar->SetAllowBoundChange(false);
+    }
+    static constexpr int kRightHandleWidth = 14;
+
     GdiplusSession gdiplus_;
     std::unique_ptr<TForm> form_;
+};
+
+// A shown form with a captioned toolbar on a recording dock panel, for the option drop-down.
+class ShownDockedToolBarForm : public ToolBarForm {
+protected:
+    void SetUp() override {
+        ToolBarForm::SetUp();
+        form_->SetBounds(100, 100, 700, 400);
+        dock = New<AdvToolBar::ToolBarDoubles::TRecordingDockPanel>();
+        toolBar = NewToolBar(dock);
+        toolBar->SetCaption(QStringLiteral("Standard"));
+        UiInput::ShowForm(form_.get());
+    }
+
+    AdvToolBar::ToolBarDoubles::TRecordingDockPanel* dock = nullptr;
+    AdvToolBar::TAdvToolBar* toolBar = nullptr;
 };
