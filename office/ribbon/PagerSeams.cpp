@@ -1,17 +1,9 @@
-// The pager's operations that its later parts fill: the tab-strip layout, the caption and
-// its buttons, glass, the styler link and tones, the key hook and the saved state. Until
-// then the pager shows its pages without tab layout, caption buttons or glass.
+// The pager's operations that its later parts fill: the caption and its buttons, glass, the styler
+// link and tones, the key hook and the saved state. Until then the pager shows its pages without
+// caption buttons or glass.
 #include "office/ribbon/AdvToolBarPager.h"
 
 namespace AdvToolBar {
-
-void TAdvToolBarPager::UpdateTabs() {}
-void TAdvToolBarPager::FitTabs() {}
-void TAdvToolBarPager::PlaceTabs() {}
-void TAdvToolBarPager::RepackTabs() {}
-void TAdvToolBarPager::ResetTabScroller() {}
-void TAdvToolBarPager::UpdateTabScroller() {}
-void TAdvToolBarPager::TabGroupsChanged() {}
 
 void TAdvToolBarPager::UpdateCaptionButtons(bool) {}
 void TAdvToolBarPager::UpdateMDIButtons(bool) {}
