@@ -253,6 +253,8 @@ public:
     bool NonActiveMouseWheelOnFocus() const { return nonActiveMouseWheelOnFocus_; }
     bool MinimizeApp() const { return minimizeApp_; }
     bool AutoCompactToolBars() const { return autoCompactToolBars_; }
+    // Switched on, every page fits its toolbars at once.
+    void SetAutoCompactToolBars(bool Value);
     TAdvQuickAccessToolBar* QuickAccessToolBar() const { return quickAccessToolBar_; }
     TDockAlign GetDockAlign() const { return dockAlign_; }
     bool PropertiesLoaded() const { return propertiesLoaded_; }
