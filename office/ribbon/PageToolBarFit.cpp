@@ -145,11 +145,18 @@ Expansion ExpandFirstCompact(const std::vector<IPageFitToolBar*>& List, bool Ste
         }
         if (toolBar->ExpandedWidth() - toolBar->CompactWidth() + Border <= Free) {
             toolBar->SwitchCompact(false);
-            return Expansion::Expanded;
+            // A toolbar that cannot leave compact mode stays in the way.
+            return toolBar->Compact() ? Expansion::Blocked : Expansion::Expanded;
         }
         return Expansion::Blocked;
     }
     return Expansion::None;
+}
+
+// False when the toolbar could not enter compact mode: the pass makes no more progress.
+bool SwitchedCompact(IPageFitToolBar& ToolBar) {
+    ToolBar.SwitchCompact(true);
+    return ToolBar.Compact();
 }
 
 IPageFitToolBar* RightMostButtonCandidate(const std::vector<IPageFitToolBar*>& List,
@@ -201,9 +208,9 @@ int TAdvPage::FitBorder() const {
     return advToolBarPager_ != nullptr ? advToolBarPager_->GetPageBorder() : 0;
 }
 
-// Each pass below repeats from the common start until a stop condition holds; the bound
-// (button steps and toolbars of the page, plus one) only guards against measures that do
-// not agree with the steps they announce.
+// Each pass below repeats from the common start until a stop condition holds, and ends when a
+// step makes no progress. The bound (64 button steps per toolbar, plus one) only guards
+// against measures that do not agree with the steps they announce.
 namespace {
 
 int RepetitionBound(const std::vector<IPageFitToolBar*>& List) {
@@ -233,7 +240,11 @@ void TAdvPage::CompactToolBarsToFit() {
         const Choice taken = ChooseShrink(list, true, false, need);
         if (taken.toolBar != nullptr) {
             TButtonSizeState state = taken.state;
-            need -= taken.toolBar->ShrinkButtons(state, true);
+            const int gained = taken.toolBar->ShrinkButtons(state, true);
+            if (gained <= 0) {
+                return;
+            }
+            need -= gained;
         }
         if (need <= 0) {
             return;
@@ -243,7 +254,9 @@ void TAdvPage::CompactToolBarsToFit() {
             if (toolBar == nullptr) {
                 return;
             }
-            toolBar->SwitchCompact(true);
+            if (!SwitchedCompact(*toolBar)) {
+                return;
+            }
             toolBar->MarkCompactSmallest();
         }
     }
@@ -278,8 +291,9 @@ void TAdvPage::ExpandToolBarsToFit() {
             return;
         }
         TButtonSizeState state = taken.state;
-        free -= taken.toolBar->GrowButtons(state, true);
-        if (free <= 0) {
+        const int grown = taken.toolBar->GrowButtons(state, true);
+        free -= grown;
+        if (grown <= 0 || free <= 0) {
             return;
         }
     }
@@ -312,8 +326,9 @@ void TAdvPage::UpdateAllToolBars() {
                 return;
             }
             TButtonSizeState state = taken.state;
-            free -= taken.toolBar->GrowButtons(state, true);
-            if (free <= 0) {
+            const int grown = taken.toolBar->GrowButtons(state, true);
+            free -= grown;
+            if (grown <= 0 || free <= 0) {
                 return;
             }
             continue;
@@ -323,14 +338,15 @@ void TAdvPage::UpdateAllToolBars() {
         const Choice taken = ChooseShrink(list, false, true, -free);
         if (taken.toolBar != nullptr) {
             TButtonSizeState state = taken.state;
-            taken.toolBar->ShrinkButtons(state, true);
+            if (taken.toolBar->ShrinkButtons(state, true) <= 0) {
+                return;
+            }
             continue;
         }
         IPageFitToolBar* const toolBar = RightMostButtonCandidate(list, false);
-        if (toolBar == nullptr) {
+        if (toolBar == nullptr || !SwitchedCompact(*toolBar)) {
             return;
         }
-        toolBar->SwitchCompact(true);
     }
     assert(!"the page's toolbars did not settle");
 }

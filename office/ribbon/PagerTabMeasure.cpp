@@ -85,7 +85,8 @@ private:
 }  // namespace
 
 int TAdvToolBarPager::MeasureTab(int Index, int& ClientWidth) {
-    if (Index < 0 || Index >= AdvPageCount()) {
+    // No styler: the pager is being freed.
+    if (Index < 0 || Index >= AdvPageCount() || currentToolBarStyler_ == nullptr) {
         return 0;
     }
     const TAdvPage& page = *AdvPages(Index);
@@ -149,7 +150,7 @@ void TAdvToolBarPager::UpdateTabGroupMargins() {
         TTabGroupItem& item = *tabGroups_->Items(group);
         item.SetTabExtraXMargin(0);
         item.SetTabCurrentExtraXMargin(0);
-        if (HasState(csDesigning)) {
+        if (HasState(csDesigning) || currentToolBarStyler_ == nullptr) {
             continue;
         }
         bool leftVisible = true;

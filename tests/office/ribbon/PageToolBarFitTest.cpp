@@ -6,6 +6,7 @@
 #include "office/ribbon/PageFitSeam.h"
 #include "office/ribbon/PageScrollButton.h"
 #include "office/ribbon/TabScroller.h"
+#include "office/toolbar/AdvToolBar.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,29 @@ TEST_F(RibbonPageFit, APagerWithAutoCompactOffLeavesItsPagesAlone) {
     EXPECT_LT(Free(), 0);
     pager->SetAutoCompactToolBars(true);
     EXPECT_GT(Free(), 0) << "switched on, the page fits at once";
+}
+
+TEST_F(RibbonPageFit, RealToolBarsThatCannotShrinkYetEndThePassesAtOnce) {
+    page = new TAdvPage(form_.get());
+    page->SetParent(form_.get());
+    page->SetBounds(0, 0, 500, 90);
+    std::vector<AdvToolBar::TAdvToolBar*> toolBars;
+    for (int i = 0; i < 3; ++i) {
+        toolBars.push_back(page->CreateAdvToolBar());
+    }
+    page->SetBounds(0, 0, 200, 90);
+    page->UpdateAllToolBars();
+    page->SetBounds(0, 0, 500, 90);
+    for (const AdvToolBar::TAdvToolBar* toolBar : toolBars) {
+        EXPECT_EQ(toolBar->Width(), 120);
+        EXPECT_FALSE(toolBar->Compact());
+    }
+    std::vector<IPageFitToolBar*> list;
+    page->CollectToolBarsByLeft(&list);
+    ASSERT_EQ(list.size(), 3U);
+    EXPECT_EQ(list[0]->Left(), 3);
+    EXPECT_EQ(list[2]->Left(), 3 + 2 * 123);
+    page->CollectToolBarsByLeft(nullptr);
 }
 
 // ---- scrolling ----
