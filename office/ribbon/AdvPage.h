@@ -149,8 +149,7 @@ private:
     void TabTextChanged();
     bool Designing() const { return HasState(csDesigning); }
     bool Loading() const { return HasState(csLoading); }
-    // The common start of the fitting passes: the ordered toolbars, or none when the page
-    // does not fit them now.
+    // The fitting passes run: not at design time, nor under a pager that has them off.
     bool FitsToolBars() const;
     int FreeWidth(const std::vector<IPageFitToolBar*>& List) const;
     int FitBorder() const;
