@@ -48,6 +48,7 @@ void TAdvPage::Loaded() {
         advToolBars_->Insert(at, toolBar);
     }
     ArrangePageToolBars();
+    UpdateAllToolBars();
 }
 
 void TAdvPage::SetParent(TWinControl* AParent) {

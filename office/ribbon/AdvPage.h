@@ -4,11 +4,13 @@
 #pragma once
 
 #include "office/glow/GlowTypes.h"
+#include "office/ribbon/PageFitSeam.h"
 #include "office/ribbon/RibbonHosts.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 
 #include <memory>
+#include <vector>
 
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
@@ -63,6 +65,31 @@ public:
     TAdvCustomGlowButton* FindCompactButton(HWND Wnd) const;
     void UpdateToolBarTones();
     void UpdateCompactButtonStyles();
+
+    // ---- fitting the toolbars into the page's width ----
+    // The shown toolbars ordered by Left (child order among equals).
+    void CollectToolBarsByLeft(std::vector<IPageFitToolBar*>* List);
+    void CompactToolBarsToFit();
+    void ExpandToolBarsToFit();
+    void UpdateAllToolBars();
+    // A toolbar on the page was shown or hidden.
+    void ToolBarVisibilityChanged(bool Visible);
+    void SetFitSource(std::unique_ptr<IPageFitSource> Source);
+    // ---- scrolling the toolbars once all are compact ----
+    int VisibleToolBarCount();
+    bool AllToolBarsCompact();
+    int CountFittingToolBars(int Index, bool Forward);
+    void UpdateToolBarScroller();
+    void ResetToolBarScroller();
+    int ScrollToolBars(int Count);
+    void ScrollToToolBar(int Index);
+    void ScrollToolBarsLeft() { ScrollToolBars(-1); }
+    void ScrollToolBarsRight() { ScrollToolBars(1); }
+    void InvalidateScrollButtons();
+    TATBTabScroller* ToolBarScroller() const { return toolBarScroller_.get(); }
+    int LeftATBIndex() const { return leftATBIndex_; }
+    TAdvPageScrollButton* LeftScrollButton() const { return leftScrollBtn_; }
+    TAdvPageScrollButton* RightScrollButton() const { return rightScrollBtn_; }
 
     // ---- tab ----
     String Caption() const { return caption_; }
@@ -122,6 +149,11 @@ private:
     void TabTextChanged();
     bool Designing() const { return HasState(csDesigning); }
     bool Loading() const { return HasState(csLoading); }
+    // The fitting passes run: not at design time, nor under a pager that has them off.
+    bool FitsToolBars() const;
+    int FreeWidth(const std::vector<IPageFitToolBar*>& List) const;
+    int FitBorder() const;
+    void ShowToolBarScrollButton(TAdvPageScrollButton*& Button, bool Needed, bool Left);
 
     std::unique_ptr<TDbgList> advToolBars_ = std::make_unique<TDbgList>();
     TAdvToolBarPager* advToolBarPager_ = nullptr;
@@ -157,6 +189,7 @@ private:
     int leftATBIndex_ = 0;
     TAdvPageScrollButton* leftScrollBtn_ = nullptr;
     TAdvPageScrollButton* rightScrollBtn_ = nullptr;
+    std::unique_ptr<IPageFitSource> fitSource_;
 
     // Tab geometry.
     int tabLeft_ = 0;

@@ -114,6 +114,13 @@ void TAdvPage::WndProc(TMessage& Message) {
     TCustomControl::WndProc(Message);
     if (Message.Msg == CM_CONTROLCHANGE) {
         ControlChanged(reinterpret_cast<TControl*>(Message.WParam), Message.LParam != 0);
+    } else if (Message.Msg == WM_SIZE && Width() != oldWidth_) {
+        if (Width() < oldWidth_) {
+            CompactToolBarsToFit();
+        } else {
+            ExpandToolBarsToFit();
+        }
+        ResetToolBarScroller();
     }
 }
 

@@ -113,6 +113,50 @@ public:
     // The extra margin each tab of the group has on either side after squeezing.
     int TabGroupExtraMargin(int Group) const;
 
+    // ---- tab measuring, fitting, scrolling and hit tests ----
+    static constexpr int MinTabWidth = 24;
+    // The tab's width with the settings' margins; ClientWidth its content. 0 for an invalid
+    // index (ClientWidth untouched).
+    int MeasureTab(int Index, int& ClientWidth);
+    void MeasureTabClientWidth(int Index);
+    void UpdateTabGroupMargins();
+    // The visible tabs of the range with the spacing after each but the pager's last page.
+    int GetTabsWidth(int From, int To) const;
+    int GetTotalTabsWidth() const;
+    int FirstVisibleTabIndex() const;
+    int LastVisibleTabIndex() const;
+    int CountVisibleTabs(int From, int To) const;
+    int VisibleTabCount() const;
+    int WidestTabIndex(bool IncludeGrouped) const;
+    int NarrowestShrunkTabIndex(bool PreferGrouped) const;
+    bool HasTabWiderThanMin(bool IncludeGrouped) const;
+    bool HasShrunkTab() const;
+    // How much the visible grouped tabs are squeezed below their measured widths.
+    int GetGroupTabsShrink() const;
+    // The tabs from From that fit the tabs' area laid out from its left edge; Last gets the
+    // last one counted.
+    int CountFittingTabs(int From, bool Forward, int& Last) const;
+    int ScrollTabs(int Delta);
+    void ScrollToTab(int Index);
+    void ScrollTabsLeft() { ScrollTabs(-1); }
+    void ScrollTabsRight() { ScrollTabs(1); }
+    int StartTabIndex() const { return startTabIndex_; }
+    TAdvPageScrollButton* LeftScrollButton() const { return leftScrollBtn_; }
+    TAdvPageScrollButton* RightScrollButton() const { return rightScrollBtn_; }
+    TRect GetTabRect(int Index) const;
+    TRect GetTabRect(const TAdvPage* Page) const { return GetTabRect(IndexOfPage(Page)); }
+    TRect GetVisibleTabRect(int Index) const;
+    TRect GetVisibleTabRect(const TAdvPage* Page) const {
+        return GetVisibleTabRect(IndexOfPage(Page));
+    }
+    void GetTabGroupRect(int Group, bool& LeftVisible, TRect& Rect, bool& RightVisible) const;
+    int TabAtPos(int X, int Y) const;
+    int TabGroupAtPos(int X, int Y) const;
+    int GetTabGroupTabCount(int Group) const;
+    void InvalidateTab(int Index);
+    void InvalidatePageTop();
+    bool NeedsTabSeparator(int Index) const;
+
     // ---- caption, MDI, help and expand/collapse buttons; glass; state (later) ----
     void UpdateCaptionButtons(bool Force);
     void UpdateMDIButtons(bool Force);
@@ -212,6 +256,8 @@ public:
     bool NonActiveMouseWheelOnFocus() const { return nonActiveMouseWheelOnFocus_; }
     bool MinimizeApp() const { return minimizeApp_; }
     bool AutoCompactToolBars() const { return autoCompactToolBars_; }
+    // Switched on, every page fits its toolbars at once.
+    void SetAutoCompactToolBars(bool Value);
     TAdvQuickAccessToolBar* QuickAccessToolBar() const { return quickAccessToolBar_; }
     TDockAlign GetDockAlign() const { return dockAlign_; }
     bool PropertiesLoaded() const { return propertiesLoaded_; }
@@ -290,6 +336,15 @@ private:
     static bool IsAppShapeButton(const TControl& Control);
     // On glass the application button takes the tab background colour.
     void ColorAppButtonOnGlass(TControl& Button) const;
+
+    // Tab fitting and scrolling.
+    void ShiftTabsAfter(int Index, int Delta);
+    void SqueezeTabs(int Avail);
+    void ShrinkTabs(int Over);
+    void WidenTabs(int Avail);
+    void GiveBackPair(int& Left, int& Right, int Avail);
+    void ShowTabScrollButton(TAdvPageScrollButton*& Button, bool Needed, bool Left);
+    void ShiftAllTabs(int Delta);
 
     // Pages and tabs.
     std::unique_ptr<TDbgList> advPages_ = std::make_unique<TDbgList>();

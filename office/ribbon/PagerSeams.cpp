@@ -1,17 +1,9 @@
-// The pager's operations that its later parts fill: the tab-strip layout, the caption and
-// its buttons, the glass caption layer, the styler's change codes and tones, the key hook and
-// the saved state. Until then the pager shows its pages without tab layout, caption buttons
-// or caption layer.
+// The pager's operations that its later parts fill: the caption and its buttons, the glass
+// caption layer, the styler's change codes and tones, the key hook and the saved state. Until
+// then the pager shows its pages without caption buttons or caption layer.
 #include "office/ribbon/AdvToolBarPager.h"
 
 namespace AdvToolBar {
-
-void TAdvToolBarPager::UpdateTabs() {}
-void TAdvToolBarPager::FitTabs() {}
-void TAdvToolBarPager::PlaceTabs() {}
-void TAdvToolBarPager::RepackTabs() {}
-void TAdvToolBarPager::ResetTabScroller() {}
-void TAdvToolBarPager::UpdateTabScroller() {}
 
 void TAdvToolBarPager::UpdateCaptionButtons(bool) {}
 void TAdvToolBarPager::UpdateMDIButtons(bool) {}

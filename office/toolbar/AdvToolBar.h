@@ -315,6 +315,12 @@ public:
     void HideCompactWindow();
     void UpdateCompactButtonStyle();
     TAdvCustomGlowButton* CompactButton() const;
+    // Ribbon compaction's measures and steps: compact (FCompact); not made compact through
+    // the Compact property; the clone is in its smallest layout; the width it takes expanded.
+    bool Compact() const { return compact_; }
+    bool IsAutoCompact() const;
+    void MarkCompactSmallest();
+    int GetExpandedWidth() const;
 
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
@@ -541,6 +547,14 @@ private:
 class TAdvToolBar : public TAdvCustomToolBar {
 public:
     using TAdvCustomToolBar::TAdvCustomToolBar;
+    // Enters or leaves compact mode on a ribbon page; the width of its compact button.
+    void SwitchCompact(bool Value);
+    int GetCompactWidth() const;
 };
+
+// One shrink or grow step of a ribbon toolbar's glow buttons (Apply) or its measure: the
+// width gained or needed, 0 for none; NewState gets the size state the step goes to.
+int ShrinkToolBarButtons(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState, bool Apply);
+int GrowToolBarButtons(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState, bool Apply);
 
 }  // namespace AdvToolBar
