@@ -32,8 +32,7 @@ AdvToolBar::TAdvDockPanel* NewDock(TForm* Form, AdvToolBar::TDockAlign Edge) {
 }
 
 // A toolbar of ButtonCount glow buttons docked into a new row of Dock.
-AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, AdvToolBar::TAdvDockPanel* Dock,
-                                          int ButtonCount) {
+AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount) {
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
     toolBar->SetParent(Dock);
     for (int i = 0; i < ButtonCount; ++i) {
@@ -43,6 +42,18 @@ AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, AdvToolBar::TAdvDockPanel
         toolBar->AddToolBarControl(button);
     }
     return toolBar;
+}
+
+// ---- dragging, floating and docking again ----
+// Every docked toolbar can be dragged out by its grip and onto another dock panel; this one
+// starts out floating beside the form, in two rows, and can be dragged by its caption and
+// reshaped by an edge of its window.
+void AddFloatingToolBar(TForm* Form) {
+    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6);
+    toolBar->SetName(QStringLiteral("FloatingToolBar"));
+    toolBar->SetCaption(QStringLiteral("Floating"));
+    toolBar->MakeFloating(Form->Left() + Form->Width() + 20, Form->Top() + 40, true);
+    toolBar->SetFloatingRows(2);
 }
 
 }  // namespace
@@ -61,6 +72,7 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     NewDockedToolBar(form, top, 3);
     NewDockedToolBar(form, left, 4);
     NewDockedToolBar(form, bottom, 8);
+    AddFloatingToolBar(form);
     return form;
 }
 

@@ -1,5 +1,7 @@
 // The "Docking" demo: a form with top, left and bottom dock panels holding toolbars of glow
-// buttons in rows; resizing the form re-arranges the rows.
+// buttons in rows; resizing the form re-arranges the rows. Toolbars are dragged out by their
+// grips to float, and onto another dock panel to dock; one floats beside the form from the
+// start (named "FloatingToolBar").
 #pragma once
 
 #include "office/toolbar/ToolBarTypes.h"

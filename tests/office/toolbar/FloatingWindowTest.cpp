@@ -2,6 +2,7 @@
 // frame it paints and closing it.
 #include "office/toolbar/PopupWindows.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Messages.h"
 #include "tests/kit/UiPixels.h"

@@ -1,5 +1,6 @@
 // A toolbar made to float: the window it gets, moving it, docking it again, and the window
 // following its form's visibility under the fake clock.
+#include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/PopupWindows.h"
 #include "platform/ui/Messages.h"
 #include "tests/kit/FakeClock.h"
