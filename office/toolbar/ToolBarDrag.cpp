@@ -19,13 +19,13 @@ constexpr int kTearOffDistance = 26;
 // A dock panel takes a dragged toolbar this far towards the inside of the form already.
 constexpr int kDockReach = 15;
 
-TRect ScreenRectOf(const TControl* Control) {
+TRect PanelScreenRect(const TControl* Control) {
     const TPoint origin = Control->ClientToScreen(TPoint(0, 0));
     return TRect(origin.X, origin.Y, origin.X + Control->Width(), origin.Y + Control->Height());
 }
 
 TRect ExtendedTowardsForm(const TAdvDockPanel* Panel) {
-    TRect r = ScreenRectOf(Panel);
+    TRect r = PanelScreenRect(Panel);
     switch (Panel->Align()) {
         case daLeft:
             r.Right += kDockReach;
