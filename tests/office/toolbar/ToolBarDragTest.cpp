@@ -36,6 +36,27 @@ TEST_F(ToolBarDragTest, TearsOffOnlyPastTwentySixPixelsAboveThePanel) {
     }
 }
 
+TEST_F(ToolBarDragTest, AVerticalToolBarTearsOffOnlyPastTwentySixPixelsBesideThePanel) {
+    AdvToolBar::TAdvDockPanel* const left = NewDock(AdvToolBar::daLeft);
+    left->SetBounds(0, 100, left->Width(), 180);
+    struct Case {
+        int beside;
+        AdvToolBar::TToolBarState state;
+    };
+    for (const Case c : {Case{26, AdvToolBar::tsDocked}, Case{27, AdvToolBar::tsFloating}}) {
+        ToolBar* const toolBar = Docked(left);
+        ASSERT_FALSE(toolBar->IsHorizontal());
+        const TPoint grab = OnForm(toolBar, 10, 3);
+        const int x = left->Left() + left->Width() + c.beside;
+        Drag(toolBar, 10, 3, [&] {
+            MoveTo(x, grab.Y);
+            ReleaseAt(x, grab.Y);
+        });
+        EXPECT_EQ(toolBar->GetToolBarState(), c.state) << c.beside << " px beside";
+        Discard(toolBar);
+    }
+}
+
 TEST_F(ToolBarDragTest, WithoutAllowFloatingNeverTearsOffButDocksElsewhere) {
     ToolBar* const toolBar = Docked(top);
     toolBar->SetAllowFloating(false);
