@@ -15,6 +15,7 @@
 #include "platform/ui/Edit.h"
 
 #include <memory>
+#include <vector>
 
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
@@ -122,8 +123,6 @@ public:
     // Where the toolbar is: its floating window's place while floating, else its own.
     TPoint GetPosition() const;
     bool PersistSettingLoaded() const { return persistSettingLoaded_; }
-    // Puts the toolbar into a floating window at (X, Y), or at the cursor without UsePoint.
-    void MakeFloating(int X, int Y, bool UsePoint);
 
     // ---- layout and sizing ----
     bool AutoSize() const { return autoSize_; }
@@ -284,6 +283,28 @@ public:
     void CaptionOptionClick();
     // Docks a floating toolbar back (AutoDockOnClose) or hides it and fires OnClose.
     void CloseFloating();
+    // ---- dragging, docking and floating ----
+    // Runs a whole drag from a press at (X, Y): moves the toolbar within and between dock
+    // panels, tears it off into a floating window and docks it again, until the release.
+    void DragToolBar(TShiftState Shift, int X, int Y);
+    // One step of the drag to the pointer at (X, Y).
+    void DragMove(TShiftState Shift, int X, int Y);
+    // Ends a drag; harmless when none runs.
+    void StopDragging();
+    bool Dragging() const { return draging_; }
+    bool CanDockTo(TAdvDockPanelBase* Panel);
+    // Puts the toolbar into a new floating window at (X, Y), or at the cursor.
+    void MakeFloating(int X, int Y, bool UsePoint);
+    // Moves the floating window to P, or makes the toolbar float there.
+    void SetToolBarFloating(TPoint P);
+    // Docks the toolbar into the panel (nothing for none) and frees its floating window.
+    void Dock(TAdvDockPanelBase* NewDockSite);
+    // The form whose visibility the floating window follows, and whether the window is hidden
+    // only because that form is.
+    TCustomForm* ParentForm() const { return parentForm_; }
+    bool AutoHiding() const { return autoHiding_; }
+    // The identifier of the running visibility poll, 0 when none runs.
+    int FloatingPollTimer() const { return timerID_; }
     // Whether hints of disabled items show (answered by the ribbon key and hint code).
     bool ShowsDisabledControlHints() const;
     bool OptionTimerRunning() const { return optionTimer_ != nullptr; }
@@ -414,6 +435,25 @@ private:
     void StartOptionAnimation(int Increment, TGlowState State);
     void EndOptionPhase();
     TPoint OptionAnchor(bool Floating) const;
+    // Dragging and floating (ToolBarDrag.cpp, ToolBarFloating.cpp).
+    struct TDockCandidate {
+        TAdvDockPanelBase* Panel;
+        TRect Rect;  // in screen coordinates, reaching 15 px further into the form
+    };
+    void CollectDockCandidates(TControl* Control);
+    void ExtendCandidateRects();
+    TWinControl* DragSearchStart() const;
+    bool DragHorizontal(int X, int Y);
+    bool DragVertical(int X, int Y);
+    bool DockUnderPointer(TPoint Pointer);
+    void TearOff();
+    void BeforeFloatingMessage(TMessage& Message);
+    void AfterFloatingMessage(const TMessage& Message);
+    void PollParentForm();
+    void FreeFloatingWindow();
+    std::vector<TDockCandidate> dockList_;
+    // Expires when the toolbar is freed, so a drag loop notices it.
+    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 
     // Styler link.
     TCustomAdvToolBarStyler* internalToolBarStyler_ = nullptr;  // owned as a component

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class TCanvas;
 class TTimer;
 
 namespace AdvToolBar {
@@ -41,9 +42,35 @@ public:
     // Fits the window around its toolbar, inside the frame.
     void SetWindowSize();
 
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Loaded() override;
+    // The frame in BorderColor, its inner corners squared off.
+    void PaintWindow(HDC DC) override;
+    // A press in an edge zone starts reshaping the toolbar into more or fewer rows.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
 private:
+    enum TResizingClip { rcLeft, rcTop, rcRight, rcBottom };
+    // The edge zone under (X, Y) in the order a press tests them, or none.
+    bool EdgeAt(int X, int Y, TResizingClip& Clip) const;
+    // Tries the row count; true when the toolbar took it.
+    bool TryFloatingRows(int Rows);
+    bool StepBack(int X, int Y);
+    void KeepOppositeEdge(int OldWidth, int OldHeight);
+
     int borderWidth_ = 2;
     TColor borderColor_ = TColor(0x006D6D6D);
+    std::unique_ptr<TCanvas> canvas_;
+    TCursor oldCursor_ = crDefault;
+    bool resizing_ = false;
+    TResizingClip resizingClip_ = rcRight;
+    int resizingDir_ = 0;  // 0 no step yet, 1 the last step went outward, 2 inward
+    int mouseX_ = 0;       // the dragged edge after the last step
+    int mouseY_ = 0;
 };
 
 class TCompactWindow : public TToolBarPopupForm {

@@ -129,6 +129,9 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == floatingWindow_) {
         floatingWindow_ = nullptr;
     }
+    if (AComponent == parentForm_) {
+        parentForm_ = nullptr;
+    }
     if (AComponent == images_) {
         SetImages(nullptr);
         Invalidate();

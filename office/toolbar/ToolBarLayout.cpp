@@ -718,10 +718,17 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         Message.Result = 1;
         return;
     }
+    BeforeFloatingMessage(Message);
     if (HandleMouseMessage(Message)) {
         return;
     }
+    // A press may run a drag, during which anything may free the toolbar.
+    const std::weak_ptr<int> alive = lifeToken_;
     TCustomControl::WndProc(Message);
+    if (alive.expired()) {
+        return;
+    }
+    AfterFloatingMessage(Message);
     if (Message.Msg == CM_VISIBLECHANGED && !dockTold) {
         TellDockOfVisibility();
     }

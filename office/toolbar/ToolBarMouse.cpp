@@ -9,6 +9,7 @@
 #include "platform/ui/HintManager.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/Screen.h"
 
 #include <cstdint>
 
@@ -103,13 +104,24 @@ void TAdvCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
     const bool designing = HasState(csDesigning);
     if (toolBarState_ != tsFloating) {
         if (PtInDragGrip(X, Y)) {
-            return;  // the grip moves the toolbar; the handle is elsewhere
+            if (!locked_ && Button == mbLeft) {
+                DragToolBar(Shift, X, Y);
+            }
+            return;
         }
         if (!designing && PtInRightHandle(X, Y)) {
             downPopupIndicator_ = true;
             DrawRightHandle();
             RightHandleClick();
         }
+    } else if (PtInFloatingCaption(X, Y)) {
+        if (Button == mbLeft) {
+            if (Screen->Cursor() != crSizeAll) {
+                Screen->SetCursor(crSizeAll);
+            }
+            DragToolBar(Shift, X, Y);
+        }
+        return;
     } else if (PtInOptionButton(X, Y)) {
         if (!downCustomizedBtn_) {
             downCustomizedBtn_ = true;

@@ -34,8 +34,7 @@ AdvToolBar::TAdvDockPanel* NewDock(TForm* Form, AdvToolBar::TDockAlign Edge) {
 
 // A toolbar of ButtonCount glow buttons docked into a new row of Dock; the store knows it by
 // its name.
-AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, AdvToolBar::TAdvDockPanel* Dock,
-                                          int ButtonCount) {
+AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount) {
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
     toolBar->SetName(QStringLiteral("ToolBar%1").arg(Form->ComponentCount()));
     toolBar->SetParent(Dock);
@@ -58,6 +57,18 @@ void KeepLayout(AdvToolBar::TAdvDockPanel* Dock) {
     settings->SetEnabled(true);
 }
 
+// ---- dragging, floating and docking again ----
+// Every docked toolbar can be dragged out by its grip and onto another dock panel; this one
+// starts out floating beside the form, in two rows, and can be dragged by its caption and
+// reshaped by an edge of its window.
+void AddFloatingToolBar(TForm* Form) {
+    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6);
+    toolBar->SetName(QStringLiteral("FloatingToolBar"));
+    toolBar->SetCaption(QStringLiteral("Floating"));
+    toolBar->MakeFloating(Form->Left() + Form->Width() + 20, Form->Top() + 40, true);
+    toolBar->SetFloatingRows(2);
+}
+
 }  // namespace
 
 TForm* CreateDockingDemo(TComponent* Owner) {
@@ -74,6 +85,7 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     NewDockedToolBar(form, top, 3);
     NewDockedToolBar(form, left, 4);
     NewDockedToolBar(form, bottom, 8);
+    AddFloatingToolBar(form);
     // The layout the form had when it last went comes back: the form is built in code, so the
     // panels read it here rather than when loaded.
     for (AdvToolBar::TAdvDockPanel* const dock : {top, bottom, left}) {

@@ -1,7 +1,8 @@
 // The "Docking" demo: a form with top, left and bottom dock panels holding toolbars of glow
-// buttons in rows; resizing the form re-arranges the rows. The layout, floating toolbars
-// included, is kept in an INI file in the user's configuration folder: written when the form
-// goes, read back when it is built again.
+// buttons in rows; resizing the form re-arranges the rows. Toolbars are dragged out by their
+// grips to float, and onto another dock panel to dock; one floats beside the form from the
+// start (named "FloatingToolBar"). The layout of the dock panels is kept in an INI file in the
+// user's configuration folder: written when the form goes, read back when it is built again.
 #pragma once
 
 #include "office/toolbar/ToolBarTypes.h"

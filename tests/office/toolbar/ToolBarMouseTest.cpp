@@ -4,6 +4,7 @@
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/GradientBars.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/PopupMenu.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/toolbar/ToolBarPaintForm.h"
@@ -129,7 +130,9 @@ TEST_F(ToolBarMouseTest, ReleasesOverTheGripOrTheHandleAreNoClicks) {
     RecordOptionClicks(toolBar);
     int clicks = 0;
     toolBar->OnClick = [&](TObject*) { ++clicks; };
-    UiInput::Click(toolBar, 3, 10);
+    // A press on the grip drags the toolbar until the release.
+    MessageQueue::Post([&] { UiInput::MouseRelease(toolBar, mbLeft, 3, 10); });
+    UiInput::MousePress(toolBar, mbLeft, 3, 10);
     UiInput::Click(toolBar, 95, 13);
     EXPECT_EQ(clicks, 0);
     UiInput::Click(toolBar, 40, 13);

@@ -4,6 +4,7 @@
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "office/toolbar/ToolBarUnit.h"
+#include "platform/graphics/Font.h"
 #include "tests/office/toolbar/ToolBarForm.h"
 
 #include <gtest/gtest.h>
