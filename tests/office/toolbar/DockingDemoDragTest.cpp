@@ -12,6 +12,7 @@
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/platform/system/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ protected:
         }
     }
 
+    TemporaryRegistry config;  // the form keeps its layout in the configuration folder
     GdiplusSession gdiplus;
     std::unique_ptr<TForm> form;
 };
