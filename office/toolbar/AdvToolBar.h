@@ -23,6 +23,7 @@ class TCustomForm;
 class TCustomImageList;
 class TFont;
 class TGDIPPicture;
+class TMainMenu;
 class TPopupMenu;
 class TTimer;
 
@@ -309,6 +310,22 @@ public:
     void UpdateCompactButtonStyle();
     TAdvCustomGlowButton* CompactButton() const;
 
+    // ---- menu bar (ToolBarMenuBar.cpp) ----
+    // Every top-level item of the menu becomes a menu-bar button, in menu order.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* Value);
+    // Copies the items into their buttons again; rebuilds when an item has no button.
+    void UpdateMenu();
+    // The items of AMenu take the places of the bar's items of the same GroupIndex.
+    void MergeMenu(TMainMenu* AMenu);
+    void UnmergeMenu(TMainMenu* AMenu);
+    TMainMenu* MergedMenu() const { return mergedMenu_; }
+    // Every item of the menu at every depth.
+    int CountMenuItems() const;
+    TCustomForm* GetOwnerForm() const;
+    // The menu's shortcuts; with ConsiderButtons also the actions of the buttons inside.
+    bool IsShortCut(std::uint16_t Key, TShiftState Shift, bool ConsiderButtons);
+
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
     TCanFloatEvent OnCanFloat;
@@ -528,6 +545,16 @@ private:
     bool persistSettingLoaded_ = false;
     bool inMenuLoop_ = false;
     bool menuFocused_ = false;
+
+    // Menu bar (ToolBarMenuBar.cpp).
+    void FreeToolBarMenuButtons(bool MergedOnly);
+    void BuildMergedMenuButtons();
+    void OrderMenuButtonsByGroup();
+    void RemoveMergedMenuButtons();
+    // A freed component was the menu or the merged menu.
+    void MenuLinkRemoved(TComponent* AComponent);
+    TMainMenu* menu_ = nullptr;
+    TMainMenu* mergedMenu_ = nullptr;
 };
 
 // The published class.

@@ -18,6 +18,7 @@ class TCustomImageList;
 class TFont;
 class TMenuItem;
 class TPicture;
+class TRootItem;
 class TTimer;
 
 namespace AdvToolBar {
@@ -111,6 +112,13 @@ public:
     TAdvButtonState State() const { return state_; }
     bool MenuSel() const { return menuSel_; }
     bool MouseInControl() const { return mouseInControl_; }
+    // Menu-bar buttons the toolbar made for its menu, and those showing a merged menu's item.
+    bool ToolBarCreated() const { return toolBarCreated_; }
+    void SetToolBarCreated(bool Value) { toolBarCreated_ = Value; }
+    bool MergedMenuButton() const { return mergedMenuButton_; }
+    void SetMergedMenuButton(bool Value) { mergedMenuButton_ = Value; }
+    // The click a shortcut of the button's action runs when the action has no handler.
+    void ActionClick() { Click(); }
 
     // ---- properties ----
     bool AllowAllUp() const { return allowAllUp_; }
@@ -218,12 +226,26 @@ private:
     bool Inside(int X, int Y) const;
 
     // ---- painting ----
-    struct TFaceColors;
+    struct TFaceColors {
+        TColor From = clNone;
+        TColor To = clNone;
+        TColor SectionFrom = clNone;
+        TColor SectionTo = clNone;
+        TColor Text = clBlack;
+        TColor Border = clNone;
+        TGradientDirection Direction = gdVertical;
+        TBitmap* Glyph = nullptr;
+    };
     TFaceColors ChooseFaceColors() const;
+    // A menu-bar button's colours: the menu styler's root item while its toolbar is a menu bar.
+    TFaceColors ChooseMenuButtonColors() const;
+    // The root item of the host styler's menu styler while the host is a menu bar, else none.
+    TRootItem* MenuBarRootItem() const;
     void FillFace(TCanvas* Canvas, const TFaceColors& Colors, const TRect& R, const TRect& M) const;
     void DrawBorder(TCanvas* Canvas, TColor Color, const TRect& R, const TRect& M) const;
     void DrawMenuFrame(TCanvas* Canvas, const TRect& M, const TRect& S) const;
     bool WhiteOnMaximizedGlass() const;
+    bool FaceIsVertical() const;
     void DrawArrow(TCanvas* Canvas, const TRect& S, TColor Color) const;
     void DrawShade(TCanvas* Canvas, int X, int Y, bool FromImage);
     // Th: the caption's height, the breadth of a turned caption's cell.
@@ -275,6 +297,8 @@ private:
     bool propHot_ = false;
     bool menuSel_ = false;
     bool grouped_ = true;
+    bool toolBarCreated_ = false;
+    bool mergedMenuButton_ = false;
 };
 
 // The published button.

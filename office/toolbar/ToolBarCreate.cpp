@@ -87,6 +87,10 @@ void TAdvCustomToolBar::Loaded() {
     SortToolBarControls();
     PositionControls(true);
     BuildSequenceList(seqControlList_.get(), true);
+    if (menu_ != nullptr) {
+        AdjustItemSizes(true);
+        UpdateMenu();
+    }
     ApplyStylerToControls();
     propertiesLoaded_ = true;
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&
@@ -133,6 +137,7 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == optionMenu_) {
         optionMenu_ = nullptr;
     }
+    MenuLinkRemoved(AComponent);
     if (auto* const control = dynamic_cast<TControl*>(AComponent)) {
         ControlRemoved(control);
     }
