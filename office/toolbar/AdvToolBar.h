@@ -20,10 +20,12 @@ class TAdvCustomGlowButton;
 class TAdvHintInfo;
 struct THintInfo;
 class TCustomForm;
+class TAdvPopupMenu;
 class TCustomImageList;
 class TFont;
 class TGDIPPicture;
 class TMainMenu;
+class TMenuItem;
 class TPopupMenu;
 class TTimer;
 
@@ -325,6 +327,14 @@ public:
     TCustomForm* GetOwnerForm() const;
     // The menu's shortcuts; with ConsiderButtons also the actions of the buttons inside.
     bool IsShortCut(std::uint16_t Key, TShiftState Shift, bool ConsiderButtons);
+    // Shows the popup of a menu-bar button below it (beside it on a vertical toolbar) and
+    // returns once it has closed; false when there was nothing to show or the toolbar was
+    // freed meanwhile (ToolBarMenuLoop.cpp).
+    virtual bool DropDownButtonMenu(TAdvCustomToolBarButton* Button);
+    // Gives the sub-items lent to the popup back to their menu item.
+    void RestoreButtonMenu();
+    TAdvPopupMenu* ActiveMenu() const { return tempMenu_; }
+    bool MenuDropped() const { return menuDropped_; }
 
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
@@ -555,6 +565,21 @@ private:
     void MenuLinkRemoved(TComponent* AComponent);
     TMainMenu* menu_ = nullptr;
     TMainMenu* mergedMenu_ = nullptr;
+    // Menu loop (ToolBarMenuLoop.cpp).
+    bool HandleMenuMessage(TMessage& Message);
+    void MenuClosed();
+    void PostMenuClosed();
+    TPoint MenuPopupPoint(TAdvCustomToolBarButton* Button, int Width) const;
+    // Ends what a toolbar being freed still has open.
+    void LeaveMenuBar();
+    TAdvPopupMenu* tempMenu_ = nullptr;  // owned as a component
+    TMenuItem* buttonMenu_ = nullptr;
+    TAdvCustomToolBarButton* menuButton_ = nullptr;
+    TAdvCustomToolBarButton* lastMenuButton_ = nullptr;
+    bool menuDropped_ = false;
+    bool captureChangeCancels_ = false;
+    // Cleared when the toolbar is freed: a handler run from its popup may free it.
+    std::shared_ptr<bool> menuBarAlive_ = std::make_shared<bool>(true);
 };
 
 // The published class.

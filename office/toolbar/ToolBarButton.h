@@ -119,6 +119,19 @@ public:
     void SetMergedMenuButton(bool Value) { mergedMenuButton_ = Value; }
     // The click a shortcut of the button's action runs when the action has no handler.
     void ActionClick() { Click(); }
+    // A menu-bar button draws itself pressed and asks its toolbar for its popup.
+    void DoDropDown();
+    // Asks the toolbar host for the popup of the drop-down menu or menu item.
+    bool CheckMenuDropdown();
+    // Set by the toolbar while it switches to the button itself, while the popup shows, and
+    // after the press that closed it.
+    bool InternalClick() const { return internalClick_; }
+    void SetInternalClick(bool Value) { internalClick_ = Value; }
+    void SetMenuDisplayed(bool Value) { menuDisplayed_ = Value; }
+    bool MenuBeingClosed() const { return menuBeingClosed_; }
+    // False once the button is freed (a handler run from its popup may free it).
+    std::shared_ptr<bool> AliveToken() const { return alive_; }
+    void SetMenuBeingClosed(bool Value) { menuBeingClosed_ = Value; }
 
     // ---- properties ----
     bool AllowAllUp() const { return allowAllUp_; }
@@ -219,6 +232,9 @@ private:
     void RecheckMouseOver();
     bool InDropDownZone(int X, int Y) const;
     void DropDownPressed();
+    // A menu-bar button's press: opens its popup unless that press closed it.
+    void MenuPress();
+    bool TakesMenuPath() const;
     // Opens DropDownMenu below the button; false when the button was freed meanwhile.
     bool RunDropDownMenu();
     bool Loading() const { return HasState(csLoading); }
@@ -299,6 +315,9 @@ private:
     bool grouped_ = true;
     bool toolBarCreated_ = false;
     bool mergedMenuButton_ = false;
+    bool internalClick_ = false;
+    bool menuDisplayed_ = false;
+    bool menuBeingClosed_ = false;
 };
 
 // The published button.

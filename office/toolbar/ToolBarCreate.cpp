@@ -55,6 +55,7 @@ TAdvCustomToolBar::TAdvCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 TAdvCustomToolBar::~TAdvCustomToolBar() {
     Destroying();
+    LeaveMenuBar();
     // The floating window belongs to the toolbar's owner and outlives it: it must not reach
     // the freed toolbar through its close or resize.
     for (TFloatingWindow* const window :

@@ -718,7 +718,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         Message.Result = 1;
         return;
     }
-    if (HandleMouseMessage(Message)) {
+    if (HandleMenuMessage(Message) || HandleMouseMessage(Message)) {
         return;
     }
     TCustomControl::WndProc(Message);
@@ -735,6 +735,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
             ControlInserted(control);
         } else {
             ControlRemoved(control);
+            MenuLinkRemoved(control);
         }
     }
 }

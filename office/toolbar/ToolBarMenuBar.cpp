@@ -243,6 +243,20 @@ void TAdvCustomToolBar::MenuLinkRemoved(TComponent* AComponent) {
     if (AComponent == mergedMenu_) {
         UnmergeMenu(mergedMenu_);
     }
+    if (AComponent == buttonMenu_) {
+        // The item is gone: its lent sub-items go with the popup.
+        buttonMenu_ = nullptr;
+    }
+    // A handler run from a popup may free the buttons the menu loop still names.
+    if (AComponent == menuButton_) {
+        menuButton_ = nullptr;
+    }
+    if (AComponent == lastMenuButton_) {
+        lastMenuButton_ = nullptr;
+    }
+    if (AComponent == nextMenuHotButton_) {
+        nextMenuHotButton_ = nullptr;
+    }
 }
 
 int TAdvCustomToolBar::CountMenuItems() const {
