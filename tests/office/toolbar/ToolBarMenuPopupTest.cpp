@@ -17,7 +17,7 @@
 namespace {
 
 using AdvToolBar::TAdvCustomToolBarButton;
-using PopupDriverScope = TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver>;
+using MenuPopupDriverScope = TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver>;
 
 class ToolBarMenuPopup : public ToolBarButtonForm {
 protected:
@@ -53,7 +53,7 @@ protected:
     // after recording what the popup held while open.
     TRect ClickOpens(TAdvCustomToolBarButton* Button) {
         TRect shown;
-        const PopupDriverScope driver([&](TMenuLoop& Loop) {
+        const MenuPopupDriverScope driver([&](TMenuLoop& Loop) {
             RECT r;
             GetWindowRect(Loop.Window(0)->Handle(), &r);
             shown = TRect(r.Left, r.Top, r.Right, r.Bottom);
@@ -143,7 +143,7 @@ TEST_F(ToolBarMenuPopup, ThePressThatClosedAPopupDoesNotOpenItAgain) {
     EXPECT_FALSE(file->MenuBeingClosed());
     // A press marked as the one that closed the popup opens nothing; the next one does.
     file->SetMenuBeingClosed(true);
-    const PopupDriverScope driver([&](TMenuLoop&) { ++popups_; });
+    const MenuPopupDriverScope driver([&](TMenuLoop&) { ++popups_; });
     UiInput::MousePress(file, mbLeft, 5, 5);
     EXPECT_EQ(popups_, 1);
     EXPECT_FALSE(file->MenuBeingClosed());
