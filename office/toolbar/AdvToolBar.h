@@ -21,9 +21,12 @@ class TAdvCustomGlowButton;
 class TAdvHintInfo;
 struct THintInfo;
 class TCustomForm;
+class TAdvPopupMenu;
 class TCustomImageList;
 class TFont;
 class TGDIPPicture;
+class TMainMenu;
+class TMenuItem;
 class TPopupMenu;
 class TTimer;
 
@@ -343,6 +346,30 @@ public:
     void MarkCompactSmallest();
     int GetExpandedWidth() const;
 
+    // ---- menu bar (ToolBarMenuBar.cpp) ----
+    // Every top-level item of the menu becomes a menu-bar button, in menu order.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* Value);
+    // Copies the items into their buttons again; rebuilds when an item has no button.
+    void UpdateMenu();
+    // The items of AMenu take the places of the bar's items of the same GroupIndex.
+    void MergeMenu(TMainMenu* AMenu);
+    void UnmergeMenu(TMainMenu* AMenu);
+    TMainMenu* MergedMenu() const { return mergedMenu_; }
+    // Every item of the menu at every depth.
+    int CountMenuItems() const;
+    TCustomForm* GetOwnerForm() const;
+    // The menu's shortcuts; with ConsiderButtons also the actions of the buttons inside.
+    bool IsShortCut(std::uint16_t Key, TShiftState Shift, bool ConsiderButtons);
+    // Shows the popup of a menu-bar button below it (beside it on a vertical toolbar) and
+    // returns once it has closed; false when there was nothing to show or the toolbar was
+    // freed meanwhile (ToolBarMenuLoop.cpp).
+    virtual bool DropDownButtonMenu(TAdvCustomToolBarButton* Button);
+    // Gives the sub-items lent to the popup back to their menu item.
+    void RestoreButtonMenu();
+    TAdvPopupMenu* ActiveMenu() const { return tempMenu_; }
+    bool MenuDropped() const { return menuDropped_; }
+
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
     TCanFloatEvent OnCanFloat;
@@ -581,6 +608,31 @@ private:
     bool persistSettingLoaded_ = false;
     bool inMenuLoop_ = false;
     bool menuFocused_ = false;
+
+    // Menu bar (ToolBarMenuBar.cpp).
+    void FreeToolBarMenuButtons(bool MergedOnly);
+    void BuildMergedMenuButtons();
+    void OrderMenuButtonsByGroup();
+    void RemoveMergedMenuButtons();
+    // A freed component was the menu or the merged menu.
+    void MenuLinkRemoved(TComponent* AComponent);
+    TMainMenu* menu_ = nullptr;
+    TMainMenu* mergedMenu_ = nullptr;
+    // Menu loop (ToolBarMenuLoop.cpp).
+    bool HandleMenuMessage(TMessage& Message);
+    void MenuClosed();
+    void PostMenuClosed();
+    TPoint MenuPopupPoint(TAdvCustomToolBarButton* Button, int Width) const;
+    // Ends what a toolbar being freed still has open.
+    void LeaveMenuBar();
+    TAdvPopupMenu* tempMenu_ = nullptr;  // owned as a component
+    TMenuItem* buttonMenu_ = nullptr;
+    TAdvCustomToolBarButton* menuButton_ = nullptr;
+    TAdvCustomToolBarButton* lastMenuButton_ = nullptr;
+    bool menuDropped_ = false;
+    bool captureChangeCancels_ = false;
+    // Cleared when the toolbar is freed: a handler run from its popup may free it.
+    std::shared_ptr<bool> menuBarAlive_ = std::make_shared<bool>(true);
 };
 
 // The published class.

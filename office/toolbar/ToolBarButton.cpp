@@ -4,6 +4,7 @@
 
 #include "gdiplus/AdvHintInfo.h"
 #include "office/menus/AdvPopupMenu.h"
+#include "office/menus/GradientBars.h"
 #include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
@@ -133,6 +134,10 @@ TFont* TAdvCustomToolBarButton::CaptionFont() const {
     TCustomAdvToolBarStyler* const styler = HostStyler();
     if (!parentStyler_ || styler == nullptr) {
         return Font();
+    }
+    // A menu-bar button writes in the menu bar's font.
+    if (TRootItem* const root = MenuBarRootItem()) {
+        return root->Font();
     }
     return styler->ButtonAppearance()->CaptionFont();
 }

@@ -18,6 +18,7 @@ class TCustomImageList;
 class TFont;
 class TMenuItem;
 class TPicture;
+class TRootItem;
 class TTimer;
 
 namespace AdvToolBar {
@@ -111,6 +112,26 @@ public:
     TAdvButtonState State() const { return state_; }
     bool MenuSel() const { return menuSel_; }
     bool MouseInControl() const { return mouseInControl_; }
+    // Menu-bar buttons the toolbar made for its menu, and those showing a merged menu's item.
+    bool ToolBarCreated() const { return toolBarCreated_; }
+    void SetToolBarCreated(bool Value) { toolBarCreated_ = Value; }
+    bool MergedMenuButton() const { return mergedMenuButton_; }
+    void SetMergedMenuButton(bool Value) { mergedMenuButton_ = Value; }
+    // The click a shortcut of the button's action runs when the action has no handler.
+    void ActionClick() { Click(); }
+    // A menu-bar button draws itself pressed and asks its toolbar for its popup.
+    void DoDropDown();
+    // Asks the toolbar host for the popup of the drop-down menu or menu item.
+    bool CheckMenuDropdown();
+    // Set by the toolbar while it switches to the button itself, while the popup shows, and
+    // after the press that closed it.
+    bool InternalClick() const { return internalClick_; }
+    void SetInternalClick(bool Value) { internalClick_ = Value; }
+    void SetMenuDisplayed(bool Value) { menuDisplayed_ = Value; }
+    bool MenuBeingClosed() const { return menuBeingClosed_; }
+    // False once the button is freed (a handler run from its popup may free it).
+    std::shared_ptr<bool> AliveToken() const { return alive_; }
+    void SetMenuBeingClosed(bool Value) { menuBeingClosed_ = Value; }
 
     // ---- properties ----
     bool AllowAllUp() const { return allowAllUp_; }
@@ -212,6 +233,9 @@ private:
     void RecheckMouseOver();
     bool InDropDownZone(int X, int Y) const;
     void DropDownPressed();
+    // A menu-bar button's press: opens its popup unless that press closed it.
+    void MenuPress();
+    bool TakesMenuPath() const;
     // Opens DropDownMenu below the button; false when the button was freed meanwhile.
     bool RunDropDownMenu();
     bool Loading() const { return HasState(csLoading); }
@@ -219,12 +243,26 @@ private:
     bool Inside(int X, int Y) const;
 
     // ---- painting ----
-    struct TFaceColors;
+    struct TFaceColors {
+        TColor From = clNone;
+        TColor To = clNone;
+        TColor SectionFrom = clNone;
+        TColor SectionTo = clNone;
+        TColor Text = clBlack;
+        TColor Border = clNone;
+        TGradientDirection Direction = gdVertical;
+        TBitmap* Glyph = nullptr;
+    };
     TFaceColors ChooseFaceColors() const;
+    // A menu-bar button's colours: the menu styler's root item while its toolbar is a menu bar.
+    TFaceColors ChooseMenuButtonColors() const;
+    // The root item of the host styler's menu styler while the host is a menu bar, else none.
+    TRootItem* MenuBarRootItem() const;
     void FillFace(TCanvas* Canvas, const TFaceColors& Colors, const TRect& R, const TRect& M) const;
     void DrawBorder(TCanvas* Canvas, TColor Color, const TRect& R, const TRect& M) const;
     void DrawMenuFrame(TCanvas* Canvas, const TRect& M, const TRect& S) const;
     bool WhiteOnMaximizedGlass() const;
+    bool FaceIsVertical() const;
     void DrawArrow(TCanvas* Canvas, const TRect& S, TColor Color) const;
     void DrawShade(TCanvas* Canvas, int X, int Y, bool FromImage);
     // Th: the caption's height, the breadth of a turned caption's cell.
@@ -276,6 +314,11 @@ private:
     bool propHot_ = false;
     bool menuSel_ = false;
     bool grouped_ = true;
+    bool toolBarCreated_ = false;
+    bool mergedMenuButton_ = false;
+    bool internalClick_ = false;
+    bool menuDisplayed_ = false;
+    bool menuBeingClosed_ = false;
 };
 
 // The published button.

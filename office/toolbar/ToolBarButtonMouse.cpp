@@ -142,6 +142,10 @@ void TAdvCustomToolBarButton::MouseDown(TMouseButton Button, TShiftState Shift, 
         return;
     }
     mouseDownInControl_ = true;
+    if (TakesMenuPath()) {
+        MenuPress();
+        return;
+    }
     if (!dropDownButton_ || (dropDownSplit_ && !InDropDownZone(X, Y))) {
         if (!down_) {
             state_ = absDown;
@@ -219,12 +223,14 @@ void TAdvCustomToolBarButton::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TAdvCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TAdvCustomToolBarControl::MouseUp(Button, Shift, X, Y);
+    menuBeingClosed_ = false;
+    menuDisplayed_ = false;
     if (Designing()) {
         return;
     }
     mouseDownInControl_ = false;
     Invalidate();
-    if (!dragging_) {
+    if (TakesMenuPath() || !dragging_) {
         return;
     }
     dragging_ = false;

@@ -20,17 +20,6 @@ constexpr TColor kGlassIdleText = 0x00FFFFFF;
 
 }  // namespace
 
-struct TAdvCustomToolBarButton::TFaceColors {
-    TColor From = clNone;
-    TColor To = clNone;
-    TColor SectionFrom = clNone;
-    TColor SectionTo = clNone;
-    TColor Text = clBlack;
-    TColor Border = clNone;
-    TGradientDirection Direction = gdVertical;
-    TBitmap* Glyph = nullptr;
-};
-
 void TAdvCustomToolBarButton::Paint() {
     if (!Enabled()) {
         state_ = absDisabled;
@@ -46,6 +35,9 @@ void TAdvCustomToolBarButton::Paint() {
 
 // The first row that matches the state: disabled, pressed, checked, hot, normal.
 TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::ChooseFaceColors() const {
+    if (IsMenuButton()) {
+        return ChooseMenuButtonColors();
+    }
     const TButtonAppearance& own = *appearance_;
     const TButtonAppearance& src = *SourceAppearance();
     TFaceColors c;
@@ -167,6 +159,11 @@ void TAdvCustomToolBarButton::DrawMenuFrame(TCanvas* Canvas, const TRect& M, con
     Canvas->LineTo(S.Right - 1, S.Bottom);
 }
 
+// A menu-bar button lays its face out by its host's edge even when it does not turn.
+bool TAdvCustomToolBarButton::FaceIsVertical() const {
+    return IsMenuButton() ? !IsHorizontal() : IsVertical();
+}
+
 bool TAdvCustomToolBarButton::WhiteOnMaximizedGlass() const {
     if (Designing() || Parent() == nullptr || !OnGlass() || AdvQuickAccessToolBar()->FullSize() ||
         !Enabled() || state_ != absUp || propHot_) {
@@ -182,7 +179,7 @@ void TAdvCustomToolBarButton::DrawArrow(TCanvas* Canvas, const TRect& S, TColor 
         Canvas->MoveTo(X1, Y1);
         Canvas->LineTo(X2, Y2);
     };
-    if (!IsVertical() || OnGlass()) {
+    if (!FaceIsVertical() || OnGlass()) {
         const TPoint p(S.Left + (S.Width() - 5) / 2, S.Top + (S.Height() - 3) / 2 + 1);
         if (OnGlass()) {
             DrawDropDownArrowGDIP(nullptr, Canvas, Color, p);
@@ -194,7 +191,8 @@ void TAdvCustomToolBarButton::DrawArrow(TCanvas* Canvas, const TRect& S, TColor 
         return;
     }
     const int y = S.Top + (S.Height() - 5) / 2;
-    if (Position() == daLeft) {
+    // A menu-bar button's arrow points left on both edges: toward the popup's side is not kept.
+    if (Position() == daLeft && !IsMenuButton()) {
         const int x = S.Left + (S.Width() - 3) / 2 + 2;
         line(x - 2, y, x - 2, y + 5);
         line(x - 1, y + 1, x - 1, y + 4);
@@ -211,7 +209,7 @@ void TAdvCustomToolBarButton::DrawButton(TCanvas* Canvas) {
     const TRect r = ClientRect();
     TRect s;
     TRect m = r;
-    if (IsVertical()) {
+    if (FaceIsVertical()) {
         s = TRect(r.Left, r.Bottom - dropDownSectWidth_, r.Right, r.Bottom);
         if (dropDownButton_) {
             m.Bottom = s.Top;

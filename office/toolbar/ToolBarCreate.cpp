@@ -64,6 +64,7 @@ TAdvCustomToolBar::~TAdvCustomToolBar() {
     if (persistence_->Enabled() && !HasState(csDesigning)) {
         SaveReportingErrors(this, [this] { SavePosition(); });
     }
+    LeaveMenuBar();
     // The floating window belongs to the toolbar's owner and outlives it: it must not reach
     // the freed toolbar through its close or resize.
     for (TFloatingWindow* const window :
@@ -99,6 +100,10 @@ void TAdvCustomToolBar::Loaded() {
     // A toolbar its dock panel loaded first has read its section already.
     if (persistence_->Enabled() && !HasState(csDesigning) && !persistSettingLoaded_) {
         LoadPosition();
+    }
+    if (menu_ != nullptr) {
+        AdjustItemSizes(true);
+        UpdateMenu();
     }
     ApplyStylerToControls();
     propertiesLoaded_ = true;
@@ -149,6 +154,7 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == optionMenu_) {
         optionMenu_ = nullptr;
     }
+    MenuLinkRemoved(AComponent);
     if (auto* const control = dynamic_cast<TControl*>(AComponent)) {
         ControlRemoved(control);
     }

@@ -719,7 +719,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         return;
     }
     BeforeFloatingMessage(Message);
-    if (HandleMouseMessage(Message)) {
+    if (HandleMenuMessage(Message) || HandleMouseMessage(Message)) {
         return;
     }
     // A press may run a drag, during which anything may free the toolbar.
@@ -742,6 +742,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
             ControlInserted(control);
         } else {
             ControlRemoved(control);
+            MenuLinkRemoved(control);
         }
     }
 }

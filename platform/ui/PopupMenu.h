@@ -37,6 +37,9 @@ public:
     // Stored for the menus that copy it.
     TTrackButton TrackButton() const { return trackButton_; }
     void SetTrackButton(TTrackButton Value) { trackButton_ = Value; }
+    // Stored for the menus that copy it.
+    THelpContext HelpContext() const { return helpContext_; }
+    void SetHelpContext(THelpContext Value) { helpContext_ = Value; }
 
     TNotifyEvent OnPopup;
 
@@ -57,4 +60,5 @@ protected:
 private:
     TPopupAlignment alignment_ = paLeft;
     TTrackButton trackButton_ = tbRightButton;
+    THelpContext helpContext_ = 0;
 };

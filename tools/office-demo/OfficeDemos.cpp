@@ -4,6 +4,7 @@
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
+#include "tools/office-demo/MenuBarDemo.h"
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMdiDemo.h"
 #include "tools/office-demo/OfficeMenusDemo.h"
@@ -45,6 +46,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
         {QStringLiteral("Ribbon"), CreateRibbonDemo},
+        {QStringLiteral("Menu bar"), CreateMenuBarDemo},
     };
     return demos;
 }

@@ -140,6 +140,9 @@ TEST(MenuFlagsTest, CopiedMenuPropertiesAreStored) {
     menu.SetTrackButton(tbLeftButton);
     EXPECT_EQ(menu.AutoHotkeys(), maManual);
     EXPECT_EQ(menu.TrackButton(), tbLeftButton);
+    EXPECT_EQ(menu.HelpContext(), 0);
+    menu.SetHelpContext(7);
+    EXPECT_EQ(menu.HelpContext(), 7);
     TMenuItem item(nullptr);
     item.SetHelpContext(12);
     EXPECT_EQ(item.HelpContext(), 12);
