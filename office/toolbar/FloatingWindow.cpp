@@ -80,20 +80,7 @@ void TFloatingWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     resizingDir_ = 0;
     mouseX_ = X;
     mouseY_ = Y;
-    switch (resizingClip_) {
-        case rcRight:
-            mouseX_ = Width();
-            break;
-        case rcBottom:
-            mouseY_ = Height();
-            break;
-        case rcLeft:
-            mouseX_ = 0;
-            break;
-        case rcTop:
-            mouseY_ = 0;
-            break;
-    }
+    HoldMouseOnEdge();
 }
 
 void TFloatingWindow::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -146,13 +133,21 @@ bool TFloatingWindow::StepBack(int X, int Y) {
 
 // The edge opposite the dragged one stays where it was.
 void TFloatingWindow::KeepOppositeEdge(int OldWidth, int OldHeight) {
+    if (resizingClip_ == rcLeft) {
+        SetLeft(Left() + OldWidth - Width());
+    } else if (resizingClip_ == rcTop) {
+        SetTop(Top() + OldHeight - Height());
+    }
+    HoldMouseOnEdge();
+}
+
+// The drag measures from the dragged edge.
+void TFloatingWindow::HoldMouseOnEdge() {
     switch (resizingClip_) {
         case rcLeft:
-            SetLeft(Left() + OldWidth - Width());
             mouseX_ = 0;
             break;
         case rcTop:
-            SetTop(Top() + OldHeight - Height());
             mouseY_ = 0;
             break;
         case rcRight:

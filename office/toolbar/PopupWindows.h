@@ -61,6 +61,7 @@ private:
     bool TryFloatingRows(int Rows);
     bool StepBack(int X, int Y);
     void KeepOppositeEdge(int OldWidth, int OldHeight);
+    void HoldMouseOnEdge();
 
     int borderWidth_ = 2;
     TColor borderColor_ = TColor(0x006D6D6D);

@@ -254,6 +254,10 @@ private:
         TBitmap* Glyph = nullptr;
     };
     TFaceColors ChooseFaceColors() const;
+    // The pressed, checked and hot rows of an appearance.
+    TFaceColors PressedColors(const TButtonAppearance& Look) const;
+    TFaceColors CheckedColors(const TButtonAppearance& Look) const;
+    TFaceColors HotColors(const TButtonAppearance& Look) const;
     // A menu-bar button's colours: the menu styler's root item while its toolbar is a menu bar.
     TFaceColors ChooseMenuButtonColors() const;
     // The root item of the host styler's menu styler while the host is a menu bar, else none.

@@ -33,6 +33,42 @@ void TAdvCustomToolBarButton::Paint() {
     DrawButton(Canvas());
 }
 
+TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::PressedColors(
+    const TButtonAppearance& Look) const {
+    return {Look.ColorDown(),
+            Look.ColorDownTo(),
+            Look.ColorHot(),
+            Look.ColorHotTo(),
+            Look.CaptionTextColorDown(),
+            Look.BorderDownColor(),
+            Look.GradientDirectionDown(),
+            glyphDown_.get()};
+}
+
+TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::CheckedColors(
+    const TButtonAppearance& Look) const {
+    return {Look.ColorChecked(),
+            Look.ColorCheckedTo(),
+            clNone,
+            clNone,
+            Look.CaptionTextColorChecked(),
+            Look.BorderCheckedColor(),
+            Look.GradientDirectionChecked(),
+            glyphChecked_.get()};
+}
+
+TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::HotColors(
+    const TButtonAppearance& Look) const {
+    return {Look.ColorHot(),
+            Look.ColorHotTo(),
+            clNone,
+            clNone,
+            Look.CaptionTextColorHot(),
+            Look.BorderHotColor(),
+            Look.GradientDirectionHot(),
+            glyphHot_.get()};
+}
+
 // The first row that matches the state: disabled, pressed, checked, hot, normal.
 TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::ChooseFaceColors() const {
     if (IsMenuButton()) {
@@ -54,33 +90,12 @@ TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::ChooseFaceColors()
         c.Text = own.CaptionTextColor();
     } else if ((state_ == absDown || (propHot_ && state_ == absExclusive) || mouseDownInControl_) &&
                !checkDown) {
-        c = {src.ColorDown(),
-             src.ColorDownTo(),
-             src.ColorHot(),
-             src.ColorHotTo(),
-             src.CaptionTextColorDown(),
-             src.BorderDownColor(),
-             src.GradientDirectionDown(),
-             glyphDown_.get()};
+        c = PressedColors(src);
         return c;
     } else if (state_ == absExclusive || checkDown) {
-        c = {src.ColorChecked(),
-             src.ColorCheckedTo(),
-             clNone,
-             clNone,
-             src.CaptionTextColorChecked(),
-             src.BorderCheckedColor(),
-             src.GradientDirectionChecked(),
-             glyphChecked_.get()};
+        c = CheckedColors(src);
     } else if (propHot_) {
-        c = {src.ColorHot(),
-             src.ColorHotTo(),
-             clNone,
-             clNone,
-             src.CaptionTextColorHot(),
-             src.BorderHotColor(),
-             src.GradientDirectionHot(),
-             glyphHot_.get()};
+        c = HotColors(src);
     } else {
         takeOwn(glyph_.get());
         c.Text = src.CaptionTextColor();

@@ -53,23 +53,9 @@ TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::ChooseMenuButtonCo
                 rootDirection(root->SelectedGradientDirection()),
                 glyphDown_.get()};
     } else if (pressed) {
-        return {src.ColorDown(),
-                src.ColorDownTo(),
-                src.ColorHot(),
-                src.ColorHotTo(),
-                src.CaptionTextColorDown(),
-                src.BorderDownColor(),
-                src.GradientDirectionDown(),
-                glyphDown_.get()};
+        return PressedColors(src);
     } else if (state_ == absExclusive) {
-        c = {own.ColorChecked(),
-             own.ColorCheckedTo(),
-             clNone,
-             clNone,
-             own.CaptionTextColorChecked(),
-             own.BorderCheckedColor(),
-             own.GradientDirectionChecked(),
-             glyphChecked_.get()};
+        c = CheckedColors(own);
     } else if (propHot_ && root != nullptr) {
         c = {root->GetHoverColor(0),
              root->GetHoverColor(1),
@@ -80,14 +66,7 @@ TAdvCustomToolBarButton::TFaceColors TAdvCustomToolBarButton::ChooseMenuButtonCo
              rootDirection(root->HoverGradientDirection()),
              glyphHot_.get()};
     } else if (propHot_) {
-        c = {src.ColorHot(),
-             src.ColorHotTo(),
-             clNone,
-             clNone,
-             src.CaptionTextColorHot(),
-             src.BorderHotColor(),
-             src.GradientDirectionHot(),
-             glyphHot_.get()};
+        c = HotColors(src);
     } else if (transparent_) {
         c.Text = root != nullptr ? root->Font()->Color() : own.CaptionTextColor();
         c.Glyph = glyph_.get();
