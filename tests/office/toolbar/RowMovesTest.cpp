@@ -107,19 +107,21 @@ TEST_F(RowMoves, AToolBarMissingFromItsRowRaisesInvalidToolBarIndex) {
     EXPECT_EQ(toolBars[0]->Left(), 3);
 }
 
-// Two rows of two toolbars on a top dock: row 0 at 1 .. 28, row 1 at 28 .. 55.
-class RowMovesAcross : public DockForm {
+// Two rows of two 40-long toolbars on a new dock of the form: row 0 at 1 .. 28, row 1 at
+// 28 .. 55 (on a left dock the rows are columns side by side).
+class TwoRowsOfTwo : public DockForm {
 protected:
+    TwoRowsOfTwo(AdvToolBar::TDockAlign Align, int MinLength)
+        : align_(Align), minLength_(MinLength) {}
     void SetUp() override {
         DockForm::SetUp();
         Build();
     }
-    // A new dock on the form, as described above.
     void Build() {
         toolBars.clear();
-        dock = NewDock(AdvToolBar::daTop);
+        dock = NewDock(align_);
         for (int i = 0; i < 4; ++i) {
-            toolBars.push_back(Dock(dock, 40, 40, 40));
+            toolBars.push_back(Dock(dock, 40, minLength_, 40));
         }
         dock->Rows()->MoveToolBarToRow(toolBars[1], 0);
         dock->Rows()->MoveToolBarToRow(toolBars[3], 1);
@@ -127,6 +129,15 @@ protected:
     }
     AdvToolBar::TAdvDockPanel* dock = nullptr;
     std::vector<AdvToolBar::TAdvToolBar*> toolBars;
+
+private:
+    AdvToolBar::TDockAlign align_;
+    int minLength_;
+};
+
+class RowMovesAcross : public TwoRowsOfTwo {
+protected:
+    RowMovesAcross() : TwoRowsOfTwo(AdvToolBar::daTop, 40) {}
 };
 
 TEST_F(RowMovesAcross, DragsAcrossRowBoundaries) {
@@ -183,25 +194,10 @@ TEST_F(RowMovesAcross, LockedRowsOpenNoRowAndRefusingRowsKeepTheToolBar) {
 }  // namespace
 
 // On a left dock rows are columns: toolbars run downward, columns lie side by side.
-class ColumnMoves : public DockForm {
+class ColumnMoves : public TwoRowsOfTwo {
 protected:
-    // Two columns of two 40-long toolbars on a left dock 300 long: column 0 at x 1 .. 28,
-    // column 1 at 28 .. 55.
-    void SetUp() override {
-        DockForm::SetUp();
-        Build();
-    }
-    void Build() {
-        toolBars.clear();
-        dock = NewDock(AdvToolBar::daLeft);
-        for (int i = 0; i < 4; ++i) {
-            toolBars.push_back(Dock(dock, 40, 20, 40));
-        }
-        dock->Rows()->MoveToolBarToRow(toolBars[1], 0);
-        dock->Rows()->MoveToolBarToRow(toolBars[3], 1);
-    }
-    AdvToolBar::TAdvDockPanel* dock = nullptr;
-    std::vector<AdvToolBar::TAdvToolBar*> toolBars;
+    // The toolbars can shrink to 20 here.
+    ColumnMoves() : TwoRowsOfTwo(AdvToolBar::daLeft, 20) {}
 };
 
 TEST_F(ColumnMoves, ToolBarsPackAtTheColumnEndAndMoveUpThroughFreeRoom) {
