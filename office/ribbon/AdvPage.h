@@ -69,9 +69,9 @@ public:
     // ---- fitting the toolbars into the page's width ----
     // The shown toolbars ordered by Left (child order among equals).
     void CollectToolBarsByLeft(std::vector<IPageFitToolBar*>* List);
-    void CompactToolBarsToFit();
-    void ExpandToolBarsToFit();
-    void UpdateAllToolBars();
+    void CompactToolBarsToFit() override;
+    void ExpandToolBarsToFit() override;
+    void UpdateAllToolBars() override;
     // A toolbar on the page was shown or hidden.
     void ToolBarVisibilityChanged(bool Visible);
     void SetFitSource(std::unique_ptr<IPageFitSource> Source);

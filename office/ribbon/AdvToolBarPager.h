@@ -213,6 +213,9 @@ public:
     TColor ToolBarCaptionTextColor() const override { return toolBarCaptionTextColor_; }
     TGlowButtonAppearance* GlowButtonAppearance() const override { return nullptr; }
     bool IsGlassRibbon() const override { return IsGlassRibbon(true); }
+    // Compact popups (PagerCompactSeams.cpp).
+    void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) override;
+    void ClickGlowButtonUnderCursor() override;
 
     // ---- settings ----
     TATBTabSettings* TabSettings() const { return tabSettings_.get(); }

@@ -7,6 +7,7 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
+class TAdvCustomGlowButton;
 class TCustomControl;
 class TGDIPPicture;
 class TGlowButtonAppearance;
@@ -49,6 +50,10 @@ public:
     virtual TGDIPPicture* OptionDisabledPicture() const = 0;
     // The ribbon is painted on glass.
     virtual bool IsGlassRibbon() const = 0;
+    // Compact popups: the compact button whose popup closed last, and a press of the compact
+    // button under the cursor (a press on another compact button opens its popup).
+    virtual void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) = 0;
+    virtual void ClickGlowButtonUnderCursor() = 0;
 
 protected:
     ~IRibbonPager() = default;
@@ -67,6 +72,11 @@ public:
     virtual void ArrangePageToolBars() = 0;
     // The colour the page paints at one of its client points (toolbars cut their corners in it).
     virtual TColor PaintedPixel(TPoint Pos) = 0;
+    // Fitting the toolbars into the page's width: after one grew or was shown, after one
+    // narrowed or was hidden, and the whole pass.
+    virtual void CompactToolBarsToFit() = 0;
+    virtual void ExpandToolBarsToFit() = 0;
+    virtual void UpdateAllToolBars() = 0;
 
 protected:
     ~IRibbonPage() = default;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TAdvCustomGlowButton;
+class TAdvGlowButton;
 class TAdvHintInfo;
 struct THintInfo;
 class TCustomForm;
@@ -51,6 +52,7 @@ inline constexpr TDockableTo kDockableToAll =
 using TDockedEvent = std::function<void(TObject* Sender, TAdvDockPanelBase* AdvDockPanel)>;
 using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
 using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TCompactCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TAdvCustomToolBar : public TCustomControl, public IToolBarStylerClient {
 public:
@@ -63,7 +65,8 @@ public:
 
     // ---- styler link ----
     void StylerChanged(int Setting) override;
-    IToolBarStylerClient* CompactClone() const override { return nullptr; }
+    // While compact, the clone in the popup gets the styler's broadcast first.
+    IToolBarStylerClient* CompactClone() const override { return compact_ ? selfClone_ : nullptr; }
     TCustomAdvToolBarStyler* ToolBarStyler() const { return toolBarStyler_; }
     void SetToolBarStyler(TCustomAdvToolBarStyler* Value);
     TCustomAdvToolBarStyler* CurrentToolBarStyler() const { return currentToolBarStyler_; }
@@ -211,7 +214,8 @@ public:
     // Later steps: the ribbon keys, key tips and large-button sizes.
     void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
     void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
-    void GlowButtonSetSize(TObject*, int&, int&) {}
+    // A large glow button on a ribbon toolbar takes the height below the caption.
+    void GlowButtonSetSize(TObject* Sender, int& Width, int& Height);
     // Glow buttons on a dock panel close the option drop-down when clicked.
     void DockGlowButtonClick() { HideOptionDropDown(); }
     // Every toolbar button (MenuButtonsOnly: every menu-bar button) re-measures itself.
@@ -345,6 +349,41 @@ public:
     bool IsAutoCompact() const;
     void MarkCompactSmallest();
     int GetExpandedWidth() const;
+    // ---- ribbon compaction (ToolBarCompact*.cpp) ----
+    // Forces compact mode on a ribbon page (the page's fitting then leaves it alone), or
+    // gives the toolbar back to the fitting; the page re-fits its toolbars either way.
+    void SetCompact(bool Value);
+    bool IsCompact() const { return compact_; }
+    bool CompactMode() const { return compactMode_; }
+    TCompactWindow* CompactWindow() const { return compactWindow_; }
+    // On a compact toolbar the clone in its popup; on the clone the compact toolbar.
+    TAdvCustomToolBar* SelfClone() const { return selfClone_; }
+    bool CompactSmallest() const { return compactSmallest_; }
+    String CompactCaption() const { return compactCaption_; }
+    void SetCompactCaption(const String& Value);
+    String WideCompactCaption() const { return wideCompactCaption_; }
+    void SetWideCompactCaption(const String& Value) { wideCompactCaption_ = Value; }
+    // Made on first use.
+    TGDIPPicture* CompactPicture() const;
+    void SetCompactPicture(TGDIPPicture* Value);
+    int CompactImageIndex() const { return compactImageIndex_; }
+    void SetCompactImageIndex(int Value);
+    String CompactShortCutHint() const { return compactShortCutHint_; }
+    void SetCompactShortCutHint(const String& Value) { compactShortCutHint_ = Value; }
+    TCompactCloseQueryEvent OnCompactCloseQuery() const { return onCompactCloseQuery_; }
+    void SetOnCompactCloseQuery(TCompactCloseQueryEvent Value);
+    // The compact button's click: opens the popup with the toolbar's controls below it.
+    void ShowCompactWindow(TObject* Sender);
+    // A compact toolbar's page re-measures after controls in the popup were shown or hidden.
+    void UpdateControlsVisibility();
+    void PostCompactWinHide();
+    // Tells the ribbon pager which compact button closed last, so a press on another compact
+    // button both closes this popup and opens that one.
+    void CompactWindowClosed();
+    // A glow button among the items, at any depth, has its drop-down menu open.
+    bool HasDroppedDownButton() const;
+    // The item list in this order, when it holds as many items.
+    void TakeItemOrder(const std::vector<TControl*>& Order);
 
     // ---- menu bar (ToolBarMenuBar.cpp) ----
     // Every top-level item of the menu becomes a menu-bar button, in menu order.
@@ -478,6 +517,25 @@ private:
     void AfterFloatingMessage(const TMessage& Message);
     void PollParentForm();
     void FreeFloatingWindow();
+    // Ribbon compaction (ToolBarCompact*.cpp).
+    friend struct TButtonSizeStep;
+    friend class TAdvToolBar;
+    void HandleCompactMessage(const TMessage& Message);
+    bool OnRibbonPage() const;
+    void RebuildCtrlVisList();
+    bool CtrlVisListCurrent() const;
+    void CompactPictureChanged();
+    void TakeCompactImage(TAdvGlowButton& Button) const;
+    void TakeCompactButtonTones();
+    mutable std::unique_ptr<TGDIPPicture> compactPicture_;
+    // Per item of the clone: visible at its last layout.
+    std::vector<bool> ctrlVisList_;
+    TCompactCloseQueryEvent onCompactCloseQuery_;
+    bool compactChanging_ = false;
+    bool compactSmallest_ = false;
+    bool oldAutoPosition_ = false;
+    bool oldAutoSize_ = false;
+    bool oldAutoArrangeButtons_ = false;
     std::vector<TDockCandidate> dockList_;
     // Expires when the toolbar is freed, so a drag loop notices it.
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
@@ -602,7 +660,7 @@ private:
     String compactShortCutHint_;
     TAdvCustomToolBar* selfClone_ = nullptr;
     TCompactWindow* compactWindow_ = nullptr;
-    TControl* compactBtn_ = nullptr;
+    TAdvGlowButton* compactBtn_ = nullptr;  // owned as a component
     TControl* hintCtrl_ = nullptr;
     bool supressClick_ = false;
     bool persistSettingLoaded_ = false;
@@ -642,11 +700,26 @@ public:
     // Enters or leaves compact mode on a ribbon page; the width of its compact button.
     void SwitchCompact(bool Value);
     int GetCompactWidth() const;
+    // Gives the clone the toolbar's settings and, with MoveControls, its controls.
+    void SyncSelfClone(bool MoveControls);
+
+private:
+    void EnterCompact();
+    void LeaveCompact();
+    void CreateCompactButton();
 };
 
 // One shrink or grow step of a ribbon toolbar's glow buttons (Apply) or its measure: the
 // width gained or needed, 0 for none; NewState gets the size state the step goes to.
 int ShrinkToolBarButtons(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState, bool Apply);
 int GrowToolBarButtons(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState, bool Apply);
+// The measures of those steps, and the steps repeated until none is left.
+int ToolBarShrinkWidth(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState);
+int ToolBarGrowWidth(TAdvCustomToolBar* ToolBar, TButtonSizeState& NewState);
+void ShrinkToolBarToSmallest(TAdvCustomToolBar* ToolBar);
+void GrowToolBarToLargest(TAdvCustomToolBar* ToolBar);
+// A glow button that sizes itself and may step down (up) from State.
+bool CanShrinkButton(const TControl* Control, TButtonSizeState State);
+bool CanGrowButton(const TControl* Control, TButtonSizeState State);
 
 }  // namespace AdvToolBar

@@ -87,7 +87,7 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
         case WM_ACTIVATE:
             if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
                 Activated();
-            } else if (hideOnDeActivate_ && Visible()) {
+            } else if (Visible() && CanHideOnDeactivate()) {
                 hideTimer_->SetEnabled(true);
             }
             return;

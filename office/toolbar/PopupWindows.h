@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class TAdvGlowButton;
 class TCanvas;
 class TTimer;
 
@@ -74,11 +75,6 @@ private:
     int mouseY_ = 0;
 };
 
-class TCompactWindow : public TToolBarPopupForm {
-public:
-    using TToolBarPopupForm::TToolBarPopupForm;
-};
-
 // A drop-down form that takes its size from its panel, keeps the caption of the form it
 // belongs to active while it has the activation, hides one tick after losing it and lets the
 // user drag its bottom-right corner.
@@ -103,6 +99,8 @@ protected:
     virtual void Activated();
     // The hide one tick after losing activation.
     virtual void TimedHide() { TCustomForm::Hide(); }
+    // Whether losing the activation starts the hide.
+    virtual bool CanHideOnDeactivate() { return hideOnDeActivate_; }
     // The panel, when it can take the focus, and the root window's caption kept active.
     void FocusPanelKeepingCaption();
     // The top-level ancestor of Window (itself when it has no parent); none for none.
@@ -114,6 +112,35 @@ private:
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
+};
+
+// The popup of a compact ribbon toolbar's button: it shows the clone toolbar that holds the
+// compact toolbar's controls, in rounded corners, and hides one tick after losing activation
+// unless a drop-down menu of one of its buttons took it.
+class TCompactWindow : public TSelfHidingPopupForm {
+public:
+    explicit TCompactWindow(TComponent* AOwner);
+    // Without a designed layout (the toolbar makes the window this way).
+    TCompactWindow(TComponent* AOwner, int Dummy);
+
+    // Fits the window around the clone, one pixel on every side, in the styler's colour.
+    void SetWindowSize();
+    // Cuts the window to a rectangle with 4 x 4 rounded corners.
+    void SetRoundRegion();
+    TAdvGlowButton* DropDownButton() const { return dropDownButton_; }
+    void SetDropDownButton(TAdvGlowButton* Value) { dropDownButton_ = Value; }
+
+protected:
+    TSelectorPanelBase* ContentPanel() const override { return nullptr; }
+    void Activated() override;
+    bool CanHideOnDeactivate() override;
+    void TimedHide() override;
+    void DoHide() override;
+    void PaintWindow(HDC DC) override;
+
+private:
+    TAdvGlowButton* dropDownButton_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 // The option drop-down of a toolbar (or of the quick access toolbar): the items that did not

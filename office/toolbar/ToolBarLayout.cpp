@@ -719,6 +719,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         return;
     }
     BeforeFloatingMessage(Message);
+    HandleCompactMessage(Message);
     if (HandleMenuMessage(Message) || HandleMouseMessage(Message)) {
         return;
     }

@@ -18,6 +18,7 @@ void TAdvCustomToolBar::StylerChanged(int Setting) {
         case kStylerGeneralChange:
         case kStylerGlowButtonChanged:
             ApplyStylerToControls();
+            UpdateCompactButtonStyle();
             break;
         case kStylerDragGripChanged:
             // The grip's width moves the items.
@@ -98,6 +99,10 @@ void TAdvCustomToolBar::TakeStylerLook(TAdvCustomGlowButton* Button) const {
 void TAdvCustomToolBar::UpdateGlowButtonTones() {
     if (!UsesPagerTones() || ColorTonesEmpty(CurrentColorTones)) {
         return;
+    }
+    if (compactBtn_ != nullptr) {
+        TakeCompactButtonTones();
+        compactBtn_->SetHeight(Height());
     }
     for (int i = 0; i < atbControls_->Count(); ++i) {
         auto* const item = static_cast<TControl*>(atbControls_->Items(i));

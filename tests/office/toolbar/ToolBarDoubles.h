@@ -116,6 +116,13 @@ public:
     TGDIPPicture* OptionPicture() const override { return optionPicture.get(); }
     TGDIPPicture* OptionDisabledPicture() const override { return optionDisabledPicture.get(); }
     bool IsGlassRibbon() const override { return glass; }
+    // Compact popups: the last closed compact button and the presses under the cursor.
+    void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) override {
+        lastDroppedCompactBtn = Button;
+    }
+    void ClickGlowButtonUnderCursor() override { ++clicksUnderCursor; }
+    TAdvCustomGlowButton* lastDroppedCompactBtn = nullptr;
+    int clicksUnderCursor = 0;
 
     // The active page belongs to tab group tabGroup (-1: none).
     IRibbonPage* activePage = nullptr;
@@ -160,6 +167,12 @@ public:
         sampledPixels.push_back(Pos);
         return pageColor;
     }
+
+    // Fitting passes, recorded in order ("compact", "expand", "update").
+    void CompactToolBarsToFit() override { fits.push_back("compact"); }
+    void ExpandToolBarsToFit() override { fits.push_back("expand"); }
+    void UpdateAllToolBars() override { fits.push_back("update"); }
+    std::vector<std::string> fits;
 
     std::vector<TAdvCustomToolBar*> toolBars;
     int arrangements = 0;
