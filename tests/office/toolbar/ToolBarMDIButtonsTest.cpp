@@ -11,24 +11,24 @@
 
 namespace {
 
-constexpr TColor kGlyph = TColor(0x00000000);
-constexpr TColor kGreyGlyph = TColor(0x00808080);
-constexpr TColor kHotFace = TColor(0x0040C0F0);
-constexpr TColor kHotBorder = TColor(0x00205080);
-constexpr TColor kDownFrom = TColor(0x000000FF);
-constexpr TColor kDownTo = TColor(0x00FF0000);
+constexpr TColor kMdiGlyph = TColor(0x00000000);
+constexpr TColor kMdiGreyGlyph = TColor(0x00808080);
+constexpr TColor kMdiHotFace = TColor(0x0040C0F0);
+constexpr TColor kMdiHotBorder = TColor(0x00205080);
+constexpr TColor kMdiDownFrom = TColor(0x000000FF);
+constexpr TColor kMdiDownTo = TColor(0x00FF0000);
 // Where the buttons of the fixture's 400 x 26 toolbar lie.
-const TRect kButtonsArea(330, 0, 400, 26);
+const TRect kMdiButtonsArea(330, 0, 400, 26);
 
 // An axis-aligned pen stroke: its pixels from From towards To, To itself left out.
-struct Stroke {
+struct MdiStroke {
     TPoint from;
     TPoint to;
 };
 
-std::vector<TPoint> PixelsOf(std::initializer_list<Stroke> Strokes) {
+std::vector<TPoint> MdiStrokePixels(std::initializer_list<MdiStroke> Strokes) {
     std::vector<TPoint> pixels;
-    for (const Stroke& s : Strokes) {
+    for (const MdiStroke& s : Strokes) {
         const TPoint step((s.to.X > s.from.X) - (s.to.X < s.from.X),
                           (s.to.Y > s.from.Y) - (s.to.Y < s.from.Y));
         for (TPoint p = s.from; p.X != s.to.X || p.Y != s.to.Y;
@@ -40,26 +40,26 @@ std::vector<TPoint> PixelsOf(std::initializer_list<Stroke> Strokes) {
 }
 
 // The restore glyph's strokes in the 8 x 8 box at (x, y), or from the far edge r turned.
-std::vector<TPoint> HorizontalRestorePixels(int x, int y) {
-    return PixelsOf({{{x + 2, y}, {x + 8, y}},
-                     {{x + 2, y + 1}, {x + 8, y + 1}},
-                     {{x + 8, y}, {x + 8, y + 6}},
-                     {{x, y + 3}, {x + 7, y + 3}},
-                     {{x, y + 4}, {x + 7, y + 4}},
-                     {{x, y + 4}, {x, y + 8}},
-                     {{x, y + 8}, {x + 6, y + 8}},
-                     {{x + 6, y + 8}, {x + 6, y + 4}}});
+std::vector<TPoint> MdiHorizontalRestorePixels(int x, int y) {
+    return MdiStrokePixels({{{x + 2, y}, {x + 8, y}},
+                            {{x + 2, y + 1}, {x + 8, y + 1}},
+                            {{x + 8, y}, {x + 8, y + 6}},
+                            {{x, y + 3}, {x + 7, y + 3}},
+                            {{x, y + 4}, {x + 7, y + 4}},
+                            {{x, y + 4}, {x, y + 8}},
+                            {{x, y + 8}, {x + 6, y + 8}},
+                            {{x + 6, y + 8}, {x + 6, y + 4}}});
 }
 
-std::vector<TPoint> VerticalRestorePixels(int r, int y) {
-    return PixelsOf({{{r - 5, y + 2}, {r - 5, y + 8}},
-                     {{r - 6, y + 2}, {r - 6, y + 8}},
-                     {{r - 5, y + 8}, {r - 11, y + 8}},
-                     {{r - 8, y}, {r - 8, y + 7}},
-                     {{r - 9, y}, {r - 9, y + 7}},
-                     {{r - 9, y}, {r - 13, y}},
-                     {{r - 13, y}, {r - 13, y + 6}},
-                     {{r - 13, y + 6}, {r - 9, y + 6}}});
+std::vector<TPoint> MdiVerticalRestorePixels(int r, int y) {
+    return MdiStrokePixels({{{r - 5, y + 2}, {r - 5, y + 8}},
+                            {{r - 6, y + 2}, {r - 6, y + 8}},
+                            {{r - 5, y + 8}, {r - 11, y + 8}},
+                            {{r - 8, y}, {r - 8, y + 7}},
+                            {{r - 9, y}, {r - 9, y + 7}},
+                            {{r - 9, y}, {r - 13, y}},
+                            {{r - 13, y}, {r - 13, y + 6}},
+                            {{r - 13, y + 6}, {r - 9, y + 6}}});
 }
 
 class ToolBarMDIButtons : public MdiMenuBarForm {
@@ -130,20 +130,20 @@ TEST_F(ToolBarMDIButtons, WithoutAChildOrItsSystemMenuThereAreNoButtons) {
     // Painted: nothing where the buttons would be.
     child->SetWindowState(wsMaximized);
     toolBar->SetAutoMDIButtons(true);
-    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kButtonsArea, kGlyph), 0);
+    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kMdiButtonsArea, kMdiGlyph), 0);
 }
 
 TEST_F(ToolBarMDIButtons, AHorizontalToolBarPaintsTheCloseRestoreAndMinimizeGlyphs) {
     MaximizedChild();
     const QImage image = PaintOver(toolBar);
     // Close: the doubled diagonals of the box at (384, 9).
-    ExpectPixels(image, {{384, 16}, {385, 16}, {384, 10}, {385, 10}}, kGlyph, "close");
+    ExpectPixels(image, {{384, 16}, {385, 16}, {384, 10}, {385, 10}}, kMdiGlyph, "close");
     ExpectPixels(image, {{388, 9}, {388, 17}}, kDockFill, "between the diagonals");
-    ExpectPixels(image, HorizontalRestorePixels(365, 9), kGlyph, "restore");
+    ExpectPixels(image, MdiHorizontalRestorePixels(365, 9), kMdiGlyph, "restore");
     ExpectPixels(image, {{368, 15}, {366, 9}}, kDockFill, "inside and beside the windows");
     // Minimize: a doubled bar at (347, 16).
-    ExpectPixels(image, PixelsOf({{{347, 16}, {353, 16}}, {{347, 17}, {353, 17}}}), kGlyph,
-                 "minimize");
+    ExpectPixels(image, MdiStrokePixels({{{347, 16}, {353, 16}}, {{347, 17}, {353, 17}}}),
+                 kMdiGlyph, "minimize");
     ExpectPixels(image, {{353, 16}, {347, 15}}, kDockFill, "around the bar");
 }
 
@@ -151,12 +151,12 @@ TEST_F(ToolBarMDIButtons, AVerticalToolBarPaintsTheGlyphsTurned) {
     toolBar = MenuBarToolBar(AdvToolBar::daLeft, 26, 300);
     MaximizedChild();
     const QImage image = PaintOver(toolBar);
-    ExpectPixels(image, {{9, 291}, {10, 291}, {9, 285}, {10, 285}}, kGlyph, "close");
+    ExpectPixels(image, {{9, 291}, {10, 291}, {9, 285}, {10, 285}}, kMdiGlyph, "close");
     // Restore in the rectangle (4, 260, 22, 278): r = 22, y = 265.
-    ExpectPixels(image, VerticalRestorePixels(22, 265), kGlyph, "restore");
+    ExpectPixels(image, MdiVerticalRestorePixels(22, 265), kMdiGlyph, "restore");
     ExpectPixels(image, {{11, 268}, {15, 270}}, kDockFill, "inside the windows");
     // Minimize: a doubled bar down the left side at (9, 247).
-    ExpectPixels(image, PixelsOf({{{9, 247}, {9, 253}}, {{10, 247}, {10, 253}}}), kGlyph,
+    ExpectPixels(image, MdiStrokePixels({{{9, 247}, {9, 253}}, {{10, 247}, {10, 253}}}), kMdiGlyph,
                  "minimize");
     ExpectPixels(image, {{9, 253}, {11, 250}}, kDockFill, "around the bar");
 }
@@ -170,13 +170,13 @@ TEST_F(ToolBarMDIButtons, BoxesTheChildLacksAreGreyAndIgnoreClicks) {
         TPoint lackingBox;
     };
     const Case cases[] = {
-        {"no maximize box", biSystemMenu | biMinimize, kGreyGlyph, kGlyph, {369, 12}},
-        {"no minimize box", biSystemMenu | biMaximize, kGlyph, kGreyGlyph, {350, 12}},
+        {"no maximize box", biSystemMenu | biMinimize, kMdiGreyGlyph, kMdiGlyph, {369, 12}},
+        {"no minimize box", biSystemMenu | biMaximize, kMdiGlyph, kMdiGreyGlyph, {350, 12}},
     };
     for (const Case& c : cases) {
         TForm* const child = MaximizedChild(c.icons);
         const QImage image = PaintOver(toolBar);
-        ExpectPixels(image, HorizontalRestorePixels(365, 9), c.restore, c.name);
+        ExpectPixels(image, MdiHorizontalRestorePixels(365, 9), c.restore, c.name);
         ExpectPixels(image, {{347, 16}, {352, 17}}, c.minimize, c.name);
         UiInput::Click(toolBar, c.lackingBox.X, c.lackingBox.Y);
         EXPECT_EQ(child->WindowState(), wsMaximized) << c.name;
@@ -186,18 +186,18 @@ TEST_F(ToolBarMDIButtons, BoxesTheChildLacksAreGreyAndIgnoreClicks) {
 
 TEST_F(ToolBarMDIButtons, HotAndPressedButtonsTakeTheStylersFaces) {
     MaximizedChild();
-    Look().SetColorHot(kHotFace);
+    Look().SetColorHot(kMdiHotFace);
     Look().SetColorHotTo(clNone);
-    Look().SetBorderHotColor(kHotBorder);
-    Look().SetColorDown(kDownFrom);
-    Look().SetColorDownTo(kDownTo);
+    Look().SetBorderHotColor(kMdiHotBorder);
+    Look().SetColorDown(kMdiDownFrom);
+    Look().SetColorDownTo(kMdiDownTo);
     Look().SetBorderDownColor(clNone);
     Look().SetGradientDirectionDown(AdvToolBar::gdHorizontal);
 
     UiInput::MouseMove(toolBar, 386, 12);
     QImage image = PaintOver(toolBar);
-    EXPECT_EQ(At(image, 381, 6), kHotFace) << "the hot close button's face";
-    EXPECT_EQ(At(image, 379, 4), kHotBorder) << "and its border";
+    EXPECT_EQ(At(image, 381, 6), kMdiHotFace) << "the hot close button's face";
+    EXPECT_EQ(At(image, 379, 4), kMdiHotBorder) << "and its border";
     EXPECT_EQ(At(image, 362, 6), kDockFill) << "the others are plain";
 
     UiInput::MouseMove(toolBar, 367, 12);
@@ -206,8 +206,8 @@ TEST_F(ToolBarMDIButtons, HotAndPressedButtonsTakeTheStylersFaces) {
     EXPECT_EQ(At(image, 381, 6), kDockFill) << "the close button is no longer hot";
     const TColor left = At(image, 361, 6);
     const TColor right = At(image, 376, 6);
-    EXPECT_TRUE(UiPixels::ColorsNear(left, kDownFrom, 24)) << std::hex << left;
-    EXPECT_TRUE(UiPixels::ColorsNear(right, kDownTo, 24)) << std::hex << right;
+    EXPECT_TRUE(UiPixels::ColorsNear(left, kMdiDownFrom, 24)) << std::hex << left;
+    EXPECT_TRUE(UiPixels::ColorsNear(right, kMdiDownTo, 24)) << std::hex << right;
     EXPECT_EQ(At(image, 361, 6), At(image, 361, 18)) << "a horizontal gradient";
 
     UiInput::LeaveWindow(toolBar);
@@ -266,13 +266,14 @@ TEST_F(ToolBarMDIButtons, AReleaseOverAButtonIsNoClickOfTheToolBar) {
 TEST_F(ToolBarMDIButtons, NoButtonsShowOrActUnlessTheActiveChildIsMaximized) {
     TForm* const child = MaximizedChild();
     child->SetWindowState(wsNormal);
-    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kButtonsArea, kGlyph), 0);
+    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kMdiButtonsArea, kMdiGlyph), 0);
     UiInput::Click(toolBar, 350, 12);
     EXPECT_EQ(child->WindowState(), wsNormal);
 
     child->SetWindowState(wsMaximized);
     toolBar->SetAutoMDIButtons(false);
-    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kButtonsArea, kGlyph), 0) << "switched off";
+    EXPECT_EQ(UiPixels::CountPixels(PaintOver(toolBar), kMdiButtonsArea, kMdiGlyph), 0)
+        << "switched off";
 }
 
 }  // namespace
