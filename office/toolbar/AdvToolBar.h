@@ -415,6 +415,73 @@ public:
     TDockedEvent OnDocked;
     TNotifyEvent OnUnDocked;
 
+    // ---- MDI support of a menu bar (ToolBarMDI*.cpp) ----
+    // The MDI children listed at the end of the owner form's window menu while it drops down
+    // from this toolbar: one radio entry each (its caption, or the child's), the active one
+    // checked. Ignored without an owner form, window menu, Menu or child.
+    void AddMDIChildMenu(TCustomForm* ChildForm, const String& Caption);
+    // Drops the first registration of the child whose caption (or, for an empty Caption, the
+    // child's caption) matches without regard to case.
+    void RemoveMDIChildMenu(TCustomForm* ChildForm, const String& Caption);
+    void RemoveAllMDIChildMenu();
+    int MDIChildMenuCount() const { return int(mdiChildMenus_.size()); }
+    // An entry was chosen: its child is focused, which activates it.
+    void MDIChildMenuClick(TObject* Sender);
+    // The minimize, restore and close buttons of a maximized active MDI child at the far end
+    // of a full-size menu-bar toolbar. Switching on hooks the owner form's window procedure so
+    // that the buttons follow the form; it stays off without FullSize, Menu or owner form.
+    bool AutoMDIButtons() const { return autoMDIButtons_; }
+    void SetAutoMDIButtons(bool Value);
+    // The buttons' rectangles, empty without an active child or without its system menu (the
+    // restore and minimize buttons also while floating), and whether P hits a button that acts.
+    TRect GetMDICloseRect() const;
+    TRect GetMDIMaxRect() const;
+    TRect GetMDIMinRect() const;
+    bool PtInMDIClose(TPoint P) const;
+    bool PtInMDIMax(TPoint P) const;
+    bool PtInMDIMin(TPoint P) const;
+    // Close, restore or minimize the active child while its buttons show.
+    void MDICloseClick();
+    void MDIRestoreClick();
+    void MDIMinimizeClick();
+    // Repaints the three buttons.
+    void DrawMDIButtons();
+    enum TMDIButtonKind { mdiClose, mdiMax, mdiMin };
+
+private:
+    struct TMDIButtonState {
+        bool hot = false;
+        bool down = false;
+    };
+    struct TMDIChildMenu {
+        String caption;
+        TCustomForm* form;
+    };
+    TCustomForm* MDIChildForm() const;
+    bool ShowsMDIButtons() const;
+    TRect GetMDIButtonRect(TMDIButtonKind Kind) const;
+    bool PtInMDIButton(TMDIButtonKind Kind, TPoint P) const;
+    void AddMDIChildItems();
+    void RemoveMDIChildItems();
+    void PaintMDIButtons(TCanvas& Canvas);
+    void MDIMouseDown(TMouseButton Button, int X, int Y);
+    void MDIMouseMove(int X, int Y);
+    void MDIMouseUp(TMouseButton Button, int X, int Y);
+    void MDIMouseLeave();
+    bool SuppressesMDIClick(int X, int Y) const;
+    void LoadedAutoMDIButtons();
+    void UnhookMDIForm();
+    // Ends the MDI support of a toolbar being freed: the form gets its procedure back.
+    void ReleaseMDISupport();
+    // A registered child or a window-menu entry was freed.
+    void MDILinkFreed(TComponent* AComponent);
+    TComponent& MDILinkWatch();
+    std::vector<TMDIChildMenu> mdiChildMenus_;
+    std::vector<TMenuItem*> mdiChildMenuItems_;  // owned by the toolbar while they are shown
+    std::unique_ptr<TComponent> mdiLinkWatch_;
+    HWND mdiHookedWindow_ = nullptr;  // the owner form's window this toolbar hooked
+    TMDIButtonState mdiButtons_[3];
+
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -65,6 +65,8 @@ TAdvCustomToolBar::~TAdvCustomToolBar() {
         SaveReportingErrors(this, [this] { SavePosition(); });
     }
     LeaveMenuBar();
+    // The owner form must not keep calling into the freed toolbar.
+    ReleaseMDISupport();
     // The floating window belongs to the toolbar's owner and outlives it: it must not reach
     // the freed toolbar through its close or resize.
     for (TFloatingWindow* const window :
@@ -105,6 +107,7 @@ void TAdvCustomToolBar::Loaded() {
         AdjustItemSizes(true);
         UpdateMenu();
     }
+    LoadedAutoMDIButtons();
     ApplyStylerToControls();
     propertiesLoaded_ = true;
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&

@@ -185,6 +185,7 @@ bool TAdvCustomToolBar::DropDownButtonMenu(TAdvCustomToolBarButton* Button) {
         tempMenu_->SetTrackButton(tbLeftButton);
         buttonMenu_ = item;
         FreeNotification(buttonMenu_);
+        AddMDIChildItems();
         MoveSubItems(item, tempMenu_->Items());
         popup = tempMenu_;
     }
@@ -244,6 +245,7 @@ void TAdvCustomToolBar::RestoreButtonMenu() {
         MoveSubItems(tempMenu_->Items(), buttonMenu_);
         RemoveFreeNotification(buttonMenu_);
     }
+    RemoveMDIChildItems();
     delete tempMenu_;
     tempMenu_ = nullptr;
     menuButton_ = nullptr;

@@ -114,6 +114,7 @@ void TAdvCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
             DrawRightHandle();
             RightHandleClick();
         }
+        MDIMouseDown(Button, X, Y);
     } else if (PtInFloatingCaption(X, Y)) {
         if (Button == mbLeft) {
             if (Screen->Cursor() != crSizeAll) {
@@ -168,6 +169,7 @@ void TAdvCustomToolBar::MouseMove(TShiftState Shift, int X, int Y) {
             hotPopupIndicator_ = !hotPopupIndicator_;
             DrawRightHandle();
         }
+        MDIMouseMove(X, Y);
         if (ShowsCaptionOptionIndicator()) {
             const bool inside = InsideRect(GetOptionIndicatorRect(), X, Y);
             if (inside && !capOptIndicatorHot_) {
@@ -232,6 +234,7 @@ void TAdvCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
             CloseFloating();
         }
     }
+    MDIMouseUp(Button, X, Y);
 }
 
 // A release over the grip, the handle or the floating caption and its buttons is no click.
@@ -251,8 +254,8 @@ bool TAdvCustomToolBar::HandleMouseMessage(TMessage& Message) {
                 supressClick_ = supressClick_ || PtInFloatingCaption(p.X, p.Y) ||
                                 PtInOptionButton(p.X, p.Y) || PtInCloseButton(p.X, p.Y);
             } else {
-                supressClick_ =
-                    supressClick_ || PtInDragGrip(p.X, p.Y) || PtInRightHandle(p.X, p.Y);
+                supressClick_ = supressClick_ || PtInDragGrip(p.X, p.Y) ||
+                                PtInRightHandle(p.X, p.Y) || SuppressesMDIClick(p.X, p.Y);
             }
             return false;
         }
@@ -265,6 +268,7 @@ bool TAdvCustomToolBar::HandleMouseMessage(TMessage& Message) {
                 hotPopupIndicator_ = downPopupIndicator_ = false;
                 DrawRightHandle();
             }
+            MDIMouseLeave();
             if (toolBarState_ == tsFloating) {
                 if (hotCustomizedBtn_ || downCustomizedBtn_) {
                     hotCustomizedBtn_ = downCustomizedBtn_ = false;

@@ -138,6 +138,7 @@ void TAdvCustomToolBar::Paint() {
     if (currentToolBarStyler_->UseBevel() && toolBarState_ != tsFloating) {
         PaintBevel(canvas);
     }
+    PaintMDIButtons(canvas);
     PaintDragGrip(canvas);
     PaintRightHandle(canvas);
     if (colors.rounded && currentToolBarStyler_->Bevel() == bvNone) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowPos.h"
 
 #include <algorithm>
 #include <utility>
@@ -217,6 +218,16 @@ void TMDIClient::UpdateFrame() {
     frame_.UpdateWindowTitle();
     frame_.MenuBar().Layout();
     frame_.InvalidateNonClient();
+    // A bar redrawn for the children is a change of the frame's window, as on the platform:
+    // what hooks the frame (a toolbar standing in for its bar) follows the children with it.
+    WINDOWPOS pos;
+    pos.hwnd = frame_.HandleAllocated() ? frame_.Handle() : nullptr;
+    pos.x = frame_.Left();
+    pos.y = frame_.Top();
+    pos.cx = frame_.Width();
+    pos.cy = frame_.Height();
+    pos.flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    frame_.Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
 }
 
 void TMDIClient::RefreshMenu() {
@@ -361,7 +372,10 @@ void TMDIClient::ClearWindowList() {
 void TMDIClient::FillWindowMenu() {
     ClearWindowList();
     TMenuItem* const windowMenu = frame_.WindowMenu();
-    if (windowMenu == nullptr || children_.empty()) {
+    // The list belongs to the frame's own bar; a menu shown elsewhere (a toolbar standing in
+    // for the bar) lists the windows itself.
+    if (windowMenu == nullptr || children_.empty() || frame_.Menu() == nullptr ||
+        windowMenu->GetParentMenu() != frame_.Menu()) {
         return;
     }
     const auto add = [&](const String& Caption) {

@@ -4,6 +4,7 @@
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
 #include "tools/office-demo/MdiFrameDemo.h"
+#include "tools/office-demo/MdiMenuBarDemo.h"
 #include "tools/office-demo/MenuBarDemo.h"
 #include "tools/office-demo/MenuStylerDemo.h"
 #include "tools/office-demo/OfficeMdiDemo.h"
@@ -47,6 +48,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
         {QStringLiteral("Ribbon"), CreateRibbonDemo},
         {QStringLiteral("Menu bar"), CreateMenuBarDemo},
+        {QStringLiteral("MDI menu bar"), CreateMdiMenuBarDemo},
     };
     return demos;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WindowPos.h"
 #include "platform/ui/WindowProcedures.h"
 
 #include "tests/kit/UiInput.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -220,6 +222,79 @@ TEST_F(MdiTest, TheDefaultWindowListNumbersTheChildrenAndChecksTheActiveOne) {
     delete b;
     EXPECT_EQ(WindowList(), QStringList({"-", "&1 A", "&2 C*"}))
         << "the list is made again, not added to";
+}
+
+TEST_F(MdiTest, TheDefaultWindowListGoesOnlyIntoTheFramesOwnBar) {
+    AddChild("A");
+    ASSERT_FALSE(WindowList().isEmpty());
+    // The Window item of a menu shown elsewhere (a toolbar standing in for the bar).
+    TMainMenu other(nullptr);
+    auto* const otherWindow = new TMenuItem(&other);
+    other.Items()->Add(otherWindow);
+    frame->SetWindowMenu(otherWindow);
+    EXPECT_EQ(otherWindow->Count(), 0);
+    EXPECT_TRUE(WindowList().isEmpty()) << "the old Window menu gave its list back";
+
+    frame->SetWindowMenu(window);
+    frame->SetMenu(nullptr);
+    EXPECT_TRUE(WindowList().isEmpty()) << "without its bar the frame lists nothing";
+    frame->SetMenu(menu);
+    EXPECT_EQ(WindowList(), QStringList({"-", "&1 A*"}));
+}
+
+TEST_F(MdiTest, FocusingAChildActivatesItInItsFrame) {
+    TForm* const b = AddChild("B");
+    TForm* const a = AddChild("A");
+    std::vector<QString> activations;
+    for (TForm* const child : {a, b}) {
+        child->OnActivate = [&activations, child](TObject*) {
+            activations.push_back(child->Caption());
+        };
+    }
+    ASSERT_EQ(frame->ActiveMDIChild(), a);
+    b->SetFocus();
+    EXPECT_EQ(frame->ActiveMDIChild(), b);
+    EXPECT_TRUE(b->Active());
+    EXPECT_FALSE(a->Active());
+    EXPECT_EQ(Children(), (std::vector<TCustomForm*>{b, a})) << "brought to the front";
+    EXPECT_EQ(WindowList(), QStringList({"-", "&1 B*", "&2 A"}));
+    b->SetFocus();
+    EXPECT_EQ(activations, std::vector<QString>{"B"}) << "the active child stays as it is";
+
+    b->Hide();
+    EXPECT_THROW(b->SetFocus(), EInvalidOperation) << "a hidden child cannot take the focus";
+    EXPECT_EQ(frame->ActiveMDIChild(), a);
+}
+
+// The frame-change notices a procedure hooking the frame saw.
+int mdiFrameChanges = 0;
+WNDPROC mdiPreviousFrameProc = nullptr;
+
+LRESULT CountingFrameProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_FRAMECHANGED) != 0) {
+        ++mdiFrameChanges;
+    }
+    return CallWindowProc(mdiPreviousFrameProc, Window, Msg, WParam, LParam);
+}
+
+TEST_F(MdiTest, TheFrameIsToldOfEveryChangeOfItsBarForTheChildren) {
+    TForm* const b = AddChild("B");
+    TForm* const a = AddChild("A");
+    mdiPreviousFrameProc =
+        WNDPROC(SetWindowLongPtr(frame->Handle(), GWLP_WNDPROC, LONG_PTR(&CountingFrameProc)));
+    const TRect bounds = frame->BoundsRect();
+    const auto changesOf = [](const std::function<void()>& Step) {
+        mdiFrameChanges = 0;
+        Step();
+        return mdiFrameChanges;
+    };
+    EXPECT_GE(changesOf([&] { a->SetWindowState(wsMaximized); }), 1) << "maximised";
+    EXPECT_GE(changesOf([&] { b->SetFocus(); }), 1) << "another child activated";
+    EXPECT_GE(changesOf([&] { b->SetWindowState(wsNormal); }), 1) << "restored";
+    EXPECT_GE(changesOf([&] { delete b; }), 1) << "the active child went";
+    EXPECT_EQ(frame->BoundsRect(), bounds) << "the frame's window stays where it is";
+    SetWindowLongPtr(frame->Handle(), GWLP_WNDPROC, LONG_PTR(mdiPreviousFrameProc));
 }
 
 TEST_F(MdiTest, ClosingTheActiveChildActivatesTheNext) {
