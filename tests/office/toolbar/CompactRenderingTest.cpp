@@ -39,8 +39,13 @@ protected:
         toolBars_ = {Make("Clipboard", {"Paste", "Cut", "Copy", "Format"}),
                      Make("Font", {"Bold", "Italic", "Underline"}),
                      Make("Editing", {"Find", "Replace", "Select all"})};
-        Arrange();
         UiInput::ShowForm(form_.get());
+        // The buttons took their sizes when first painted: lay them out again, as the page
+        // does when it arranges its toolbars.
+        for (AdvToolBar::TAdvToolBar* const toolBar : toolBars_) {
+            toolBar->PositionControls(true);
+        }
+        Arrange();
     }
     AdvToolBar::TAdvToolBar* Make(const char* Caption, const std::vector<const char*>& Buttons) {
         AdvToolBar::TAdvToolBar* const toolBar = NewRibbonToolBar(Buttons, 3);

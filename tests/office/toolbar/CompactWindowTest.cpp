@@ -147,6 +147,19 @@ TEST_F(CompactPopup, DropDownMenuInsideKeepsItOpen) {
     EXPECT_FALSE(toolBar_->SelfClone()->HasDroppedDownButton());
 }
 
+// The clone is laid out again when its controls' visibility changed since its last layout.
+TEST_F(CompactPopup, ReopenedAfterAControlWasHidden) {
+    Open();
+    window->Hide();
+    AdvToolBar::TAdvCustomToolBar* const clone = toolBar_->SelfClone();
+    TControl* const first = clone->ToolBarControls(0);
+    TControl* const second = clone->ToolBarControls(1);
+    const int firstLeft = first->Left();
+    first->SetVisible(false);
+    Open();
+    EXPECT_EQ(second->Left(), firstLeft) << "the next control moved up";
+}
+
 TEST_F(CompactPopup, LeavingCompactModeHidesThePopup) {
     Open();
     toolBar_->HideCompactWindow();

@@ -150,6 +150,11 @@ TEST_F(ToolBarCompactMode, CompactButtonImage) {
     toolBar_->SwitchCompact(true);
     EXPECT_EQ(CompactButton(toolBar_)->Images(), list);
     EXPECT_EQ(CompactButton(toolBar_)->ImageIndex(), 0);
+    list->Add(&red, nullptr);
+    toolBar_->SetCompactImageIndex(1);
+    EXPECT_EQ(CompactButton(toolBar_)->ImageIndex(), 1) << "follows the index while compact";
+    toolBar_->SetCompactImageIndex(-1);
+    EXPECT_EQ(CompactButton(toolBar_)->ImageIndex(), -1);
 
     // A picture wins over the list.
     toolBar_->SwitchCompact(false);
@@ -257,6 +262,19 @@ TEST_F(ToolBarCompactMode, ExpandedWidthIsTheClonesSmallestLayout) {
     toolBar_->SwitchCompact(false);
     EXPECT_EQ(toolBar_->Width(), expanded);
     EXPECT_EQ(toolBar_->GetExpandedWidth(), expanded) << "not compact: its width";
+}
+
+// Controls shown or hidden in the popup: the page measures the clone again once it is in its
+// smallest layout, with the clone laying itself out as the toolbar did.
+TEST_F(ToolBarCompactMode, ControlsVisibilityChangedInThePopup) {
+    toolBar_->SwitchCompact(true);
+    AdvToolBar::TAdvCustomToolBar* const clone = toolBar_->SelfClone();
+    toolBar_->UpdateControlsVisibility();
+    EXPECT_FALSE(clone->AutoPositionControls()) << "not yet in its smallest layout";
+    toolBar_->MarkCompactSmallest();
+    toolBar_->UpdateControlsVisibility();
+    EXPECT_TRUE(clone->AutoPositionControls());
+    EXPECT_TRUE(clone->AutoSize());
 }
 
 TEST_F(ToolBarCompactMode, FreedWhileCompact) {
