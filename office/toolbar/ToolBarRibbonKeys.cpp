@@ -183,8 +183,9 @@ void TAdvCustomToolBar::GlowButtonKeyDown(TObject* Sender, std::uint16_t& Key, T
         }
     }
     if (Key == VK_ESCAPE || Key == VK_UP) {
-        if (page != nullptr && dynamic_cast<IRibbonPager*>(Parent()->Parent()) != nullptr) {
-            dynamic_cast<IRibbonPager*>(Parent()->Parent())->FocusByKeyPress();
+        if (auto* const pager =
+                page != nullptr ? dynamic_cast<IRibbonPager*>(Parent()->Parent()) : nullptr) {
+            pager->FocusByKeyPress();
         }
     } else if (Key == VK_LEFT || Key == VK_RIGHT) {
         MoveFocusAcross(sender, Key == VK_RIGHT);

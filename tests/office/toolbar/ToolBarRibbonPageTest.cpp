@@ -1,9 +1,10 @@
-// What a toolbar on a ribbon page does with its page: showing and hiding it has the page
-// arrange and fit its toolbars, and disabled items show their own
+// What a toolbar on a ribbon page does with its page: its first showing lays it out, showing
+// and hiding it has the page arrange and fit its toolbars, and disabled items show their own
 // hints when the pager wants them.
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/GraphicControl.h"
 #include "platform/ui/Messages.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/toolbar/RibbonPageForm.h"
@@ -18,6 +19,32 @@ namespace {
 using namespace Qt::StringLiterals;
 
 class ToolBarRibbonPage : public RibbonPageForm {};
+
+// An item that counts the times the toolbar places it.
+class TPlacedItem : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
+        ++placements;
+        TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    }
+    int placements = 0;
+};
+
+TEST_F(ToolBarRibbonPage, TheFirstShowingLaysTheItemsOutOnce) {
+    AdvToolBar::TAdvToolBar* const toolBar = NewToolBar(page);
+    auto* const item = new TPlacedItem(form_.get());
+    item->SetBounds(4, 4, 40, 22);
+    item->SetParent(toolBar);
+    item->placements = 0;
+    UiInput::ShowForm(form_.get());
+    EXPECT_GT(item->placements, 0) << "laid out on showing";
+
+    form_->Hide();
+    item->placements = 0;
+    UiInput::ShowForm(form_.get());
+    EXPECT_EQ(item->placements, 0) << "only the first time";
+}
 
 TEST_F(ToolBarRibbonPage, ShowingOrHidingItHasThePageArrangeAndFit) {
     AdvToolBar::TAdvToolBar* const toolBar = PageToolBar(3, {"A"});
