@@ -71,9 +71,10 @@ public:
     void CollectToolBarsByLeft(std::vector<IPageFitToolBar*>* List);
     void CompactToolBarsToFit() override;
     void ExpandToolBarsToFit() override;
+    void CollectToolBarsByLeft(std::vector<TAdvCustomToolBar*>* List) override;
     void UpdateAllToolBars() override;
     // A toolbar on the page was shown or hidden.
-    void ToolBarVisibilityChanged(bool Visible);
+    void ToolBarVisibilityChanged(bool Visible) override;
     void SetFitSource(std::unique_ptr<IPageFitSource> Source);
     // ---- scrolling the toolbars once all are compact ----
     int VisibleToolBarCount();
@@ -136,6 +137,14 @@ public:
     void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
     // The page fills its client with its colour.
     TColor PaintedPixel(TPoint) override { return ColorToRGB(Color()); }
+    // Toolbar key-tip mode (PagerToolBarSeams.cpp until the page's key tips are built).
+    bool ShowsTabShortCutHint() const override;
+    bool ToolBarShortCutShowing() const override { return toolBarShortCutShowing_; }
+    String ShortCutChars() const override { return shortCutChars_; }
+    void SetShortCutChars(const String& Value) override { shortCutChars_ = Value; }
+    void ShowToolBarShortCutHints() override;
+    void HideToolBarShortCutHints() override;
+    bool HandleToolBarShortCutKey(const String& Chars) override;
 
 protected:
     void Loaded() override;

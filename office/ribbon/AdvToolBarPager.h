@@ -216,6 +216,13 @@ public:
     // Compact popups (PagerCompactSeams.cpp).
     void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) override;
     void ClickGlowButtonUnderCursor() override;
+    // ---- its toolbars' keyboard and key tips (PagerToolBarSeams.cpp until the pager's key
+    // tips and collapsed ribbon are built) ----
+    void RestoreFocusControl() override;
+    void FocusByKeyPress() override;
+    void ShowTabShortCutHints() override;
+    void HideFloatingRibbon() override;
+    bool IsFloatingRibbonShowing() const override;
 
     // ---- settings ----
     TATBTabSettings* TabSettings() const { return tabSettings_.get(); }
@@ -248,7 +255,7 @@ public:
     TCaptionButtons CaptionButtons() const { return captionButtons_; }
     bool HidePagesOnDblClick() const { return hidePagesOnDblClick_; }
     bool EnableWheel() const { return enableWheel_; }
-    bool ShowDisabledControlsHint() const { return showDisabledControlsHint_; }
+    bool ShowDisabledControlsHint() const override { return showDisabledControlsHint_; }
     bool ShowHelpButton() const { return showHelpButton_; }
     bool ShowExpandCollapsButton() const { return showExpandCollapsButton_; }
     bool ShowTabHint() const { return showTabHint_; }

@@ -4,10 +4,13 @@
 // toolbar implement these roles.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Geometry.h"
 
 class TAdvCustomGlowButton;
+#include <vector>
+
 class TCustomControl;
 class TGDIPPicture;
 class TGlowButtonAppearance;
@@ -55,6 +58,20 @@ public:
     virtual void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) = 0;
     virtual void ClickGlowButtonUnderCursor() = 0;
 
+    // ---- the keyboard and key tips of its toolbars ----
+    // Disabled controls on its toolbars show their own hints.
+    virtual bool ShowDisabledControlsHint() const = 0;
+    // Gives the focus back to the control that had it before key-tip navigation began.
+    virtual void RestoreFocusControl() = 0;
+    // The keyboard leaves a toolbar for the tabs: the next page change counts as made by key,
+    // and the pager takes the focus.
+    virtual void FocusByKeyPress() = 0;
+    // Back to the key tips of the tabs.
+    virtual void ShowTabShortCutHints() = 0;
+    // The popup that shows a page of the collapsed ribbon.
+    virtual void HideFloatingRibbon() = 0;
+    virtual bool IsFloatingRibbonShowing() const = 0;
+
 protected:
     ~IRibbonPager() = default;
 };
@@ -78,6 +95,23 @@ public:
     virtual void ExpandToolBarsToFit() = 0;
     virtual void UpdateAllToolBars() = 0;
 
+    // ---- its toolbars' keyboard, key tips and fitting ----
+    // The page's own tab key tip is on screen.
+    virtual bool ShowsTabShortCutHint() const = 0;
+    // Toolbar key-tip mode, and the characters typed since it began.
+    virtual bool ToolBarShortCutShowing() const = 0;
+    virtual String ShortCutChars() const = 0;
+    virtual void SetShortCutChars(const String& Value) = 0;
+    virtual void ShowToolBarShortCutHints() = 0;
+    virtual void HideToolBarShortCutHints() = 0;
+    // Matches the typed characters against its toolbars' key tips; true when one fired.
+    virtual bool HandleToolBarShortCutKey(const String& Chars) = 0;
+    // Its shown toolbars ordered by Left.
+    virtual void CollectToolBarsByLeft(std::vector<TAdvCustomToolBar*>* List) = 0;
+    // A toolbar on it was shown or hidden: it arranges its toolbars, then makes room by
+    // compacting them (shown) or uses the room given back (hidden).
+    virtual void ToolBarVisibilityChanged(bool Visible) = 0;
+
 protected:
     ~IRibbonPage() = default;
 };
@@ -86,6 +120,11 @@ class IMinimizedRibbonWindow {
 public:
     // The pager whose pages the window shows, or none.
     virtual IRibbonPager* Pager() const = 0;
+    // Hides when it loses the activation; a key tip clears it while it opens a compact popup.
+    virtual bool HideOnDeActivate() const = 0;
+    virtual void SetHideOnDeActivate(bool Value) = 0;
+    // Its close query succeeds and it hides when it loses the activation.
+    virtual bool RibbonPopupHidesOnDeactivate() = 0;
 
 protected:
     ~IMinimizedRibbonWindow() = default;

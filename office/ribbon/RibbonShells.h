@@ -28,9 +28,13 @@ public:
     IRibbonPager* Pager() const override;
     TAdvToolBarPager* AdvToolBarPager() const { return pager_; }
     void SetAdvToolBarPager(TAdvToolBarPager* Value) { pager_ = Value; }
+    bool HideOnDeActivate() const override { return hideOnDeActivate_; }
+    void SetHideOnDeActivate(bool Value) override { hideOnDeActivate_ = Value; }
+    bool RibbonPopupHidesOnDeactivate() override { return CloseQuery() && hideOnDeActivate_; }
 
 private:
     TAdvToolBarPager* pager_ = nullptr;
+    bool hideOnDeActivate_ = true;
 };
 
 // The form class meant to host a ribbon in its top row.

@@ -33,6 +33,7 @@ class TTimer;
 
 namespace AdvToolBar {
 
+class IRibbonPage;
 class IRibbonPager;
 class TAdvCustomToolBarButton;
 class TAdvDockPanelBase;
@@ -211,9 +212,6 @@ public:
     TOptionSelectorWindow* OptionWindow() const { return optionWindow_; }
     TControlSelectorPanel* OptionWindowPanel() const { return optionWindowPanel_; }
 
-    // Later steps: the ribbon keys, key tips and large-button sizes.
-    void GlowButtonKeyDown(TObject*, std::uint16_t&, TShiftState) {}
-    void GlowButtonShortCutHintPos(TObject*, TButtonSizeState, TShortCutHintPos&) {}
     // A large glow button on a ribbon toolbar takes the height below the caption.
     void GlowButtonSetSize(TObject* Sender, int& Width, int& Height);
     // Glow buttons on a dock panel close the option drop-down when clicked.
@@ -384,6 +382,36 @@ public:
     bool HasDroppedDownButton() const;
     // The item list in this order, when it holds as many items.
     void TakeItemOrder(const std::vector<TControl*>& Order);
+
+    // ---- keys, focus, key tips and hover on a ribbon page (ToolBarRibbonKeys*.cpp,
+    // ToolBarKeyTips.cpp, ToolBarButtonRows.cpp, ToolBarHover.cpp) ----
+    // The glow buttons' key handler on a page: key-tip typing, the way back to the tabs and
+    // the arrow keys across the page's toolbars.
+    void GlowButtonKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    // Where a small glow button's key tip goes: by the row it sits in.
+    void GlowButtonShortCutHintPos(TObject* Sender, TButtonSizeState State, TShortCutHintPos& Pos);
+    // The Tops of up to three rows of items, ascending; -100 for a row not there.
+    void UpdateButtonRows();
+    int ButtonRow(int Index) const { return buttonRows_[Index]; }
+    // The first (last) windowed item in tab order, or the compact button of a compact
+    // toolbar; with OnlyFocusable only one that can take the focus. None when there is none.
+    TWinControl* GetFirstFocusControl(bool OnlyFocusable) const;
+    TWinControl* GetLastFocusControl(bool OnlyFocusable) const;
+    // The ribbon pager gives the focus back to where it was before key-tip navigation.
+    void RestorePagerFocus();
+    // Fires one of its glow buttons by the button's key tip; true (the key tip was used).
+    bool ActivateByKeyTip(TAdvCustomGlowButton* Button);
+    // Expires when the toolbar is freed: code that runs a button's click checks it after.
+    std::weak_ptr<int> LifeToken() const { return lifeToken_; }
+    // The clone in a compact popup shows its buttons' key tips.
+    bool CompactShortCutHintShowing() const { return compactShortCutHintShowing_; }
+    void SetCompactShortCutHintShowing(bool Value) { compactShortCutHintShowing_ = Value; }
+    // The hover glow of a toolbar on a page: one step per tick of the glow interval.
+    void HoverTimerTick();
+    bool HoverTimerRunning() const { return timer_ != nullptr; }
+    int StepHover() const { return stepHover_; }
+    TGlowState GlowState() const { return glowState_; }
+    bool Hot() const { return hot_; }
 
     // ---- menu bar (ToolBarMenuBar.cpp) ----
     // Every top-level item of the menu becomes a menu-bar button, in menu order.
@@ -564,6 +592,21 @@ private:
     void InvalidatePart(const TRect& R, bool Erase);
     // Mouse (ToolBarMouse.cpp, ToolBarOptionIndicator.cpp).
     bool HandleMouseMessage(TMessage& Message);
+    // The messages of a toolbar on a ribbon page (ToolBarRibbonKeys.cpp, ToolBarHover.cpp).
+    bool HandleRibbonMessage(TMessage& Message);
+    IRibbonPager* KeyPager() const;
+    TWinControl* FocusControlAt(bool First, bool OnlyFocusable) const;
+    void TypeKeyTipKey(IRibbonPage* Page, std::uint16_t Key);
+    void MoveFocusAcross(TWinControl* Sender, bool Forward);
+    bool RibbonKeyDown(TMessage& Message);
+    void RibbonFocusChanged(const TMessage& Message);
+    bool RibbonVisibilityChanged(TMessage& Message);
+    void ShowDisabledControlHint(THintInfo& Info) const;
+    bool OnPageOrCompactWindow() const;
+    void StartHover(bool Entering);
+    void RepaintHoveredItems();
+    void RepaintContainerControls();
+    bool compactShortCutHintShowing_ = false;
     void ShowHints(THintInfo& Info) const;
     void StartOptionAnimation(int Increment, TGlowState State);
     void EndOptionPhase();
@@ -788,5 +831,13 @@ void GrowToolBarToLargest(TAdvCustomToolBar* ToolBar);
 // A glow button that sizes itself and may step down (up) from State.
 bool CanShrinkButton(const TControl* Control, TButtonSizeState State);
 bool CanGrowButton(const TControl* Control, TButtonSizeState State);
+
+// The toolbar side of ribbon key tips, which the page runs over its toolbars: every enabled
+// and shown glow button, also inside windowed items, shows or hides its badge; a key text
+// fires the button whose key tip it is (true) or counts the key tips it begins in
+// PartialCount and hides the badges it does not begin.
+void ShowShortCutHints(TAdvCustomToolBar* ToolBar);
+void HideShortCutHints(TAdvCustomToolBar* ToolBar);
+bool HandleShortCutHintKey(TAdvCustomToolBar* ToolBar, const String& Text, int& PartialCount);
 
 }  // namespace AdvToolBar

@@ -113,6 +113,9 @@ void TAdvCustomToolBar::Loaded() {
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&
         dynamic_cast<IRibbonPager*>(Parent()->Parent()) != nullptr) {
         SetParentStyler(parentStyler_);
+        if (!HasState(csDesigning)) {
+            UpdateButtonRows();
+        }
     }
 }
 

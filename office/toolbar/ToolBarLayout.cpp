@@ -720,7 +720,7 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
     }
     BeforeFloatingMessage(Message);
     HandleCompactMessage(Message);
-    if (HandleMenuMessage(Message) || HandleMouseMessage(Message)) {
+    if (HandleMenuMessage(Message) || HandleMouseMessage(Message) || HandleRibbonMessage(Message)) {
         return;
     }
     // A press may run a drag, during which anything may free the toolbar.

@@ -66,10 +66,6 @@ bool TAdvCustomToolBar::PtInOptionButton(int X, int Y) const {
     return toolBarState_ == tsFloating && InsideRect(GetOptionButtonRect(), X, Y);
 }
 
-bool TAdvCustomToolBar::ShowsDisabledControlHints() const {
-    return false;
-}
-
 void TAdvCustomToolBar::DrawDragGrip() {
     InvalidatePart(IsHorizontal() ? TRect(0, 0, dragGripWidth_ + 1, Height())
                                   : TRect(0, 0, Width(), dragGripWidth_ + 1),
@@ -282,10 +278,14 @@ bool TAdvCustomToolBar::HandleMouseMessage(TMessage& Message) {
                 capOptIndicatorHot_ = capOptIndicatorDown_ = false;
                 InvalidatePart(GetOptionIndicatorRect(), true);
             }
+            if (!HasState(csDesigning) && OnPageOrCompactWindow()) {
+                StartHover(false);
+            }
             return true;
         case CM_HINTSHOW:
             TCustomControl::WndProc(Message);
             ShowHints(*reinterpret_cast<THintInfo*>(Message.LParam));
+            ShowDisabledControlHint(*reinterpret_cast<THintInfo*>(Message.LParam));
             return true;
         default:
             return false;

@@ -176,6 +176,9 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
     }
     Control->SetControlState(Control->ControlState() & ~csFocusing);
     Perform(CM_FOCUSCHANGED, 0, LPARAM(Control));
+    if (generation != focusGeneration_) {
+        return false;  // a control told of the change handed the focus on
+    }
     if (Control->HandleAllocated()) {
         Control->Widget()->setFocus(Qt::OtherFocusReason);
     }

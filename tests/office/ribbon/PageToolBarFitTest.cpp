@@ -287,7 +287,7 @@ TEST_F(RibbonPageFit, RealToolBarsThatCannotShrinkYetEndThePassesAtOnce) {
     ASSERT_EQ(list.size(), 3U);
     EXPECT_EQ(list[0]->Left(), 3);
     EXPECT_EQ(list[2]->Left(), 3 + 2 * 123);
-    page->CollectToolBarsByLeft(nullptr);
+    page->CollectToolBarsByLeft(static_cast<std::vector<IPageFitToolBar*>*>(nullptr));
 }
 
 // ---- scrolling ----

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace AdvToolBar {
 namespace {
 
@@ -53,6 +55,44 @@ TEST_F(RibbonHostsContract, QuickAccessToolBarLinksAndMeasuresItsItems) {
     EXPECT_EQ(separator->AdvQuickAccessToolBar(), quickAccess);
     EXPECT_EQ(separator->AdvToolBar(), nullptr);
     EXPECT_EQ(separator->Height(), 10) << "measured on joining";
+}
+
+TEST_F(RibbonHostsContract, PageKeyTipStateAndToolBarsByLeft) {
+    auto* const pageControl = New<TRibbonPageDouble>();
+    IRibbonPage* const page = pageControl;
+    EXPECT_FALSE(page->ShowsTabShortCutHint());
+    EXPECT_FALSE(page->ToolBarShortCutShowing());
+    page->SetShortCutChars(QStringLiteral("AB"));
+    EXPECT_EQ(page->ShortCutChars(), QStringLiteral("AB"));
+
+    auto* const a = NewToolBar(pageControl);
+    auto* const b = NewToolBar(pageControl);
+    auto* const hidden = NewToolBar(pageControl);
+    a->SetLeft(300);
+    b->SetLeft(10);
+    hidden->SetVisible(false);
+    std::vector<TAdvCustomToolBar*> byLeft;
+    page->CollectToolBarsByLeft(&byLeft);
+    EXPECT_EQ(byLeft, (std::vector<TAdvCustomToolBar*>{b, a}));
+}
+
+TEST_F(RibbonHostsContract, PagerKeyTipDefaults) {
+    auto* const pagerControl = New<TRibbonPagerDouble>();
+    IRibbonPager* const pager = pagerControl;
+    EXPECT_FALSE(pager->ShowDisabledControlsHint());
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    UiInput::ShowForm(form_.get());
+    pager->FocusByKeyPress();
+    EXPECT_EQ(form_->ActiveControl(), pagerControl);
+}
+
+TEST_F(RibbonHostsContract, MinimizedWindowHidesOnDeactivationUntilTold) {
+    auto* const window = New<TMinimizedRibbonWindowDouble>();
+    IMinimizedRibbonWindow* const role = window;
+    EXPECT_TRUE(role->HideOnDeActivate());
+    EXPECT_TRUE(role->RibbonPopupHidesOnDeactivate());
+    role->SetHideOnDeActivate(false);
+    EXPECT_FALSE(role->RibbonPopupHidesOnDeactivate());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class RibbonHostsRealClasses : public ToolBarForm {
@@ -93,6 +95,46 @@ TEST_F(RibbonHostsRealClasses, RibbonHandlersAreHookedOnAPage) {
     toolBar->HookGlowButtonEvents();
     EXPECT_TRUE(button->OnInternalKeyDown && button->OnSetButtonSize &&
                 button->OnGetShortCutHintPos);
+}
+
+TEST_F(RibbonHostsRealClasses, KeyTipStateAndToolBarsByLeft) {
+    AdvToolBar::IRibbonPage* const host = page;
+    EXPECT_FALSE(host->ShowsTabShortCutHint());
+    EXPECT_FALSE(host->ToolBarShortCutShowing());
+    host->SetShortCutChars(QStringLiteral("AB"));
+    EXPECT_EQ(host->ShortCutChars(), QStringLiteral("AB"));
+
+    page->SetAutoPosition(false);
+    AdvToolBar::TAdvToolBar* const a = NewToolBar(page);
+    AdvToolBar::TAdvToolBar* const b = NewToolBar(page);
+    AdvToolBar::TAdvToolBar* const hidden = NewToolBar(page);
+    a->SetLeft(300);
+    b->SetLeft(10);
+    hidden->SetVisible(false);
+    std::vector<AdvToolBar::TAdvCustomToolBar*> byLeft;
+    host->CollectToolBarsByLeft(&byLeft);
+    EXPECT_EQ(byLeft, (std::vector<AdvToolBar::TAdvCustomToolBar*>{b, a}));
+}
+
+TEST_F(RibbonHostsRealClasses, PagerKeyTipDefaults) {
+    AdvToolBar::IRibbonPager* const role = pager;
+    EXPECT_FALSE(role->ShowDisabledControlsHint());
+    EXPECT_FALSE(role->IsFloatingRibbonShowing());
+    UiInput::ShowForm(form_.get());
+    role->FocusByKeyPress();
+    EXPECT_EQ(form_->ActiveControl(), pager);
+}
+
+TEST_F(RibbonHostsRealClasses, MinimizedWindowHidesOnDeactivationUntilTold) {
+    auto* const window = new AdvToolBar::TMinimizedRibbonWindow(form_.get());
+    AdvToolBar::IMinimizedRibbonWindow* const role = window;
+    EXPECT_TRUE(role->HideOnDeActivate());
+    EXPECT_TRUE(role->RibbonPopupHidesOnDeactivate());
+    role->SetHideOnDeActivate(false);
+    EXPECT_FALSE(role->RibbonPopupHidesOnDeactivate());
+    role->SetHideOnDeActivate(true);
+    window->OnCloseQuery = [](TObject*, bool& CanClose) { CanClose = false; };
+    EXPECT_FALSE(role->RibbonPopupHidesOnDeactivate()) << "its close query refuses";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +124,27 @@ public:
     void ClickGlowButtonUnderCursor() override { ++clicksUnderCursor; }
     TAdvCustomGlowButton* lastDroppedCompactBtn = nullptr;
     int clicksUnderCursor = 0;
+    bool ShowDisabledControlsHint() const override { return showDisabledControlsHint; }
+    void RestoreFocusControl() override { ++focusRestores; }
+    void FocusByKeyPress() override {
+        changeByKeyPress = true;
+        if (CanFocus()) {
+            SetFocus();
+        }
+    }
+    void ShowTabShortCutHints() override { ++tabShortCutHintsShown; }
+    void HideFloatingRibbon() override {
+        ++floatingRibbonHides;
+        floatingRibbonShowing = false;
+    }
+    bool IsFloatingRibbonShowing() const override { return floatingRibbonShowing; }
 
+    bool showDisabledControlsHint = false;
+    int focusRestores = 0;
+    bool changeByKeyPress = false;
+    int tabShortCutHintsShown = 0;
+    bool floatingRibbonShowing = false;
+    int floatingRibbonHides = 0;
     // The active page belongs to tab group tabGroup (-1: none).
     IRibbonPage* activePage = nullptr;
     int tabGroup = -1;
@@ -161,21 +182,82 @@ public:
         toolBars.erase(toolBars.begin() + FromIndex);
         toolBars.insert(toolBars.begin() + ToIndex, moved);
     }
-    void ArrangePageToolBars() override { ++arrangements; }
+    void ArrangePageToolBars() override {
+        ++arrangements;
+        calls.push_back("ArrangePageToolBars");
+    }
     // The page is painted in one colour; the points asked are recorded.
     TColor PaintedPixel(TPoint Pos) override {
         sampledPixels.push_back(Pos);
         return pageColor;
     }
+    bool ShowsTabShortCutHint() const override { return showsTabShortCutHint; }
+    // Toolbar key-tip mode as the ribbon page runs it, over the shown toolbars in list order.
+    bool ToolBarShortCutShowing() const override { return toolBarShortCutShowing; }
+    String ShortCutChars() const override { return shortCutChars; }
+    void SetShortCutChars(const String& Value) override { shortCutChars = Value; }
+    void ShowToolBarShortCutHints() override {
+        for (TAdvCustomToolBar* const toolBar : ShownToolBars()) {
+            ShowShortCutHints(toolBar);
+        }
+        toolBarShortCutShowing = true;
+        shortCutChars.clear();
+    }
+    void HideToolBarShortCutHints() override {
+        for (TAdvCustomToolBar* const toolBar : ShownToolBars()) {
+            HideShortCutHints(toolBar);
+        }
+        toolBarShortCutShowing = false;
+        shortCutChars.clear();
+        ++toolBarShortCutHides;
+    }
+    bool HandleToolBarShortCutKey(const String& Chars) override {
+        partialCount = 0;
+        for (TAdvCustomToolBar* const toolBar : ShownToolBars()) {
+            if (HandleShortCutHintKey(toolBar, Chars, partialCount)) {
+                return true;
+            }
+        }
+        if (partialCount == 0) {
+            toolBarShortCutShowing = false;
+            ++beeps;
+        }
+        return false;
+    }
+    void CollectToolBarsByLeft(std::vector<TAdvCustomToolBar*>* List) override {
+        *List = ShownToolBars();
+        std::ranges::stable_sort(*List, {}, [](const TAdvCustomToolBar* T) { return T->Left(); });
+    }
+    void ToolBarVisibilityChanged(bool Visible) override {
+        ArrangePageToolBars();
+        if (Visible) {
+            CompactToolBarsToFit();
+        } else {
+            ExpandToolBarsToFit();
+        }
+    }
 
-    // Fitting passes, recorded in order ("compact", "expand", "update").
-    void CompactToolBarsToFit() override { fits.push_back("compact"); }
-    void ExpandToolBarsToFit() override { fits.push_back("expand"); }
-    void UpdateAllToolBars() override { fits.push_back("update"); }
+    // Fitting passes, recorded in order ("compact", "expand", "update") and among the calls.
+    void CompactToolBarsToFit() override { RecordFit("compact", "CompactToolBarsToFit"); }
+    void ExpandToolBarsToFit() override { RecordFit("expand", "ExpandToolBarsToFit"); }
+    void UpdateAllToolBars() override { RecordFit("update", "UpdateAllToolBars"); }
+    void RecordFit(const char* Fit, const char* Call) {
+        fits.push_back(Fit);
+        calls.push_back(Call);
+    }
     std::vector<std::string> fits;
 
     std::vector<TAdvCustomToolBar*> toolBars;
     int arrangements = 0;
+    std::vector<std::string> calls;
+    int sizeMessages = 0;
+    bool showsTabShortCutHint = false;
+    bool toolBarShortCutShowing = false;
+    String shortCutChars;
+    int toolBarShortCutHides = 0;
+    // The partial matches the last key counted, and the keys that matched nothing.
+    int partialCount = 0;
+    int beeps = 0;
     TColor pageColor = TColor(0x00336699);
     std::vector<TPoint> sampledPixels;
 
@@ -190,7 +272,17 @@ protected:
             } else if (toolBar != nullptr) {
                 std::erase(toolBars, toolBar);
             }
+        } else if (Message.Msg == WM_SIZE) {
+            ++sizeMessages;
         }
+    }
+
+private:
+    std::vector<TAdvCustomToolBar*> ShownToolBars() const {
+        std::vector<TAdvCustomToolBar*> shown;
+        std::ranges::copy_if(toolBars, std::back_inserter(shown),
+                             [](const TAdvCustomToolBar* T) { return T->Visible(); });
+        return shown;
     }
 };
 
@@ -198,7 +290,12 @@ class TMinimizedRibbonWindowDouble : public TCustomControl, public IMinimizedRib
 public:
     using TCustomControl::TCustomControl;
     IRibbonPager* Pager() const override { return pager; }
+    bool HideOnDeActivate() const override { return hideOnDeActivate; }
+    void SetHideOnDeActivate(bool Value) override { hideOnDeActivate = Value; }
+    bool RibbonPopupHidesOnDeactivate() override { return closeQuery && hideOnDeActivate; }
     IRibbonPager* pager = nullptr;
+    bool hideOnDeActivate = true;
+    bool closeQuery = true;
 };
 
 // Gives the items placed on it its link and has them re-measure.

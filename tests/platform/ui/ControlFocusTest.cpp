@@ -4,6 +4,8 @@
 #include "platform/ui/Screen.h"
 #include "tests/kit/UiInput.h"
 
+#include <QtWidgets/QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,6 +177,34 @@ TEST_F(ControlFocusTest, FocusChangeIsBroadcastToEveryControl) {
     seen = 0;
     f2->SetFocus();
     EXPECT_EQ(seen, 1);
+}
+
+// A control told that the panel took the focus hands it on to the panel's field: the focus
+// stays there, also in the window system.
+TEST_F(ControlFocusTest, AFocusChangeHandedOnFromTheBroadcastStays) {
+    struct HandOn : TGraphicControl {
+        HandOn(TComponent* owner, TWinControl* from, TWinControl* to)
+            : TGraphicControl(owner), from_(from), to_(to) {
+            SetParent(from);
+        }
+        void WndProc(TMessage& message) override {
+            TGraphicControl::WndProc(message);
+            if (message.Msg == CM_FOCUSCHANGED &&
+                reinterpret_cast<TWinControl*>(message.LParam) == from_) {
+                to_->SetFocus();
+            }
+        }
+        TWinControl* from_;
+        TWinControl* to_;
+    };
+    panel->SetTabStop(true);
+    new HandOn(&form, panel, f3);
+    ShowAndClearLog();
+    panel->SetFocus();
+    UiInput::ProcessEvents();
+    EXPECT_EQ(form.ActiveControl(), f3);
+    EXPECT_EQ(form.FocusedControl(), f3);
+    EXPECT_EQ(QApplication::focusWidget(), f3->Widget());
 }
 
 }  // namespace
