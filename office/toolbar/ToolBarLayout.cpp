@@ -719,7 +719,8 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
         return;
     }
     BeforeFloatingMessage(Message);
-    if (HandleMenuMessage(Message) || HandleMouseMessage(Message)) {
+    if (HandleMenuMessage(Message) || HandleMenuKeyMessage(Message) ||
+        HandleMouseMessage(Message)) {
         return;
     }
     // A press may run a drag, during which anything may free the toolbar.
