@@ -13,6 +13,8 @@
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 
+#include <utility>
+
 namespace AdvToolBar {
 
 // The filters reach into the toolbar the popup belongs to.
@@ -261,6 +263,20 @@ TAdvCustomToolBarButton* FindNextMenuButton(bool Forward) {
         }
     }
     return nullptr;
+}
+
+void SwallowAltRelease() {
+    static MessageFilter::TFilterId swallow = 0;
+    if (swallow != 0) {
+        return;
+    }
+    swallow = MessageFilter::Add([](TMessageTarget*&, TMessage& Message) {
+        if ((Message.Msg == WM_SYSKEYUP || Message.Msg == WM_KEYUP) && Message.WParam == VK_MENU) {
+            MessageFilter::Remove(std::exchange(swallow, 0));
+            return false;
+        }
+        return true;
+    });
 }
 
 void ToolBarGone(const TAdvCustomToolBar* ToolBar) {

@@ -25,6 +25,8 @@ TAdvCustomToolBar* KeyRedirectToolBar();
 // From the open popup's button, the next (or previous) visible, enabled toolbar button,
 // wrapping; none when the walk comes back to it.
 TAdvCustomToolBarButton* FindNextMenuButton(bool Forward);
+// Alt pressed to leave keyboard menu mode: its release must not start the mode again.
+void SwallowAltRelease();
 // A toolbar being freed: the hooks it holds go.
 void ToolBarGone(const TAdvCustomToolBar* ToolBar);
 

@@ -287,15 +287,20 @@ bool TAdvCustomToolBar::HandleMenuKeyMessage(TMessage& Message) {
             return true;
         }
         case CN_SYSKEYDOWN:
-        case WM_SYSKEYDOWN:
-            if (Message.Msg == WM_SYSKEYDOWN && !inMenuLoop_) {
+        case WM_SYSKEYDOWN: {
+            const bool running = inMenuLoop_;
+            if (Message.Msg == WM_SYSKEYDOWN && !running) {
                 return false;
             }
             TCustomControl::WndProc(Message);
             if (Message.WParam == VK_MENU) {
                 EndMenuMode();
+                if (running) {
+                    MenuHooks::SwallowAltRelease();
+                }
             }
             return true;
+        }
         case WM_CAPTURECHANGED:
             TCustomControl::WndProc(Message);
             if (inMenuLoop_ && captureChangeCancels_) {

@@ -258,6 +258,12 @@ TEST_F(ToolBarMenuKeys, TheMouseOverAnotherButtonSwitchesPopupsOverTheOpenOneNot
 }
 
 TEST_F(ToolBarMenuKeys, AltInAPopupDeactivationAndTheCaptureLostAfterACloseEndTheMode) {
+    // Alt ends the mode, and its release does not start it again.
+    bool afterAlt = true;
+    RunMenuMode([this] { Alt(); }, {[this] { Alt(); }, [&] { afterAlt = toolBar_->InMenuLoop(); }});
+    EXPECT_FALSE(afterAlt);
+    EXPECT_FALSE(leftRunning_);
+
     WatchPopups();
     inPopup_.push_back([this](TMenuLoop&) { Key(VK_MENU, ssAlt); });
     RunMenuMode([this] { Alt(); },
