@@ -437,6 +437,24 @@ public:
     TAdvPopupMenu* ActiveMenu() const { return tempMenu_; }
     bool MenuDropped() const { return menuDropped_; }
 
+    // ---- keyboard menu mode (ToolBarMenuKeys.cpp, ToolBarMenuHooks.cpp) ----
+    // Alt or F10 (or Alt with an item's letter) walks the menu-bar buttons from the keyboard:
+    // RunMenuLoop holds the keyboard and runs the messages until the mode ends.
+    virtual void EndMenuMode();
+    // Switches the open popup to Button's, as a click on it (FromMouse: a real one).
+    virtual void MoveToMenuButton(TAdvCustomToolBarButton* Button, bool FromMouse);
+    // True when Return chose an entry of a popup meanwhile.
+    virtual bool RunMenuLoop(TAdvCustomToolBarButton* Button);
+    virtual void StartMenuMode(TAdvCustomToolBarButton* Button);
+    // The first visible, enabled button whose caption has Key as its accelerator.
+    TAdvCustomToolBarButton* FindAccelButton(Char Key) const;
+    // The Index-th menu-bar button that can be highlighted becomes hot; -1: none.
+    bool SetHotMenuIndex(int Index);
+    // The deferred highlight after a switch to an item without sub-items.
+    void MenuItemTimerTick();
+    // The visible, enabled button at the point (edges inclusive), or none.
+    TAdvCustomToolBarButton* MenuButtonAtPos(int X, int Y) const;
+
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
     TCanFloatEvent OnCanFloat;
@@ -801,6 +819,21 @@ private:
     bool captureChangeCancels_ = false;
     // Cleared when the toolbar is freed: a handler run from its popup may free it.
     std::shared_ptr<bool> menuBarAlive_ = std::make_shared<bool>(true);
+    // Keyboard menu mode (ToolBarMenuKeys.cpp, ToolBarMenuHooks.cpp).
+    friend struct TMenuHookAccess;
+    bool HandleMenuKeyMessage(TMessage& Message);
+    // RestoreButtonMenu without its conditions: a toolbar being freed gives the items back.
+    void GiveBackButtonMenu();
+    // The next (Forward) or previous menu-bar button that can be highlighted from the hot
+    // one, wrapping; from none the first or the last.
+    TAdvCustomToolBarButton* StepHotMenuButton(bool Forward) const;
+    bool CanBeMenuHot(TControl* Control) const;
+    void ReleaseMenuCapture();
+    bool menuResult_ = false;
+    TTimer* menuItemTimer_ = nullptr;  // owned as a component, made on first use
+    // Set while the popup shows: a toolbar freed meanwhile leaves the popup here, for the
+    // call showing it to free once it has returned.
+    std::shared_ptr<TAdvPopupMenu*> showingPopup_;
 };
 
 // The published class.

@@ -720,7 +720,8 @@ void TAdvCustomToolBar::WndProc(TMessage& Message) {
     }
     BeforeFloatingMessage(Message);
     HandleCompactMessage(Message);
-    if (HandleMenuMessage(Message) || HandleMouseMessage(Message) || HandleRibbonMessage(Message)) {
+    if (HandleMenuMessage(Message) || HandleMenuKeyMessage(Message) ||
+        HandleMouseMessage(Message) || HandleRibbonMessage(Message)) {
         return;
     }
     // A press may run a drag, during which anything may free the toolbar.

@@ -249,7 +249,8 @@ void TAdvCustomToolBar::MenuLinkRemoved(TComponent* AComponent) {
     }
     // A handler run from a popup may free the buttons the menu loop still names.
     if (AComponent == menuButton_) {
-        menuButton_ = nullptr;
+        // Its popup has closed: the lent sub-items go back before the button is forgotten.
+        GiveBackButtonMenu();
     }
     if (AComponent == lastMenuButton_) {
         lastMenuButton_ = nullptr;

@@ -6,8 +6,10 @@
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarButton.h"
+#include "office/toolbar/ToolBarMenuHooks.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MouseInput.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/SystemMetrics.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace AdvToolBar {
 
@@ -171,7 +175,8 @@ bool TAdvCustomToolBar::DropDownButtonMenu(TAdvCustomToolBarButton* Button) {
                 return false;
             }
         }
-        RestoreButtonMenu();
+        // No popup of this toolbar is open now: one left over gives its items back.
+        GiveBackButtonMenu();
         tempMenu_ = new TAdvPopupMenu(this);
         if (TMenu* const parentMenu = item->GetParentMenu()) {
             tempMenu_->SetBiDiMode(parentMenu->BiDiMode());
@@ -191,6 +196,12 @@ bool TAdvCustomToolBar::DropDownButtonMenu(TAdvCustomToolBarButton* Button) {
     }
     const std::shared_ptr<bool> alive = menuBarAlive_;
     const std::shared_ptr<bool> buttonAlive = Button->AliveToken();
+    bool hooked = false;
+    const auto unhook = [&] {
+        if (hooked && *alive && MenuHooks::MenuHookToolBar() == this) {
+            MenuHooks::RemoveMenuFilterHook();
+        }
+    };
     try {
         if (!HasState(csDesigning)) {
             popup->DispatchPopup(popup->Handle());
@@ -198,7 +209,11 @@ bool TAdvCustomToolBar::DropDownButtonMenu(TAdvCustomToolBarButton* Button) {
         const int visible = VisibleEntries(popup->Items());
         SendCancelMode(this);
         popup->SetPopupComponent(this);
-        SetHotMenuButton(nullptr);
+        hooked = popup->Items()->Count() > 0 && menu_ != nullptr;
+        if (hooked) {
+            MenuHooks::InstallMenuFilterHook(this, IndexOfToolBarControl(Button));
+        }
+        SetHotMenuIndex(-1);
         int width = 0;
         int widest = -1;
         for (int i = 0; i < popup->Items()->Count(); ++i) {
@@ -217,30 +232,50 @@ bool TAdvCustomToolBar::DropDownButtonMenu(TAdvCustomToolBarButton* Button) {
         }
         if (popup->Items()->Count() > 0 && visible > 0) {
             Button->SetMenuDisplayed(true);
+            const auto orphan = std::make_shared<TAdvPopupMenu*>(nullptr);
+            showingPopup_ = orphan;
             popup->Popup(at.X, at.Y);
             if (!*alive) {
+                delete *orphan;
                 return false;
             }
+            showingPopup_.reset();
             lastMenuButton_ = *buttonAlive ? Button : nullptr;
         }
     } catch (...) {
+        unhook();
         if (*alive) {
             PostMenuClosed();
         }
         throw;
     }
+    unhook();
     if (!*buttonAlive || IndexOfToolBarControl(Button) < 0) {
         PostMenuClosed();
         return false;
     }
     menuButton_ = Button;
     Button->ResetState();
+    // Esc or a switch closed the popup: keyboard menu mode goes on from this button.
+    if (MenuHooks::KeepModal() && menuFocused_) {
+        SetHotMenuButton(Button);
+    }
     PromoteControl(Button);
     PostMenuClosed();
     return true;
 }
 
 void TAdvCustomToolBar::RestoreButtonMenu() {
+    // Only once the popup's call has returned (FMenuButton set): a late closing message of a
+    // popup switched away from must not take the items of the one open now.
+    if (buttonMenu_ == nullptr || menuButton_ == nullptr || menuButton_->MenuItem() == nullptr ||
+        tempMenu_ == nullptr) {
+        return;
+    }
+    GiveBackButtonMenu();
+}
+
+void TAdvCustomToolBar::GiveBackButtonMenu() {
     if (buttonMenu_ != nullptr && tempMenu_ != nullptr) {
         MoveSubItems(tempMenu_->Items(), buttonMenu_);
         RemoveFreeNotification(buttonMenu_);
@@ -275,8 +310,28 @@ void TAdvCustomToolBar::MenuClosed() {
 
 void TAdvCustomToolBar::LeaveMenuBar() {
     *menuBarAlive_ = false;
+    // A loop still running for this toolbar ends, and the hooks no longer name it. The items
+    // may be gone already: none is told of the highlight.
+    inMenuLoop_ = false;
+    menuFocused_ = false;
+    ReleaseMenuCapture();
+    MenuHooks::ToolBarGone(this);
+    if (showingPopup_ && tempMenu_ != nullptr) {
+        // The popup is open: it closes, and the call showing it frees it once it returns.
+        for (TMenuWindow* const window : std::vector<TMenuWindow*>(TMenuWindow::Open())) {
+            if (window->ParentItem() != nullptr &&
+                window->ParentItem()->GetParentMenu() == tempMenu_) {
+                window->Perform(WM_CANCELMODE);
+            }
+        }
+        if (buttonMenu_ != nullptr) {
+            MoveSubItems(tempMenu_->Items(), buttonMenu_);
+        }
+        RemoveComponent(tempMenu_);
+        *showingPopup_ = std::exchange(tempMenu_, nullptr);
+    }
     // The lent sub-items go back to their menu rather than dying with the popup.
-    RestoreButtonMenu();
+    GiveBackButtonMenu();
 }
 
 }  // namespace AdvToolBar

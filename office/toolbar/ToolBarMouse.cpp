@@ -4,6 +4,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/ToolBarButton.h"
 
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/HintManager.h"
@@ -166,6 +167,13 @@ void TAdvCustomToolBar::MouseMove(TShiftState Shift, int X, int Y) {
             DrawRightHandle();
         }
         MDIMouseMove(X, Y);
+        // In keyboard menu mode the highlight follows the mouse over the menu-bar buttons.
+        if (menuFocused_) {
+            TAdvCustomToolBarButton* const under = MenuButtonAtPos(X, Y);
+            if (under != nullptr && under != hotButton_) {
+                SetHotMenuButton(under);
+            }
+        }
         if (ShowsCaptionOptionIndicator()) {
             const bool inside = InsideRect(GetOptionIndicatorRect(), X, Y);
             if (inside && !capOptIndicatorHot_) {

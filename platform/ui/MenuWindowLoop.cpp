@@ -29,6 +29,15 @@ bool IsMenuKeyInput(UINT Msg) {
            Msg == WM_SYSKEYUP || Msg == WM_SYSCHAR;
 }
 
+bool IsPressMessage(UINT Msg) {
+    return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
+           Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+bool IsButtonMessage(UINT Msg) {
+    return IsPressMessage(Msg) || Msg == WM_LBUTTONUP || Msg == WM_RBUTTONUP || Msg == WM_MBUTTONUP;
+}
+
 bool OpensSubMenu(const TMenuItem* Item) {
     return Item != nullptr && Item->Count() > 0;
 }
@@ -73,18 +82,24 @@ TMenuWindowDriver SetMenuWindowDriver(TMenuWindowDriver Driver) {
 }
 
 // While the menu is open, the keys the program receives go to its innermost window, and the
-// program losing the activation closes it.
+// program losing the activation closes it. A press for another window closes it as well and
+// waits, with the button messages behind it, until the menu has returned.
 class TMenuLoop::Redirect {
 public:
     explicit Redirect(TMenuLoop& Loop)
         : filter_([&Loop](TMessageTarget*& Target, TMessage& Message) {
+              const bool menuWindow = dynamic_cast<TMenuWindow*>(Target) != nullptr;
               if (Message.Msg == CM_DEACTIVATE && Target == MessageFilter::ApplicationTarget()) {
                   if (Loop.seesDeactivation_) {
                       Loop.CloseAll();
                   }
-              } else if (IsMenuKeyInput(Message.Msg) && Loop.Running() &&
-                         dynamic_cast<TMenuWindow*>(Target) == nullptr) {
+              } else if (IsMenuKeyInput(Message.Msg) && Loop.Running() && !menuWindow) {
                   Target = Loop.Innermost();
+              } else if (!menuWindow && IsButtonMessage(Message.Msg) &&
+                         ((IsPressMessage(Message.Msg) && Loop.Running()) || !Loop.kept_.empty())) {
+                  Loop.CloseAll();
+                  Loop.kept_.push_back({Target, Message});
+                  return false;
               }
               return true;
           }) {}
@@ -154,6 +169,11 @@ bool TMenuLoop::Present(std::unique_ptr<TMenuWindow> Window,
     Window->SetLoop(this);
     windows_.push_back(std::move(Window));
     windows_.back()->Show();
+    if (windows_.size() == 1) {
+        // The filter hears that the menu waits for input.
+        MSG idle{windows_.front()->Handle(), WM_ENTERIDLE, MSGF_MENU, 0, MouseInput::CursorPos()};
+        CallMsgFilter(&idle, MSGF_MENU);
+    }
     return true;
 }
 
@@ -222,6 +242,8 @@ void TMenuLoop::FreeClosed() {
 }
 
 void TMenuLoop::TellOwner(WPARAM WParam, LPARAM LParam) const {
+    MSG select{track_.Owner, WM_MENUSELECT, WParam, LParam, MouseInput::CursorPos()};
+    CallMsgFilter(&select, MSGF_MENU);
     if (TWinControl* const owner = WindowHandles::ControlOf(track_.Owner)) {
         owner->Perform(WM_MENUSELECT, WParam, LParam);
     }
@@ -363,7 +385,7 @@ void TMenuLoop::HandleMouse(TMenuWindow* Window, TMessage& Message) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
             if (target == nullptr) {
-                CloseAll();  // a press outside every menu window ends the menu
+                KeepPressOutside(Message, screen);
                 return;
             }
             pressed_ = true;
@@ -384,6 +406,28 @@ void TMenuLoop::HandleMouse(TMenuWindow* Window, TMessage& Message) {
             return;
         default:
             return;
+    }
+}
+
+void TMenuLoop::KeepPressOutside(TMessage& Message, TPoint Screen) {
+    CloseAll();
+    TControl* const under = MouseInput::FindControlAtScreen(Screen, true);
+    TWinControl* const window =
+        under == nullptr || dynamic_cast<TMenuWindow*>(under) != nullptr ? nullptr
+        : dynamic_cast<TWinControl*>(under) != nullptr ? static_cast<TWinControl*>(under)
+                                                       : under->Parent();
+    if (window != nullptr) {
+        const TPoint client = window->ScreenToClient(Screen);
+        kept_.push_back(
+            {window, TMessage{Message.Msg, Message.WParam, MakeMousePos(client.X, client.Y), 0}});
+    }
+}
+
+void TMenuLoop::ReplayPresses() {
+    for (const TKeptMessage& kept : std::exchange(kept_, {})) {
+        if (IsMessageTarget(kept.Target)) {
+            PostMessage(kept.Target, kept.Message.Msg, kept.Message.WParam, kept.Message.LParam);
+        }
     }
 }
 
@@ -449,5 +493,6 @@ TMenuItem* TrackMenuWindows(const TMenuTrack& Track) {
         }
     }
     loop.CloseAll();
+    loop.ReplayPresses();
     return loop.Chosen();
 }

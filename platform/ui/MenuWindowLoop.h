@@ -1,7 +1,10 @@
 // The loop of an owner-drawn menu's windows: it opens the first window, follows the mouse and
 // the keys through the open windows (each key and mouse message first through the MSGF_MENU
 // filter, MenuWindowHooks.h), opens and closes sub-menus, tells the owner window of each hot
-// item (WM_MENUSELECT) and holds the mouse capture until every window has closed.
+// item (WM_MENUSELECT, which the filter sees first, as it sees WM_ENTERIDLE once the first
+// window shows) and holds the mouse capture until every window has closed. A press on another
+// of the program's windows, the user's or one posted to it, ends the menu and reaches that
+// window once the menu has returned, with the mouse messages behind it.
 #pragma once
 
 #include "platform/ui/MenuWindowPlacement.h"
@@ -56,6 +59,8 @@ public:
     void WindowMessage(TMenuWindow* Window, TMessage& Message);
     // Closes every window without a choice.
     void CloseAll();
+    // Posts the press that ended the menu, and the mouse messages behind it, to their windows.
+    void ReplayPresses();
 
 private:
     class Redirect;
@@ -78,11 +83,19 @@ private:
     void HandleChar(TMessage& Message);
     void TellOwner(WPARAM WParam, LPARAM LParam) const;
     void FreeClosed();
+    // A press outside every menu window ends the menu and is kept for its window.
+    void KeepPressOutside(TMessage& Message, TPoint Screen);
+
+    struct TKeptMessage {
+        TMessageTarget* Target;
+        TMessage Message;
+    };
 
     TMenuTrack track_;
     std::vector<std::unique_ptr<TMenuWindow>> windows_;  // open
     std::vector<std::unique_ptr<TMenuWindow>> closed_;   // hidden, freed once off the stack
     std::unique_ptr<Redirect> redirect_;
+    std::vector<TKeptMessage> kept_;  // replayed once the menu has returned
     TMenuItem* chosen_ = nullptr;
     bool pressed_ = false;
     bool releasing_ = false;

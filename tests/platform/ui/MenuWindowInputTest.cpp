@@ -11,6 +11,7 @@
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/WindowProcedures.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -196,16 +197,21 @@ TEST_F(MenuWindowInputTest, ADisabledItemIsNeverChosen) {
     EXPECT_TRUE(clicked.empty());
 }
 
-// A form with a control that holds the mouse capture and notes losing it.
+// A form with a control that holds the mouse capture and notes losing it, and notes the
+// button messages it receives.
 class CaptureHolder : public TCustomControl {
 public:
     using TCustomControl::TCustomControl;
     std::vector<LPARAM> captureChanges;
+    std::vector<UINT> buttons;
 
 protected:
     void WndProc(TMessage& Message) override {
         if (Message.Msg == WM_CAPTURECHANGED) {
             captureChanges.push_back(Message.LParam);
+        }
+        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONUP) {
+            buttons.push_back(Message.Msg);
         }
         TCustomControl::WndProc(Message);
     }
@@ -232,6 +238,38 @@ TEST_F(MenuWindowInputTest, TheMenuTakesTheCaptureAndAClickOutsideClosesAll) {
     });
     EXPECT_EQ(holder->captureChanges, std::vector<LPARAM>{LPARAM(first)});
     EXPECT_EQ(MouseInput::CaptureControl(), nullptr) << "given back at closing";
+}
+
+TEST_F(MenuWindowInputTest, APressOnAnotherWindowEndsTheMenuAndReachesItOnceTheMenuReturned) {
+    TForm form(nullptr);
+    form.SetBounds(400, 300, 300, 200);
+    auto* const target = new CaptureHolder(&form);
+    target->SetParent(&form);
+    target->SetBounds(10, 10, 50, 50);
+    UiInput::ShowForm(&form);
+    Add(QStringLiteral("First"));
+    // Posted by code, and made by the user: the press closes the menu and, with the release
+    // behind it, reaches the window only after Popup has returned.
+    const std::vector<std::function<void()>> presses{
+        [target] {
+            PostMessage(target, WM_LBUTTONDOWN, MK_LBUTTON, MakeMousePos(5, 5));
+            PostMessage(target, WM_LBUTTONUP, 0, MakeMousePos(5, 5));
+        },
+        [target] { UiInput::Click(target, 5, 5); },
+    };
+    for (const auto& press : presses) {
+        target->buttons.clear();
+        bool runningAfter = true;
+        PopupWith([&](TMenuLoop& loop) {
+            press();
+            UiInput::ProcessEvents();
+            runningAfter = loop.Running();
+            EXPECT_TRUE(target->buttons.empty());
+        });
+        EXPECT_FALSE(runningAfter);
+        UiInput::ProcessEvents();
+        EXPECT_EQ(target->buttons, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    }
 }
 
 TEST_F(MenuWindowInputTest, CancelModeAndTheProgramsDeactivationCloseAll) {
@@ -314,9 +352,11 @@ TEST_F(MenuWindowInputTest, TheMessageFilterSeesKeysAndMouseWithMsgfMenuAndMaySt
         EXPECT_EQ(seen.code, MSGF_MENU);
         messages.push_back(seen.message);
     }
-    EXPECT_EQ(messages, (std::vector<UINT>{WM_MOUSEMOVE, WM_KEYDOWN, WM_KEYUP, WM_KEYDOWN, WM_KEYUP,
-                                           WM_KEYDOWN, WM_KEYUP}));
-    EXPECT_EQ(olderHookCalls, 6) << "the chain goes on, except for the stopped message";
+    // The opening, and each hot item and the closing as the owner hears of them, too.
+    EXPECT_EQ(messages, (std::vector<UINT>{WM_ENTERIDLE, WM_MOUSEMOVE, WM_MENUSELECT, WM_KEYDOWN,
+                                           WM_KEYUP, WM_KEYDOWN, WM_MENUSELECT, WM_KEYUP,
+                                           WM_KEYDOWN, WM_MENUSELECT, WM_KEYUP, WM_MENUSELECT}));
+    EXPECT_EQ(olderHookCalls, 11) << "the chain goes on, except for the stopped message";
 }
 
 // The WM_MENUSELECT messages the popup-list window received.
