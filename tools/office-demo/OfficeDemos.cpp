@@ -46,6 +46,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
         {QStringLiteral("Ribbon"), CreateRibbonDemo},
+        {QStringLiteral("Ribbon MDI"), CreateRibbonMdiDemo},
         {QStringLiteral("Menu bar"), CreateMenuBarDemo},
     };
     return demos;
