@@ -42,7 +42,7 @@ TCaptionButtonsPlace PlaceOfCaptionButtons(const TAdvToolBarPager& Pager) {
     return place;
 }
 
-bool Has(TCaptionButtons Buttons, TCaptionButton Button) {
+bool HasCaptionButton(TCaptionButtons Buttons, TCaptionButton Button) {
     return (Buttons & (1u << Button)) != 0;
 }
 
@@ -62,7 +62,7 @@ void SetRedCloseColors(TGlowButtonAppearance& Look) {
     Look.SetBorderColorDown(0x00363689);
 }
 
-void LoadGlyph(TGDIPPicture& Picture, const TGlyphDrawing& Draw) {
+void LoadCaptionGlyph(TGDIPPicture& Picture, const TGlyphDrawing& Draw) {
     TBitmap bitmap;
     DrawGlyphBitmap(bitmap, kSystemGlyphSize, Draw);
     LoadPictureFromBitmap(Picture, bitmap);
@@ -169,28 +169,29 @@ void TAdvToolBarPager::DrawCaptionGlyphs() {
             DrawCloseGlyph(Canvas, R, Color, office2013 ? 8 : 7, office2013 ? 2 : 1);
         };
     };
-    LoadGlyph(*captionCloseBtn_->Picture(), closeGlyph(color));
+    LoadCaptionGlyph(*captionCloseBtn_->Picture(), closeGlyph(color));
     if (const TCustomForm* const form = GetParentForm(this)) {
         const bool restore = form->WindowState() != wsNormal;
-        LoadGlyph(*captionMaxBtn_->Picture(), [restore, color](TCanvas& Canvas, const TRect& R) {
-            if (restore) {
-                DrawRestoreGlyph(Canvas, R, color, true);
-            } else {
-                DrawMaximizeGlyph(Canvas, R, color, true);
-            }
-        });
+        LoadCaptionGlyph(*captionMaxBtn_->Picture(),
+                         [restore, color](TCanvas& Canvas, const TRect& R) {
+                             if (restore) {
+                                 DrawRestoreGlyph(Canvas, R, color, true);
+                             } else {
+                                 DrawMaximizeGlyph(Canvas, R, color, true);
+                             }
+                         });
     }
-    LoadGlyph(*captionMinBtn_->Picture(), [color](TCanvas& Canvas, const TRect& R) {
+    LoadCaptionGlyph(*captionMinBtn_->Picture(), [color](TCanvas& Canvas, const TRect& R) {
         DrawMinimizeGlyph(Canvas, R, color, true);
     });
-    LoadGlyph(*captionCloseBtn_->HotPicture(),
-              closeGlyph(captionCloseBtn_->Appearance()->TextColorHot()));
+    LoadCaptionGlyph(*captionCloseBtn_->HotPicture(),
+                     closeGlyph(captionCloseBtn_->Appearance()->TextColorHot()));
 }
 
 void TAdvToolBarPager::ShowCaptionButtons() {
-    const bool close = Has(captionButtons_, cbClose);
-    const bool minimize = Has(captionButtons_, cbMinimize);
-    const bool maximize = Has(captionButtons_, cbMaximize);
+    const bool close = HasCaptionButton(captionButtons_, cbClose);
+    const bool minimize = HasCaptionButton(captionButtons_, cbMinimize);
+    const bool maximize = HasCaptionButton(captionButtons_, cbMaximize);
     captionCloseBtn_->SetVisible(!isAeroVista_ && close);
     captionMinBtn_->SetVisible(!isAeroVista_ && minimize);
     // A lone minimize button comes with a disabled maximize button beside it.

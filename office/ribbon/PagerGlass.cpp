@@ -6,6 +6,7 @@
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/TabSettings.h"
 #include "office/stylers/TabAppearances.h"
+#include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/graphics/Font.h"

@@ -7,6 +7,7 @@
 #include "office/glow/GlowAppearance.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
+#include "office/ribbon/RibbonShells.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/stylers/AppColor.h"
 #include "office/stylers/OfficeStyler.h"
@@ -19,9 +20,11 @@
 #include "tests/kit/UiInput.h"
 #include "tests/office/ribbon/PagerButtonProbes.h"
 #include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/office/ribbon/ToneRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,22 +36,10 @@ using AdvToolBar::cbMinimize;
 using PagerButtonProbes::CountColor;
 using PagerButtonProbes::ImageColor;
 using PagerButtonProbes::PictureImage;
+using ToneRecords::DistinctTones;
 
 constexpr AdvToolBar::TCaptionButtons Only(AdvToolBar::TCaptionButton Button) {
     return 1u << Button;
-}
-
-// A tone record whose every colour differs.
-TColorTones DistinctTones() {
-    TColorTones tones;
-    TColor next = 0x010101;
-    for (TColorTone* const tone :
-         {&tones.Background, &tones.Foreground, &tones.Selected, &tones.Hover, &tones.Disabled}) {
-        tone->BrushColor = next++;
-        tone->BorderColor = next++;
-        tone->TextColor = next++;
-    }
-    return tones;
 }
 
 LPARAM ScreenLParam(TPoint Screen) {
@@ -313,6 +304,34 @@ TEST_F(PagerCaptionButtons, CutTabGroupsThatReachIntoThem) {
     pager->SetCaptionButtons(0);
     pager->GetTabGroupRect(1, leftVisible, rect, rightVisible);
     EXPECT_NE(rect, AdvToolBar::kNoRect) << "without caption buttons nothing is cut";
+}
+
+TEST_F(PagerCaptionButtons, LeaveTheQuickAccessToolBarTheCaptionToTheirLeft) {
+    AdvToolBar::TAdvToolBarPager* const pager = NewPager();
+    EXPECT_EQ(pager->GetQATRect(), AdvToolBar::kNoRect) << "no quick access toolbar";
+    for (int i = 0; i < 4; ++i) {
+        NewPage(pager, QStringLiteral("Page %1").arg(i));
+    }
+    auto* const toolBar = new AdvToolBar::TAdvQuickAccessToolBar(form_.get());
+    toolBar->SetParent(pager);
+    toolBar->SetHeight(22);
+    // Left of the caption's minimum width and the buttons: 100 + (600 - 542 + 2).
+    EXPECT_EQ(pager->GetQATRect(), TRect(54, 6, 440, 28));
+
+    AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
+    group->SetTabIndexStart(2);
+    group->SetTabIndexEnd(3);
+    bool leftVisible = false;
+    bool rightVisible = false;
+    TRect groupRect;
+    pager->GetTabGroupRect(0, leftVisible, groupRect, rightVisible);
+    ASSERT_LT(groupRect.Left, 440);
+    EXPECT_EQ(pager->GetQATRect().Right, std::max(groupRect.Left, 54 + 60));
+    group->SetTabIndexStart(1);
+    EXPECT_EQ(pager->GetQATRect().Right, 440) << "a group from the second tab leaves it";
+
+    pager->Caption()->SetVisible(false);
+    EXPECT_EQ(pager->GetQATRect(), AdvToolBar::kNoRect);
 }
 
 }  // namespace

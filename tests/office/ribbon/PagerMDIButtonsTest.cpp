@@ -212,4 +212,31 @@ TEST_F(PagerMDIHook, AnotherWatcherOfTheFrameKeepsWorkingWhicheverLeavesFirst) {
     }
 }
 
+// Counts its repaints.
+class TMoveWatchingPager : public AdvToolBar::TAdvToolBarPager {
+public:
+    using TAdvToolBarPager::TAdvToolBarPager;
+    void Invalidate() override {
+        ++invalidations;
+        TAdvToolBarPager::Invalidate();
+    }
+    int invalidations = 0;
+};
+
+class PagerFormWatch : public RibbonFixture {};
+
+TEST_F(PagerFormWatch, TheFormMovingRepaintsTheRibbonWhileItWatches) {
+    auto* const pager = new TMoveWatchingPager(form_.get());
+    pager->SetParent(form_.get());
+    pager->Update();
+    pager->SetAutoMDIButtons(true);
+    pager->invalidations = 0;
+    SendMessage(form_.get(), WM_WINDOWPOSCHANGED, 0, 0);
+    EXPECT_EQ(pager->invalidations, 1);
+    pager->SetAutoMDIButtons(false);
+    pager->invalidations = 0;
+    SendMessage(form_.get(), WM_WINDOWPOSCHANGED, 0, 0);
+    EXPECT_EQ(pager->invalidations, 0);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "office/toolbar/ToolBarUnit.h"
 #include "tests/office/ribbon/RibbonDoubles.h"
 #include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/office/ribbon/ToneRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,7 @@
 namespace {
 
 using RibbonDoubles::TReceived;
-
-// A tone record whose fifteen colours all differ.
-TColorTones DistinctTones(TColor First) {
-    TColorTones tones;
-    TColor next = First;
-    for (TColorTone* const tone :
-         {&tones.Background, &tones.Foreground, &tones.Selected, &tones.Hover, &tones.Disabled}) {
-        tone->BrushColor = next++;
-        tone->BorderColor = next++;
-        tone->TextColor = next++;
-    }
-    return tones;
-}
+using ToneRecords::DistinctTones;
 
 struct TTarget {
     const char* name;
