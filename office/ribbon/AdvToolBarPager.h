@@ -18,6 +18,7 @@
 #include <memory>
 
 class TAdvCustomGlowButton;
+class TAdvGlowButton;
 class TAdvHintInfo;
 class TCustomImageList;
 class TGDIPPicture;
@@ -39,6 +40,13 @@ class TMinimizedRibbonWindow;
 class TPagerHints;
 class TPersistence;
 class TTabGroups;
+class TTabAppearance;
+class TVistaBackground;
+class TCaptionAppearance;
+struct TPagerOwnLooks;
+struct TPagerOwnLooksDeleter {
+    void operator()(TPagerOwnLooks* Looks) const;
+};
 
 enum TCaptionButton { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = unsigned;  // bits 1 << TCaptionButton
@@ -208,10 +216,10 @@ public:
     bool Office2013Look() const override { return office2013_; }
     bool TabGroupDefaultAppearance(int Group) const override;
     TGroupAppearance* TabGroupAppearance(int Group) const override;
-    // The pager's own toolbar and glow-button looks exist only while colour tones are in force.
-    TToolBarAppearance* ToolBarAppearance() const override { return nullptr; }
+    // The pager's own toolbar and glow-button looks: none until colour tones are first applied.
+    TToolBarAppearance* ToolBarAppearance() const override;
     TColor ToolBarCaptionTextColor() const override { return toolBarCaptionTextColor_; }
-    TGlowButtonAppearance* GlowButtonAppearance() const override { return nullptr; }
+    TGlowButtonAppearance* GlowButtonAppearance() const override;
     bool IsGlassRibbon() const override { return IsGlassRibbon(true); }
     // Compact popups (PagerCompactSeams.cpp).
     void SetLastDroppedCompactBtn(TAdvCustomGlowButton* Button) override;
@@ -302,6 +310,65 @@ public:
     TWindowState GetParentFormState() const;
     // Shaded glass tabs on a maximized form from Windows 7 on keep their glass.
     bool IsGlassMaximized() const;
+
+    // ---- caption, MDI, help and expand/collapse buttons ----
+    void SetCaptionButtons(TCaptionButtons Value);
+    void SetShowHelpButton(bool Value);
+    void SetShowExpandCollapsButton(bool Value);
+    void SetHelpButtonPicture(TGDIPPicture* Value);
+    void SetMinimizeApp(bool Value) { minimizeApp_ = Value; }
+    TAdvGlowButton* CaptionCloseButton() const { return captionCloseBtn_; }
+    TAdvGlowButton* CaptionMinButton() const { return captionMinBtn_; }
+    TAdvGlowButton* CaptionMaxButton() const { return captionMaxBtn_; }
+    TAdvGlowButton* MDICloseButton() const { return mdiCloseBtn_; }
+    TAdvGlowButton* MDIMinButton() const { return mdiMinBtn_; }
+    TAdvGlowButton* MDIMaxButton() const { return mdiMaxBtn_; }
+    TAdvGlowButton* HelpButton() const { return helpBtn_; }
+    TAdvGlowButton* ExpandCollapsButton() const { return expCollapsBtn_; }
+    bool MDIButtonsVisible() const { return mdiButtonsVisible_; }
+    // Each rectangle is (-1, -1, -1, -1) while its buttons are not wanted.
+    TRect GetCaptionButtonsRect() const;
+    TRect GetMDIButtonsRect() const;
+    TRect GetHelpButtonRect() const;
+    TRect GetExpCollapsButtonRect() const;
+    // Where the quick access toolbar goes: the caption band or below the ribbon.
+    TRect GetQATRect() const;
+    // Follows the parent form's maximized MDI child (the paint asks).
+    void UpdateMDIState();
+    void UpdateExpCollapsGlyph();
+    void HintsChanged();
+    void UpdateAppButton() { ShapeButtonRefreshed(); }
+    // Collapses or expands the ribbon.
+    void SetExpanded(bool Value);
+
+    // ---- colour tones and looks ----
+    void EnableMetro();
+    void DisableMetro();
+    // The glow interval of every glow button in ms; 0 or less also stops the tab glow.
+    void SetGlowSpeed(int Speed);
+    bool Metro() const { return metro_; }
+    TGroupStyle GroupStyle() const { return groupStyle_; }
+    bool Win7ScenicRibbon() const;
+    String Version() const;
+    // The version is fixed: a written one is ignored.
+    void SetVersion(const String&) {}
+    static int GetVersionNr();
+    void SetBrandingPicture(TGDIPPicture* Value);
+    void SetOfficeHint(TAdvHintInfo* Value);
+    void SetAntiAlias(TAntiAlias Value);
+    // The pager's own switches while tones are applied, else the styler's.
+    bool GetShow3D() const;
+    bool GetShadow() const;
+    bool TabRoundEdges() const { return tabRoundEdges_; }
+    void SetTabRoundEdges(bool Value) { tabRoundEdges_ = Value; }
+    void SetShadow(bool Value) { shadow_ = Value; }
+    void SetShow3D(bool Value) { show3D_ = Value; }
+    // The own looks the tones fill; none until tones are first applied.
+    TVistaBackground* PageAppearance() const;
+    TTabAppearance* TabAppearance() const;
+    TCaptionAppearance* CaptionAppearance() const;
+    TGroupAppearance* GroupAppearance() const;
+    TGlowButtonAppearance* PageGlowButtonAppearance() const;
 
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
@@ -466,9 +533,64 @@ private:
     bool changeActiveTab_ = false;
     bool menuFrameShown_ = false;
 
-    // Popup menu and the glow look of the applied tones (none until tones are applied).
+    // Popup menu.
     TPopupMenu* popupMenu_ = nullptr;
-    std::unique_ptr<TGlowButtonAppearance> glowButtonAppearance_;
+
+    // Caption, MDI, help and expand/collapse buttons.
+    TAdvGlowButton* NewSystemButton(int Size);
+    void SkinSystemButton(TAdvGlowButton* Button) const;
+    void GiveCloseButtonRedLook(TAdvGlowButton* Button) const;
+    bool StylerSkinsSystemButtons() const;
+    void FreeCaptionButtons();
+    void DrawCaptionGlyphs();
+    void PlaceCaptionButtons();
+    void ShowCaptionButtons();
+    void CaptionCloseBtnClick();
+    void CaptionMaxBtnClick();
+    void CaptionMinBtnClick();
+    bool MDIButtonsWanted() const;
+    void CreateMDIButtons();
+    void DrawMDIGlyphs();
+    void EnableMDIButtons();
+    // The active child a click acts on: none unless it is maximized and its buttons show.
+    TCustomForm* MDIClickChild() const;
+    void MDICloseBtnClick();
+    void MDIMaxBtnClick();
+    void MDIMinBtnClick();
+    void InstallMDIHook();
+    // Whether this pager's watch was on a form.
+    bool RemoveMDIHook();
+    void LoadHelpGlyph();
+    void ExpCollapsBtnMouseUp();
+    bool FloatingRibbonShowing() const;
+    void SetHintOf(TAdvGlowButton* Button, const String& Hint);
+    void HandleNonClientHitTest(TMessage& Message) const;
+    // Tones.
+    bool TonesGuarded() const;
+    TPagerOwnLooks& OwnLooks();
+    void RetoneToolBars();
+    void RefreshSystemButtons();
+    void NudgeWidth();
+    void SendToAppButton(std::uint16_t Msg, WPARAM WParam);
+
+    TAdvGlowButton* captionCloseBtn_ = nullptr;
+    TAdvGlowButton* captionMinBtn_ = nullptr;
+    TAdvGlowButton* captionMaxBtn_ = nullptr;
+    int oldCapRightIndent_ = 0;
+    TAdvGlowButton* mdiCloseBtn_ = nullptr;
+    TAdvGlowButton* mdiMinBtn_ = nullptr;
+    TAdvGlowButton* mdiMaxBtn_ = nullptr;
+    TCustomImageList* mdiBtnImages_ = nullptr;
+    TAdvGlowButton* helpBtn_ = nullptr;
+    TAdvGlowButton* expCollapsBtn_ = nullptr;
+    std::unique_ptr<TPagerOwnLooks, TPagerOwnLooksDeleter> ownLooks_;
+    // The parent form's procedure link while this pager watches its MDI child; removed first
+    // when the pager ends.
+    struct TMDIHookLink {
+        TAdvToolBarPager* pager = nullptr;
+        ~TMDIHookLink();
+    };
+    TMDIHookLink mdiHookLink_{this};
 };
 
 }  // namespace AdvToolBar

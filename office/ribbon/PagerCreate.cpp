@@ -7,6 +7,7 @@
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
 #include "office/ribbon/PagerHints.h"
+#include "office/ribbon/PagerPictures.h"
 #include "office/ribbon/RibbonShells.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/ribbon/TabScroller.h"
@@ -19,8 +20,6 @@
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/core/Exception.h"
-#include "platform/core/MemoryStream.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/VersionProfile.h"
 #include "platform/ui/Messages.h"
@@ -31,16 +30,6 @@
 namespace AdvToolBar {
 
 namespace {
-
-// A picture from a bitmap resource, passed through a memory stream as the picture reads it.
-void LoadPictureFromBitmapResource(TGDIPPicture& Picture, const char* ResourceName) {
-    TBitmap bitmap;
-    bitmap.LoadFromResourceName(QString::fromLatin1(ResourceName));
-    TMemoryStream stream;
-    bitmap.SaveToStream(&stream);
-    stream.SetPosition(0);
-    Picture.LoadFromStream(&stream);
-}
 
 std::unique_ptr<TTimer> DisabledTimer(std::uint32_t Interval) {
     auto timer = std::make_unique<TTimer>(nullptr);
@@ -71,7 +60,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     SetControlStyle(style);
 
     hints_ = std::make_unique<TPagerHints>();
-    hints_->OnChange = [this](TObject*) { UpdateHelpButton(); };
+    hints_->OnChange = [this](TObject*) { HintsChanged(); };
     internalToolBarStyler_ = new TCustomAdvToolBarStyler(this);
     internalToolBarStyler_->SetName(QStringLiteral("InternalStyler"));
     currentToolBarStyler_ = internalToolBarStyler_;
@@ -260,7 +249,9 @@ void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TAdvToolBarPager::WndProc(TMessage& Message) {
     TCustomControl::WndProc(Message);
-    if (Message.Msg == WM_SIZE) {
+    if (Message.Msg == WM_NCHITTEST) {
+        HandleNonClientHitTest(Message);
+    } else if (Message.Msg == WM_SIZE) {
         HandleSize();
     } else if (Message.Msg == CM_CONTROLCHANGE) {
         ControlChanged(reinterpret_cast<TControl*>(Message.WParam), Message.LParam != 0);
@@ -368,15 +359,6 @@ void TAdvToolBarPager::SetPageRightMargin(int Value) {
     if (TAdvPage* const page = ActivePage()) {
         page->Invalidate();
     }
-}
-
-void TAdvToolBarPager::SetAutoMDIButtons(bool Value) {
-    if (Value == autoMDIButtons_) {
-        return;
-    }
-    autoMDIButtons_ = Value;
-    UpdateMDIButtons(true);
-    Invalidate();
 }
 
 void TAdvToolBarPager::SetShowNonSelectedTabs(bool Value) {

@@ -6,6 +6,7 @@
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/TabSettings.h"
 #include "office/stylers/TabAppearances.h"
+#include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/graphics/Font.h"
@@ -19,7 +20,12 @@ bool TAdvToolBarPager::IsAppShapeButton(const TControl& Control) {
 }
 
 void TAdvToolBarPager::ColorAppButtonOnGlass(TControl& Button) const {
-    if (isAeroVista_ && currentToolBarStyler_ != nullptr) {
+    if (!isAeroVista_) {
+        return;
+    }
+    if (itones_ && TabAppearance() != nullptr) {
+        Button.SetColor(TabAppearance()->BackGround()->Color());
+    } else if (currentToolBarStyler_ != nullptr) {
         Button.SetColor(currentToolBarStyler_->TabAppearance()->BackGround()->Color());
     }
 }
@@ -80,10 +86,10 @@ TControl* TAdvToolBarPager::FindAppShapeButton(const TAdvToolBarPager* Pager) {
 }
 
 void TAdvToolBarPager::ApplyTonesToGlowButton(TAdvCustomGlowButton* Button) const {
-    if (Button == nullptr || glowButtonAppearance_ == nullptr) {
+    if (Button == nullptr || GlowButtonAppearance() == nullptr) {
         return;
     }
-    Button->SetAppearance(glowButtonAppearance_.get());
+    Button->SetAppearance(GlowButtonAppearance());
     Button->SetRounded(false);
     String fontName;
     DefaultUIFontName(fontName);

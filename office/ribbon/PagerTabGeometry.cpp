@@ -23,6 +23,19 @@ bool Hits(const TRect& R, int X, int Y) {
 // The band the active page repaints when the tabs above it move.
 constexpr int kPageTopRows = 3;
 
+// A tab group meets the caption buttons: one wholly right of their left edge is none, one
+// reaching into them ends just before it.
+void CutAtCaptionButtons(int ButtonsLeft, bool& LeftVisible, TRect& Rect, bool& RightVisible) {
+    if (Rect.Left >= ButtonsLeft) {
+        Rect = kNoRect;
+        LeftVisible = false;
+        RightVisible = false;
+    } else if (Rect.Right > ButtonsLeft) {
+        Rect.Right = ButtonsLeft - 1;
+        RightVisible = false;
+    }
+}
+
 }  // namespace
 
 TRect TAdvToolBarPager::GetTabRect(int Index) const {
@@ -96,6 +109,8 @@ void TAdvToolBarPager::GetTabGroupRect(int Group, bool& LeftVisible, TRect& Rect
         Rect.Left < tabsLeft - pad) {
         Rect.Right = tabsLeft - 1;
         RightVisible = false;
+    } else if (const TRect buttons = GetCaptionButtonsRect(); buttons != kNoRect) {
+        CutAtCaptionButtons(buttons.Left, LeftVisible, Rect, RightVisible);
     }
 }
 

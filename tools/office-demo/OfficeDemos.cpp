@@ -47,6 +47,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Toolbar painting"), CreateToolBarPaintingDemo},
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
         {QStringLiteral("Ribbon"), CreateRibbonDemo},
+        {QStringLiteral("Ribbon MDI"), CreateRibbonMdiDemo},
         {QStringLiteral("Menu bar"), CreateMenuBarDemo},
         {QStringLiteral("MDI menu bar"), CreateMdiMenuBarDemo},
     };

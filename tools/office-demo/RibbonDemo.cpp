@@ -3,11 +3,13 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/OfficeDemos.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -34,33 +36,78 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
     }
 }
 
+// The ribbon with its pages, toolbars and the form's office styler.
+AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
+    auto* const styler = new AdvToolBar::TAdvToolBarOfficeStyler(Form);
+    styler->SetName(QStringLiteral("RibbonStyler"));
+    styler->SetStyle(AdvToolBar::bsOffice2007Luna);
+    auto* const pager = new AdvToolBar::TAdvToolBarPager(Form);
+    pager->SetName(QStringLiteral("Ribbon"));
+    pager->SetParent(Form);
+    pager->SetToolBarStyler(styler);
+    pager->SetShowExpandCollapsButton(true);
+    AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(Form, pager, "Home");
+    AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(Form, pager, "Insert");
+    AddRibbonDemoPage(Form, pager, "View");
+    pager->SetActivePageIndex(0);
+    pager->Update();
+
+    AddRibbonDemoToolBar(Form, home, "Clipboard", {"Paste", "Cut", "Copy"});
+    AddRibbonDemoToolBar(Form, home, "Font", {"Bold", "Italic", "Under"});
+    AddRibbonDemoToolBar(Form, home, "Paragraph", {"Left", "Centre", "Right"});
+    AddRibbonDemoToolBar(Form, insert, "Illustrations", {"Picture", "Shapes"});
+    return pager;
+}
+
+void AddRibbonDemoButton(TForm* Form, const char* Name, const char* Caption, int Left,
+                         std::function<void()> Action) {
+    auto* const button = new TButton(Form);
+    button->SetName(QString::fromLatin1(Name));
+    button->SetCaption(QString::fromLatin1(Caption));
+    button->SetParent(Form);
+    button->SetBounds(Left, RibbonDemoPager(Form)->Height() + 12, 100, 26);
+    button->OnClick = [Action = std::move(Action)](TObject*) { Action(); };
+}
+
 }  // namespace
+
+TColorTones RibbonDemoTones() {
+    return MetroColorTones(true, TColor(0x00D77800), TColor(0x00D77800));
+}
 
 TForm* CreateRibbonDemo(TComponent* Owner) {
     TForm* const form = NewDemoForm(Owner, QStringLiteral("Ribbon"), 260, 70,
                                     RibbonDemoLayout::kFormWidth, RibbonDemoLayout::kFormHeight);
-    auto* const pager = new AdvToolBar::TAdvToolBarPager(form);
-    pager->SetName(QStringLiteral("Ribbon"));
-    pager->SetParent(form);
-    AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(form, pager, "Home");
-    AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(form, pager, "Insert");
-    AddRibbonDemoPage(form, pager, "View");
-    pager->SetActivePageIndex(0);
-    pager->Update();
-
-    AddRibbonDemoToolBar(form, home, "Clipboard", {"Paste", "Cut", "Copy"});
-    AddRibbonDemoToolBar(form, home, "Font", {"Bold", "Italic", "Under"});
-    AddRibbonDemoToolBar(form, home, "Paragraph", {"Left", "Centre", "Right"});
-    AddRibbonDemoToolBar(form, insert, "Illustrations", {"Picture", "Shapes"});
-
-    auto* const next = new TButton(form);
-    next->SetName(QStringLiteral("NextPage"));
-    next->SetCaption(QStringLiteral("Next page"));
-    next->SetParent(form);
-    next->SetBounds(8, pager->Height() + 12, 100, 26);
-    next->OnClick = [pager](TObject*) {
+    AdvToolBar::TAdvToolBarPager* const pager = AddRibbonDemoPager(form);
+    AdvToolBar::TAdvToolBarOfficeStyler* const styler = RibbonDemoStyler(form);
+    AddRibbonDemoButton(form, "NextPage", "Next page", 8, [pager] {
         pager->SetActivePageIndex((pager->ActivePageIndex() + 1) % pager->AdvPageCount());
-    };
+    });
+    AddRibbonDemoButton(form, "Tones", "Tones", 116,
+                        [pager] { pager->SetColorTones(RibbonDemoTones()); });
+    AddRibbonDemoButton(form, "Office2013", "Office 2013", 224,
+                        [styler] { styler->SetStyle(AdvToolBar::bsOffice2013White); });
+    AddRibbonDemoButton(form, "Luna", "Luna", 332,
+                        [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
+    return form;
+}
+
+TForm* CreateRibbonMdiDemo(TComponent* Owner) {
+    TForm* const form =
+        NewDemoForm(Owner, QStringLiteral("Ribbon MDI"), 280, 90, RibbonDemoLayout::kMdiClientWidth,
+                    RibbonDemoLayout::kMdiFormHeight);
+    form->SetFormStyle(fsMDIForm);
+    form->SetClientWidth(RibbonDemoLayout::kMdiClientWidth);
+    AdvToolBar::TAdvToolBarPager* const pager = AddRibbonDemoPager(form);
+    pager->SetAutoMDIButtons(true);
+    for (const char* const caption : {"Document 1", "Document 2"}) {
+        auto* const document = new TForm(form);
+        document->SetName(QString::fromLatin1(caption).remove(QLatin1Char(' ')));
+        document->SetCaption(QString::fromLatin1(caption));
+        document->SetFormStyle(fsMDIChild);
+        document->SetBounds(20, 20, 260, 160);
+        document->Show();
+    }
     return form;
 }
 
@@ -69,6 +116,19 @@ AdvToolBar::TAdvToolBarPager* RibbonDemoPager(TForm* Form) {
         Form->FindComponent(QStringLiteral("Ribbon")));
 }
 
+AdvToolBar::TAdvToolBarOfficeStyler* RibbonDemoStyler(TForm* Form) {
+    return dynamic_cast<AdvToolBar::TAdvToolBarOfficeStyler*>(
+        Form->FindComponent(QStringLiteral("RibbonStyler")));
+}
+
+TButton* RibbonDemoButton(TForm* Form, const char* Name) {
+    return dynamic_cast<TButton*>(Form->FindComponent(QString::fromLatin1(Name)));
+}
+
 TButton* RibbonDemoNextPageButton(TForm* Form) {
-    return dynamic_cast<TButton*>(Form->FindComponent(QStringLiteral("NextPage")));
+    return RibbonDemoButton(Form, "NextPage");
+}
+
+TForm* RibbonDemoDocument(TForm* Form, int Index) {
+    return dynamic_cast<TForm*>(Form->FindComponent(QStringLiteral("Document%1").arg(Index + 1)));
 }

@@ -1,25 +1,44 @@
 // The "Ribbon" demo: a ribbon in the office look with the pages "Home", "Insert" and "View";
-// Home holds the Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar,
-// and a "Next page" button below the ribbon shows the next page.
+// Home holds the Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar.
+// The ribbon shows its caption buttons, the help and the expand/collapse button, and takes its
+// colours from an office styler of the form. Below it, "Next page" shows the next page,
+// "Tones" colours the ribbon flat from colour tones, "Office 2013" and "Luna" switch the
+// styler's preset. The "Ribbon MDI" demo is an MDI frame under the same ribbon with two
+// documents, whose buttons the ribbon shows while a document is maximized.
 #pragma once
+
+#include "gdiplus/AdvStyleIF.h"
 
 class TButton;
 class TComponent;
 class TForm;
 
 namespace AdvToolBar {
+class TAdvToolBarOfficeStyler;
 class TAdvToolBarPager;
-}
+}  // namespace AdvToolBar
 
 struct RibbonDemoLayout {
     static constexpr int kFormWidth = 640;
     static constexpr int kFormHeight = 300;
     static constexpr int kButtonWidth = 40;
     static constexpr int kButtonHeight = 22;
+    // The MDI frame's client is as wide as the ribbon the pager's tests measure.
+    static constexpr int kMdiClientWidth = 600;
+    static constexpr int kMdiFormHeight = 420;
 };
 
-// The demo form, owned by Owner.
+// The tones the "Tones" button applies.
+TColorTones RibbonDemoTones();
+
+// The demo forms, owned by Owner.
 TForm* CreateRibbonDemo(TComponent* Owner);
-// The controls of a form made by CreateRibbonDemo.
+TForm* CreateRibbonMdiDemo(TComponent* Owner);
+// The parts of a form made by CreateRibbonDemo or CreateRibbonMdiDemo.
 AdvToolBar::TAdvToolBarPager* RibbonDemoPager(TForm* Form);
+AdvToolBar::TAdvToolBarOfficeStyler* RibbonDemoStyler(TForm* Form);
+// "NextPage", "Tones", "Office2013", "Luna".
+TButton* RibbonDemoButton(TForm* Form, const char* Name);
 TButton* RibbonDemoNextPageButton(TForm* Form);
+// The documents of a form made by CreateRibbonMdiDemo: 0 and 1.
+TForm* RibbonDemoDocument(TForm* Form, int Index);

@@ -2,16 +2,24 @@
 #include "tools/office-demo/OfficeDemos.h"
 #include "tools/office-demo/RibbonDemo.h"
 
+#include "gdiplus/AdvGDIPTypes.h"
+#include "gdiplus/GDIPicture.h"
+#include "office/glow/AdvGlowButton.h"
+#include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/stylers/OfficeStyler.h"
+#include "office/stylers/VistaBackgrounds.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/ToolBarUnit.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/office/ribbon/PagerButtonProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +56,15 @@ protected:
 
 TEST_F(RibbonDemo, IsListedWithThreePagesInTheOfficeLook) {
     const auto& demos = OfficeDemos();
-    EXPECT_TRUE(std::any_of(demos.begin(), demos.end(), [](const TOfficeDemo& Demo) {
-        return Demo.name == QStringLiteral("Ribbon");
-    }));
+    for (const char* const name : {"Ribbon", "Ribbon MDI"}) {
+        EXPECT_TRUE(std::any_of(demos.begin(), demos.end(), [name](const TOfficeDemo& Demo) {
+            return Demo.name == QString::fromLatin1(name);
+        })) << name;
+    }
     ASSERT_NE(pager, nullptr);
-    EXPECT_EQ(pager->CurrentToolBarStyler(), pager->OfficeToolBarStyler());
-    EXPECT_EQ(pager->OfficeToolBarStyler()->Style(), AdvToolBar::bsOffice2007Luna);
+    ASSERT_NE(RibbonDemoStyler(form.get()), nullptr);
+    EXPECT_EQ(pager->CurrentToolBarStyler(), RibbonDemoStyler(form.get()));
+    EXPECT_EQ(RibbonDemoStyler(form.get())->Style(), AdvToolBar::bsOffice2007Luna);
     ASSERT_EQ(pager->AdvPageCount(), 3);
     EXPECT_EQ(pager->AdvPages(0)->Caption(), QStringLiteral("Home"));
     EXPECT_EQ(pager->AdvPages(1)->Caption(), QStringLiteral("Insert"));
@@ -96,6 +107,117 @@ TEST_F(RibbonDemo, NextPageShowsTheInsertPageAndHidesHome) {
     UiInput::Click(next, 10, 10);
     UiInput::Click(next, 10, 10);
     EXPECT_EQ(pager->ActivePageIndex(), 0) << "after View comes Home again";
+}
+
+// The caption and strip buttons, as a user sees them and uses them.
+class RibbonDemoButtons : public RibbonDemo {
+protected:
+    // The looks switched here are the whole program's: they are put back afterwards.
+    ~RibbonDemoButtons() override {
+        GlowTimerInterval = glowInterval;
+        SetWin7ScenicRibbonFlag(scenic);
+        AdvToolBar::CurrentColorTones = currentTones;
+        AdvToolBar::AppButtonColorTones = appButtonTones;
+    }
+
+    static TRect FormRect(const TControl* Control) {
+        TRect rect = Control->BoundsRect();
+        for (const TControl* c = Control->Parent(); c != nullptr && c->Parent() != nullptr;
+             c = c->Parent()) {
+            rect = TRect(rect.Left + c->Left(), rect.Top + c->Top(), rect.Right + c->Left(),
+                         rect.Bottom + c->Top());
+        }
+        return rect;
+    }
+    static bool Reddish(TColor Color) {
+        const int red = int(Color & 0xFF);
+        const int green = int((Color >> 8) & 0xFF);
+        return red > green + 60;
+    }
+    void Hover(TControl* Control) {
+        UiInput::MouseMove(Control, Control->Width() / 2, Control->Height() / 2);
+        for (int tick = 0; tick < 8; ++tick) {
+            clock.Advance(20);
+            UiInput::ProcessEvents();
+        }
+    }
+
+    FakeClock clock;
+    const int glowInterval = GlowTimerInterval;
+    const bool scenic = GetWin7ScenicRibbonFlag();
+    const TColorTones currentTones = AdvToolBar::CurrentColorTones;
+    const TColorTones appButtonTones = AdvToolBar::AppButtonColorTones;
+};
+
+TEST_F(RibbonDemoButtons, TheCaptionButtonsAndTheHelpButtonShowAtTheTopRight) {
+    const int width = pager->Width();
+    const TAdvGlowButton* const close = pager->CaptionCloseButton();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->BoundsRect(), TRect(width - 22, 4, width - 6, 20));
+    EXPECT_TRUE(close->Visible());
+    EXPECT_TRUE(pager->CaptionMaxButton()->Visible());
+    EXPECT_TRUE(pager->CaptionMinButton()->Visible());
+    ASSERT_NE(pager->HelpButton(), nullptr);
+    EXPECT_EQ(pager->HelpButton()->BoundsRect(), TRect(width - 26, 31, width - 6, 51));
+    ASSERT_NE(pager->ExpandCollapsButton(), nullptr);
+    EXPECT_EQ(pager->ExpandCollapsButton()->BoundsRect().Right, width - 27);
+
+    const QImage image = UiPixels::Render(form.get());
+    const TColor face = TColor(ColorToRGB(clBtnFace));
+    const auto showsGlyph = [&](const TControl* Button) {
+        const TRect r = FormRect(Button);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            for (int x = r.Left; x < r.Right; ++x) {
+                if (PixelAt(image, x, y) != face) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(showsGlyph(close));
+    EXPECT_TRUE(showsGlyph(pager->CaptionMaxButton()));
+    EXPECT_TRUE(showsGlyph(pager->CaptionMinButton()));
+    EXPECT_TRUE(showsGlyph(pager->HelpButton()));
+}
+
+TEST_F(RibbonDemoButtons, HoveringCloseShowsItRed) {
+    // Wholly on the test screen, so the pointer finds the buttons.
+    form->SetLeft(0);
+    // Low on the face, below the glyph.
+    const auto face = [](TAdvGlowButton* Button) {
+        UiInput::ProcessEvents();
+        return PixelAt(UiPixels::Render(Button), Button->Width() / 2, Button->Height() - 3);
+    };
+    TAdvGlowButton* const close = pager->CaptionCloseButton();
+    EXPECT_FALSE(Reddish(face(close)));
+    Hover(close);
+    EXPECT_TRUE(Reddish(face(close)));
+    Hover(pager->CaptionMaxButton());
+    EXPECT_FALSE(Reddish(face(pager->CaptionMaxButton()))) << "only close is red";
+}
+
+TEST_F(RibbonDemoButtons, MaximizeMaximizesTheFormAndShowsTheRestoreGlyph) {
+    UiInput::Click(pager->CaptionMaxButton(), 8, 8);
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+    const QImage glyph = PagerButtonProbes::PictureImage(*pager->CaptionMaxButton()->Picture());
+    EXPECT_EQ(PagerButtonProbes::ImageColor(glyph, 2, 2), clFuchsia) << "the restore glyph";
+    UiInput::Click(pager->CaptionMaxButton(), 8, 8);
+    EXPECT_EQ(form->WindowState(), wsNormal);
+}
+
+TEST_F(RibbonDemoButtons, TonesOffice2013AndLunaSwitchTheLook) {
+    UiInput::Click(RibbonDemoButton(form.get(), "Tones"), 10, 10);
+    EXPECT_TRUE(pager->Metro());
+    EXPECT_EQ(pager->Color(), RibbonDemoTones().Background.BrushColor);
+    EXPECT_EQ(pager->PageAppearance()->Color(), RibbonDemoTones().Background.BrushColor);
+    UiInput::Click(RibbonDemoButton(form.get(), "Office2013"), 10, 10);
+    EXPECT_TRUE(pager->Office2013Look());
+    EXPECT_EQ(pager->GroupStyle(), AdvToolBar::gsOffice2013);
+    UiInput::Click(RibbonDemoButton(form.get(), "Luna"), 10, 10);
+    EXPECT_FALSE(pager->Office2013Look());
+    EXPECT_FALSE(pager->UsesColorTones());
+    EXPECT_FALSE(pager->Metro());
 }
 
 }  // namespace
