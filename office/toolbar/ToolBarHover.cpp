@@ -1,6 +1,7 @@
 // The hover glow of a toolbar on a ribbon page or in a compact popup: entering fades its hot
 // look in, leaving fades it out, one step of 20 per tick of the glow buttons' interval, with
 // the items that paint over the toolbar's background repainted at each step.
+#include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarContainer.h"
 

@@ -5,6 +5,7 @@
 #include "office/toolbar/OptionSelector.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/SizeConstraints.h"
 #include "tests/kit/UiInput.h"
