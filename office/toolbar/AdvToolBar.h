@@ -41,6 +41,7 @@ class TOptionSelectorWindow;
 class TControlSelectorPanel;
 class TPersistence;
 struct TToolBarPaintColors;
+class ROdeVavaZirUrezivedez;
 
 enum TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
 enum TCaptionPosition { cpTop, cpBottom };
@@ -370,6 +371,13 @@ public:
     TAdvPopupMenu* ActiveMenu() const { return tempMenu_; }
     bool MenuDropped() const { return menuDropped_; }
 
+    // ---- customizer (CustomizerLink.cpp) ----
+    ROdeVavaZirUrezivedez* Customizer() const { return customizer_; }
+    // Stores the link; the customizer sets it.
+    void SetCustomizer(ROdeVavaZirUrezivedez* Value);
+    // The linked customizer shows its dialog.
+    void ShowCustomizer();
+
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
     TCanFloatEvent OnCanFloat;
@@ -633,6 +641,11 @@ private:
     bool captureChangeCancels_ = false;
     // Cleared when the toolbar is freed: a handler run from its popup may free it.
     std::shared_ptr<bool> menuBarAlive_ = std::make_shared<bool>(true);
+    // Customizer (CustomizerLink.cpp): once loaded, the designed layout is snapshot and the
+    // customized one applied; a freed customizer is forgotten.
+    void LoadCustomizedLayout();
+    void CustomizerLinkRemoved(TComponent* AComponent);
+    ROdeVavaZirUrezivedez* customizer_ = nullptr;
 };
 
 // The published class.

@@ -105,6 +105,7 @@ void TAdvCustomToolBar::Loaded() {
         AdjustItemSizes(true);
         UpdateMenu();
     }
+    LoadCustomizedLayout();
     ApplyStylerToControls();
     propertiesLoaded_ = true;
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&
@@ -155,6 +156,7 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         optionMenu_ = nullptr;
     }
     MenuLinkRemoved(AComponent);
+    CustomizerLinkRemoved(AComponent);
     if (auto* const control = dynamic_cast<TControl*>(AComponent)) {
         ControlRemoved(control);
     }

@@ -1,5 +1,6 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/CustomizerDemo.h"
 #include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
@@ -47,6 +48,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Option drop-down"), CreateOptionDropDownDemo},
         {QStringLiteral("Ribbon"), CreateRibbonDemo},
         {QStringLiteral("Menu bar"), CreateMenuBarDemo},
+        {QStringLiteral("Customizer"), CreateCustomizerDemo},
     };
     return demos;
 }

@@ -10,6 +10,7 @@
 #include "platform/core/StringList.h"
 #include "platform/system/RegistryIniFile.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GraphicControl.h"
 #include "tests/kit/ApplicationFixture.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
