@@ -235,7 +235,10 @@ public:
     void Show() { ShowCustomizeDialog(); }
     // Applies the customized layout to the toolbar.
     virtual void LoadToolBarLayout();
-    virtual void ShowCustomizeDialog() {}
+    // Shows the customize dialog below the toolbar's right end, kept on the work area; OK with
+    // a change applies the written layout, Reset brings the snapshot back
+    // (CustomizerShow.cpp).
+    virtual void ShowCustomizeDialog();
     // Brings the snapshot back and forgets the customized layout.
     virtual void RestoreInitialLayout();
     // Writes the toolbar's current layout as the snapshot.
