@@ -14,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WorkAreaHook.h"
+#include "tests/office/toolbar/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
 #include <QtGui/QImage>
@@ -25,21 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Answers the modal dialog in place of the user for the scope's life.
-class CustomizeDialogDriver {
-public:
-    explicit CustomizeDialogDriver(std::function<void(AdvToolBar::TCustomizerForm&)> Answer)
-        : previous_(TCustomForm::SetModalDriver([Answer](TCustomForm& Form) {
-              Answer(dynamic_cast<AdvToolBar::TCustomizerForm&>(Form));
-          })) {}
-    ~CustomizeDialogDriver() { TCustomForm::SetModalDriver(previous_); }
-    CustomizeDialogDriver(const CustomizeDialogDriver&) = delete;
-    CustomizeDialogDriver& operator=(const CustomizeDialogDriver&) = delete;
-
-private:
-    TModalDriver previous_;
-};
 
 class CustomizeDialog : public CustomizerForm {
 protected:

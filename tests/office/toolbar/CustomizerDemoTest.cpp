@@ -4,6 +4,7 @@
 #include "tools/office-demo/CustomizerDemo.h"
 
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/CustomizerOption.h"
 #include "office/toolbar/OptionSelector.h"
@@ -14,8 +15,10 @@
 #include "platform/system/ConfigPaths.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
+#include "tests/office/toolbar/CustomizeDialogDriver.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 #include "tools/office-demo/OfficeDemos.h"
 
@@ -117,6 +120,52 @@ TEST_F(CustomizerDemo, CustomizedLayoutComesBackAndResetUndoesIt) {
     CustomizerDemoCustomizer(form.get())->RestoreInitialLayout();
     EXPECT_EQ(ToolBarItemNames(toolBar), designed);
     EXPECT_EQ(toolBar->Caption(), QStringLiteral("Edit"));
+}
+
+// The whole way through the program: Options, Customize Edit, a command button added and moved
+// to the front, OK; the toolbar is rebuilt, keeps its layout when built again, and the
+// dialog's Reset brings the designed one back.
+TEST_F(CustomizerDemo, CustomizeEntryOpensTheDialogThatRebuildsTheToolBar) {
+    ASSERT_TRUE(config.Valid());
+    const std::vector<String> customized{
+        QStringLiteral("ADVTOOLBARBUTTON1"), QStringLiteral("CutButton"),
+        QStringLiteral("CopyButton"),        QStringLiteral("PasteButton"),
+        QStringLiteral("EditSeparator"),     QStringLiteral("UndoButton")};
+    {
+        std::unique_ptr<TForm> form = Open();
+        AdvToolBar::TAdvToolBar* const toolBar = CustomizerDemoToolBar(form.get());
+        toolBar->ShowOptionDropDown(0, 0, false);
+        AdvToolBar::TControlSelectorPanel* const panel = toolBar->OptionWindowPanel();
+        const TRect options = panel->OptionsBtn().BRect;
+        UiInput::MouseMove(panel, (options.Left + options.Right) / 2, options.Top + 5);
+        AdvToolBar::TCustomizeOption* const entry = panel->CustomizeOptionPanel();
+        ASSERT_NE(entry, nullptr);
+        int answered = 0;
+        const CustomizeDialogDriver driver([&](AdvToolBar::TCustomizerForm& Dialog) {
+            ++answered;
+            ASSERT_EQ(Dialog.LstBxCommand->Items()->Get(0), QStringLiteral("Select_All"));
+            Dialog.LstBxCommand->SetItemIndex(0);
+            Dialog.CommandClick();
+            Dialog.AddButtonClick();
+            Dialog.UpButtonClick();
+            Dialog.OkBitBtnClick();
+        });
+        const TRect button = entry->GetButtonRect();
+        UiInput::Click(entry, (button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2);
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(ToolBarItemNames(toolBar), customized);
+        TControl* const added = toolBar->ToolBarControls(0);
+        UiInput::Click(added, added->Width() / 2, added->Height() / 2);
+        EXPECT_EQ(CustomizerDemoStatus(form.get())->Caption(),
+                  QStringLiteral("Select All clicked"));
+    }
+    std::unique_ptr<TForm> form = Open();
+    AdvToolBar::TAdvToolBar* const toolBar = CustomizerDemoToolBar(form.get());
+    EXPECT_EQ(ToolBarItemNames(toolBar), customized) << "built again";
+    const CustomizeDialogDriver reset(
+        [](AdvToolBar::TCustomizerForm& Dialog) { Dialog.SetModalResult(mrNoToAll); });
+    toolBar->ShowCustomizer();
+    EXPECT_EQ(ToolBarItemNames(toolBar), designed);
 }
 
 }  // namespace
