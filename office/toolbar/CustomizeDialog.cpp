@@ -79,6 +79,11 @@ void TCustomizerForm::BuildControls() {
     LstBxToolBarItems->SetStyle(lbOwnerDrawFixed);
     LstBxToolBarItems->SetItemHeight(20);
     LstBxToolBarItems->OnClick = [this](TObject*) { UpdateButtons(); };
+    LstBxToolBarItems->OnDblClick = [this](TObject*) {
+        if (BtnEdit->Enabled() && BtnEdit->Visible()) {
+            BtnEditClick();
+        }
+    };
     LblToolbarItems = NewDialogLabel(this, GroupBox1, 9, 10, LstBxToolBarItems);
     TopButton = NewSpeedButton(26, &TCustomizerForm::TopButtonClick);
     UpButton = NewSpeedButton(48, &TCustomizerForm::UpButtonClick);
@@ -89,7 +94,7 @@ void TCustomizerForm::BuildControls() {
     SeparatorButton = NewSpeedButton(158, &TCustomizerForm::SeparatorButtonClick);
     DeleteButton = NewSpeedButton(180, &TCustomizerForm::DeleteButtonClick);
     ClearButton = NewSpeedButton(202, &TCustomizerForm::ClearButtonClick);
-    BtnEdit = NewSpeedButton(224, nullptr);
+    BtnEdit = NewSpeedButton(224, &TCustomizerForm::BtnEditClick);
     LstBxCommand = NewDialogControl<TListBox>(this, GroupBox1, 199, 26, 162, kCommandListWithIcons);
     LstBxCommand->SetItemHeight(13);
     LstBxCommand->OnClick = [this](TObject*) { CommandClick(); };
@@ -128,9 +133,7 @@ TSpeedButton* TCustomizerForm::NewSpeedButton(int Top, void (TCustomizerForm::*H
     button->SetBounds(kSpeedButtonLeft, Top, kSpeedButtonWidth, kSpeedButtonHeight);
     button->SetFlat(true);
     button->SetShowHint(true);
-    if (Handler != nullptr) {
-        button->OnClick = [this, Handler](TObject*) { (this->*Handler)(); };
-    }
+    button->OnClick = [this, Handler](TObject*) { (this->*Handler)(); };
     return button;
 }
 
@@ -221,7 +224,6 @@ void TCustomizerForm::ApplyOptions() {
             y += button->Height();
         }
     }
-    LstBxToolBarItems->SetDragMode(options.ReOrder() ? dmAutomatic : dmManual);
 }
 
 void TCustomizerForm::SetCaption(bool Value) {

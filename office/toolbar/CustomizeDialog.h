@@ -52,6 +52,8 @@ public:
     void SeparatorButtonClick();
     void DeleteButtonClick();
     void ClearButtonClick();
+    // Edits the selected button in the button edit dialog (CustomizeDialogButton.cpp).
+    void BtnEditClick();
     void CommandClick();
     void OkBitBtnClick();
 

@@ -1,4 +1,4 @@
-// Answers the customize dialog in place of the user while the scope lives.
+// Answers a modal form of the customizer in place of the user while the scope lives.
 #pragma once
 
 #include "office/toolbar/CustomizeDialog.h"
@@ -7,16 +7,19 @@
 #include <functional>
 #include <utility>
 
-class CustomizeDialogDriver {
+template <typename Form>
+class ModalFormDriver {
 public:
-    explicit CustomizeDialogDriver(std::function<void(AdvToolBar::TCustomizerForm&)> Answer)
-        : previous_(TCustomForm::SetModalDriver([Answer = std::move(Answer)](TCustomForm& Form) {
-              Answer(dynamic_cast<AdvToolBar::TCustomizerForm&>(Form));
+    explicit ModalFormDriver(std::function<void(Form&)> Answer)
+        : previous_(TCustomForm::SetModalDriver([Answer = std::move(Answer)](TCustomForm& Shown) {
+              Answer(dynamic_cast<Form&>(Shown));
           })) {}
-    ~CustomizeDialogDriver() { TCustomForm::SetModalDriver(previous_); }
-    CustomizeDialogDriver(const CustomizeDialogDriver&) = delete;
-    CustomizeDialogDriver& operator=(const CustomizeDialogDriver&) = delete;
+    ~ModalFormDriver() { TCustomForm::SetModalDriver(previous_); }
+    ModalFormDriver(const ModalFormDriver&) = delete;
+    ModalFormDriver& operator=(const ModalFormDriver&) = delete;
 
 private:
     TModalDriver previous_;
 };
+
+using CustomizeDialogDriver = ModalFormDriver<AdvToolBar::TCustomizerForm>;

@@ -8,7 +8,6 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/ControlTypes.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Panel.h"
@@ -106,7 +105,6 @@ TEST_F(CustomizeDialog, SettingsDecideTheControlsAndTheirPlaces) {
              EXPECT_EQ(d.BtnEdit->Top(), 202);
              EXPECT_TRUE(d.AddButton->Visible());
              EXPECT_EQ(d.AddGlowButton->Top(), 136);
-             EXPECT_EQ(d.LstBxToolBarItems->DragMode(), dmAutomatic);
              EXPECT_TRUE(d.GroupBox2->Visible());
          }},
         {"without reordering", [this] { customizer->Options()->SetReOrder(false); },
@@ -116,7 +114,6 @@ TEST_F(CustomizeDialog, SettingsDecideTheControlsAndTheirPlaces) {
              }
              EXPECT_EQ(d.AddButton->Top(), 26);
              EXPECT_EQ(d.AddGlowButton->Top(), 48);
-             EXPECT_EQ(d.LstBxToolBarItems->DragMode(), dmManual);
          }},
         {"neither caption nor glyph position nor large icons",
          [this] {
