@@ -2,6 +2,7 @@
 
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CustomizeDialogItemList.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
@@ -75,7 +76,8 @@ TCustomizerForm::~TCustomizerForm() {
 void TCustomizerForm::BuildControls() {
     GroupBox1 = NewDialogControl<TPanel>(this, this, 9, 3, 369, 253);
     GroupBox1->SetBevelOuter(bvNone);
-    LstBxToolBarItems = NewDialogControl<TListBox>(this, GroupBox1, 7, 26, 162, 219);
+    itemList_ = NewDialogControl<TCustomizerItemList>(this, GroupBox1, 7, 26, 162, 219);
+    LstBxToolBarItems = itemList_;
     LstBxToolBarItems->SetStyle(lbOwnerDrawFixed);
     LstBxToolBarItems->SetItemHeight(20);
     LstBxToolBarItems->OnClick = [this](TObject*) { UpdateButtons(); };
@@ -157,6 +159,7 @@ void TCustomizerForm::FreeRecords() {
 
 void TCustomizerForm::Prepare(ROdeVavaZirUrezivedez* Customizer) {
     toolBarCustomizer_ = Customizer;
+    itemList_->SetToolBarCustomizer(Customizer);
     ApplyTexts();
     const TDialogSettings& settings = *Customizer->DialogSettings();
     SetCaption(settings.EditCaption);

@@ -20,6 +20,7 @@ namespace AdvToolBar {
 
 class ROdeVavaZirUrezivedez;
 class TATBItemProp;
+class TCustomizerItemList;
 
 class TCustomizerForm : public TForm {
 public:
@@ -99,6 +100,7 @@ private:
     void FreeRecords();
 
     ROdeVavaZirUrezivedez* toolBarCustomizer_ = nullptr;
+    TCustomizerItemList* itemList_ = nullptr;  // LstBxToolBarItems
     bool modified_ = false;
     bool loading_ = true;
     bool canEditBtn_ = false;

@@ -9,8 +9,10 @@
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/StringList.h"
 #include "platform/graphics/ImageList.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,13 @@ public:
     // Only exactly 1 is true.
     bool ItemOne(int Index, const char* Suffix, bool Default) const {
         return ItemInteger(Index, Suffix, Default ? 1 : 0) == 1;
+    }
+    // The entries worth reading of the Count the section claims: every entry takes at least
+    // one key, so a damaged count cannot make the reader walk past what the file holds.
+    int EntriesToRead(int Count) const {
+        TStringList keys;
+        file_.ReadSection(section_, keys);
+        return std::min(Count, keys.Count());
     }
 
 private:
@@ -287,7 +296,8 @@ void ROdeVavaZirUrezivedez::LoadToolBarLayout() {
                           : 0;
     const int count = layout.Integer(LayoutKeys::kItemCount, -1);
     std::vector<TControl*> listed;
-    for (int i = 0; i < count; ++i) {
+    const int entries = layout.EntriesToRead(count);
+    for (int i = 0; i < entries; ++i) {
         const String name = layout.ItemText(i, "", String());
         const String kind = layout.ItemText(i, ".ClassName", String());
         if (kind.isEmpty()) {
@@ -343,7 +353,8 @@ void ROdeVavaZirUrezivedez::RestoreInitialLayout() {
     if (count > 0) {
         ReattachDetachedItems();
         std::vector<TControl*> listed;
-        for (int i = 0; i < count; ++i) {
+        const int entries = layout.EntriesToRead(count);
+        for (int i = 0; i < entries; ++i) {
             const String name = layout.ItemText(i, "", String());
             if (layout.ItemText(i, ".ClassName", String()).isEmpty()) {
                 continue;

@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WorkAreaHook.h"
+#include "tests/kit/UiPixels.h"
 #include "tests/office/toolbar/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
@@ -89,6 +90,32 @@ TEST_F(CustomizeDialog, ListsShowTheItemsAndCommands) {
     EXPECT_EQ(d.TopButton->Hint(), QStringLiteral("Move to Top"));
     EXPECT_EQ(d.ClientWidth(), 387);
     EXPECT_EQ(d.ClientHeight(), 363);
+}
+
+// Each entry shows its item's icon before its text; a separator only indents.
+TEST_F(CustomizeDialog, EntriesShowTheirIcons) {
+    auto* const images = new TImageList(form_.get());
+    images->SetSize(16, 16);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(QColor(255, 0, 0));
+    images->AddImage(red);
+    toolBar->SetImages(images);
+    a->SetImageIndex(0);
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    d.LstBxToolBarItems->SetItemIndex(-1);
+    const QImage list = UiPixels::Render(d.LstBxToolBarItems);
+    const int rowHeight = d.LstBxToolBarItems->ItemHeight();
+    ASSERT_EQ(rowHeight, 19);
+    const TRect first = d.LstBxToolBarItems->ItemRect(0);
+    EXPECT_TRUE(UiPixels::PixelIs(list, first.Left + 9, first.Top + 9, TColor(0x000000FF)))
+        << "the button's image";
+    const TRect separator = d.LstBxToolBarItems->ItemRect(1);
+    // Away from the row's edges, which the list's frame shifts in the rendered image.
+    EXPECT_EQ(UiPixels::CountPixels(list,
+                                    TRect(separator.Left, separator.Top + 5, separator.Left + 30,
+                                          separator.Bottom - 5),
+                                    TColor(0x000000FF)),
+              0);
 }
 
 TEST_F(CustomizeDialog, SettingsDecideTheControlsAndTheirPlaces) {

@@ -371,7 +371,8 @@ TEST_F(ToolBarLayoutFile, DamagedEntriesAreSkipped) {
     DesignedItems();
     Link();
     const int owned = toolBar->ComponentCount();
-    WriteKeys("Cust", {{"ToolBarItemCount", "5"},
+    // A count far beyond the entries is read no further than the file goes.
+    WriteKeys("Cust", {{"ToolBarItemCount", "2000000000"},
                        {"Name0", "B"},
                        {"Name0.ClassName", "ADVTOOLBARBUTTON"},
                        {"Name1", "not a name"},
