@@ -2,10 +2,12 @@
 
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CustomizeDialogGlyphs.h"
 #include "office/toolbar/CustomizeDialogItemList.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Button.h"
@@ -87,16 +89,20 @@ void TCustomizerForm::BuildControls() {
         }
     };
     LblToolbarItems = NewDialogLabel(this, GroupBox1, 9, 10, LstBxToolBarItems);
-    TopButton = NewSpeedButton(26, &TCustomizerForm::TopButtonClick);
-    UpButton = NewSpeedButton(48, &TCustomizerForm::UpButtonClick);
-    DownButton = NewSpeedButton(70, &TCustomizerForm::DownButtonClick);
-    BottomButton = NewSpeedButton(92, &TCustomizerForm::BottomButtonClick);
-    AddButton = NewSpeedButton(114, &TCustomizerForm::AddButtonClick);
-    AddGlowButton = NewSpeedButton(136, &TCustomizerForm::AddGlowButtonClick);
-    SeparatorButton = NewSpeedButton(158, &TCustomizerForm::SeparatorButtonClick);
-    DeleteButton = NewSpeedButton(180, &TCustomizerForm::DeleteButtonClick);
-    ClearButton = NewSpeedButton(202, &TCustomizerForm::ClearButtonClick);
-    BtnEdit = NewSpeedButton(224, &TCustomizerForm::BtnEditClick);
+    TopButton = NewSpeedButton(26, TCustomizerGlyph::Top, &TCustomizerForm::TopButtonClick);
+    UpButton = NewSpeedButton(48, TCustomizerGlyph::Up, &TCustomizerForm::UpButtonClick);
+    DownButton = NewSpeedButton(70, TCustomizerGlyph::Down, &TCustomizerForm::DownButtonClick);
+    BottomButton =
+        NewSpeedButton(92, TCustomizerGlyph::Bottom, &TCustomizerForm::BottomButtonClick);
+    AddButton = NewSpeedButton(114, TCustomizerGlyph::AddButton, &TCustomizerForm::AddButtonClick);
+    AddGlowButton =
+        NewSpeedButton(136, TCustomizerGlyph::AddGlowButton, &TCustomizerForm::AddGlowButtonClick);
+    SeparatorButton =
+        NewSpeedButton(158, TCustomizerGlyph::Separator, &TCustomizerForm::SeparatorButtonClick);
+    DeleteButton =
+        NewSpeedButton(180, TCustomizerGlyph::Delete, &TCustomizerForm::DeleteButtonClick);
+    ClearButton = NewSpeedButton(202, TCustomizerGlyph::Clear, &TCustomizerForm::ClearButtonClick);
+    BtnEdit = NewSpeedButton(224, TCustomizerGlyph::Edit, &TCustomizerForm::BtnEditClick);
     LstBxCommand = NewDialogControl<TListBox>(this, GroupBox1, 199, 26, 162, kCommandListWithIcons);
     LstBxCommand->SetItemHeight(13);
     LstBxCommand->OnClick = [this](TObject*) { CommandClick(); };
@@ -129,8 +135,11 @@ void TCustomizerForm::BuildControls() {
     BtnReset->SetModalResult(mrNoToAll);
 }
 
-TSpeedButton* TCustomizerForm::NewSpeedButton(int Top, void (TCustomizerForm::*Handler)()) {
+TSpeedButton* TCustomizerForm::NewSpeedButton(int Top, TCustomizerGlyph Glyph,
+                                              void (TCustomizerForm::*Handler)()) {
     auto* const button = new TSpeedButton(this);
+    button->SetNumGlyphs(CustomizerGlyphFrames(Glyph));
+    button->SetGlyph(CustomizerGlyph(Glyph).get());
     button->SetParent(GroupBox1);
     button->SetBounds(kSpeedButtonLeft, Top, kSpeedButtonWidth, kSpeedButtonHeight);
     button->SetFlat(true);

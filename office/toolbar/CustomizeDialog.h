@@ -21,6 +21,7 @@ namespace AdvToolBar {
 class ROdeVavaZirUrezivedez;
 class TATBItemProp;
 class TCustomizerItemList;
+enum class TCustomizerGlyph;
 
 class TCustomizerForm : public TForm {
 public:
@@ -89,7 +90,8 @@ public:
 
 private:
     void BuildControls();
-    TSpeedButton* NewSpeedButton(int Top, void (TCustomizerForm::*Handler)());
+    TSpeedButton* NewSpeedButton(int Top, TCustomizerGlyph Glyph,
+                                 void (TCustomizerForm::*Handler)());
     void ApplyTexts();
     void ApplyOptions();
     // Adds a new item's entry after the selection (at the end after the last one) and selects it.

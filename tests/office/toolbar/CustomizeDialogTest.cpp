@@ -5,6 +5,8 @@
 #include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -116,6 +118,28 @@ TEST_F(CustomizeDialog, EntriesShowTheirIcons) {
                                           separator.Bottom - 5),
                                     TColor(0x000000FF)),
               0);
+}
+
+// The speed buttons show small drawings: an enabled and a grey frame, one for the separator.
+TEST_F(CustomizeDialog, SpeedButtonsHaveGlyphs) {
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    for (TSpeedButton* const button :
+         {d.TopButton, d.UpButton, d.DownButton, d.BottomButton, d.AddButton, d.AddGlowButton,
+          d.SeparatorButton, d.DeleteButton, d.ClearButton, d.BtnEdit}) {
+        SCOPED_TRACE(button->Hint().toStdString());
+        const int frames = button == d.SeparatorButton ? 1 : 2;
+        EXPECT_EQ(button->NumGlyphs(), frames);
+        TBitmap* const glyph = button->Glyph();
+        ASSERT_EQ(glyph->Width(), 16 * frames);
+        int black = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                black += glyph->Canvas()->Pixels(x, y) == clBlack ? 1 : 0;
+            }
+        }
+        EXPECT_GT(black, 5) << "something is drawn";
+        EXPECT_EQ(glyph->Canvas()->Pixels(0, 15), clFuchsia) << "the transparent corner";
+    }
 }
 
 TEST_F(CustomizeDialog, SettingsDecideTheControlsAndTheirPlaces) {
