@@ -43,6 +43,7 @@ class TOptionSelectorWindow;
 class TControlSelectorPanel;
 class TPersistence;
 struct TToolBarPaintColors;
+class ROdeVavaZirUrezivedez;
 
 enum TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
 enum TCaptionPosition { cpTop, cpBottom };
@@ -454,6 +455,12 @@ public:
     void MenuItemTimerTick();
     // The visible, enabled button at the point (edges inclusive), or none.
     TAdvCustomToolBarButton* MenuButtonAtPos(int X, int Y) const;
+    // ---- customizer (CustomizerLink.cpp) ----
+    ROdeVavaZirUrezivedez* Customizer() const { return customizer_; }
+    // Stores the link; the customizer sets it.
+    void SetCustomizer(ROdeVavaZirUrezivedez* Value);
+    // The linked customizer shows its dialog.
+    void ShowCustomizer();
 
     TNotifyEvent OnClose;
     TOptionEvent OnOptionClick;
@@ -834,6 +841,11 @@ private:
     // Set while the popup shows: a toolbar freed meanwhile leaves the popup here, for the
     // call showing it to free once it has returned.
     std::shared_ptr<TAdvPopupMenu*> showingPopup_;
+    // Customizer (CustomizerLink.cpp): once loaded, the designed layout is snapshot and the
+    // customized one applied; a freed customizer is forgotten.
+    void LoadCustomizedLayout();
+    void CustomizerLinkRemoved(TComponent* AComponent);
+    ROdeVavaZirUrezivedez* customizer_ = nullptr;
 };
 
 // The published class.

@@ -3,6 +3,7 @@
 #include "platform/system/ConfigPaths.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace AdvToolBar {
 
@@ -13,6 +14,14 @@ String IniFileName(const String& Key) {
         return UserConfigFile(name);
     }
     return QDir::cleanPath(QDir::current().absoluteFilePath(name));
+}
+
+String PreparedIniFileName(const String& Key) {
+    const String fileName = IniFileName(Key);
+    if (QFileInfo(fileName).absolutePath() == UserConfigDir()) {
+        QDir().mkpath(UserConfigDir());
+    }
+    return fileName;
 }
 
 }  // namespace AdvToolBar

@@ -10,5 +10,8 @@ namespace AdvToolBar {
 // folder, "\" separators become "/", and a relative name with folders is taken from the current
 // folder.
 String IniFileName(const String& Key);
+// IniFileName, with the configuration folder made when the file lies in it: the folder is the
+// program's own, and a first run finds none yet.
+String PreparedIniFileName(const String& Key);
 
 }  // namespace AdvToolBar

@@ -20,6 +20,9 @@ class TAdvCustomToolBar;
 class TAdvToolBarSeparator;
 class TATBPopupWindow;
 class IQuickAccessToolBar;
+class ROdeVavaZirUrezivedez;
+class TCustomizeOption;
+class TOptionSelectorWindow;
 
 class TOptionSelectorPanel : public TSelectorPanelBase {
 public:
@@ -68,7 +71,7 @@ public:
 
     bool ShowAddAndRemoveBtn() const { return showAddAndRemoveBtn_; }
     void SetShowAddAndRemoveBtn(bool Value) { showAddAndRemoveBtn_ = Value; }
-    bool ShowOptionsBtn() const { return optionsMenu_ != nullptr; }
+    bool ShowOptionsBtn() const { return optionsMenu_ != nullptr || customizer_ != nullptr; }
     String TextAutoOptionMenu() const { return addAndRemoveBtn_.Caption; }
     void SetTextAutoOptionMenu(const String& Value);
     String TextOptionMenu() const { return optionsBtn_.Caption; }
@@ -96,6 +99,13 @@ public:
     void ShowAddAndRemovePopup();
     void HideAddAndRemovePopup();
     void ShowOptions();
+
+    // The toolbar's customizer: without an option menu, "Options" opens the Customize entry in
+    // its own popup, made on first use (CustomizerOption.cpp).
+    ROdeVavaZirUrezivedez* Customizer() const { return customizer_; }
+    void SetCustomizer(ROdeVavaZirUrezivedez* Value) { customizer_ = Value; }
+    TOptionSelectorWindow* CustomizeOptionWindow() const;
+    TCustomizeOption* CustomizeOptionPanel() const;
 
     void WndProc(TMessage& Message) override;
 
@@ -130,6 +140,15 @@ private:
     TPopupMenu* optionsMenu_ = nullptr;
     TATBPopupWindow* addAndRemovePopup_ = nullptr;  // owned as a component
     std::unique_ptr<TTimer> timer_;
+    // The Customize popup, sized for the toolbar now served; its width.
+    int PrepareCustomizeWindow();
+    // Hides the Customize popup without closing the drop-down.
+    void HideCustomizeWindowInternally();
+    void CustomizeWindowHide();
+    ROdeVavaZirUrezivedez* customizer_ = nullptr;
+    TOptionSelectorWindow* customizeOptionWindow_ = nullptr;  // owned as a component
+    TCustomizeOption* customizeOptionPanel_ = nullptr;
+    bool internalHiding_ = false;
 };
 
 }  // namespace AdvToolBar

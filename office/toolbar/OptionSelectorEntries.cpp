@@ -133,6 +133,7 @@ void TControlSelectorPanel::MouseMove(TShiftState Shift, int X, int Y) {
             addAndRemoveBtnHot_ = true;
             addAndRemoveBtnDown_ = true;
             Invalidate();
+            HideCustomizeWindowInternally();
             ShowAddAndRemovePopup();
         }
     } else if (addAndRemoveBtnHot_) {
@@ -151,6 +152,9 @@ void TControlSelectorPanel::MouseMove(TShiftState Shift, int X, int Y) {
         optionsBtnHot_ = false;
         optionsBtnDown_ = false;
         Invalidate();
+        if (Y < optionsBtn_.BRect.Top - 4) {
+            HideCustomizeWindowInternally();
+        }
     }
 }
 
@@ -168,14 +172,16 @@ void TControlSelectorPanel::MouseLeft() {
 }
 
 void TControlSelectorPanel::ShowOptions() {
-    if (AdvToolBar() == nullptr || optionsMenu_ == nullptr) {
+    if (AdvToolBar() == nullptr || (optionsMenu_ == nullptr && customizer_ == nullptr)) {
         return;
     }
     if (showAddAndRemoveBtn_) {
         HideAddAndRemovePopup();
-        timer_->SetEnabled(true);
+        // Only the modal menu needs the pointer watched; the Customize popup is not modal.
+        timer_->SetEnabled(optionsMenu_ != nullptr);
     }
-    const int width = MeasureOptionsMenu(*optionsMenu_, *Canvas());
+    const int width = optionsMenu_ != nullptr ? MeasureOptionsMenu(*optionsMenu_, *Canvas())
+                                              : PrepareCustomizeWindow();
     const TRect& entry = optionsBtn_.BRect;
     TPoint at = ClientToScreen(TPoint(entry.Right, entry.Top));
     const TMonitor* const monitor = Screen->MonitorFromPoint(at, mdNearest);
@@ -186,6 +192,15 @@ void TControlSelectorPanel::ShowOptions() {
     TOptionSelectorWindow* const form = OptionForm();
     if (form != nullptr) {
         form->SetHideOnDeActivate(false);
+    }
+    if (optionsMenu_ == nullptr) {
+        customizeOptionWindow_->SetBounds(at.X, at.Y, width, customizeOptionWindow_->Height());
+        customizeOptionWindow_->Show();
+        if (form != nullptr) {
+            form->SetHideOnDeActivate(true);
+        }
+        Invalidate();
+        return;
     }
     optionsMenu_->Popup(at.X, at.Y);
     optionsBtnHot_ = false;

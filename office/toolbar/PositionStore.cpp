@@ -2,12 +2,8 @@
 
 #include "office/toolbar/IniFileNames.h"
 #include "office/toolbar/ToolBarPersistence.h"
-#include "platform/system/ConfigPaths.h"
 #include "platform/system/RegistryIniFile.h"
 #include "platform/ui/Application.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 
 namespace AdvToolBar {
 
@@ -18,12 +14,7 @@ std::unique_ptr<TCustomIniFile> OpenPositionStore(const TPersistence& Settings,
         return nullptr;
     }
     if (Settings.Location() == plIniFile) {
-        const String fileName = IniFileName(Settings.Key());
-        // The configuration folder is the program's own: a first run finds none yet.
-        if (QFileInfo(fileName).absolutePath() == UserConfigDir()) {
-            QDir().mkpath(UserConfigDir());
-        }
-        return std::make_unique<TIniFile>(fileName);
+        return std::make_unique<TIniFile>(PreparedIniFileName(Settings.Key()));
     }
     return std::make_unique<TRegistryIniFile>(Settings.Key());
 }

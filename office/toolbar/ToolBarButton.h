@@ -105,6 +105,13 @@ public:
     int VisibleMenuItemCount() const;
     void SetGrouped(bool Value) { grouped_ = Value; }
     void SetForceImageIndex(bool Value) { forceImageIndex_ = Value; }
+    bool ForceImageIndex() const { return forceImageIndex_; }
+    // Made by the toolbar customizer, and the index of the customizer command it is bound to
+    // (-1 none).
+    bool CustomizerCreated() const { return customizerCreated_; }
+    void SetCustomizerCreated(bool Value) { customizerCreated_ = Value; }
+    int CommandID() const { return commandID_; }
+    void SetCommandID(int Value) { commandID_ = Value; }
     // The position in the toolbar's item list; -1 without a toolbar host.
     int Index() const;
     bool Hot() const { return propHot_; }
@@ -323,6 +330,8 @@ private:
     bool internalClick_ = false;
     bool menuDisplayed_ = false;
     bool menuBeingClosed_ = false;
+    bool customizerCreated_ = false;
+    int commandID_ = -1;
 };
 
 // The published button.

@@ -108,6 +108,7 @@ void TAdvCustomToolBar::Loaded() {
         UpdateMenu();
     }
     LoadedAutoMDIButtons();
+    LoadCustomizedLayout();
     ApplyStylerToControls();
     propertiesLoaded_ = true;
     if (Parent() != nullptr && dynamic_cast<IRibbonPage*>(Parent()) != nullptr &&
@@ -161,6 +162,7 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         optionMenu_ = nullptr;
     }
     MenuLinkRemoved(AComponent);
+    CustomizerLinkRemoved(AComponent);
     if (auto* const control = dynamic_cast<TControl*>(AComponent)) {
         ControlRemoved(control);
     }

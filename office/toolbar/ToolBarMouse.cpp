@@ -331,7 +331,7 @@ void TAdvCustomToolBar::RightHandleClick() {
     if (Parent() == nullptr) {
         return;
     }
-    if (OnOptionClick || optionMenu_ != nullptr) {
+    if (OnOptionClick || optionMenu_ != nullptr || customizer_ != nullptr) {
         const bool floating = toolBarState_ == tsFloating;
         const TPoint anchor = OptionAnchor(floating);
         const TPoint screen = floating ? ClientToScreen(anchor) : Parent()->ClientToScreen(anchor);

@@ -73,6 +73,7 @@ void TAdvCustomToolBar::PrepareOptionDropDown() {
         menu->SetMenuStyler(currentToolBarStyler_->CurrentAdvMenuStyler());
     }
     panel.SetOptionsMenu(optionMenu_);
+    panel.SetCustomizer(customizer_);
     panel.SetTextAutoOptionMenu(TextAutoOptionMenu);
     panel.SetTextOptionMenu(TextOptionMenu);
     panel.SetAdvToolBar(this);

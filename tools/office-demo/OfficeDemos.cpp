@@ -1,5 +1,6 @@
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "tools/office-demo/CustomizerDemo.h"
 #include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
@@ -50,6 +51,7 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
         {QStringLiteral("Ribbon MDI"), CreateRibbonMdiDemo},
         {QStringLiteral("Menu bar"), CreateMenuBarDemo},
         {QStringLiteral("MDI menu bar"), CreateMdiMenuBarDemo},
+        {QStringLiteral("Customizer"), CreateCustomizerDemo},
     };
     return demos;
 }
