@@ -1,7 +1,7 @@
 // How the customizer shows its dialog: made and prepared for this showing, placed below the
 // toolbar's right end on the work area, shown modally, and freed whatever the answer.
+#include "office/customizer/CustomizeDialog.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "platform/ui/SystemParameters.h"
 

@@ -3,8 +3,8 @@
 // buttons work, and Reset brings the designed toolbar back.
 #include "tools/office-demo/CustomizerDemo.h"
 
+#include "office/customizer/CustomizeDialog.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/CustomizerOption.h"
 #include "office/toolbar/OptionSelector.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/ListBox.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
-#include "tests/office/toolbar/CustomizeDialogDriver.h"
+#include "tests/office/customizer/CustomizeDialogDriver.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 #include "tools/office-demo/OfficeDemos.h"
 

@@ -1,8 +1,8 @@
 // The customize dialog: which controls the settings show and where, the list editing (moving,
 // inserting, deleting, clearing) with its records, and how the customizer shows the dialog and
 // acts on its answer.
+#include "office/customizer/CustomizeDialog.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "platform/graphics/Bitmap.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WorkAreaHook.h"
 #include "tests/kit/UiPixels.h"
-#include "tests/office/toolbar/CustomizeDialogDriver.h"
+#include "tests/office/customizer/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
 #include <QtGui/QImage>

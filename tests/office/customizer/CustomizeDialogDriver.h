@@ -1,7 +1,7 @@
 // Answers a modal form of the customizer in place of the user while the scope lives.
 #pragma once
 
-#include "office/toolbar/CustomizeDialog.h"
+#include "office/customizer/CustomizeDialog.h"
 #include "platform/ui/Forms.h"
 
 #include <functional>

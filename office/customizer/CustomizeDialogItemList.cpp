@@ -1,5 +1,6 @@
-#include "office/toolbar/CustomizeDialogItemList.h"
+#include "office/customizer/CustomizeDialogItemList.h"
 
+#include "gdiplus/GDIPicture.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/Customizer.h"

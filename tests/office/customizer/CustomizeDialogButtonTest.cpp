@@ -1,9 +1,9 @@
 // The button edit dialog: what it shows of the selected entry, how its rows line up, and what
 // OK copies back into the entry.
+#include "office/customizer/CustomizeDialog.h"
+#include "office/customizer/CustomizeDialogButton.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialog.h"
-#include "office/toolbar/CustomizeDialogButton.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "platform/graphics/ImageList.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/kit/UiInput.h"
-#include "tests/office/toolbar/CustomizeDialogDriver.h"
+#include "tests/office/customizer/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 

@@ -1,9 +1,9 @@
-#include "office/toolbar/CustomizeDialog.h"
+#include "office/customizer/CustomizeDialog.h"
 
+#include "office/customizer/CustomizeDialogGlyphs.h"
+#include "office/customizer/CustomizeDialogItemList.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialogGlyphs.h"
-#include "office/toolbar/CustomizeDialogItemList.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarLayoutFile.h"

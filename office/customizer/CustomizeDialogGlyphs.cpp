@@ -1,4 +1,4 @@
-#include "office/toolbar/CustomizeDialogGlyphs.h"
+#include "office/customizer/CustomizeDialogGlyphs.h"
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"

@@ -1,7 +1,7 @@
-#include "office/toolbar/CustomizeDialogButton.h"
+#include "office/customizer/CustomizeDialogButton.h"
 
+#include "office/customizer/CustomizeDialog.h"
 #include "office/toolbar/AdvToolBar.h"
-#include "office/toolbar/CustomizeDialog.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
 #include "platform/graphics/Font.h"
