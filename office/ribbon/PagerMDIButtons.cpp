@@ -45,7 +45,7 @@ std::vector<TMDIFormHook>::iterator FindMDIFormHook(HWND Form) {
                         [Form](const TMDIFormHook& Hook) { return Hook.form == Form; });
 }
 
-LRESULT MDIFormWndProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+LRESULT PagerMDIFormWndProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
     const auto hook = FindMDIFormHook(Window);
     if (hook == MDIFormHooks().end()) {
         return DefWindowProc(Window, Msg, WParam, LParam);
@@ -84,7 +84,7 @@ void TAdvToolBarPager::InstallMDIHook() {
         return;
     }
     const LONG_PTR previous =
-        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MDIFormWndProc));
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PagerMDIFormWndProc));
     MDIFormHooks().push_back({window, this, previous});
 }
 
