@@ -116,6 +116,10 @@ void TAdvCustomGlowButton::UpdateAutoSize() {
     if (Parent() != nullptr && !HasState(csDesigning) && !HasState(csLoading) &&
         HandleAllocated()) {
         Repaint();
+        // Not painted now (not on screen): sizes itself all the same.
+        if (doAutoSize_) {
+            AutoSizeUnpainted();
+        }
     }
     doAutoSize_ = false;
 }
@@ -607,12 +611,15 @@ void TAdvCustomGlowButton::WndProc(TMessage& Message) {
             break;
         case CM_ENABLEDCHANGED:
         case CM_FONTCHANGED:
-        case CM_TEXTCHANGED:
             Invalidate();
             break;
+        // A caption set through the control's text, which sends no WM_SETTEXT here.
+        case CM_TEXTCHANGED:
         case WM_SETTEXT:
             if (autoSize_) {
                 UpdateAutoSize();
+            } else {
+                Invalidate();
             }
             break;
         case WM_SETFOCUS:

@@ -301,6 +301,11 @@ private:
     // The button's size for a content size, with the margins, spacing and drop-down part.
     TPoint SizeForContent(TPoint Content, TButtonLayout Layout, bool Calculated) const;
     void AutoSizeTo(TPoint Content);
+    // Selects the glyph and picture the button shows in its size state and gives its face.
+    TGlowFaceParams PrepareFace(TFont& CaptionFont, TBitmap* GlyphBitmap);
+    // A button whose repaint did not paint (not on screen) sizes itself all the same: a
+    // popup laid out from its buttons before it shows needs their sizes.
+    void AutoSizeUnpainted();
     // ---- setters ----
     void UpdateAutoSize();
     void AppearanceChanged();

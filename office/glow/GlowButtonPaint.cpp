@@ -158,6 +158,26 @@ TGlowFaceInput TAdvCustomGlowButton::FaceInput() const {
     return in;
 }
 
+TGlowFaceParams TAdvCustomGlowButton::PrepareFace(TFont& CaptionFont, TBitmap* GlyphBitmap) {
+    // The button shows the image its action's list supplies.
+    const TGlyphSource source = GlyphSource(buttonSizeState_);
+    imageIndex_ = source.imageIndex;
+    GlyphBitmap->SetSize(1, 1);
+    PrepareGlyphBitmap(GlyphBitmap);
+    SelectPicture(source.picture);
+    const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
+    return FaceParams(face, CaptionFont, buttonSizeState_, GlyphBitmap);
+}
+
+void TAdvCustomGlowButton::AutoSizeUnpainted() {
+    TBitmap glyphBitmap;
+    TFont font;
+    const TGlowFaceParams params = PrepareFace(font, &glyphBitmap);
+    TBitmap measuring;
+    measuring.SetSize(1, 1);
+    AutoSizeTo(MeasureContent(measuring.Canvas(), params));
+}
+
 void TAdvCustomGlowButton::Paint() {
     if (painting_) {
         return;
@@ -185,19 +205,13 @@ void TAdvCustomGlowButton::Paint() {
         state_ = absDown;
         down_ = true;
     }
-    // The button shows the image its action's list supplies.
-    const TGlyphSource source = GlyphSource(buttonSizeState_);
-    imageIndex_ = source.imageIndex;
     TBitmap glyphBitmap;
-    glyphBitmap.SetSize(1, 1);
-    PrepareGlyphBitmap(&glyphBitmap);
-    SelectPicture(source.picture);
-    const TGlowFaceColors face = GlowFaceColors(*appearance_, FaceInput());
     TFont font;
-    TGlowFaceParams params = FaceParams(face, font, buttonSizeState_, &glyphBitmap);
+    TGlowFaceParams params = PrepareFace(font, &glyphBitmap);
     if (doAutoSize_ || (firstPaint_ && autoSize_)) {
         AutoSizeTo(MeasureContent(Canvas(), params));
         firstPaint_ = false;
+        doAutoSize_ = false;
     }
     DrawGlowButtonFace(Canvas(), params);
     if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {

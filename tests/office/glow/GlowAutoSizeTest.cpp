@@ -59,6 +59,21 @@ TEST_F(GlowAutoSize, MarginsSpacingAndTheDropDownPart) {
     EXPECT_EQ(Size(), TPoint(plain.X, plain.Y + 14));
 }
 
+// A toolbar lays out a popup from its buttons' sizes before the popup shows: a button that
+// is not on screen takes its new size without being painted.
+TEST_F(GlowAutoSize, AHiddenButtonSizesItselfWithoutBeingPainted) {
+    button->SetAutoSize(true);
+    UiInput::ProcessEvents();
+    const TPoint shown = Size();
+    form_->Hide();
+    UiInput::ProcessEvents();
+    const size_t paintsBefore = button->hoverSteps.size();
+    button->SetCaption(QStringLiteral("Paste special with a much longer caption"));
+    EXPECT_EQ(button->hoverSteps.size(), paintsBefore) << "not painted";
+    EXPECT_GT(button->Width(), shown.X);
+    EXPECT_EQ(Calc(bsLarge), Size());
+}
+
 TEST_F(GlowAutoSize, SizeEventHasTheLastWord) {
     button->OnSetButtonSize = [](TObject*, int& w, int& h) {
         w = 77;
