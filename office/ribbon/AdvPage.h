@@ -14,6 +14,8 @@
 
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
+class TBitmap;
+class TCanvas;
 class TShortCutHintWindow;
 class TTimer;
 
@@ -134,10 +136,11 @@ public:
     int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
     int ToolBarCount() const override { return AdvToolBarCount(); }
     void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
-    // The page fills its client with its colour.
-    TColor PaintedPixel(TPoint) override { return ColorToRGB(Color()); }
+    // What the page's paint draws at the point; its colour while it cannot paint.
+    TColor PaintedPixel(TPoint Pos) override;
 
 protected:
+    void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
 
@@ -200,6 +203,12 @@ private:
     TAdvPage* selfClone_ = nullptr;
     bool cloning_ = false;
     bool oldAutoPosition_ = true;
+
+    // Painting: the background is drawn into an image kept for what the toolbars ask.
+    bool RenderBackground();
+    void PaintActiveJoint(TCanvas& Canvas, TColor Base, bool Tones);
+    void PaintBrandingPicture(TCanvas& Canvas);
+    std::unique_ptr<TBitmap> paintedImage_;
 };
 
 }  // namespace AdvToolBar

@@ -25,4 +25,18 @@ void TAdvToolBarPager::SetOfficeTones(const TOfficeTones&, TGroupStyle) {}
 void TAdvToolBarPager::SetWin7ScenicRibbon(bool) {}
 void TAdvToolBarPager::SetColorTones(const TColorTones&) {}
 
+void TAdvToolBarPager::UpdateMDIState() {}
+TTabAppearance* TAdvToolBarPager::TonesTabAppearance() const {
+    return nullptr;
+}
+TVistaPageBackground* TAdvToolBarPager::TonesPageAppearance() const {
+    return nullptr;
+}
+TCaptionAppearance* TAdvToolBarPager::TonesCaptionAppearance() const {
+    return nullptr;
+}
+TGroupAppearance* TAdvToolBarPager::TonesGroupAppearance() const {
+    return nullptr;
+}
+
 }  // namespace AdvToolBar

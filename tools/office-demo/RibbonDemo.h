@@ -1,6 +1,8 @@
-// The "Ribbon" demo: a ribbon in the office look with the pages "Home", "Insert" and "View";
-// Home holds the Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar,
-// and a "Next page" button below the ribbon shows the next page.
+// The "Ribbon" demo: a ribbon in the office look titled "Document1 - Ribbon Demo" with the
+// pages "Home", "Insert" and "View", the last two in the tab group "Tools"; Home holds the
+// Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar, a branding
+// picture shows at the right of a page with room for it, and a "Next page" button below the
+// ribbon shows the next page.
 #pragma once
 
 class TButton;
@@ -16,6 +18,7 @@ struct RibbonDemoLayout {
     static constexpr int kFormHeight = 300;
     static constexpr int kButtonWidth = 40;
     static constexpr int kButtonHeight = 22;
+    static constexpr int kBrandingSize = 40;
 };
 
 // The demo form, owned by Owner.
