@@ -52,7 +52,7 @@ void SetHotGradients(TTabFace& Face, const TCustomTabAppearance& Tab) {
     Face.GradientMirror = Tab.GradientMirrorHot();
 }
 
-bool Hovering(const TTabFaceState& State) {
+bool HoverGlowRuns(const TTabFaceState& State) {
     return State.TimerRunning && State.GlowState == gsHover;
 }
 
@@ -72,7 +72,7 @@ void SelectedFace(TTabFace& Face, const TCustomTabAppearance& Tab, const TTabWor
     if (State.TimerRunning && State.GlowState == gsPush) {
         SetFour(Face, BlendFour(FourOf(Face), HotFour(Tab, Tab.ColorHot()), State.StepPush));
         Face.Border = BlendColor(Face.Border, Tab.BorderColorHot(), State.StepPush);
-    } else if (Hovering(State)) {
+    } else if (HoverGlowRuns(State)) {
         Face.Border =
             BlendColor(Tab.BorderColorSelectedHot(), Tab.BorderColorSelected(), State.StepHover);
     }
@@ -102,7 +102,7 @@ void HotFace(TTabFace& Face, const TCustomTabAppearance& Tab, const TTabWorkColo
     SetHotGradients(Face, Tab);
     Face.Text = Work.HotText;
     Face.HighLight = Tab.HighLightColorHot();
-    if (Hovering(State)) {
+    if (HoverGlowRuns(State)) {
         FadeFromHot(Face, Tab, Work, Background, State);
     }
 }
@@ -115,7 +115,7 @@ void NormalFace(TTabFace& Face, const TCustomTabAppearance& Tab, const TTabWorkC
         Face.Gradient = Tab.Gradient();
         Face.GradientMirror = Tab.GradientMirror();
         Face.Text = Tab.TextColor();
-        if (Hovering(State)) {
+        if (HoverGlowRuns(State)) {
             FadeFromHot(Face, Tab, Work, Background, State);
         }
         return;
@@ -123,7 +123,7 @@ void NormalFace(TTabFace& Face, const TCustomTabAppearance& Tab, const TTabWorkC
     Face.Paint = false;
     Face.Text = State.Enabled ? Tab.TextColor() : Tab.TextColorDisabled();
     SetHotGradients(Face, Tab);
-    if (Hovering(State)) {
+    if (HoverGlowRuns(State)) {
         Face.Paint = true;
         FadeFromHot(Face, Tab, Work, Background, State);
     } else {

@@ -22,100 +22,104 @@ using AdvToolBar::TTabFaceState;
 using AdvToolBar::TTabStripBackground;
 using AdvToolBar::TTabWorkColors;
 
-struct Four {
+struct FaceFour {
     TColor c[4];
 };
 
 // Every colour of the look distinct, so a wrong pick shows.
-const Four kNormal{{TColor(0x000101), TColor(0x000102), TColor(0x000103), TColor(0x000104)}};
-const Four kHot{{TColor(0x000201), TColor(0x000202), TColor(0x000203), TColor(0x000204)}};
-const Four kSelected{{TColor(0x000301), TColor(0x000302), TColor(0x000303), TColor(0x000304)}};
-const Four kDisabled{{TColor(0x000401), TColor(0x000402), TColor(0x000403), TColor(0x000404)}};
-constexpr TColor kBorder = TColor(0x000501);
-constexpr TColor kBorderHot = TColor(0x000502);
-constexpr TColor kBorderSelected = TColor(0x000503);
-constexpr TColor kBorderSelectedHot = TColor(0x000504);
-constexpr TColor kBorderDisabled = TColor(0x000505);
-constexpr TColor kBorderDown = TColor(0x000506);
-constexpr TColor kText = TColor(0x000601);
-constexpr TColor kTextHot = TColor(0x000602);
-constexpr TColor kTextSelected = TColor(0x000603);
-constexpr TColor kTextDisabled = TColor(0x000604);
-constexpr TColor kHighLight = TColor(0x000701);
-constexpr TColor kHighLightHot = TColor(0x000702);
-constexpr TColor kHighLightSelected = TColor(0x000703);
-constexpr TColor kHighLightSelectedHot = TColor(0x000704);
-constexpr TColor kHighLightDown = TColor(0x000705);
-const TTabStripBackground kStrip{TColor(0x000801), TColor(0x000802)};
-constexpr TColor kGroupColor = TColor(0x000901);
-constexpr TColor kGroupBackground = TColor(0x000902);
+const FaceFour kFaceNormal{
+    {TColor(0x000101), TColor(0x000102), TColor(0x000103), TColor(0x000104)}};
+const FaceFour kFaceHot{{TColor(0x000201), TColor(0x000202), TColor(0x000203), TColor(0x000204)}};
+const FaceFour kFaceSelected{
+    {TColor(0x000301), TColor(0x000302), TColor(0x000303), TColor(0x000304)}};
+const FaceFour kFaceDisabled{
+    {TColor(0x000401), TColor(0x000402), TColor(0x000403), TColor(0x000404)}};
+constexpr TColor kFaceBorder = TColor(0x000501);
+constexpr TColor kFaceBorderHot = TColor(0x000502);
+constexpr TColor kFaceBorderSelected = TColor(0x000503);
+constexpr TColor kFaceBorderSelectedHot = TColor(0x000504);
+constexpr TColor kFaceBorderDisabled = TColor(0x000505);
+constexpr TColor kFaceBorderDown = TColor(0x000506);
+constexpr TColor kFaceText = TColor(0x000601);
+constexpr TColor kFaceTextHot = TColor(0x000602);
+constexpr TColor kFaceTextSelected = TColor(0x000603);
+constexpr TColor kFaceTextDisabled = TColor(0x000604);
+constexpr TColor kFaceHighLight = TColor(0x000701);
+constexpr TColor kFaceHighLightHot = TColor(0x000702);
+constexpr TColor kFaceHighLightSelected = TColor(0x000703);
+constexpr TColor kFaceHighLightSelectedHot = TColor(0x000704);
+constexpr TColor kFaceHighLightDown = TColor(0x000705);
+const TTabStripBackground kFaceStrip{TColor(0x000801), TColor(0x000802)};
+constexpr TColor kFaceGroupColor = TColor(0x000901);
+constexpr TColor kFaceGroupBackground = TColor(0x000902);
 
-void FillLook(TCustomTabAppearance& Tab) {
-    Tab.SetColor(kNormal.c[0]);
-    Tab.SetColorTo(kNormal.c[1]);
-    Tab.SetColorMirror(kNormal.c[2]);
-    Tab.SetColorMirrorTo(kNormal.c[3]);
-    Tab.SetColorHot(kHot.c[0]);
-    Tab.SetColorHotTo(kHot.c[1]);
-    Tab.SetColorMirrorHot(kHot.c[2]);
-    Tab.SetColorMirrorHotTo(kHot.c[3]);
-    Tab.SetColorSelected(kSelected.c[0]);
-    Tab.SetColorSelectedTo(kSelected.c[1]);
-    Tab.SetColorMirrorSelected(kSelected.c[2]);
-    Tab.SetColorMirrorSelectedTo(kSelected.c[3]);
-    Tab.SetColorDisabled(kDisabled.c[0]);
-    Tab.SetColorDisabledTo(kDisabled.c[1]);
-    Tab.SetColorMirrorDisabled(kDisabled.c[2]);
-    Tab.SetColorMirrorDisabledTo(kDisabled.c[3]);
-    Tab.SetBorderColor(kBorder);
-    Tab.SetBorderColorHot(kBorderHot);
-    Tab.SetBorderColorSelected(kBorderSelected);
-    Tab.SetBorderColorSelectedHot(kBorderSelectedHot);
-    Tab.SetBorderColorDisabled(kBorderDisabled);
-    Tab.SetBorderColorDown(kBorderDown);
-    Tab.SetTextColor(kText);
-    Tab.SetTextColorHot(kTextHot);
-    Tab.SetTextColorSelected(kTextSelected);
-    Tab.SetTextColorDisabled(kTextDisabled);
-    Tab.SetHighLightColor(kHighLight);
-    Tab.SetHighLightColorHot(kHighLightHot);
-    Tab.SetHighLightColorSelected(kHighLightSelected);
-    Tab.SetHighLightColorSelectedHot(kHighLightSelectedHot);
-    Tab.SetHighLightColorDown(kHighLightDown);
+void FillTabLook(TCustomTabAppearance& Tab) {
+    Tab.SetColor(kFaceNormal.c[0]);
+    Tab.SetColorTo(kFaceNormal.c[1]);
+    Tab.SetColorMirror(kFaceNormal.c[2]);
+    Tab.SetColorMirrorTo(kFaceNormal.c[3]);
+    Tab.SetColorHot(kFaceHot.c[0]);
+    Tab.SetColorHotTo(kFaceHot.c[1]);
+    Tab.SetColorMirrorHot(kFaceHot.c[2]);
+    Tab.SetColorMirrorHotTo(kFaceHot.c[3]);
+    Tab.SetColorSelected(kFaceSelected.c[0]);
+    Tab.SetColorSelectedTo(kFaceSelected.c[1]);
+    Tab.SetColorMirrorSelected(kFaceSelected.c[2]);
+    Tab.SetColorMirrorSelectedTo(kFaceSelected.c[3]);
+    Tab.SetColorDisabled(kFaceDisabled.c[0]);
+    Tab.SetColorDisabledTo(kFaceDisabled.c[1]);
+    Tab.SetColorMirrorDisabled(kFaceDisabled.c[2]);
+    Tab.SetColorMirrorDisabledTo(kFaceDisabled.c[3]);
+    Tab.SetBorderColor(kFaceBorder);
+    Tab.SetBorderColorHot(kFaceBorderHot);
+    Tab.SetBorderColorSelected(kFaceBorderSelected);
+    Tab.SetBorderColorSelectedHot(kFaceBorderSelectedHot);
+    Tab.SetBorderColorDisabled(kFaceBorderDisabled);
+    Tab.SetBorderColorDown(kFaceBorderDown);
+    Tab.SetTextColor(kFaceText);
+    Tab.SetTextColorHot(kFaceTextHot);
+    Tab.SetTextColorSelected(kFaceTextSelected);
+    Tab.SetTextColorDisabled(kFaceTextDisabled);
+    Tab.SetHighLightColor(kFaceHighLight);
+    Tab.SetHighLightColorHot(kFaceHighLightHot);
+    Tab.SetHighLightColorSelected(kFaceHighLightSelected);
+    Tab.SetHighLightColorSelectedHot(kFaceHighLightSelectedHot);
+    Tab.SetHighLightColorDown(kFaceHighLightDown);
     Tab.SetGradientHot(ggRadial);
     Tab.SetGradientSelected(ggDiagonalForward);
     Tab.SetGradientDisabled(ggDiagonalBackward);
 }
 
-Four Blend(const Four& From, const Four& To, int Percent) {
+FaceFour BlendFaceFour(const FaceFour& From, const FaceFour& To, int Percent) {
     return {{BlendColor(From.c[0], To.c[0], Percent), BlendColor(From.c[1], To.c[1], Percent),
              BlendColor(From.c[2], To.c[2], Percent), BlendColor(From.c[3], To.c[3], Percent)}};
 }
 
-const Four kStripFour{{kStrip.Color, kStrip.ColorTo, kStrip.Color, kStrip.Color}};
+const FaceFour kFaceStripFour{
+    {kFaceStrip.Color, kFaceStrip.ColorTo, kFaceStrip.Color, kFaceStrip.Color}};
 
-TTabFaceState Hover(TTabFaceState State, int Step) {
+TTabFaceState HoverGlow(TTabFaceState State, int Step) {
     State.TimerRunning = true;
     State.GlowState = gsHover;
     State.StepHover = Step;
     return State;
 }
 
-TTabFaceState Push(TTabFaceState State, int Step) {
+TTabFaceState PushGlow(TTabFaceState State, int Step) {
     State.TimerRunning = true;
     State.GlowState = gsPush;
     State.StepPush = Step;
     return State;
 }
 
-TTabFaceState Selected(bool Hot = false) {
+TTabFaceState SelectedTab(bool Hot = false) {
     TTabFaceState state;
     state.Selected = true;
     state.Hot = Hot;
     return state;
 }
 
-TTabFaceState Plain(bool Hot, bool ShowNonSelected, bool Enabled = true) {
+TTabFaceState PlainTab(bool Hot, bool ShowNonSelected, bool Enabled = true) {
     TTabFaceState state;
     state.Hot = Hot;
     state.ShowNonSelectedTabs = ShowNonSelected;
@@ -123,11 +127,11 @@ TTabFaceState Plain(bool Hot, bool ShowNonSelected, bool Enabled = true) {
     return state;
 }
 
-struct FaceCase {
+struct TabFaceCase {
     std::string name;
     TTabFaceState state;
     bool paint;
-    Four face;
+    FaceFour face;
     TColor border;
     TColor text;
     TColor highLight;
@@ -136,59 +140,64 @@ struct FaceCase {
 
 class TabFaceColors : public ::testing::Test {
 protected:
-    TabFaceColors() { FillLook(tab); }
+    TabFaceColors() { FillTabLook(tab); }
 
     TTabFace Face(const TTabFaceState& State) const {
         return AdvToolBar::TabFaceColors(
-            tab, AdvToolBar::TabWorkColors(tab, AdvToolBar::gsClassic, nullptr), kStrip, State);
+            tab, AdvToolBar::TabWorkColors(tab, AdvToolBar::gsClassic, nullptr), kFaceStrip, State);
     }
 
     TCustomTabAppearance tab;
 };
 
 TEST_F(TabFaceColors, FollowTheTabsState) {
-    TTabFaceState pressed = Selected(true);
+    TTabFaceState pressed = SelectedTab(true);
     pressed.Pressed = true;
-    TTabFaceState pressedPush = Push(Selected(true), 30);
+    TTabFaceState pressedPush = PushGlow(SelectedTab(true), 30);
     pressedPush.Pressed = true;
     const TColor none = clNone;
-    const std::vector<FaceCase> cases = {
-        {"selected", Selected(), true, kSelected, kBorderSelected, kTextSelected, kHighLight,
+    const std::vector<TabFaceCase> cases = {
+        {"selected", SelectedTab(), true, kFaceSelected, kFaceBorderSelected, kFaceTextSelected,
+         kFaceHighLight, ggDiagonalForward},
+        {"selected hot", SelectedTab(true), true, kFaceSelected, kFaceBorderSelectedHot,
+         kFaceTextSelected, kFaceHighLightSelectedHot, ggDiagonalForward},
+        {"selected pressed", pressed, true, kFaceSelected, kFaceBorderDown, kFaceTextSelected,
+         kFaceHighLightDown, ggDiagonalForward},
+        {"selected push glow", PushGlow(SelectedTab(), 30), true,
+         BlendFaceFour(kFaceSelected, kFaceHot, 30),
+         BlendColor(kFaceBorderSelected, kFaceBorderHot, 30), kFaceTextSelected, kFaceHighLight,
          ggDiagonalForward},
-        {"selected hot", Selected(true), true, kSelected, kBorderSelectedHot, kTextSelected,
-         kHighLightSelectedHot, ggDiagonalForward},
-        {"selected pressed", pressed, true, kSelected, kBorderDown, kTextSelected, kHighLightDown,
-         ggDiagonalForward},
-        {"selected push glow", Push(Selected(), 30), true, Blend(kSelected, kHot, 30),
-         BlendColor(kBorderSelected, kBorderHot, 30), kTextSelected, kHighLight, ggDiagonalForward},
-        {"selected hot push glow pressed", pressedPush, true, Blend(kSelected, kHot, 30),
-         kBorderDown, kTextSelected, kHighLightDown, ggDiagonalForward},
-        {"selected hover glow", Hover(Selected(true), 40), true, kSelected,
-         BlendColor(kBorderSelectedHot, kBorderSelected, 40), kTextSelected, kHighLightSelectedHot,
-         ggDiagonalForward},
-        {"hot, unselected tabs shown", Plain(true, true), true, kHot, kBorderHot, kTextHot,
-         kHighLightHot, ggRadial},
-        {"hot fading to the normal face", Hover(Plain(true, true), 60), true,
-         Blend(kHot, kNormal, 60), BlendColor(kBorderHot, kBorder, 60), kTextHot, kHighLightHot,
+        {"selected hot push glow pressed", pressedPush, true,
+         BlendFaceFour(kFaceSelected, kFaceHot, 30), kFaceBorderDown, kFaceTextSelected,
+         kFaceHighLightDown, ggDiagonalForward},
+        {"selected hover glow", HoverGlow(SelectedTab(true), 40), true, kFaceSelected,
+         BlendColor(kFaceBorderSelectedHot, kFaceBorderSelected, 40), kFaceTextSelected,
+         kFaceHighLightSelectedHot, ggDiagonalForward},
+        {"hot, unselected tabs shown", PlainTab(true, true), true, kFaceHot, kFaceBorderHot,
+         kFaceTextHot, kFaceHighLightHot, ggRadial},
+        {"hot fading to the normal face", HoverGlow(PlainTab(true, true), 60), true,
+         BlendFaceFour(kFaceHot, kFaceNormal, 60), BlendColor(kFaceBorderHot, kFaceBorder, 60),
+         kFaceTextHot, kFaceHighLightHot, ggRadial},
+        {"hot fading to the strip", HoverGlow(PlainTab(true, false), 60), true,
+         BlendFaceFour(kFaceHot, kFaceStripFour, 60),
+         BlendColor(kFaceBorderHot, kFaceStrip.Color, 60), kFaceTextHot, kFaceHighLightHot,
          ggRadial},
-        {"hot fading to the strip", Hover(Plain(true, false), 60), true,
-         Blend(kHot, kStripFour, 60), BlendColor(kBorderHot, kStrip.Color, 60), kTextHot,
-         kHighLightHot, ggRadial},
-        {"normal, unselected tabs shown", Plain(false, true), true, kNormal, kBorder, kText,
-         kHighLight, ggVertical},
-        {"normal fading from hot", Hover(Plain(false, true), 20), true, Blend(kHot, kNormal, 20),
-         BlendColor(kBorderHot, kBorder, 20), kText, kHighLight, ggVertical},
-        {"normal without a face", Plain(false, false), false, kNormal, none, kText, kHighLight,
-         ggRadial},
-        {"normal face fading out", Hover(Plain(false, false), 50), true,
-         Blend(kHot, kStripFour, 50), BlendColor(kBorderHot, kStrip.Color, 50), kText, kHighLight,
-         ggRadial},
-        {"disabled, unselected tabs shown", Plain(false, true, false), true, kDisabled,
-         kBorderDisabled, kTextDisabled, kHighLight, ggDiagonalBackward},
-        {"disabled without a face", Plain(false, false, false), false, kNormal, none, kTextDisabled,
-         kHighLight, ggRadial},
+        {"normal, unselected tabs shown", PlainTab(false, true), true, kFaceNormal, kFaceBorder,
+         kFaceText, kFaceHighLight, ggVertical},
+        {"normal fading from hot", HoverGlow(PlainTab(false, true), 20), true,
+         BlendFaceFour(kFaceHot, kFaceNormal, 20), BlendColor(kFaceBorderHot, kFaceBorder, 20),
+         kFaceText, kFaceHighLight, ggVertical},
+        {"normal without a face", PlainTab(false, false), false, kFaceNormal, none, kFaceText,
+         kFaceHighLight, ggRadial},
+        {"normal face fading out", HoverGlow(PlainTab(false, false), 50), true,
+         BlendFaceFour(kFaceHot, kFaceStripFour, 50),
+         BlendColor(kFaceBorderHot, kFaceStrip.Color, 50), kFaceText, kFaceHighLight, ggRadial},
+        {"disabled, unselected tabs shown", PlainTab(false, true, false), true, kFaceDisabled,
+         kFaceBorderDisabled, kFaceTextDisabled, kFaceHighLight, ggDiagonalBackward},
+        {"disabled without a face", PlainTab(false, false, false), false, kFaceNormal, none,
+         kFaceTextDisabled, kFaceHighLight, ggRadial},
     };
-    for (const FaceCase& c : cases) {
+    for (const TabFaceCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TTabFace face = Face(c.state);
         EXPECT_EQ(face.Paint, c.paint);
@@ -208,22 +217,22 @@ TEST_F(TabFaceColors, FollowTheTabsState) {
 
 TEST_F(TabFaceColors, TheFocusedPagersActiveTabTakesTheHotColoursAndTheSelectedHighlight) {
     for (const bool hot : {false, true}) {
-        TTabFaceState state = Selected(hot);
+        TTabFaceState state = SelectedTab(hot);
         state.Focused = true;
         const TTabFace face = Face(state);
         EXPECT_TRUE(face.Focus);
-        EXPECT_EQ(face.Color, kHot.c[0]);
-        EXPECT_EQ(face.ColorMirrorTo, kHot.c[3]);
-        EXPECT_EQ(face.Border, kBorderSelectedHot);
-        EXPECT_EQ(face.Text, kTextHot);
-        EXPECT_EQ(face.HighLight, kHighLightSelected);
+        EXPECT_EQ(face.Color, kFaceHot.c[0]);
+        EXPECT_EQ(face.ColorMirrorTo, kFaceHot.c[3]);
+        EXPECT_EQ(face.Border, kFaceBorderSelectedHot);
+        EXPECT_EQ(face.Text, kFaceTextHot);
+        EXPECT_EQ(face.HighLight, kFaceHighLightSelected);
     }
 }
 
 TEST_F(TabFaceColors, GroupStylesOverrideTheSelectedAndHotColours) {
     TGroupAppearance group;
-    group.SetColor(kGroupColor);
-    group.SetBackground(kGroupBackground);
+    group.SetColor(kFaceGroupColor);
+    group.SetBackground(kFaceGroupBackground);
     struct GroupCase {
         AdvToolBar::TGroupStyle style;
         TColor selBorder;
@@ -232,24 +241,26 @@ TEST_F(TabFaceColors, GroupStylesOverrideTheSelectedAndHotColours) {
         TColor hotText;
     };
     const GroupCase cases[] = {
-        {AdvToolBar::gsWindows8, kGroupColor, kTextSelected, kHot.c[0], kTextHot},
-        {AdvToolBar::gsOffice2013, kBorderSelected, kGroupColor, kGroupBackground, kGroupColor},
-        {AdvToolBar::gsClassic, kBorderSelected, kTextSelected, kHot.c[0], kTextHot},
+        {AdvToolBar::gsWindows8, kFaceGroupColor, kFaceTextSelected, kFaceHot.c[0], kFaceTextHot},
+        {AdvToolBar::gsOffice2013, kFaceBorderSelected, kFaceGroupColor, kFaceGroupBackground,
+         kFaceGroupColor},
+        {AdvToolBar::gsClassic, kFaceBorderSelected, kFaceTextSelected, kFaceHot.c[0],
+         kFaceTextHot},
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(int(c.style));
         const TTabWorkColors work = AdvToolBar::TabWorkColors(tab, c.style, &group);
-        const TTabFace selected = AdvToolBar::TabFaceColors(tab, work, kStrip, Selected());
+        const TTabFace selected = AdvToolBar::TabFaceColors(tab, work, kFaceStrip, SelectedTab());
         EXPECT_EQ(selected.Border, c.selBorder);
         EXPECT_EQ(selected.Text, c.selText);
-        const TTabFace hot = AdvToolBar::TabFaceColors(tab, work, kStrip, Plain(true, true));
+        const TTabFace hot = AdvToolBar::TabFaceColors(tab, work, kFaceStrip, PlainTab(true, true));
         EXPECT_EQ(hot.Color, c.hotFill);
         EXPECT_EQ(hot.Text, c.hotText);
     }
     // Outside a group nothing is overridden.
     const TTabWorkColors plain = AdvToolBar::TabWorkColors(tab, AdvToolBar::gsOffice2013, nullptr);
-    EXPECT_EQ(plain.SelText, kTextSelected);
-    EXPECT_EQ(plain.HotFill, kHot.c[0]);
+    EXPECT_EQ(plain.SelText, kFaceTextSelected);
+    EXPECT_EQ(plain.HotFill, kFaceHot.c[0]);
 }
 
 TEST(TabShownSelected, OnlyTheActiveTabOfAnOpenRibbonWithoutMenuFrame) {
