@@ -1,7 +1,7 @@
 // The ribbon's paint: a ribbon of nine tabs, one tab group and three toolbars of glow buttons
 // on its first page, painted whole (pager, page and toolbars) once warm, and the tab strip
-// repainted alone as each frame of a tab's glow makes it. Each must stay far below a 16-ms
-// frame.
+// repainted alone as each frame of a tab's glow makes it. A glow frame must stay far below a
+// 16-ms frame.
 #include "gdiplus/AdvGDIPStartup.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvPage.h"
