@@ -8,6 +8,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "platform/core/Exception.h"
+#include "platform/graphics/Bitmap.h"
 
 namespace AdvToolBar {
 

@@ -14,6 +14,8 @@
 
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
+class TBitmap;
+class TCanvas;
 class TShortCutHintWindow;
 class TTimer;
 
@@ -135,8 +137,8 @@ public:
     int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
     int ToolBarCount() const override { return AdvToolBarCount(); }
     void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
-    // The page fills its client with its colour.
-    TColor PaintedPixel(TPoint) override { return ColorToRGB(Color()); }
+    // What the page's paint draws at the point; its colour while it cannot paint.
+    TColor PaintedPixel(TPoint Pos) override;
     // Toolbar key-tip mode (PagerToolBarSeams.cpp until the page's key tips are built).
     bool ShowsTabShortCutHint() const override;
     bool ToolBarShortCutShowing() const override { return toolBarShortCutShowing_; }
@@ -147,6 +149,7 @@ public:
     bool HandleToolBarShortCutKey(const String& Chars) override;
 
 protected:
+    void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
 
@@ -209,6 +212,12 @@ private:
     TAdvPage* selfClone_ = nullptr;
     bool cloning_ = false;
     bool oldAutoPosition_ = true;
+
+    // Painting: the background is drawn into an image kept for what the toolbars ask.
+    bool RenderBackground();
+    void PaintActiveJoint(TCanvas& Canvas, TColor Base, bool Tones);
+    void PaintBrandingPicture(TCanvas& Canvas);
+    std::unique_ptr<TBitmap> paintedImage_;
 };
 
 }  // namespace AdvToolBar

@@ -33,6 +33,12 @@ class TAdvPageCaption;
 class TAdvPageScrollButton;
 class TAdvQuickAccessToolBar;
 class TAdvToolBarOfficeStyler;
+class TCaptionAppearance;
+struct TTabFace;
+class TCustomTabAppearance;
+class TGroupAppearance;
+class TTabAppearance;
+class TVistaPageBackground;
 class TATBTabScroller;
 class TATBTabSettings;
 class TCustomAdvToolBarStyler;
@@ -364,11 +370,34 @@ public:
     void SetShadow(bool Value) { shadow_ = Value; }
     void SetShow3D(bool Value) { show3D_ = Value; }
     // The own looks the tones fill; none until tones are first applied.
-    TVistaBackground* PageAppearance() const;
+    TVistaPageBackground* PageAppearance() const;
     TTabAppearance* TabAppearance() const;
     TCaptionAppearance* CaptionAppearance() const;
     TGroupAppearance* GroupAppearance() const;
     TGlowButtonAppearance* PageGlowButtonAppearance() const;
+    // ---- painting ----
+    void DrawTabs();
+    void DrawTab(int Index);
+    void DrawTabGroups();
+    void DrawCaption();
+    void DrawOffice2013Caption();
+    // The title's rectangle and alignment (0 left, 2 centred); none while the caption is hidden.
+    void GetCaptionTextRect(TRect& R, int& Alignment);
+    void DrawGlassCaption();
+    // Text with a glow around it through the visual-styles library (Theme: its theme data).
+    static void DrawGlowingThemeText(HDC DC, const String& Caption, const String& WideCaption,
+                                     TColor Color, int GlowSize, unsigned Flags, void* Theme,
+                                     const TRect& R);
+    // The caption layer's text paint.
+    void CaptionLayerTextPaint() { DrawGlassCaption(); }
+    // The strip's look: the tones' while they are applied, else the styler's.
+    TCustomTabAppearance* CurrentTabAppearance() const;
+    // The tabs' look: as the strip's, but the tones' only where the styler's uses the system
+    // font.
+    TCustomTabAppearance* TabFaceAppearance() const;
+    // The 3D lines and shadows in force.
+    bool Show3DInForce() const;
+    bool ShadowInForce() const;
 
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
@@ -389,6 +418,7 @@ public:
     TNotifyEvent OnMouseLeave;
 
 protected:
+    void Paint() override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
@@ -591,6 +621,25 @@ private:
         ~TMDIHookLink();
     };
     TMDIHookLink mdiHookLink_{this};
+
+    // Painting.
+    void PaintStylerBackGround(TCanvas& Canvas);
+    void PaintPageShadow(TCanvas& Canvas);
+    void PaintFormCorners(TCanvas& Canvas);
+    // The strip's background in Rect, as the current tab look gives it.
+    void FillTabBackGround(TCanvas& Canvas, const TRect& Rect) const;
+    void DrawTabSeparator(TCanvas& Canvas, int Index, const TRect& R);
+    void DrawTabText(TCanvas& Target, int Index, const TRect& R, const TTabFace& Face);
+    void DrawTabGroup(int Group);
+    void DrawTwoColorTitle(TCanvas& Canvas, TRect R, const String& Title, bool GroupsVisible);
+    // The caption's text rectangle before its alignment: after the indent or the quick
+    // access toolbar and left of the right indent, right of the visible tab groups.
+    TRect CaptionTextBounds(int QATGap) const;
+    // The right edge of the union of the tab groups shown; -1 for none.
+    int TabGroupsRight() const;
+    bool IsFloatingRibbonShown() const;
+    // The tab groups' frames and captions on the glass caption's memory context.
+    void DrawGlassTabGroups(HDC DC, void* Theme, int Offset, const TRect& R);
 };
 
 }  // namespace AdvToolBar

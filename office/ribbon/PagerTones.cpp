@@ -21,7 +21,7 @@
 namespace AdvToolBar {
 
 struct TPagerOwnLooks {
-    TVistaBackground page;
+    TVistaPageBackground page;
     TTabAppearance tab;
     TToolBarAppearance toolBar;
     TGlowButtonAppearance glowButton;
@@ -117,7 +117,7 @@ TGlowButtonAppearance* TAdvToolBarPager::GlowButtonAppearance() const {
     return ownLooks_ != nullptr ? &ownLooks_->glowButton : nullptr;
 }
 
-TVistaBackground* TAdvToolBarPager::PageAppearance() const {
+TVistaPageBackground* TAdvToolBarPager::PageAppearance() const {
     return ownLooks_ != nullptr ? &ownLooks_->page : nullptr;
 }
 

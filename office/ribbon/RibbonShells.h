@@ -57,6 +57,8 @@ public:
     // Tones arrived while loading; they are applied once the form has loaded.
     bool DoSetMetro() const { return doSetMetro_; }
     bool Created() const { return created_; }
+    // A maximized form that covers the whole work area; never so until the form sizes itself.
+    bool FillsWorkArea() const { return false; }
 
     TNotifyEvent OnActivate;
 

@@ -1,15 +1,22 @@
 #include "tools/office-demo/RibbonDemo.h"
 
+#include "gdiplus/GDIPicture.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/PageCaption.h"
+#include "office/ribbon/TabGroups.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/OfficeDemos.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <functional>
+
 #include <initializer_list>
 
 namespace {
@@ -36,6 +43,30 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
     }
 }
 
+// A small logo: a rounded blue square with a white "Q", as a PNG.
+QByteArray RibbonDemoBrandingPng() {
+    QImage image(RibbonDemoLayout::kBrandingSize, RibbonDemoLayout::kBrandingSize,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(48, 96, 176));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(image.rect().adjusted(1, 1, -1, -1), 8, 8);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(RibbonDemoLayout::kBrandingSize * 2 / 3);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Q"));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // The ribbon with its pages, toolbars and the form's office styler.
 AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     auto* const styler = new AdvToolBar::TAdvToolBarOfficeStyler(Form);
@@ -46,9 +77,15 @@ AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     pager->SetParent(Form);
     pager->SetToolBarStyler(styler);
     pager->SetShowExpandCollapsButton(true);
+    pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
+    pager->BrandingPicture()->LoadFromBytes(RibbonDemoBrandingPng());
     AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(Form, pager, "Home");
     AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(Form, pager, "Insert");
     AddRibbonDemoPage(Form, pager, "View");
+    AdvToolBar::TTabGroupItem* const tools = pager->TabGroups()->Add();
+    tools->SetCaption(QStringLiteral("Tools"));
+    tools->SetTabIndexStart(1);
+    tools->SetTabIndexEnd(2);
     pager->SetActivePageIndex(0);
     pager->Update();
 

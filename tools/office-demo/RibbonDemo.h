@@ -1,10 +1,12 @@
-// The "Ribbon" demo: a ribbon in the office look with the pages "Home", "Insert" and "View";
-// Home holds the Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar.
-// The ribbon shows its caption buttons, the help and the expand/collapse button, and takes its
-// colours from an office styler of the form. Below it, "Next page" shows the next page,
-// "Tones" colours the ribbon flat from colour tones, "Office 2013" and "Luna" switch the
-// styler's preset. The "Ribbon MDI" demo is an MDI frame under the same ribbon with two
-// documents, whose buttons the ribbon shows while a document is maximized.
+// The "Ribbon" demo: a ribbon in the office look titled "Document1 - Ribbon Demo" with the
+// pages "Home", "Insert" and "View", the last two in the tab group "Tools"; Home holds the
+// Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar, and a branding
+// picture shows at the right of a page with room for it. The ribbon shows its caption
+// buttons, the help and the expand/collapse button, and takes its colours from an office
+// styler of the form. Below it, "Next page" shows the next page, "Tones" colours the ribbon
+// flat from colour tones, "Office 2013" and "Luna" switch the styler's preset. The "Ribbon
+// MDI" demo is an MDI frame under the same ribbon with two documents, whose buttons the
+// ribbon shows while a document is maximized.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -26,6 +28,7 @@ struct RibbonDemoLayout {
     // The MDI frame's client is as wide as the ribbon the pager's tests measure.
     static constexpr int kMdiClientWidth = 600;
     static constexpr int kMdiFormHeight = 420;
+    static constexpr int kBrandingSize = 40;
 };
 
 // The tones the "Tones" button applies.

@@ -90,8 +90,8 @@ TEST_F(RibbonDemo, TheHomePageShowsItsToolBarsSideBySideBelowTheTabStrip) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(ShowsButtons(image, home->AdvToolBars(i))) << i;
     }
-    // The pager paints nothing of its own yet: the band above the page shows the form.
-    EXPECT_EQ(PixelAt(image, 300, 10), TColor(ColorToRGB(clBtnFace)));
+    // The pager paints its caption band above the page.
+    EXPECT_NE(PixelAt(image, 300, 10), TColor(ColorToRGB(clBtnFace)));
     EXPECT_FALSE(pager->AdvPages(1)->Visible());
 }
 

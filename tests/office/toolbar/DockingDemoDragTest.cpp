@@ -6,6 +6,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/ToolBarRows.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"

@@ -9,6 +9,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/StringList.h"
 #include "platform/system/RegistryIniFile.h"
+#include "platform/ui/GraphicControl.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GraphicControl.h"
 #include "tests/kit/ApplicationFixture.h"
