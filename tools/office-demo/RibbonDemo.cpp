@@ -3,9 +3,11 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/TabGroups.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
+#include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
 
 #include <initializer_list>
@@ -34,6 +36,48 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
     }
 }
 
+// A page toolbar with the caption and one large glow button per name, sized to its caption:
+// the page shrinks these buttons and compacts the toolbar when it narrows.
+void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* Caption,
+                               std::initializer_list<const char*> Buttons) {
+    AdvToolBar::TAdvToolBar* const toolBar = Page->CreateAdvToolBar();
+    toolBar->SetCaption(QString::fromLatin1(Caption));
+    for (const char* const name : Buttons) {
+        auto* const button = new TAdvGlowButton(Form);
+        button->SetCaption(QString::fromLatin1(name));
+        button->SetAutoSize(true);
+        button->SetButtonSizeState(bsLarge);
+        toolBar->AddToolBarControl(button);
+    }
+}
+
+// The pages after the first three; the last two share the tab group "Tools".
+void AddRibbonDemoMorePages(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
+    for (const char* const caption :
+         {"Layout", "References", "Review", "Developer", "Design", "Format"}) {
+        AddRibbonDemoPage(Form, Pager, caption);
+    }
+    AdvToolBar::TTabGroupItem* const tools = Pager->TabGroups()->Add();
+    tools->SetCaption(QStringLiteral("Tools"));
+    tools->SetTabIndexStart(Pager->AdvPageCount() - 2);
+    tools->SetTabIndexEnd(Pager->AdvPageCount() - 1);
+}
+
+// A slider below the ribbon sets the ribbon's width, from narrow to the form's width.
+void AddRibbonDemoWidthSlider(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager, int Top) {
+    Pager->SetAlign(alNone);
+    Pager->SetBounds(0, 0, Form->ClientWidth(), Pager->Height());
+    auto* const slider = new TDemoSlider(Form);
+    slider->SetName(QStringLiteral("RibbonWidth"));
+    slider->SetParent(Form);
+    slider->SetBounds(RibbonDemoLayout::kSliderLeft, Top, RibbonDemoLayout::kSliderWidth, 24);
+    slider->SetRange(RibbonDemoLayout::kNarrowestRibbon, Form->ClientWidth());
+    slider->SetPosition(Form->ClientWidth());
+    slider->OnChange = [Pager, slider](TObject*) {
+        Pager->SetBounds(0, 0, slider->Position(), Pager->Height());
+    };
+}
+
 }  // namespace
 
 TForm* CreateRibbonDemo(TComponent* Owner) {
@@ -45,12 +89,13 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(form, pager, "Home");
     AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(form, pager, "Insert");
     AddRibbonDemoPage(form, pager, "View");
+    AddRibbonDemoMorePages(form, pager);
     pager->SetActivePageIndex(0);
     pager->Update();
 
-    AddRibbonDemoToolBar(form, home, "Clipboard", {"Paste", "Cut", "Copy"});
-    AddRibbonDemoToolBar(form, home, "Font", {"Bold", "Italic", "Under"});
-    AddRibbonDemoToolBar(form, home, "Paragraph", {"Left", "Centre", "Right"});
+    AddRibbonDemoLargeToolBar(form, home, "Clipboard", {"Paste", "Cut", "Copy"});
+    AddRibbonDemoLargeToolBar(form, home, "Font", {"Bold", "Italic", "Underline"});
+    AddRibbonDemoLargeToolBar(form, home, "Paragraph", {"Left", "Centre", "Right"});
     AddRibbonDemoToolBar(form, insert, "Illustrations", {"Picture", "Shapes"});
 
     auto* const next = new TButton(form);
@@ -61,6 +106,7 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     next->OnClick = [pager](TObject*) {
         pager->SetActivePageIndex((pager->ActivePageIndex() + 1) % pager->AdvPageCount());
     };
+    AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
     return form;
 }
 
@@ -71,4 +117,8 @@ AdvToolBar::TAdvToolBarPager* RibbonDemoPager(TForm* Form) {
 
 TButton* RibbonDemoNextPageButton(TForm* Form) {
     return dynamic_cast<TButton*>(Form->FindComponent(QStringLiteral("NextPage")));
+}
+
+TDemoSlider* RibbonDemoWidthSlider(TForm* Form) {
+    return dynamic_cast<TDemoSlider*>(Form->FindComponent(QStringLiteral("RibbonWidth")));
 }

@@ -173,6 +173,8 @@ public:
     void ExpandToolBarsToFit() override { fits.push_back("expand"); }
     void UpdateAllToolBars() override { fits.push_back("update"); }
     std::vector<std::string> fits;
+    // The passes its own resizes ran, in order.
+    std::vector<std::string> sizeFits;
 
     std::vector<TAdvCustomToolBar*> toolBars;
     int arrangements = 0;
@@ -182,6 +184,11 @@ public:
 protected:
     void WndProc(TMessage& Message) override {
         TCustomControl::WndProc(Message);
+        // Narrowed it fits with shrink steps, widened with grow steps.
+        if (Message.Msg == WM_SIZE && Width() != sizedWidth_) {
+            sizeFits.push_back(Width() < sizedWidth_ ? "compact" : "expand");
+            sizedWidth_ = Width();
+        }
         if (Message.Msg == CM_CONTROLCHANGE) {
             auto* const toolBar =
                 dynamic_cast<TAdvCustomToolBar*>(reinterpret_cast<TControl*>(Message.WParam));
@@ -192,6 +199,9 @@ protected:
             }
         }
     }
+
+private:
+    int sizedWidth_ = 0;
 };
 
 class TMinimizedRibbonWindowDouble : public TCustomControl, public IMinimizedRibbonWindow {
