@@ -37,7 +37,9 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
 }
 
 // A page toolbar with the caption and one large glow button per name, sized to its caption:
-// the page shrinks these buttons and compacts the toolbar when it narrows.
+// the page shrinks these buttons and compacts the toolbar when it narrows. The buttons are
+// measured here, since a glow button sizes itself only when first painted and its toolbar
+// would keep the places of the unsized buttons.
 void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* Caption,
                                std::initializer_list<const char*> Buttons) {
     AdvToolBar::TAdvToolBar* const toolBar = Page->CreateAdvToolBar();
@@ -48,7 +50,12 @@ void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const ch
         button->SetAutoSize(true);
         button->SetButtonSizeState(bsLarge);
         toolBar->AddToolBarControl(button);
+        TPoint size;
+        button->CalcGlowButtonSize(bsLarge, size);
+        button->SetWidth(size.X);
     }
+    toolBar->PositionControls(true);
+    Page->ArrangePageToolBars();
 }
 
 // The pages after the first three; the last two share the tab group "Tools".
