@@ -42,7 +42,9 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
 // would keep the places of the unsized buttons.
 void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* Caption,
                                std::initializer_list<const char*> Buttons) {
-    AdvToolBar::TAdvToolBar* const toolBar = Page->CreateAdvToolBar();
+    // Sized by its buttons, unlike the fixed-width toolbar the page makes.
+    auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
+    toolBar->SetParent(Page);
     toolBar->SetCaption(QString::fromLatin1(Caption));
     for (const char* const name : Buttons) {
         auto* const button = new TAdvGlowButton(Form);
