@@ -79,7 +79,9 @@ void BM_PageOfEightToolBarsResized(benchmark::State& state) {
     page->SetBounds(0, 0, kWidestPage, 90);
     world.form->Show();
     for (int t = 0; t < kBenchToolBars; ++t) {
-        AdvToolBar::TAdvToolBar* const toolBar = page->CreateAdvToolBar();
+        // Sized by its buttons, unlike the fixed-width toolbar the page makes.
+        auto* const toolBar = new AdvToolBar::TAdvToolBar(world.form.get());
+        toolBar->SetParent(page);
         toolBar->SetCaption(QStringLiteral("Group %1").arg(t + 1));
         for (int b = 0; b < kBenchButtons; ++b) {
             auto* const button = new TAdvGlowButton(world.form.get());
@@ -89,6 +91,7 @@ void BM_PageOfEightToolBarsResized(benchmark::State& state) {
             toolBar->AddToolBarControl(button);
             button->Repaint();  // glow buttons take their size when painted
         }
+        toolBar->PositionControls(true);
     }
     page->UpdateAllToolBars();
     int steps = 0;
