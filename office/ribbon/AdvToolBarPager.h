@@ -422,12 +422,13 @@ protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Marks the tab strip for repainting (each step of a tab scroll does).
+    virtual void InvalidateTabStrip();
 
 private:
     friend class TAdvPage;
 
     void ChangeActivePage(int Index);
-    void InvalidateTabStrip();
     void HandleSize();
     void ControlChanged(TControl* Control, bool Inserted);
     // The index to show after a list change, when the page shown moved or left.

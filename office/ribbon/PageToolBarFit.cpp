@@ -11,10 +11,12 @@ namespace AdvToolBar {
 
 namespace {
 
-// The page's real toolbars as the fitting sees them.
+// The page's real toolbars as the fitting sees them. A step that changes a toolbar's width
+// places the page's toolbars side by side again at once, so the next measure of the free width
+// sees where they stand now.
 class RealFitToolBar final : public IPageFitToolBar {
 public:
-    explicit RealFitToolBar(TAdvToolBar& ToolBar) : toolBar_(ToolBar) {}
+    RealFitToolBar(TAdvPage& Page, TAdvToolBar& ToolBar) : page_(Page), toolBar_(ToolBar) {}
     int Left() const override { return toolBar_.Left(); }
     int Width() const override { return toolBar_.Width(); }
     bool Visible() const override { return toolBar_.Visible(); }
@@ -23,17 +25,28 @@ public:
     bool IsAutoCompact() const override { return toolBar_.IsAutoCompact(); }
     bool PropertiesLoaded() const override { return toolBar_.PropertiesLoaded(); }
     int ShrinkButtons(TButtonSizeState& NewState, bool Apply) override {
-        return ShrinkToolBarButtons(&toolBar_, NewState, Apply);
+        return Stepped(ShrinkToolBarButtons(&toolBar_, NewState, Apply), Apply);
     }
     int GrowButtons(TButtonSizeState& NewState, bool Apply) override {
-        return GrowToolBarButtons(&toolBar_, NewState, Apply);
+        return Stepped(GrowToolBarButtons(&toolBar_, NewState, Apply), Apply);
     }
-    void SwitchCompact(bool Value) override { toolBar_.SwitchCompact(Value); }
+    void SwitchCompact(bool Value) override {
+        toolBar_.SwitchCompact(Value);
+        page_.ArrangePageToolBars();
+    }
     void MarkCompactSmallest() override { toolBar_.MarkCompactSmallest(); }
     int ExpandedWidth() override { return toolBar_.GetExpandedWidth(); }
     int CompactWidth() override { return toolBar_.GetCompactWidth(); }
 
 private:
+    int Stepped(int Measure, bool Applied) {
+        if (Applied) {
+            page_.ArrangePageToolBars();
+        }
+        return Measure;
+    }
+
+    TAdvPage& page_;
     TAdvToolBar& toolBar_;
 };
 
@@ -45,7 +58,7 @@ public:
         std::vector<IPageFitToolBar*> list;
         for (int i = 0; i < page_.ControlCount(); ++i) {
             if (auto* const toolBar = dynamic_cast<TAdvToolBar*>(page_.Controls(i))) {
-                adapters_.push_back(std::make_unique<RealFitToolBar>(*toolBar));
+                adapters_.push_back(std::make_unique<RealFitToolBar>(page_, *toolBar));
                 list.push_back(adapters_.back().get());
             }
         }

@@ -6,17 +6,19 @@
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
 #include "office/ribbon/TabGroups.h"
+#include "office/ribbon/TabSettings.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
+#include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <functional>
 
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -67,6 +69,43 @@ QByteArray RibbonDemoBrandingPng() {
     return bytes;
 }
 
+// A page toolbar with the caption and one large glow button per name, sized to its caption:
+// the page shrinks these buttons and compacts the toolbar when it narrows. The buttons are
+// measured here, since a glow button sizes itself only when first painted and its toolbar
+// would keep the places of the unsized buttons.
+void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* Caption,
+                               std::initializer_list<const char*> Buttons) {
+    // Sized by its buttons, unlike the fixed-width toolbar the page makes.
+    auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
+    toolBar->SetParent(Page);
+    toolBar->SetCaption(QString::fromLatin1(Caption));
+    for (const char* const name : Buttons) {
+        auto* const button = new TAdvGlowButton(Form);
+        button->SetCaption(QString::fromLatin1(name));
+        button->SetAutoSize(true);
+        button->SetButtonSizeState(bsLarge);
+        toolBar->AddToolBarControl(button);
+        TPoint size;
+        button->CalcGlowButtonSize(bsLarge, size);
+        button->SetWidth(size.X);
+    }
+    toolBar->PositionControls(true);
+    Page->ArrangePageToolBars();
+}
+
+// The pages after the first three; the last two share the tab group "Tools".
+void AddRibbonDemoMorePages(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
+    for (const char* const caption :
+         {"Layout", "References", "Review", "Developer", "Design", "Format"}) {
+        AddRibbonDemoPage(Form, Pager, caption);
+    }
+    AdvToolBar::TTabGroupItem* const tools = Pager->TabGroups()->Add();
+    tools->SetCaption(QStringLiteral("Tools"));
+    tools->SetTabIndexStart(Pager->AdvPageCount() - 2);
+    tools->SetTabIndexEnd(Pager->AdvPageCount() - 1);
+    Pager->Update();
+}
+
 // The ribbon with its pages, toolbars and the form's office styler.
 AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     auto* const styler = new AdvToolBar::TAdvToolBarOfficeStyler(Form);
@@ -82,18 +121,29 @@ AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(Form, pager, "Home");
     AdvToolBar::TAdvPage* const insert = AddRibbonDemoPage(Form, pager, "Insert");
     AddRibbonDemoPage(Form, pager, "View");
-    AdvToolBar::TTabGroupItem* const tools = pager->TabGroups()->Add();
-    tools->SetCaption(QStringLiteral("Tools"));
-    tools->SetTabIndexStart(1);
-    tools->SetTabIndexEnd(2);
     pager->SetActivePageIndex(0);
     pager->Update();
 
-    AddRibbonDemoToolBar(Form, home, "Clipboard", {"Paste", "Cut", "Copy"});
-    AddRibbonDemoToolBar(Form, home, "Font", {"Bold", "Italic", "Under"});
-    AddRibbonDemoToolBar(Form, home, "Paragraph", {"Left", "Centre", "Right"});
+    AddRibbonDemoLargeToolBar(Form, home, "Clipboard", {"Paste", "Cut", "Copy"});
+    AddRibbonDemoLargeToolBar(Form, home, "Font", {"Bold", "Italic", "Underline"});
+    AddRibbonDemoLargeToolBar(Form, home, "Paragraph", {"Left", "Centre", "Right"});
     AddRibbonDemoToolBar(Form, insert, "Illustrations", {"Picture", "Shapes"});
     return pager;
+}
+
+// A slider below the ribbon sets the ribbon's width, from narrow to the form's width.
+void AddRibbonDemoWidthSlider(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager, int Top) {
+    Pager->SetAlign(alNone);
+    Pager->SetBounds(0, 0, Form->ClientWidth(), Pager->Height());
+    auto* const slider = new TDemoSlider(Form);
+    slider->SetName(QStringLiteral("RibbonWidth"));
+    slider->SetParent(Form);
+    slider->SetBounds(RibbonDemoLayout::kSliderLeft, Top, RibbonDemoLayout::kSliderWidth, 24);
+    slider->SetRange(RibbonDemoLayout::kNarrowestRibbon, Form->ClientWidth());
+    slider->SetPosition(Form->ClientWidth());
+    slider->OnChange = [Pager, slider](TObject*) {
+        Pager->SetBounds(0, 0, slider->Position(), Pager->Height());
+    };
 }
 
 void AddRibbonDemoButton(TForm* Form, const char* Name, const char* Caption, int Left,
@@ -116,6 +166,9 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     TForm* const form = NewDemoForm(Owner, QStringLiteral("Ribbon"), 260, 70,
                                     RibbonDemoLayout::kFormWidth, RibbonDemoLayout::kFormHeight);
     AdvToolBar::TAdvToolBarPager* const pager = AddRibbonDemoPager(form);
+    // The tabs end before the help and expand/collapse buttons at the strip's right.
+    pager->TabSettings()->SetEndMargin(RibbonDemoLayout::kTabEndMargin);
+    AddRibbonDemoMorePages(form, pager);
     AdvToolBar::TAdvToolBarOfficeStyler* const styler = RibbonDemoStyler(form);
     AddRibbonDemoButton(form, "NextPage", "Next page", 8, [pager] {
         pager->SetActivePageIndex((pager->ActivePageIndex() + 1) % pager->AdvPageCount());
@@ -126,6 +179,7 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2013White); });
     AddRibbonDemoButton(form, "Luna", "Luna", 332,
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
+    AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
     return form;
 }
 
@@ -168,4 +222,8 @@ TButton* RibbonDemoNextPageButton(TForm* Form) {
 
 TForm* RibbonDemoDocument(TForm* Form, int Index) {
     return dynamic_cast<TForm*>(Form->FindComponent(QStringLiteral("Document%1").arg(Index + 1)));
+}
+
+TDemoSlider* RibbonDemoWidthSlider(TForm* Form) {
+    return dynamic_cast<TDemoSlider*>(Form->FindComponent(QStringLiteral("RibbonWidth")));
 }

@@ -1,18 +1,20 @@
-// The "Ribbon" demo: a ribbon in the office look titled "Document1 - Ribbon Demo" with the
-// pages "Home", "Insert" and "View", the last two in the tab group "Tools"; Home holds the
-// Clipboard, Font and Paragraph toolbars of glow buttons, Insert one toolbar, and a branding
-// picture shows at the right of a page with room for it. The ribbon shows its caption
-// buttons, the help and the expand/collapse button, and takes its colours from an office
-// styler of the form. Below it, "Next page" shows the next page, "Tones" colours the ribbon
-// flat from colour tones, "Office 2013" and "Luna" switch the styler's preset. The "Ribbon
-// MDI" demo is an MDI frame under the same ribbon with two documents, whose buttons the
-// ribbon shows while a document is maximized.
+// The "Ribbon" demo: a ribbon in the office look titled "Document1 - Ribbon Demo" with nine
+// pages from "Home", "Insert" and "View" on, the last two in the tab group "Tools"; Home holds
+// the Clipboard, Font and Paragraph toolbars of large glow buttons, Insert one toolbar, and a
+// branding picture shows at the right of a page with room for it. The ribbon shows its
+// caption buttons, the help and the expand/collapse button, and takes its colours from an
+// office styler of the form. Below it, "Next page" shows the next page, "Tones" colours the
+// ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
+// slider sets the ribbon's width. The "Ribbon MDI" demo is an MDI frame under the same ribbon
+// (its first three pages) with two documents, whose buttons the ribbon shows while a document
+// is maximized.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
 
 class TButton;
 class TComponent;
+class TDemoSlider;
 class TForm;
 
 namespace AdvToolBar {
@@ -21,7 +23,7 @@ class TAdvToolBarPager;
 }  // namespace AdvToolBar
 
 struct RibbonDemoLayout {
-    static constexpr int kFormWidth = 640;
+    static constexpr int kFormWidth = 780;
     static constexpr int kFormHeight = 300;
     static constexpr int kButtonWidth = 40;
     static constexpr int kButtonHeight = 22;
@@ -29,6 +31,12 @@ struct RibbonDemoLayout {
     static constexpr int kMdiClientWidth = 600;
     static constexpr int kMdiFormHeight = 420;
     static constexpr int kBrandingSize = 40;
+    // The width slider and the narrowest ribbon it gives.
+    // Room for the two 20-px buttons right of the tabs.
+    static constexpr int kTabEndMargin = 46;
+    static constexpr int kSliderLeft = 448;
+    static constexpr int kSliderWidth = 320;
+    static constexpr int kNarrowestRibbon = 200;
 };
 
 // The tones the "Tones" button applies.
@@ -45,3 +53,4 @@ TButton* RibbonDemoButton(TForm* Form, const char* Name);
 TButton* RibbonDemoNextPageButton(TForm* Form);
 // The documents of a form made by CreateRibbonMdiDemo: 0 and 1.
 TForm* RibbonDemoDocument(TForm* Form, int Index);
+TDemoSlider* RibbonDemoWidthSlider(TForm* Form);

@@ -1,4 +1,5 @@
 // The "Ribbon" form of the demo program, as a user opens it and turns its pages.
+#include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
 #include "tools/office-demo/RibbonDemo.h"
 
@@ -8,6 +9,8 @@
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/PageScrollButton.h"
+#include "office/ribbon/TabGroups.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/VistaBackgrounds.h"
 #include "office/toolbar/AdvToolBar.h"
@@ -49,12 +52,20 @@ protected:
         return PixelAt(Image, at.X, at.Y) != TColor(ColorToRGB(clBtnFace));
     }
 
+    int HomeToolBarsWidth() const {
+        int width = 0;
+        for (int i = 0; i < pager->AdvPages(0)->AdvToolBarCount(); ++i) {
+            width += pager->AdvPages(0)->AdvToolBars(i)->Width();
+        }
+        return width;
+    }
+
     GdiplusSession gdiplus;
     std::unique_ptr<TForm> form;
     AdvToolBar::TAdvToolBarPager* pager = nullptr;
 };
 
-TEST_F(RibbonDemo, IsListedWithThreePagesInTheOfficeLook) {
+TEST_F(RibbonDemo, IsListedWithNinePagesInTheOfficeLook) {
     const auto& demos = OfficeDemos();
     for (const char* const name : {"Ribbon", "Ribbon MDI"}) {
         EXPECT_TRUE(std::any_of(demos.begin(), demos.end(), [name](const TOfficeDemo& Demo) {
@@ -65,13 +76,18 @@ TEST_F(RibbonDemo, IsListedWithThreePagesInTheOfficeLook) {
     ASSERT_NE(RibbonDemoStyler(form.get()), nullptr);
     EXPECT_EQ(pager->CurrentToolBarStyler(), RibbonDemoStyler(form.get()));
     EXPECT_EQ(RibbonDemoStyler(form.get())->Style(), AdvToolBar::bsOffice2007Luna);
-    ASSERT_EQ(pager->AdvPageCount(), 3);
+    ASSERT_EQ(pager->AdvPageCount(), 9);
     EXPECT_EQ(pager->AdvPages(0)->Caption(), QStringLiteral("Home"));
     EXPECT_EQ(pager->AdvPages(1)->Caption(), QStringLiteral("Insert"));
     EXPECT_EQ(pager->AdvPages(2)->Caption(), QStringLiteral("View"));
     EXPECT_EQ(pager->AdvPages(0)->AdvToolBarCount(), 3);
     EXPECT_EQ(pager->AdvPages(1)->AdvToolBarCount(), 1);
     EXPECT_EQ(pager->AdvPages(2)->AdvToolBarCount(), 0);
+    ASSERT_EQ(pager->TabGroups()->Count(), 1);
+    EXPECT_EQ(pager->TabGroups()->Items(0)->Caption(), QStringLiteral("Tools"));
+    EXPECT_EQ(pager->TabGroupOfPage(7), 0);
+    EXPECT_EQ(pager->TabGroupOfPage(8), 0);
+    EXPECT_EQ(pager->TabGroupOfPage(6), -1);
 }
 
 TEST_F(RibbonDemo, TheHomePageShowsItsToolBarsSideBySideBelowTheTabStrip) {
@@ -104,9 +120,60 @@ TEST_F(RibbonDemo, NextPageShowsTheInsertPageAndHidesHome) {
     EXPECT_TRUE(pager->AdvPages(1)->Visible());
     const QImage image = UiPixels::Render(form.get());
     EXPECT_TRUE(ShowsButtons(image, pager->AdvPages(1)->AdvToolBars(0)));
-    UiInput::Click(next, 10, 10);
-    UiInput::Click(next, 10, 10);
-    EXPECT_EQ(pager->ActivePageIndex(), 0) << "after View comes Home again";
+    for (int i = 1; i < pager->AdvPageCount(); ++i) {
+        UiInput::Click(next, 10, 10);
+    }
+    EXPECT_EQ(pager->ActivePageIndex(), 0) << "after the last page comes Home again";
+}
+
+// Narrowed with the slider, the tab strip scrolls and the Home page's toolbars shrink their
+// buttons; any that turn compact do so from the right.
+TEST_F(RibbonDemo, TheWidthSliderNarrowsTheRibbon) {
+    TDemoSlider* const slider = RibbonDemoWidthSlider(form.get());
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(pager->Width(), form->ClientWidth());
+    const bool scrollsAtFullWidth =
+        pager->RightScrollButton() != nullptr && pager->RightScrollButton()->Visible();
+    EXPECT_FALSE(scrollsAtFullWidth) << "all nine tabs fit the full width";
+    AdvToolBar::TAdvPage* const home = pager->AdvPages(0);
+    const int fullWidths = HomeToolBarsWidth();
+
+    // Dragged to the slider's left end in steps, as a user drags.
+    const int y = slider->Height() / 2;
+    UiInput::MousePress(slider, mbLeft, slider->ThumbCenter(slider->Position()), y);
+    for (int x = slider->ThumbCenter(slider->Position()); x >= 0; x -= 20) {
+        UiInput::MouseMove(slider, x, y, ssLeft);
+    }
+    UiInput::MouseMove(slider, 0, y, ssLeft);
+    UiInput::MouseRelease(slider, mbLeft, 0, y);
+    EXPECT_EQ(pager->Width(), RibbonDemoLayout::kNarrowestRibbon);
+    const QImage narrow = UiPixels::Render(form.get());
+
+    AdvToolBar::TAdvPageScrollButton* const right = pager->RightScrollButton();
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->Visible());
+    EXPECT_EQ(right->Left() + right->Width(), pager->GetTabsRect().Right);
+    const int firstTabLeft = pager->AdvPages(0)->TabLeft();
+    UiInput::Click(right, right->Width() / 2, right->Height() / 2);
+    EXPECT_LT(pager->AdvPages(0)->TabLeft(), firstTabLeft) << "the tabs moved left";
+    EXPECT_GT(pager->StartTabIndex(), 0);
+    ASSERT_NE(pager->LeftScrollButton(), nullptr);
+    EXPECT_TRUE(pager->LeftScrollButton()->Visible());
+
+    EXPECT_LT(HomeToolBarsWidth(), fullWidths);
+    for (int i = 0; i + 1 < home->AdvToolBarCount(); ++i) {
+        const AdvToolBar::TAdvToolBar* const toolBar = home->AdvToolBars(i);
+        EXPECT_LE(toolBar->Left() + toolBar->Width(), home->AdvToolBars(i + 1)->Left()) << i;
+        if (toolBar->Compact()) {
+            EXPECT_TRUE(home->AdvToolBars(i + 1)->Compact()) << "compact from the right " << i;
+        }
+    }
+    const AdvToolBar::TAdvToolBar* const last = home->AdvToolBars(2);
+    EXPECT_LE(last->Left() + last->Width(), home->Width());
+    EXPECT_TRUE(ShowsButtons(narrow, last)) << "its buttons are drawn";
+
+    slider->SetPosition(slider->Max());
+    EXPECT_EQ(HomeToolBarsWidth(), fullWidths) << "widened again, the toolbars are back";
 }
 
 // The caption and strip buttons, as a user sees them and uses them.

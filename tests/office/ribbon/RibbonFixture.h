@@ -5,14 +5,17 @@
 
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/AdvStyleIF.h"
+#include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/Forms.h"
 #include "tests/kit/ApplicationFixture.h"
 #include "tests/kit/GdiplusSession.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -57,6 +60,31 @@ protected:
         page->SetCaption(Caption);
         Pager->AddAdvPage(page);
         return page;
+    }
+
+    // A loaded toolbar on the page with sized large glow buttons of these captions, left to
+    // right.
+    AdvToolBar::TAdvToolBar* AddLargeButtonToolBar(AdvToolBar::TAdvPage* Page,
+                                                   const String& Caption,
+                                                   std::initializer_list<const char*> Buttons) {
+        auto* const toolBar = new AdvToolBar::TAdvToolBar(form_.get());
+        toolBar->SetParent(Page);
+        toolBar->SetCaption(Caption);
+        toolBar->SetBounds(3, 3, 100, 92);
+        toolBar->MarkPropertiesLoaded();
+        int left = 500;
+        for (const char* const name : Buttons) {
+            auto* const button = new TAdvGlowButton(form_.get());
+            button->SetCaption(QString::fromLatin1(name));
+            button->SetAutoSize(true);
+            button->SetButtonSizeState(bsLarge);
+            button->SetLeft(left++);
+            button->SetParent(toolBar);
+            button->Repaint();  // glow buttons take their size when painted
+        }
+        toolBar->PositionControls(true);
+        Page->ArrangePageToolBars();
+        return toolBar;
     }
 
     std::optional<GdiplusSession> gdiplus_;

@@ -246,6 +246,8 @@ public:
         calls.push_back(Call);
     }
     std::vector<std::string> fits;
+    // The passes its own resizes ran, in order.
+    std::vector<std::string> sizeFits;
 
     std::vector<TAdvCustomToolBar*> toolBars;
     int arrangements = 0;
@@ -264,6 +266,11 @@ public:
 protected:
     void WndProc(TMessage& Message) override {
         TCustomControl::WndProc(Message);
+        // Narrowed it fits with shrink steps, widened with grow steps.
+        if (Message.Msg == WM_SIZE && Width() != sizedWidth_) {
+            sizeFits.push_back(Width() < sizedWidth_ ? "compact" : "expand");
+            sizedWidth_ = Width();
+        }
         if (Message.Msg == CM_CONTROLCHANGE) {
             auto* const toolBar =
                 dynamic_cast<TAdvCustomToolBar*>(reinterpret_cast<TControl*>(Message.WParam));
@@ -284,6 +291,7 @@ private:
                              [](const TAdvCustomToolBar* T) { return T->Visible(); });
         return shown;
     }
+    int sizedWidth_ = 0;
 };
 
 class TMinimizedRibbonWindowDouble : public TCustomControl, public IMinimizedRibbonWindow {
