@@ -2,6 +2,7 @@
 
 #include "office/customizer/CustomizeDialogGlyphs.h"
 #include "office/customizer/CustomizeDialogItemList.h"
+#include "office/customizer/DialogControls.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/Customizer.h"
@@ -35,24 +36,6 @@ constexpr int kCommandListWithoutIcons = 219;
 // The room between a label and the control it names.
 constexpr int kLabelGap = 5;
 
-template <typename Control>
-Control* NewDialogControl(TComponent* Owner, TWinControl* Parent, int Left, int Top, int Width,
-                          int Height) {
-    auto* const control = new Control(Owner);
-    control->SetParent(Parent);
-    control->SetBounds(Left, Top, Width, Height);
-    return control;
-}
-
-TLabel* NewDialogLabel(TComponent* Owner, TWinControl* Parent, int Left, int Top,
-                       TWinControl* FocusControl) {
-    auto* const label = new TLabel(Owner);
-    label->SetParent(Parent);
-    label->SetAutoSize(true);
-    label->SetBounds(Left, Top, label->Width(), label->Height());
-    label->SetFocusControl(FocusControl);
-    return label;
-}
 }  // namespace
 
 TCustomizerForm*& CustomizeDialogInstance() {

@@ -1,6 +1,7 @@
 #include "office/customizer/CustomizeDialogButton.h"
 
 #include "office/customizer/CustomizeDialog.h"
+#include "office/customizer/DialogControls.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
@@ -25,25 +26,6 @@ constexpr int kButtonFormClientHeight = 140;
 // Fields start this far right of the widest label.
 constexpr int kFieldIndent = 12;
 constexpr int kRowLabelGap = 5;
-
-template <typename Control>
-Control* NewButtonFormControl(TComponent* Owner, TWinControl* Parent, int Left, int Top, int Width,
-                              int Height) {
-    auto* const control = new Control(Owner);
-    control->SetParent(Parent);
-    control->SetBounds(Left, Top, Width, Height);
-    return control;
-}
-
-TLabel* NewRowLabel(TComponent* Owner, TWinControl* Parent, int Left, int Top,
-                    TWinControl* FocusControl) {
-    auto* const label = new TLabel(Owner);
-    label->SetParent(Parent);
-    label->SetAutoSize(true);
-    label->SetBounds(Left, Top, label->Width(), label->Height());
-    label->SetFocusControl(FocusControl);
-    return label;
-}
 
 void MoveTo(TControl* Control, int Left, int Top) {
     Control->SetBounds(Left, Top, Control->Width(), Control->Height());
@@ -82,21 +64,21 @@ TCusBtnForm::TCusBtnForm(TComponent* AOwner) : TForm(AOwner) {
     Font()->SetName(QStringLiteral("MS Sans Serif"));
     Font()->SetHeight(-11);
     SetColor(clBtnFace);
-    GroupBox1 = NewButtonFormControl<TPanel>(this, this, 8, 0, 233, 102);
+    GroupBox1 = NewDialogControl<TPanel>(this, this, 8, 0, 233, 102);
     GroupBox1->SetBevelOuter(bvNone);
-    EdtBtnCaption = NewButtonFormControl<TEdit>(this, GroupBox1, 50, 14, 73, 21);
-    LblBtnCaption = NewRowLabel(this, GroupBox1, 9, 17, EdtBtnCaption);
-    EdtBtnHint = NewButtonFormControl<TEdit>(this, GroupBox1, 50, 38, 73, 21);
-    LblBtnHint = NewRowLabel(this, GroupBox1, 26, 42, EdtBtnHint);
-    CmBxGlyph = NewButtonFormControl<TComboBox>(this, GroupBox1, 50, 62, 74, 19);
+    EdtBtnCaption = NewDialogControl<TEdit>(this, GroupBox1, 50, 14, 73, 21);
+    LblBtnCaption = NewDialogLabel(this, GroupBox1, 9, 17, EdtBtnCaption);
+    EdtBtnHint = NewDialogControl<TEdit>(this, GroupBox1, 50, 38, 73, 21);
+    LblBtnHint = NewDialogLabel(this, GroupBox1, 26, 42, EdtBtnHint);
+    CmBxGlyph = NewDialogControl<TComboBox>(this, GroupBox1, 50, 62, 74, 19);
     CmBxGlyph->SetStyle(csDropDownList);
-    LblGlyph = NewRowLabel(this, GroupBox1, 23, 67, CmBxGlyph);
-    ChkBtnShowCap = NewButtonFormControl<TCheckBox>(this, GroupBox1, 129, 17, 100, 17);
-    ChkBtnVis = NewButtonFormControl<TCheckBox>(this, GroupBox1, 129, 38, 99, 17);
-    BtnOk = NewButtonFormControl<TButton>(this, this, 49, 109, 75, 25);
+    LblGlyph = NewDialogLabel(this, GroupBox1, 23, 67, CmBxGlyph);
+    ChkBtnShowCap = NewDialogControl<TCheckBox>(this, GroupBox1, 129, 17, 100, 17);
+    ChkBtnVis = NewDialogControl<TCheckBox>(this, GroupBox1, 129, 38, 99, 17);
+    BtnOk = NewDialogControl<TButton>(this, this, 49, 109, 75, 25);
     BtnOk->SetDefault(true);
     BtnOk->SetModalResult(mrOk);
-    BtnCancel = NewButtonFormControl<TButton>(this, this, 124, 109, 75, 25);
+    BtnCancel = NewDialogControl<TButton>(this, this, 124, 109, 75, 25);
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(mrCancel);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,7 @@ private:
     bool FitsToolBars() const;
     int FreeWidth(const std::vector<IPageFitToolBar*>& List) const;
     int FitBorder() const;
+    void RunFitRounds(const std::function<bool(std::vector<IPageFitToolBar*>&)>& Round);
     void ShowToolBarScrollButton(TAdvPageScrollButton*& Button, bool Needed, bool Left);
 
     std::unique_ptr<TDbgList> advToolBars_ = std::make_unique<TDbgList>();

@@ -624,7 +624,6 @@ private:
     TMDIHookLink mdiHookLink_{this};
 
     // Painting.
-    void PaintStylerBackGround(TCanvas& Canvas);
     void PaintPageShadow(TCanvas& Canvas);
     void PaintFormCorners(TCanvas& Canvas);
     // The strip's background in Rect, as the current tab look gives it.

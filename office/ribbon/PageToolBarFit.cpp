@@ -233,7 +233,9 @@ int RepetitionBound(const std::vector<IPageFitToolBar*>& List) {
 
 }  // namespace
 
-void TAdvPage::CompactToolBarsToFit() {
+// Runs Round over the shown toolbars (collected afresh each time) until it answers false, the
+// page holds none, or the bound is reached.
+void TAdvPage::RunFitRounds(const std::function<bool(std::vector<IPageFitToolBar*>&)>& Round) {
     if (!FitsToolBars()) {
         return;
     }
@@ -242,12 +244,18 @@ void TAdvPage::CompactToolBarsToFit() {
     const int bound = RepetitionBound(list);
     for (int round = 0; round < bound; ++round) {
         CollectToolBarsByLeft(&list);
-        if (list.empty()) {
+        if (list.empty() || !Round(list)) {
             return;
         }
+    }
+    assert(!"the page's toolbars did not settle");
+}
+
+void TAdvPage::CompactToolBarsToFit() {
+    RunFitRounds([&](std::vector<IPageFitToolBar*>& list) {
         const int free = FreeWidth(list);
         if (free > 0) {
-            return;
+            return false;
         }
         int need = -free;
         const Choice taken = ChooseShrink(list, true, false, need);
@@ -255,96 +263,76 @@ void TAdvPage::CompactToolBarsToFit() {
             TButtonSizeState state = taken.state;
             const int gained = taken.toolBar->ShrinkButtons(state, true);
             if (gained <= 0) {
-                return;
+                return false;
             }
             need -= gained;
         }
         if (need <= 0) {
-            return;
+            return false;
         }
         if (taken.toolBar == nullptr) {
             IPageFitToolBar* const toolBar = RightMostButtonCandidate(list, true);
             if (toolBar == nullptr) {
-                return;
+                return false;
             }
             if (!SwitchedCompact(*toolBar)) {
-                return;
+                return false;
             }
             toolBar->MarkCompactSmallest();
         }
-    }
-    assert(!"the page's toolbars did not settle");
+        return true;
+    });
 }
 
 void TAdvPage::ExpandToolBarsToFit() {
-    if (!FitsToolBars()) {
-        return;
-    }
-    std::vector<IPageFitToolBar*> list;
-    CollectToolBarsByLeft(&list);
-    const int bound = RepetitionBound(list);
-    for (int round = 0; round < bound; ++round) {
-        CollectToolBarsByLeft(&list);
-        if (list.empty()) {
-            return;
-        }
+    RunFitRounds([&](std::vector<IPageFitToolBar*>& list) {
         int free = FreeWidth(list);
         if (free <= 0) {
-            return;
+            return false;
         }
         const Expansion expansion = ExpandFirstCompact(list, true, free, FitBorder());
         if (expansion == Expansion::Expanded) {
-            continue;
+            return true;
         }
         if (expansion == Expansion::Blocked) {
-            return;
+            return false;
         }
         const Choice taken = ChooseGrow(list, true, free);
         if (taken.toolBar == nullptr || taken.measure >= free) {
-            return;
+            return false;
         }
         TButtonSizeState state = taken.state;
         const int grown = taken.toolBar->GrowButtons(state, true);
         free -= grown;
         if (grown <= 0 || free <= 0) {
-            return;
+            return false;
         }
-    }
-    assert(!"the page's toolbars did not settle");
+        return true;
+    });
 }
 
 void TAdvPage::UpdateAllToolBars() {
-    if (!FitsToolBars()) {
-        return;
-    }
-    std::vector<IPageFitToolBar*> list;
-    CollectToolBarsByLeft(&list);
-    const int bound = RepetitionBound(list);
-    for (int round = 0; round < bound; ++round) {
-        CollectToolBarsByLeft(&list);
-        if (list.empty()) {
-            return;
-        }
+    RunFitRounds([&](std::vector<IPageFitToolBar*>& list) {
         int free = FreeWidth(list);
         if (free > 0) {
             const Expansion expansion = ExpandFirstCompact(list, false, free, FitBorder());
             if (expansion == Expansion::Expanded) {
-                continue;
+                return true;
             }
             if (expansion == Expansion::Blocked) {
-                return;
+                return false;
             }
             const Choice taken = ChooseGrow(list, false, free);
             if (taken.toolBar == nullptr) {
-                return;
+                return false;
             }
             TButtonSizeState state = taken.state;
             const int grown = taken.toolBar->GrowButtons(state, true);
             free -= grown;
             if (grown <= 0 || free <= 0) {
-                return;
+                return false;
             }
-            continue;
+            return true;
         }
         // Repeated after a shrink step whether or not it covered the overflow: left-over room
         // goes to the grow branch.
@@ -352,16 +340,16 @@ void TAdvPage::UpdateAllToolBars() {
         if (taken.toolBar != nullptr) {
             TButtonSizeState state = taken.state;
             if (taken.toolBar->ShrinkButtons(state, true) <= 0) {
-                return;
+                return false;
             }
-            continue;
+            return true;
         }
         IPageFitToolBar* const toolBar = RightMostButtonCandidate(list, false);
         if (toolBar == nullptr || !SwitchedCompact(*toolBar)) {
-            return;
+            return false;
         }
-    }
-    assert(!"the page's toolbars did not settle");
+        return true;
+    });
 }
 
 void TAdvPage::ToolBarVisibilityChanged(bool Visible) {

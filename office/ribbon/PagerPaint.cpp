@@ -8,6 +8,7 @@
 #include "office/stylers/TabAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/stylers/VistaBackgrounds.h"
+#include "office/toolbar/StylerBackground.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -67,7 +68,7 @@ void TAdvToolBarPager::Paint() {
     }
     firstRun_ = false;
     TCanvas& canvas = *Canvas();
-    PaintStylerBackGround(canvas);
+    DrawStylerBackGround(canvas, *currentToolBarStyler_, ClientRect());
     if (!useCaptionLayer_) {
         DrawGlassCaption();
     }
@@ -82,29 +83,6 @@ void TAdvToolBarPager::Paint() {
     }
     PaintPageShadow(canvas);
     PaintFormCorners(canvas);
-}
-
-void TAdvToolBarPager::PaintStylerBackGround(TCanvas& Canvas) {
-    TBitmap* const picture = currentToolBarStyler_->BackGround();
-    if (picture == nullptr || picture->Empty() || picture->Width() <= 0 || picture->Height() <= 0) {
-        return;
-    }
-    switch (currentToolBarStyler_->BackGroundDisplay()) {
-        case bdTile:
-            for (int y = 1; y < Height() - 2; y += picture->Height()) {
-                for (int x = 1; x < Width() - 2; x += picture->Width()) {
-                    Canvas.Draw(x, y, picture);
-                }
-            }
-            break;
-        case bdCenter:
-            Canvas.Draw((Width() - picture->Width()) / 2, (Height() - picture->Height()) / 2,
-                        picture);
-            break;
-        case bdStretch:
-            Canvas.StretchDraw(TRect(2, 2, Width() - 2, Height() - 2), picture);
-            break;
-    }
 }
 
 void TAdvToolBarPager::PaintPageShadow(TCanvas& Canvas) {

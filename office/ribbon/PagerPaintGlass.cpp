@@ -8,6 +8,7 @@
 #include "office/stylers/GroupAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/DuzUZUDIV.h"
+#include "office/toolbar/GlassHandles.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "office/toolbar/ToolBarShapes.h"
@@ -25,61 +26,11 @@ namespace AdvToolBar {
 
 namespace {
 
-constexpr int kThemeCaptionFont = 801;
 // Text colour, glow size and composited drawing.
 constexpr winapi::DWORD kGlowingTextOptions = 0x2801;
 constexpr int kGlassGlowSize = 12;
 // End ellipsis, expanded tabs, centred on the line.
 constexpr unsigned kGlassTextFlags = DT_END_ELLIPSIS | DT_EXPANDTABS | DT_VCENTER;
-
-struct GlassThemeCloser {
-    void operator()(void* Theme) const {
-        if (const DuzUZUDIV::TCloseThemeData close = DuzUZUDIV::CloseThemeData()) {
-            close(Theme);
-        }
-    }
-};
-struct GlassDcDeleter {
-    void operator()(TDeviceContext* DC) const { DeleteDC(DC); }
-};
-struct GlassObjectDeleter {
-    void operator()(GdiObject* Object) const { DeleteObject(Object); }
-};
-using GlassObject = std::unique_ptr<GdiObject, GlassObjectDeleter>;
-
-// Keeps an object selected into a context until it goes.
-class GlassSelection {
-public:
-    GlassSelection(HDC DC, HGDIOBJ Object) : dc_(DC), previous_(SelectObject(DC, Object)) {}
-    ~GlassSelection() { SelectObject(dc_, previous_); }
-    GlassSelection(const GlassSelection&) = delete;
-    GlassSelection& operator=(const GlassSelection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-GlassObject TopDownDibSection(HDC DC, int Width, int Height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = Width;
-    info.bmiHeader.biHeight = -Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return GlassObject(CreateDIBSection(DC, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-}
-
-GlassObject ThemeCaptionFont(void* Theme) {
-    const DuzUZUDIV::TGetThemeSysFont getFont = DuzUZUDIV::GetThemeSysFont();
-    LOGFONT font{};
-    if (getFont == nullptr || getFont(Theme, kThemeCaptionFont, &font) != S_OK) {
-        return nullptr;
-    }
-    return GlassObject(CreateFontIndirect(&font));
-}
 
 unsigned AlignmentFlag(TAlignment Alignment) {
     switch (Alignment) {
@@ -119,22 +70,22 @@ void TAdvToolBarPager::DrawGlassCaption() {
     if (openTheme == nullptr) {
         return;
     }
-    const std::unique_ptr<void, GlassThemeCloser> theme(
+    const std::unique_ptr<void, ThemeCloser> theme(
         openTheme(Handle(), u"CompositedWindow::Window"));
     if (theme == nullptr) {
         return;
     }
     const HDC windowDc = Canvas()->Handle();
     const TRect r = GetCaptionRect();
-    const std::unique_ptr<TDeviceContext, GlassDcDeleter> memDc(CreateCompatibleDC(windowDc));
-    const GlassObject dib = TopDownDibSection(windowDc, r.Width(), r.Height());
+    const std::unique_ptr<TDeviceContext, MemoryDcDeleter> memDc(CreateCompatibleDC(windowDc));
+    const ObjectHandle dib = CreateTopDownDib(windowDc, r.Width(), r.Height());
     if (memDc == nullptr || dib == nullptr) {
         return;
     }
-    const GlassObject font = ThemeCaptionFont(theme.get());
+    const ObjectHandle font = CaptionFontOf(theme.get());
     {
-        const GlassSelection bitmap(memDc.get(), dib.get());
-        std::optional<GlassSelection> fontSelection;
+        const Selection bitmap(memDc.get(), dib.get());
+        std::optional<Selection> fontSelection;
         if (font != nullptr) {
             fontSelection.emplace(memDc.get(), font.get());
         }

@@ -29,19 +29,6 @@ constexpr REAL kTabMeasureWidth = 1000;
 constexpr int kGroupCaptionRoom = 26;
 constexpr int kGlassTabExtra = 6;
 
-REAL CanvasDpiScale(int Dpi) {
-    switch (Dpi) {
-        case 120:
-            return 1.25F;
-        case 144:
-            return 1.5F;
-        case 192:
-            return 2.0F;
-        default:
-            return 1.0F;
-    }
-}
-
 int GdipTextWidth(TCanvas& Canvas, const String& Text, TAntiAlias AntiAlias) {
     TGPGraphics graphics(Canvas.Handle());
     const std::unique_ptr<TGPFont> font = ToolBarFont(*Canvas.Font(), kFontEveryStyle);
@@ -52,7 +39,7 @@ int GdipTextWidth(TCanvas& Canvas, const String& Text, TAntiAlias AntiAlias) {
     TGPRectF box{};
     graphics.MeasureString(Text, -1, font.get(), MakeGPRectF(0, 0, kTabMeasureWidth, 0), &format,
                            box);
-    const REAL scale = CanvasDpiScale(GetDeviceCaps(Canvas.Handle(), LOGPIXELSX));
+    const REAL scale = GlassTextScale(GetDeviceCaps(Canvas.Handle(), LOGPIXELSX));
     return int(Round(box.Width * scale));
 }
 

@@ -4,6 +4,7 @@
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/DockPanel.h"
+#include "office/toolbar/StylerBackground.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -27,28 +28,7 @@ void TAdvDockPanel::PaintBackGround(TCanvas& Canvas, const TRect& Client) const 
         DrawGradient(Canvas, dockColor->Color(), dockColor->ColorTo(), dockColor->Steps(), Client,
                      dockColor->Direction() == gdHorizontal);
     }
-    TBitmap* const picture = currentStyler_->BackGround();
-    if (picture == nullptr || picture->Empty()) {
-        return;
-    }
-    switch (currentStyler_->BackGroundDisplay()) {
-        case bdTile:
-            for (int y = 1; y < Height() - 2; y += picture->Height()) {
-                for (int x = 1; x < Width() - 2; x += picture->Width()) {
-                    Canvas.Draw(x, y, picture);
-                }
-            }
-            break;
-        case bdCenter:
-            Canvas.Draw((Width() - picture->Width()) / 2, (Height() - picture->Height()) / 2,
-                        picture);
-            break;
-        case bdStretch:
-            Canvas.StretchDraw(
-                TRect(Client.Left + 2, Client.Top + 2, Client.Right - 2, Client.Bottom - 2),
-                picture);
-            break;
-    }
+    DrawStylerBackGround(Canvas, *currentStyler_, Client);
 }
 
 }  // namespace AdvToolBar

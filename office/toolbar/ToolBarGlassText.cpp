@@ -1,5 +1,6 @@
 #include "office/toolbar/ToolBarGlassText.h"
 
+#include "office/toolbar/GlassHandles.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "office/toolbar/ToolBarShapes.h"
 
@@ -16,25 +17,7 @@ namespace AdvToolBar {
 
 namespace {
 
-constexpr int TMT_CAPTIONFONT = 801;
 constexpr std::uint8_t kSheenAlphaBottom = 20;
-
-// Each of these gives back one handle the title took.
-struct ThemeCloser {
-    void operator()(void* Theme) const {
-        if (const DuzUZUDIV::TCloseThemeData close = DuzUZUDIV::CloseThemeData()) {
-            close(Theme);
-        }
-    }
-};
-
-struct MemoryDcDeleter {
-    void operator()(TDeviceContext* DC) const { DeleteDC(DC); }
-};
-
-struct ObjectDeleter {
-    void operator()(GdiObject* Object) const { DeleteObject(Object); }
-};
 
 class WindowDc {
 public:
@@ -52,43 +35,6 @@ private:
     HWND window_;
     HDC dc_;
 };
-
-// Selects an object into a context for its lifetime; the previous one comes back after.
-class Selection {
-public:
-    Selection(HDC DC, HGDIOBJ Object) : dc_(DC), previous_(SelectObject(DC, Object)) {}
-    ~Selection() { SelectObject(dc_, previous_); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-using ObjectHandle = std::unique_ptr<GdiObject, ObjectDeleter>;
-
-ObjectHandle CreateTopDownDib(HDC DC, int Width, int Height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = Width;
-    info.bmiHeader.biHeight = -Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return ObjectHandle(CreateDIBSection(DC, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-}
-
-// The theme's caption font, or none.
-ObjectHandle CaptionFontOf(DuzUZUDIV::HTHEME Theme) {
-    const DuzUZUDIV::TGetThemeSysFont getFont = DuzUZUDIV::GetThemeSysFont();
-    LOGFONT font{};
-    if (getFont == nullptr || getFont(Theme, TMT_CAPTIONFONT, &font) != S_OK) {
-        return nullptr;
-    }
-    return ObjectHandle(CreateFontIndirect(&font));
-}
 
 void DrawIntoMemory(HDC MemDC, DuzUZUDIV::HTHEME Theme, const String& Caption, const TRect& R,
                     bool DrawFrame, const TRect& QATRect, TColor GlowColor, bool Sheen) {

@@ -37,20 +37,6 @@ int RoundedInt(REAL Value) {
     return int(Round(Value));
 }
 
-// GDI+ scales glass text by the screen's resolution; 96 DPI and any other value draw at 1.
-REAL GlassTextScale(int Dpi) {
-    switch (Dpi) {
-        case 120:
-            return 1.25F;
-        case 144:
-            return 1.5F;
-        case 192:
-            return 2.0F;
-        default:
-            return 1.0F;
-    }
-}
-
 // Text filled as a path of Family in Layout.
 void FillTextPath(TGPGraphics& Graphics, const String& Text, const TGPFontFamily& Family, int Style,
                   REAL EmSize, const TGPRectF& Layout, const TGPStringFormat& Format,
@@ -158,6 +144,19 @@ bool ReadsUpward(const TFont& Font) {
 }
 
 }  // namespace
+
+REAL GlassTextScale(int Dpi) {
+    switch (Dpi) {
+        case 120:
+            return 1.25F;
+        case 144:
+            return 1.5F;
+        case 192:
+            return 2.0F;
+        default:
+            return 1.0F;
+    }
+}
 
 bool IsOutlineScreenFont(TCanvas* Canvas) {
     if (Canvas == nullptr) {

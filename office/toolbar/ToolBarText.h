@@ -15,6 +15,10 @@ class TFont;
 
 namespace AdvToolBar {
 
+// GDI+ scales text by the screen's resolution: 120, 144 and 192 DPI scale by their ratio to
+// 96, any other value draws at 1.
+REAL GlassTextScale(int Dpi);
+
 // The canvas font is a scalable outline face the screen has; false for no canvas.
 bool IsOutlineScreenFont(TCanvas* Canvas);
 

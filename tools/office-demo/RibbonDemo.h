@@ -35,7 +35,7 @@ struct RibbonDemoLayout {
     // Room for the two 20-px buttons right of the tabs.
     static constexpr int kTabEndMargin = 46;
     static constexpr int kSliderLeft = 448;
-    static constexpr int kSliderWidth = 320;
+    static constexpr int kSliderWidth = 300;
     static constexpr int kNarrowestRibbon = 200;
 };
 
