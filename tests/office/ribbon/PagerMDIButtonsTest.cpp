@@ -4,8 +4,10 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PagerHints.h"
+#include "office/toolbar/AdvToolBar.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowProcedures.h"
 #include "tests/kit/UiInput.h"
@@ -208,6 +210,55 @@ TEST_F(PagerMDIHook, AnotherWatcherOfTheFrameKeepsWorkingWhicheverLeavesFirst) {
             pager->SetAutoMDIButtons(false);
         }
         EXPECT_EQ(FrameProcedure(), own) << pagerFirst;
+        NoticeMove();
+    }
+}
+
+// A full-size menu-bar toolbar that counts its repaints.
+class TMoveWatchingToolBar : public AdvToolBar::TAdvToolBar {
+public:
+    using TAdvToolBar::TAdvToolBar;
+    void Invalidate() override {
+        ++invalidations;
+        TAdvToolBar::Invalidate();
+    }
+    int invalidations = 0;
+};
+
+// A menu-bar toolbar showing a maximized child's buttons watches the same frame as the ribbon:
+// each leaves with its own link, and the other keeps seeing the frame's moves.
+TEST_F(PagerMDIHook, AMenuBarToolBarAndTheRibbonWatchOneFrameAndLeaveInEitherOrder) {
+    for (const bool pagerFirst : {true, false}) {
+        pager->SetAutoMDIButtons(false);
+        const LONG_PTR own = FrameProcedure();
+        auto* const menu = new TMainMenu(frame.get());
+        auto* const file = new TMenuItem(menu);
+        file->SetCaption(QStringLiteral("&File"));
+        menu->Items()->Add(file);
+        auto* const toolBar = new TMoveWatchingToolBar(frame.get());
+        toolBar->SetParent(frame.get());
+        toolBar->SetMenu(menu);
+        toolBar->SetFullSize(true);
+        pager->SetAutoMDIButtons(true);
+        toolBar->SetAutoMDIButtons(true);
+        ASSERT_TRUE(toolBar->AutoMDIButtons());
+        if (pagerFirst) {
+            pager->SetAutoMDIButtons(false);
+            const int before = toolBar->invalidations;
+            NoticeMove();
+            EXPECT_GT(toolBar->invalidations, before) << "the toolbar still sees the frame";
+            toolBar->SetAutoMDIButtons(false);
+        } else {
+            toolBar->SetAutoMDIButtons(false);
+            EXPECT_NE(FrameProcedure(), own) << "the ribbon still watches";
+            const int before = toolBar->invalidations;
+            NoticeMove();
+            EXPECT_EQ(toolBar->invalidations, before) << "the toolbar left";
+            pager->SetAutoMDIButtons(false);
+        }
+        EXPECT_EQ(FrameProcedure(), own) << pagerFirst;
+        delete toolBar;
+        delete menu;
         NoticeMove();
     }
 }
