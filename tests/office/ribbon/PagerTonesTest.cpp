@@ -288,6 +288,25 @@ TEST_F(PagerTones, EveryPagesToolBarsTakeTheSharedTones) {
     }
 }
 
+// A compact toolbar's button takes the pager's tone colour, and the styler's compact look back
+// when the ribbon leaves its flat look.
+TEST_F(PagerTones, LeavingTheFlatLookGivesCompactButtonsTheStylersLookBack) {
+    AdvToolBar::TAdvPage* const page = NewPage(pager, QStringLiteral("Home"));
+    pager->SetActivePageIndex(0);
+    AdvToolBar::TAdvToolBar* const toolBar =
+        AddLargeButtonToolBar(page, QStringLiteral("Clipboard"), {"Paste", "Cut"});
+    toolBar->SetCompact(true);
+    TAdvCustomGlowButton* const button = toolBar->CompactButton();
+    ASSERT_NE(button, nullptr);
+    const TColor stylerColor =
+        pager->CurrentToolBarStyler()->CompactGlowButtonAppearance()->Color();
+    AdvToolBar::CurrentColorTones = DistinctTones(0x080000);
+    pager->SetColorTones(DistinctTones(0x010101));
+    EXPECT_NE(button->Appearance()->Color(), stylerColor);
+    pager->DisableMetro();
+    EXPECT_EQ(button->Appearance()->Color(), stylerColor);
+}
+
 TEST_F(PagerTones, TheGlowSpeedIsEveryGlowButtons) {
     pager->SetGlowSpeed(30);
     EXPECT_EQ(GlowTimerInterval, 30);
