@@ -97,12 +97,24 @@ void TAdvCustomToolBar::ShowCompactWindow(TObject* Sender) {
     if (at.X + width > workArea.Right && at.X < workArea.Right) {
         at.X = workArea.Right - width;
     }
+    // A collapsed ribbon's popup holding the page stays open while this popup takes the
+    // activation from it.
+    IMinimizedRibbonWindow* const ribbonPopup =
+        dynamic_cast<IMinimizedRibbonWindow*>(Parent()->Parent());
+    const bool ribbonPopupHides =
+        ribbonPopup != nullptr && ribbonPopup->RibbonPopupHidesOnDeactivate();
+    if (ribbonPopup != nullptr) {
+        ribbonPopup->SetHideOnDeActivate(false);
+    }
     // Shown at 1 x 1 first, so that nothing flickers at the old place.
     compactWindow_->SetBounds(compactWindow_->Left(), compactWindow_->Top(), 1, 1);
     compactWindow_->Show();
     compactWindow_->SetBounds(at.X, at.Y, 1, 1);
     compactWindow_->SetBounds(at.X, at.Y, width, height);
     compactWindow_->SetRoundRegion();
+    if (ribbonPopup != nullptr) {
+        ribbonPopup->SetHideOnDeActivate(ribbonPopupHides);
+    }
 }
 
 void TAdvCustomToolBar::HideCompactWindow() {

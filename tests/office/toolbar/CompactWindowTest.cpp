@@ -60,6 +60,23 @@ TEST_F(CompactPopup, OpensBelowTheToolBarAroundTheClone) {
     EXPECT_TRUE(button->Down()) << "a check button";
 }
 
+// On a collapsed ribbon's popup the page's compact popup opens without that popup hiding on
+// losing the activation; afterwards it hides as it would have, by its close query and flag.
+TEST_F(CompactPopup, ACollapsedRibbonsPopupStaysOpenWhileTheCompactPopupOpens) {
+    auto* const ribbonPopup = New<AdvToolBar::ToolBarDoubles::TMinimizedRibbonWindowDouble>();
+    ribbonPopup->SetBounds(0, 0, 700, 140);
+    page_->SetParent(ribbonPopup);
+    for (const bool closes : {true, false}) {
+        ribbonPopup->closeQuery = closes;
+        ribbonPopup->hideOnDeActivate = true;
+        ribbonPopup->hideWrites.clear();
+        Open();
+        EXPECT_EQ(ribbonPopup->hideWrites, (std::vector<bool>{false, closes}));
+        toolBar_->HideCompactWindow();
+        UiInput::ProcessEvents();
+    }
+}
+
 TEST_F(CompactPopup, PulledLeftToTheWorkAreaUnlessAlreadyBeyondIt) {
     const TPoint anchor = Anchor();
     {

@@ -299,10 +299,14 @@ public:
     using TCustomControl::TCustomControl;
     IRibbonPager* Pager() const override { return pager; }
     bool HideOnDeActivate() const override { return hideOnDeActivate; }
-    void SetHideOnDeActivate(bool Value) override { hideOnDeActivate = Value; }
+    void SetHideOnDeActivate(bool Value) override {
+        hideOnDeActivate = Value;
+        hideWrites.push_back(Value);
+    }
     bool RibbonPopupHidesOnDeactivate() override { return closeQuery && hideOnDeActivate; }
     IRibbonPager* pager = nullptr;
     bool hideOnDeActivate = true;
+    std::vector<bool> hideWrites;
     bool closeQuery = true;
 };
 
