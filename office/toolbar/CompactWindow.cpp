@@ -91,6 +91,7 @@ bool TCompactWindow::CanHideOnDeactivate() {
 void TCompactWindow::TimedHide() {
     Hide();
     if (TAdvCustomToolBar* const clone = AdvCustomToolBar()) {
+        HideShortCutHints(clone);
         clone->CompactWindowClosed();
     }
 }

@@ -1,6 +1,7 @@
 // The compact button's popup, driven by input: where it opens, its shape, staying open for a
 // drop-down menu inside, and hiding one tick after losing the activation.
 #include "office/glow/AdvGlowButton.h"
+#include "office/glow/GlowKeyTip.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
@@ -128,6 +129,21 @@ TEST_F(CompactPopup, HidesAtTheTickAfterLosingTheActivation) {
     EXPECT_EQ(pager_->clicksUnderCursor, 1);
     app_->ProcessMessages();
     EXPECT_EQ(resizes, 2) << "the form's height went one up and back for its menu bar";
+}
+
+TEST_F(CompactPopup, HidingAtTheTickHidesTheKeyTipsInside) {
+    Open();
+    AdvToolBar::TAdvCustomToolBar* const clone = toolBar_->SelfClone();
+    auto* const inside = dynamic_cast<TAdvGlowButton*>(clone->ToolBarControls(0));
+    ASSERT_NE(inside, nullptr);
+    inside->SetShortCutHint(QStringLiteral("C"));
+    AdvToolBar::ShowShortCutHints(clone);
+    ASSERT_NE(inside->ShortCutHintWindow(), nullptr);
+    ASSERT_TRUE(inside->ShortCutHintWindow()->Visible());
+    window->Perform(WM_ACTIVATE, WA_INACTIVE);
+    clock.Advance(20);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_FALSE(inside->ShortCutHintWindow()->Visible());
 }
 
 TEST_F(CompactPopup, CloseQueryCanKeepItOpen) {
