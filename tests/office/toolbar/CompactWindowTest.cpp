@@ -146,6 +146,22 @@ TEST_F(CompactPopup, HidingAtTheTickHidesTheKeyTipsInside) {
     EXPECT_FALSE(inside->ShortCutHintWindow()->Visible());
 }
 
+// The compact button's key tip opens the popup, whose buttons then show their own key tips.
+TEST_F(CompactPopup, TheCompactButtonsKeyTipOpensThePopupWithItsKeyTips) {
+    button->SetShortCutHint(QStringLiteral("Z"));
+    AdvToolBar::TAdvCustomToolBar* const clone = toolBar_->SelfClone();
+    auto* const inside = dynamic_cast<TAdvGlowButton*>(clone->ToolBarControls(0));
+    ASSERT_NE(inside, nullptr);
+    inside->SetShortCutHint(QStringLiteral("C"));
+    AdvToolBar::ShowShortCutHints(toolBar_);
+    int partial = 0;
+    EXPECT_TRUE(AdvToolBar::HandleShortCutHintKey(toolBar_, QStringLiteral("z"), partial));
+    EXPECT_TRUE(window->Visible());
+    ASSERT_NE(inside->ShortCutHintWindow(), nullptr);
+    EXPECT_TRUE(inside->ShortCutHintWindow()->Visible());
+    EXPECT_TRUE(clone->CompactShortCutHintShowing());
+}
+
 TEST_F(CompactPopup, CloseQueryCanKeepItOpen) {
     bool allow = false;
     toolBar_->SetOnCompactCloseQuery([&](TObject*, bool& CanClose) { CanClose = allow; });
