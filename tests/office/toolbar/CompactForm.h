@@ -5,8 +5,8 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
-#include "tests/office/toolbar/ToolBarDoubles.h"
 #include "tests/kit/UiInput.h"
+#include "tests/office/toolbar/ToolBarDoubles.h"
 #include "tests/office/toolbar/ToolBarForm.h"
 
 #include <vector>

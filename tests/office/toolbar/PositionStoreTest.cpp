@@ -9,7 +9,6 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/StringList.h"
 #include "platform/system/RegistryIniFile.h"
-#include "platform/ui/GraphicControl.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GraphicControl.h"
 #include "tests/kit/ApplicationFixture.h"
