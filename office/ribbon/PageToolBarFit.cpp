@@ -284,9 +284,20 @@ void TAdvPage::CompactToolBarsToFit() {
     });
 }
 
+namespace {
+
+// Applies the chosen grow step; the rounds go on while it grew and room is left.
+bool GrowTaken(const Choice& Taken, int Free) {
+    TButtonSizeState state = Taken.state;
+    const int grown = Taken.toolBar->GrowButtons(state, true);
+    return grown > 0 && Free - grown > 0;
+}
+
+}  // namespace
+
 void TAdvPage::ExpandToolBarsToFit() {
     RunFitRounds([&](std::vector<IPageFitToolBar*>& list) {
-        int free = FreeWidth(list);
+        const int free = FreeWidth(list);
         if (free <= 0) {
             return false;
         }
@@ -301,19 +312,13 @@ void TAdvPage::ExpandToolBarsToFit() {
         if (taken.toolBar == nullptr || taken.measure >= free) {
             return false;
         }
-        TButtonSizeState state = taken.state;
-        const int grown = taken.toolBar->GrowButtons(state, true);
-        free -= grown;
-        if (grown <= 0 || free <= 0) {
-            return false;
-        }
-        return true;
+        return GrowTaken(taken, free);
     });
 }
 
 void TAdvPage::UpdateAllToolBars() {
     RunFitRounds([&](std::vector<IPageFitToolBar*>& list) {
-        int free = FreeWidth(list);
+        const int free = FreeWidth(list);
         if (free > 0) {
             const Expansion expansion = ExpandFirstCompact(list, false, free, FitBorder());
             if (expansion == Expansion::Expanded) {
@@ -326,13 +331,7 @@ void TAdvPage::UpdateAllToolBars() {
             if (taken.toolBar == nullptr) {
                 return false;
             }
-            TButtonSizeState state = taken.state;
-            const int grown = taken.toolBar->GrowButtons(state, true);
-            free -= grown;
-            if (grown <= 0 || free <= 0) {
-                return false;
-            }
-            return true;
+            return GrowTaken(taken, free);
         }
         // Repeated after a shrink step whether or not it covered the overflow: left-over room
         // goes to the grow branch.
