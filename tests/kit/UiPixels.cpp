@@ -3,6 +3,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/WinControl.h"
 
+#include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 
 #include <cstdlib>
@@ -79,6 +80,16 @@ int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolera
         }
     }
     return count;
+}
+
+QByteArray SolidPng(int Width, int Height, QColor Color) {
+    QImage image(Width, Height, QImage::Format_ARGB32);
+    image.fill(Color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 }  // namespace UiPixels

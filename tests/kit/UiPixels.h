@@ -9,6 +9,9 @@
 
 class TControl;
 
+#include <QtCore/QByteArray>
+#include <QtGui/QColor>
+
 namespace UiPixels {
 
 // The control as it looks on the screen (a windowless control cut from its parent's image).
@@ -25,5 +28,8 @@ bool ColorsNear(TColor A, TColor B, int Tolerance = 0);
                                    int Tolerance = 0);
 // The number of pixels in Rect that have the colour.
 int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolerance = 0);
+
+// A PNG file of one colour, for pictures loaded from bytes.
+QByteArray SolidPng(int Width, int Height, QColor Color);
 
 }  // namespace UiPixels

@@ -332,13 +332,7 @@ TEST_F(PagerPaint, AGroupPageOfTheClassicStyleTakesTheGroupsPageLook) {
 }
 
 QByteArray SolidBrandingPng(int Size, QColor Color) {
-    QImage image(Size, Size, QImage::Format_ARGB32);
-    image.fill(Color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return UiPixels::SolidPng(Size, Size, Color);
 }
 
 TEST_F(PagerPaint, TheBrandingPictureSitsRightWhereTheToolBarsLeaveRoom) {

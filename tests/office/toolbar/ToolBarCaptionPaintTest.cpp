@@ -7,6 +7,8 @@
 #include "tests/kit/UiInput.h"
 #include "tests/office/toolbar/ToolBarPaintForm.h"
 
+#include "tests/kit/UiPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
@@ -14,13 +16,7 @@
 namespace {
 
 QByteArray ToolBarCaptionPng(int Size, QRgb Color) {
-    QImage image(Size, Size, QImage::Format_ARGB32);
-    image.fill(Color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return UiPixels::SolidPng(Size, Size, QColor::fromRgba(Color));
 }
 
 class ToolBarCaptionPaint : public ToolBarPaintForm {

@@ -55,13 +55,7 @@ TPoint GradientRedCorner(const QImage& Image) {
 }
 
 QByteArray GradientRedPng(int Width, int Height) {
-    QImage image(Width, Height, QImage::Format_ARGB32);
-    image.fill(qRgb(255, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return UiPixels::SolidPng(Width, Height, QColor(255, 0, 0));
 }
 
 class GradientFace : public ::testing::Test {
