@@ -34,7 +34,39 @@ void TListBox::WndProc(TMessage& Message) {
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
     }
+    if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) &&
+        DragMode() == dmAutomatic) {
+        PressThenArmDrag(Message);
+        return;
+    }
     TCustomControl::WndProc(Message);
+}
+
+// A list in automatic drag mode still selects (and clicks) on the press; the drag starts
+// only once the mouse moves past the threshold with the button held, so a press that does
+// not move stays a plain click.
+void TListBox::PressThenArmDrag(TMessage& Message) {
+    {
+        // Manual for the press only, so it takes the plain press path; back to automatic
+        // even when a handler throws, unless it freed the list.
+        struct TManualWhilePressed {
+            TListBox* list;
+            ~TManualWhilePressed() {
+                if (IsMessageTarget(list)) {
+                    list->SetDragMode(dmAutomatic);
+                }
+            }
+        } const manual{this};
+        SetDragMode(dmManual);
+        TCustomControl::WndProc(Message);
+    }
+    if (!IsMessageTarget(this)) {
+        return;
+    }
+    const TWMMouse mouse(Message);
+    if (ItemAtPos(TPoint(mouse.XPos(), mouse.YPos())) >= 0 && !Dragging()) {
+        BeginDrag(false);
+    }
 }
 
 void TListBox::SetBorderStyle(TBorderStyle Value) {

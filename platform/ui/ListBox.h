@@ -1,6 +1,7 @@
 // TListBox: a list of text rows with one selected, drawn by the control itself as the
 // platform's owner-drawn fixed-row list box draws by default (the selected row in the highlight
-// colours, the text 2 pixels in). Rows scroll with the selection, the wheel and the keys.
+// colours, the text 2 pixels in). Rows scroll with the selection, the wheel and the keys. In
+// automatic drag mode a press still selects; moving past the drag threshold drags the list.
 #pragma once
 
 #include "platform/core/StringList.h"
@@ -52,6 +53,7 @@ protected:
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
 private:
+    void PressThenArmDrag(TMessage& Message);
     int VisibleRows() const;
     void Select(int Index);
 

@@ -3,11 +3,14 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/Screen.h"
 
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -74,6 +77,79 @@ TEST(ListBoxTest, SortedRowsKeepTheirObjects) {
     items->Add("0");
     EXPECT_EQ(items->Get(0), "0") << "stays sorted";
     EXPECT_EQ(f.list->Perform(WM_GETDLGCODE) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+}
+
+// In automatic drag mode a press still selects and clicks; a move past the threshold drags the
+// list onto a target that accepts it, and the release then drops instead of clicking.
+class ListBoxDragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.list->SetDragMode(dmAutomatic);
+        f.list->OnClick = [this](TObject*) {
+            log.append(QString("select %1").arg(f.list->ItemIndex()));
+        };
+        f.list->OnDblClick = [this](TObject*) { log.append("dblclick"); };
+        f.list->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            log.append("up");
+        };
+        f.list->OnEndDrag = [this](TObject*, TObject* Target, int, int) {
+            log.append(Target != nullptr ? "end on target" : "end cancelled");
+        };
+        target = new TListBox(f.form.get());
+        target->SetParent(f.form.get());
+        target->SetBounds(120, 10, 60, 60);
+        target->OnDragOver = [this](TObject*, TObject* Source, int, int, TDragState, bool& Accept) {
+            Accept = Source == f.list;
+        };
+        target->OnDragDrop = [this](TObject*, TObject*, int X, int Y) {
+            log.append(QString("drop %1,%2").arg(X).arg(Y));
+        };
+    }
+    ListForm f;
+    TListBox* target = nullptr;
+    QStringList log;
+};
+
+TEST_F(ListBoxDragTest, PressWithoutMovingSelectsAndClicks) {
+    for (const bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate);
+        const bool before = Mouse->DragImmediate();
+        Mouse->SetDragImmediate(immediate);
+        log.clear();
+        UiInput::MouseMove(f.list, 50, 25);
+        UiInput::MousePress(f.list, mbLeft, 50, 25);
+        UiInput::MouseMove(f.list, 51, 26, ssLeft);
+        UiInput::MouseRelease(f.list, mbLeft, 51, 26);
+        Mouse->SetDragImmediate(before);
+        EXPECT_EQ(f.list->ItemIndex(), 1);
+        EXPECT_EQ(log, (QStringList{"select 1", "up"}));
+        EXPECT_FALSE(f.list->Dragging());
+    }
+    UiInput::DoubleClick(f.list, 50, 45);
+    EXPECT_TRUE(log.contains("dblclick"));
+    EXPECT_EQ(f.list->ItemIndex(), 2);
+}
+
+TEST_F(ListBoxDragTest, MovePastTheThresholdDragsTheList) {
+    UiInput::MouseMove(f.list, 50, 5);
+    UiInput::MousePress(f.list, mbLeft, 50, 5);
+    UiInput::MouseMove(f.list, 50 + Mouse->DragThreshold() + 1, 5, ssLeft);
+    EXPECT_TRUE(f.list->Dragging());
+    UiInput::MouseMove(target, 20, 30, ssLeft);
+    UiInput::MouseRelease(target, mbLeft, 20, 30);
+    EXPECT_EQ(log, (QStringList{"select 0", "drop 20,30", "end on target"}));
+    EXPECT_FALSE(f.list->Dragging());
+    EXPECT_EQ(f.list->DragMode(), dmAutomatic);
+}
+
+TEST_F(ListBoxDragTest, PressBelowTheRowsStartsNoDrag) {
+    f.list->Items()->Clear();
+    f.list->Items()->Add("only");
+    UiInput::MousePress(f.list, mbLeft, 50, 45);
+    UiInput::MouseMove(target, 20, 30, ssLeft);
+    UiInput::MouseRelease(target, mbLeft, 20, 30);
+    EXPECT_FALSE(log.join(",").contains("drop"));
+    EXPECT_FALSE(f.list->Dragging());
 }
 
 // Notes the window that WM_KILLFOCUS names.
