@@ -1,6 +1,7 @@
 #include "office/customizer/CustomizeDialog.h"
 
 #include "office/customizer/CustomizeDialogGlyphs.h"
+#include "office/customizer/CustomizeDialogIconCombo.h"
 #include "office/customizer/CustomizeDialogItemList.h"
 #include "office/customizer/DialogControls.h"
 #include "office/glow/AdvGlowButton.h"
@@ -15,10 +16,10 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <algorithm>
@@ -59,8 +60,7 @@ TCustomizerForm::~TCustomizerForm() {
 }
 
 void TCustomizerForm::BuildControls() {
-    GroupBox1 = NewDialogControl<TPanel>(this, this, 9, 3, 369, 253);
-    GroupBox1->SetBevelOuter(bvNone);
+    GroupBox1 = NewDialogControl<TGroupBox>(this, this, 9, 3, 369, 253);
     itemList_ = NewDialogControl<TCustomizerItemList>(this, GroupBox1, 7, 26, 162, 219);
     LstBxToolBarItems = itemList_;
     LstBxToolBarItems->SetStyle(lbOwnerDrawFixed);
@@ -70,6 +70,13 @@ void TCustomizerForm::BuildControls() {
         if (BtnEdit->Enabled() && BtnEdit->Visible()) {
             BtnEditClick();
         }
+    };
+    LstBxToolBarItems->OnDragOver = [this](TObject*, TObject* Source, int, int, TDragState,
+                                           bool& Accept) {
+        Accept = Source == LstBxToolBarItems || Source == LstBxCommand;
+    };
+    LstBxToolBarItems->OnDragDrop = [this](TObject*, TObject* Source, int X, int Y) {
+        ItemListDragDrop(Source, TPoint(X, Y));
     };
     LblToolbarItems = NewDialogLabel(this, GroupBox1, 9, 10, LstBxToolBarItems);
     TopButton = NewSpeedButton(26, TCustomizerGlyph::Top, &TCustomizerForm::TopButtonClick);
@@ -88,13 +95,14 @@ void TCustomizerForm::BuildControls() {
     BtnEdit = NewSpeedButton(224, TCustomizerGlyph::Edit, &TCustomizerForm::BtnEditClick);
     LstBxCommand = NewDialogControl<TListBox>(this, GroupBox1, 199, 26, 162, kCommandListWithIcons);
     LstBxCommand->SetItemHeight(13);
+    LstBxCommand->SetDragMode(dmAutomatic);
     LstBxCommand->OnClick = [this](TObject*) { CommandClick(); };
     LblCommands = NewDialogLabel(this, GroupBox1, 201, 10, LstBxCommand);
     CmBxIcon = NewDialogControl<TComboBox>(this, GroupBox1, 199, 223, 162, 22);
-    CmBxIcon->SetStyle(csDropDownList);
+    CmBxIcon->SetStyle(csOwnerDrawFixed);
+    CmBxIcon->SetItemHeight(16);
 
-    GroupBox2 = NewDialogControl<TPanel>(this, this, 9, 258, 369, 65);
-    GroupBox2->SetBevelOuter(bvNone);
+    GroupBox2 = NewDialogControl<TGroupBox>(this, this, 9, 258, 369, 65);
     EdtCaption = NewDialogControl<TEdit>(this, GroupBox2, 64, 16, 103, 21);
     EdtCaption->OnChange = [this](TObject*) { MarkModified(); };
     LblCaption = NewDialogLabel(this, GroupBox2, 7, 20, EdtCaption);
@@ -219,6 +227,7 @@ void TCustomizerForm::ApplyOptions() {
             y += button->Height();
         }
     }
+    LstBxToolBarItems->SetDragMode(options.ReOrder() ? dmAutomatic : dmManual);
 }
 
 void TCustomizerForm::SetCaption(bool Value) {
@@ -273,10 +282,8 @@ void TCustomizerForm::LoadComponents() {
         LstBxCommand->Items()->Add(customizer.Commands()->Items(i)->Caption());
     }
     const int imageCount = images != nullptr ? images->Count() : 0;
-    for (int i = 0; i < imageCount; ++i) {
-        CmBxIcon->Items()->Add(String());
-    }
-    CmBxIcon->Items()->Add(customizer.DialogSettings()->GlyphEditNoneIconCaption);
+    FillIconCombo(CmBxIcon, images, customizer.DialogSettings()->GlyphEditNoneIconCaption,
+                  QStringLiteral("Wg"));
     CmBxIcon->SetVisible(imageCount > 0 && customizer.DialogSettings()->EditGlyphVisible);
     LstBxCommand->SetBounds(LstBxCommand->Left(), LstBxCommand->Top(), LstBxCommand->Width(),
                             CmBxIcon->Visible() ? kCommandListWithIcons : kCommandListWithoutIcons);
@@ -397,6 +404,29 @@ void TCustomizerForm::DownButtonClick() {
 
 void TCustomizerForm::BottomButtonClick() {
     MoveSelected(LstBxToolBarItems->Count() - 1);
+}
+
+void TCustomizerForm::ItemListDragDrop(TObject* Source, TPoint Pos) {
+    if (Source == LstBxCommand) {
+        // Only where the dialog offers adding buttons at all.
+        if (AddButton->Visible()) {
+            AddButtonClick();
+        }
+        return;
+    }
+    if (Source != LstBxToolBarItems) {
+        return;
+    }
+    const int from = LstBxToolBarItems->ItemIndex();
+    const int to = LstBxToolBarItems->ItemAtPos(Pos);
+    if (from < 0 || to < 0) {
+        return;
+    }
+    LstBxToolBarItems->Items()->Move(from, to);
+    // The moved entry stays selected at its new place.
+    LstBxToolBarItems->SetItemIndex(to);
+    MarkModified();
+    UpdateButtons();
 }
 
 void TCustomizerForm::InsertEntry(const String& Text, TATBItemProp* Record) {

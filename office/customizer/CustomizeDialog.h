@@ -11,9 +11,9 @@ class TButton;
 class TCheckBox;
 class TComboBox;
 class TEdit;
+class TGroupBox;
 class TLabel;
 class TListBox;
-class TPanel;
 class TSpeedButton;
 
 namespace AdvToolBar {
@@ -54,6 +54,8 @@ public:
     void SeparatorButtonClick();
     void DeleteButtonClick();
     void ClearButtonClick();
+    // A dragged entry moves onto the entry under Pos; a dragged command inserts a button.
+    void ItemListDragDrop(TObject* Source, TPoint Pos);
     // Edits the selected button in the button edit dialog (CustomizeDialogButton.cpp).
     void BtnEditClick();
     void CommandClick();
@@ -62,7 +64,7 @@ public:
     // The entry's record; none for a plain control's entry or an index outside the list.
     TATBItemProp* EntryRecord(int Index) const;
 
-    TPanel* GroupBox1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
     TLabel* LblToolbarItems = nullptr;
     TListBox* LstBxToolBarItems = nullptr;
     TSpeedButton* TopButton = nullptr;
@@ -78,7 +80,7 @@ public:
     TLabel* LblCommands = nullptr;
     TListBox* LstBxCommand = nullptr;
     TComboBox* CmBxIcon = nullptr;
-    TPanel* GroupBox2 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
     TLabel* LblCaption = nullptr;
     TEdit* EdtCaption = nullptr;
     TLabel* LblGlphPos = nullptr;

@@ -1,6 +1,7 @@
 #include "office/customizer/CustomizeDialogButton.h"
 
 #include "office/customizer/CustomizeDialog.h"
+#include "office/customizer/CustomizeDialogIconCombo.h"
 #include "office/customizer/DialogControls.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/Customizer.h"
@@ -11,9 +12,9 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Panel.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,14 +65,14 @@ TCusBtnForm::TCusBtnForm(TComponent* AOwner) : TForm(AOwner) {
     Font()->SetName(QStringLiteral("MS Sans Serif"));
     Font()->SetHeight(-11);
     SetColor(clBtnFace);
-    GroupBox1 = NewDialogControl<TPanel>(this, this, 8, 0, 233, 102);
-    GroupBox1->SetBevelOuter(bvNone);
+    GroupBox1 = NewDialogControl<TGroupBox>(this, this, 8, 0, 233, 102);
     EdtBtnCaption = NewDialogControl<TEdit>(this, GroupBox1, 50, 14, 73, 21);
     LblBtnCaption = NewDialogLabel(this, GroupBox1, 9, 17, EdtBtnCaption);
     EdtBtnHint = NewDialogControl<TEdit>(this, GroupBox1, 50, 38, 73, 21);
     LblBtnHint = NewDialogLabel(this, GroupBox1, 26, 42, EdtBtnHint);
     CmBxGlyph = NewDialogControl<TComboBox>(this, GroupBox1, 50, 62, 74, 19);
-    CmBxGlyph->SetStyle(csDropDownList);
+    CmBxGlyph->SetStyle(csOwnerDrawFixed);
+    CmBxGlyph->SetItemHeight(13);
     LblGlyph = NewDialogLabel(this, GroupBox1, 23, 67, CmBxGlyph);
     ChkBtnShowCap = NewDialogControl<TCheckBox>(this, GroupBox1, 129, 17, 100, 17);
     ChkBtnVis = NewDialogControl<TCheckBox>(this, GroupBox1, 129, 38, 99, 17);
@@ -144,12 +145,9 @@ void TCustomizerForm::BtnEditClick() {
     edit.BtnCancel->SetHint(s.CancelButtonHint);
 
     const TButtonProperties& props = *toolBarCustomizer_->ButtonProperties();
-    const TCustomImageList* const images = toolBarCustomizer_->AdvToolBar()->Images();
+    TCustomImageList* const images = toolBarCustomizer_->AdvToolBar()->Images();
     if (props.Glyph() && images != nullptr) {
-        for (int i = 0; i < images->Count(); ++i) {
-            edit.CmBxGlyph->Items()->Add(String());
-        }
-        edit.CmBxGlyph->Items()->Add(s.GlyphEditNoneIconCaption);
+        FillIconCombo(edit.CmBxGlyph, images, s.GlyphEditNoneIconCaption, QStringLiteral("X"));
     }
     const int selected = LstBxToolBarItems->ItemIndex();
     TATBItemProp* const record = EntryRecord(selected);

@@ -9,8 +9,8 @@ class TButton;
 class TCheckBox;
 class TComboBox;
 class TEdit;
+class TGroupBox;
 class TLabel;
-class TPanel;
 
 namespace AdvToolBar {
 
@@ -24,7 +24,7 @@ public:
     // labels need it.
     void AlignRows();
 
-    TPanel* GroupBox1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
     TLabel* LblBtnCaption = nullptr;
     TEdit* EdtBtnCaption = nullptr;
     TLabel* LblBtnHint = nullptr;

@@ -1,20 +1,105 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 
 namespace {
 
-using ComboHost = ControlHostT<QComboBox>;
+constexpr int kComboTextIndent = 2;
+// The closed box's frame and button round an owner-drawn item.
+constexpr int kOwnerDrawnFrameHeight = 6;
+
+TComboBox* ComboOf(QWidget* Widget) {
+    const ControlHost* const host = ControlHost::FromWidget(Widget);
+    return host != nullptr ? static_cast<TComboBox*>(host->Control()) : nullptr;
+}
+
+// A combo box widget whose closed face its owner draws when the box is owner-drawn.
+class OwnerDrawableComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+};
+
+using ComboHost = ControlHostT<OwnerDrawableComboWidget>;
+
+}  // namespace
+
+// Draws the owner-drawn rows of the drop-down list.
+class ComboBoxOwnerDrawing final : public QAbstractItemDelegate {
+public:
+    ComboBoxOwnerDrawing(TComboBox* Combo, QObject* Parent)
+        : QAbstractItemDelegate(Parent), combo_(Combo) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        TOwnerDrawState state = 0;
+        if ((Option.state & QStyle::State_Selected) != 0) {
+            state |= odSelected;
+        }
+        if ((Option.state & QStyle::State_HasFocus) != 0) {
+            state |= odFocused;
+        }
+        const QRect r = Option.rect;
+        combo_->PaintItem(*Painter, Index.row(),
+                          TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), state);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override {
+        return QSize(Option.rect.width(), combo_->ItemHeight());
+    }
+    // The closed face: the box's frame and button, the chosen item drawn by the owner inside.
+    static void PaintFace(QComboBox& Widget, TComboBox& Combo) {
+        QStylePainter painter(&Widget);
+        QStyleOptionComboBox option;
+        option.initFrom(&Widget);
+        option.editable = false;
+        option.frame = true;
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = Widget.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, &Widget);
+        TOwnerDrawState state = odComboBoxEdit;
+        if (Widget.hasFocus()) {
+            state |= odSelected | odFocused;
+        }
+        Combo.PaintItem(painter, Combo.ItemIndex(),
+                        TRect(field.left(), field.top(), field.right() + 1, field.bottom() + 1),
+                        state);
+    }
+
+private:
+    TComboBox* combo_;
+};
+
+namespace {
+
+void OwnerDrawableComboWidget::paintEvent(QPaintEvent* Event) {
+    TComboBox* const combo = ComboOf(this);
+    if (combo == nullptr || !combo->OwnerDrawn()) {
+        QComboBox::paintEvent(Event);
+        return;
+    }
+    ComboBoxOwnerDrawing::PaintFace(*this, *combo);
+}
 
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner), items_(std::make_unique<TStringList>()) {
+    : TWinControl(AOwner),
+      items_(std::make_unique<TStringList>()),
+      canvas_(std::make_unique<TCanvas>()) {
     SetControlStyle(csSetCaption | csDoubleClicks);
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
@@ -30,6 +115,51 @@ TComboBox::~TComboBox() {
 
 QComboBox* TComboBox::Box() const {
     return HandleAllocated() ? static_cast<ComboHost*>(Host()) : nullptr;
+}
+
+void TComboBox::SetItemHeight(int Value) {
+    if (Value > 0) {
+        itemHeight_ = Value;
+        FitOwnerDrawnHeight();
+    }
+}
+
+void TComboBox::FitOwnerDrawnHeight() {
+    if (OwnerDrawn()) {
+        SetBounds(Left(), Top(), Width(), itemHeight_ + kOwnerDrawnFrameHeight);
+        Invalidate();
+    }
+}
+
+void TComboBox::PaintItem(QPainter& Painter, int Index, TRect Rect, TOwnerDrawState State) {
+    canvas_->Attach(&Painter);
+    canvas_->SetFont(Font());
+    canvas_->Brush()->SetStyle(bsSolid);
+    canvas_->Brush()->SetColor(Color());
+    if ((State & odSelected) != 0) {
+        canvas_->Brush()->SetColor(clHighlight);
+        canvas_->Font()->SetColor(clHighlightText);
+    }
+    // The owner's drawing stays inside its row.
+    Painter.save();
+    Painter.setClipRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
+                        Qt::IntersectClip);
+    if (Index < 0) {
+        canvas_->FillRect(Rect);
+    } else {
+        DrawItem(Index, Rect, State);
+    }
+    Painter.restore();
+    canvas_->Detach();
+}
+
+void TComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
+    if (OnDrawItem) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    canvas_->FillRect(Rect);
+    canvas_->TextOut(Rect.Left + kComboTextIndent, Rect.Top, items_->Get(Index));
 }
 
 int TComboBox::ItemIndex() const {
@@ -60,7 +190,7 @@ String TComboBox::GetText() const {
 void TComboBox::SetTextValue(const String& Value) {
     // A list only shows its items: the text picks the item that has it.
     const int index = items_->IndexOf(Value);
-    if (style_ == csDropDownList) {
+    if (PicksOnly()) {
         SetItemIndex(index);
         return;
     }
@@ -77,6 +207,7 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
     if (style_ != Value) {
         style_ = Value;
         RecreateWnd();
+        FitOwnerDrawnHeight();
     }
 }
 
@@ -91,7 +222,7 @@ void TComboBox::ItemsChanged() {
     if (itemIndex_ >= items_->Count()) {
         itemIndex_ = -1;
     }
-    if (style_ == csDropDownList || items_->Count() == 0) {
+    if (PicksOnly() || items_->Count() == 0) {
         // A list shows only its chosen item; an emptied box keeps no text.
         text_ = itemIndex_ >= 0 ? items_->Get(itemIndex_) : String();
     }
@@ -100,8 +231,11 @@ void TComboBox::ItemsChanged() {
 
 ControlHost* TComboBox::CreateWindowHandle(const TCreateParams& Params) {
     auto* const host = new ComboHost(this, Params.WndParent);
-    host->setEditable(style_ != csDropDownList);
+    host->setEditable(!PicksOnly());
     host->setInsertPolicy(QComboBox::NoInsert);
+    if (OwnerDrawn()) {
+        host->setItemDelegate(new ComboBoxOwnerDrawing(this, host));
+    }
     host->setMaxVisibleItems(dropDownCount_);
     QObject::connect(host, &QComboBox::activated, host, [this](int index) { UserPicked(index); });
     if (QLineEdit* const edit = host->lineEdit()) {

@@ -1,16 +1,29 @@
 // TComboBox: a drop-down list over QComboBox. csDropDown lets the user type a text of his own;
 // csDropDownList only picks an item. OnChange fires when the user picks an item or edits the
-// text, not when code sets ItemIndex or Text.
+// text, not when code sets ItemIndex or Text. csOwnerDrawFixed picks like a list, and its
+// owner draws the chosen item in the closed box and each row of the drop-down (DrawItem,
+// OnDrawItem), all rows ItemHeight pixels high.
 #pragma once
 
 #include "platform/core/StringList.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/WinControl.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
+class QPainter;
+class TCanvas;
 
-enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed };
+
+// The item being drawn is the chosen one in the closed box, not a row of the drop-down.
+inline constexpr TOwnerDrawState odComboBoxEdit = 1u << 10;
+
+// Draws one item on Control's canvas: Index -1 for the closed box without a chosen item.
+using TDrawItemEvent =
+    std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 
 class TComboBox : public TWinControl {
 public:
@@ -28,13 +41,23 @@ public:
     void SetStyle(TComboBoxStyle Value);
     int DropDownCount() const { return dropDownCount_; }
     void SetDropDownCount(int Value);
+    // The height of an owner-drawn row; the closed box is 6 pixels higher.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int Value);
+    bool OwnerDrawn() const { return style_ == csOwnerDrawFixed; }
+    // The canvas an owner draws on while an item is being drawn.
+    TCanvas* Canvas() const { return canvas_.get(); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
+    TDrawItemEvent OnDrawItem;
 
 protected:
     virtual void Change();
     virtual void Select();
+    // Draws an owner-drawn item with the canvas's font and brush already set (the highlight
+    // colours when selected): OnDrawItem, or else the item's text 2 pixels in.
+    virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
     String GetText() const override;
     void SetTextValue(const String& Value) override;
     ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
@@ -43,6 +66,12 @@ protected:
     void DefaultHandler(TMessage& Message) override;
 
 private:
+    friend class ComboBoxOwnerDrawing;
+    // Sets the canvas up on Painter and draws the item.
+    void PaintItem(QPainter& Painter, int Index, TRect Rect, TOwnerDrawState State);
+    void FitOwnerDrawnHeight();
+    // A list or owner-drawn box: no text of the user's own.
+    bool PicksOnly() const { return style_ == csDropDownList || style_ == csOwnerDrawFixed; }
     QComboBox* Box() const;
     void ItemsChanged();
     void FillWindow();
@@ -53,4 +82,6 @@ private:
     int itemIndex_ = -1;
     String text_;
     int dropDownCount_ = 8;
+    int itemHeight_ = 16;
+    std::unique_ptr<TCanvas> canvas_;
 };

@@ -8,9 +8,13 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Label.h"
 #include "tools/office-demo/OfficeDemos.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 namespace {
 
@@ -37,6 +41,25 @@ void AddDemoButton(TForm* Form, AdvToolBar::TAdvToolBar* ToolBar, const char* Na
     button->SetAdvToolBar(ToolBar);
 }
 
+// The icons the commands' buttons may take: a square in each colour.
+TImageList* NewCustomizerDemoImages(TForm* Form) {
+    auto* const images = new TImageList(Form);
+    images->SetName(QStringLiteral("EditImages"));
+    images->SetSize(kCustomizerDemoGlyph, kCustomizerDemoGlyph);
+    for (const QColor colour :
+         {QColor(200, 60, 60), QColor(60, 120, 200), QColor(230, 170, 40), QColor(120, 60, 160)}) {
+        QImage image(kCustomizerDemoGlyph, kCustomizerDemoGlyph, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        for (int y = 3; y < kCustomizerDemoGlyph - 3; ++y) {
+            for (int x = 3; x < kCustomizerDemoGlyph - 3; ++x) {
+                image.setPixelColor(x, y, colour);
+            }
+        }
+        images->AddImage(image);
+    }
+    return images;
+}
+
 }  // namespace
 
 TForm* CreateCustomizerDemo(TComponent* Owner) {
@@ -54,6 +77,7 @@ TForm* CreateCustomizerDemo(TComponent* Owner) {
     toolBar->SetName(QStringLiteral("EditToolBar"));
     toolBar->SetCaption(QStringLiteral("Edit"));
     toolBar->SetAutoOptionMenu(true);
+    toolBar->SetImages(NewCustomizerDemoImages(form));
     toolBar->SetParent(dock);
     AddDemoButton(form, toolBar, "CutButton", "Cut", 0x004040C0);
     AddDemoButton(form, toolBar, "CopyButton", "Copy", 0x00C08040);
@@ -72,9 +96,11 @@ TForm* CreateCustomizerDemo(TComponent* Owner) {
     auto* const customizer = new AdvToolBar::ROdeVavaZirUrezivedez(form);
     customizer->SetName(QStringLiteral("EditCustomizer"));
     customizer->SetFileName(QString::fromLatin1(CustomizerDemoLayout::kLayoutFile));
+    int icon = 0;
     for (const char* caption : {"Select All", "Find Text"}) {
         AdvToolBar::TATBCommand* const command = customizer->Commands()->Add();
         command->SetCaption(QString::fromLatin1(caption));
+        command->SetItemIndex(icon++);
         const String text = QString::fromLatin1(caption);
         command->OnExecute = [status, text](TObject*) {
             status->SetCaption(text + QStringLiteral(" clicked"));

@@ -12,11 +12,12 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 #include "tests/office/customizer/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
@@ -118,6 +119,34 @@ TEST_F(ButtonEditDialog, DesignedGlowButtonKeepsItsIcon) {
     d.BtnEditClick();
     EXPECT_EQ(d.EntryRecord(1)->ImageIndex, 0) << "untouched";
     EXPECT_FALSE(d.EntryRecord(1)->ForceImageIndex);
+}
+
+// The edit dialog's icon box: owner-drawn rows as high as the images and 3 pixels more, the
+// entry's image chosen and drawn.
+TEST_F(ButtonEditDialog, IconBoxDrawsTheChosenImage) {
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(QColor(0, 255, 0));
+    toolBar->Images()->AddImage(green);
+    a->SetImageIndex(2);
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    d.LstBxToolBarItems->SetItemIndex(0);
+    d.UpdateButtons();
+    int shown = 0;
+    const EditDriver driver([&](AdvToolBar::TCusBtnForm& Edit) {
+        ++shown;
+        TComboBox& icons = *Edit.CmBxGlyph;
+        EXPECT_EQ(icons.Style(), csOwnerDrawFixed);
+        EXPECT_EQ(icons.ItemHeight(), 19);
+        EXPECT_EQ(icons.Items()->Count(), 4);
+        EXPECT_EQ(icons.ItemIndex(), 2);
+        const QImage face = UiPixels::Render(&icons);
+        EXPECT_GT(
+            UiPixels::CountPixels(face, TRect(2, 2, 30, icons.Height() - 2), TColor(0x00FF00)),
+            100);
+        Edit.SetModalResult(mrCancel);
+    });
+    d.BtnEditClick();
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ButtonEditDialog, RowsLineUpBeforeTheirFields) {

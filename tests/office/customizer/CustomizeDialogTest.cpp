@@ -10,11 +10,12 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/GroupBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/WorkAreaHook.h"
+#include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/customizer/CustomizeDialogDriver.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
@@ -142,6 +143,33 @@ TEST_F(CustomizeDialog, SpeedButtonsHaveGlyphs) {
     }
 }
 
+// The icon box lists the toolbar's images, drawn as themselves, then "None" as its text.
+TEST_F(CustomizeDialog, IconBoxShowsTheImages) {
+    AddCommands({"Print"});
+    auto* const images = new TImageList(form_.get());
+    images->SetSize(16, 16);
+    for (const QColor colour : {QColor(255, 0, 0), QColor(0, 0, 255)}) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(colour);
+        images->AddImage(image);
+    }
+    toolBar->SetImages(images);
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    UiInput::ShowForm(&d);
+    EXPECT_EQ(d.CmBxIcon->Style(), csOwnerDrawFixed);
+    EXPECT_EQ(d.CmBxIcon->ItemHeight(), 19);
+    EXPECT_EQ(d.CmBxIcon->Height(), 25);
+    d.BtnOk->SetFocus();
+    const TRect face(2, 2, 40, d.CmBxIcon->Height() - 2);
+    d.CmBxIcon->SetItemIndex(1);
+    const QImage blue = UiPixels::Render(d.CmBxIcon);
+    EXPECT_GT(UiPixels::CountPixels(blue, face, TColor(0xFF0000)), 100) << "the second image";
+    d.CmBxIcon->SetItemIndex(2);
+    const QImage none = UiPixels::Render(d.CmBxIcon);
+    EXPECT_EQ(UiPixels::CountPixels(none, face, TColor(0xFF0000)), 0);
+    EXPECT_GT(UiPixels::CountPixels(none, face, clWindowText, 80), 0) << "the text None";
+}
+
 TEST_F(CustomizeDialog, SettingsDecideTheControlsAndTheirPlaces) {
     struct Case {
         const char* name;
@@ -266,6 +294,54 @@ TEST_F(CustomizeDialog, DeleteAndClearFreeTheirRecords) {
         EXPECT_EQ(d.LstBxToolBarItems->Count(), answer == IDNO ? 1 : 0);
     }
     EXPECT_FALSE(d.ClearButton->Enabled());
+}
+
+// Dragging with the mouse: an entry onto another moves it there, a command dropped on the item
+// list inserts a button after the selection; without reordering the entries stay put.
+TEST_F(CustomizeDialog, DraggingMovesEntriesAndInsertsCommands) {
+    AddCommands({"Open File", "Print"});
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    UiInput::ShowForm(&d);
+    TListBox* const items = d.LstBxToolBarItems;
+    TListBox* const commands = d.LstBxCommand;
+    const auto rowCentre = [](TListBox* List, int Index) {
+        const TRect row = List->ItemRect(Index);
+        return TPoint(row.Left + 30, (row.Top + row.Bottom) / 2);
+    };
+    const auto drag = [](TListBox* From, TPoint Start, TListBox* To, TPoint End) {
+        UiInput::MouseMove(From, Start.X, Start.Y);
+        UiInput::MousePress(From, mbLeft, Start.X, Start.Y);
+        UiInput::MouseMove(From, Start.X, Start.Y + 10, ssLeft);
+        UiInput::MouseMove(To, End.X, End.Y, ssLeft);
+        UiInput::MouseRelease(To, mbLeft, End.X, End.Y);
+    };
+
+    drag(items, rowCentre(items, 2), items, rowCentre(items, 0));
+    EXPECT_EQ(Entries(), Names({"Save", "Open", "Separator"}));
+    EXPECT_EQ(items->ItemIndex(), 0) << "the moved entry stays selected";
+    EXPECT_TRUE(d.Modified());
+    EXPECT_FALSE(d.TopButton->Enabled());
+    drag(items, rowCentre(items, 1), items, TPoint(30, items->ClientHeight() - 3));
+    EXPECT_EQ(Entries(), Names({"Save", "Open", "Separator"})) << "no entry under the drop";
+
+    drag(commands, rowCentre(commands, 1), items, rowCentre(items, 0));
+    EXPECT_EQ(commands->ItemIndex(), 1) << "the press picked the command";
+    EXPECT_EQ(Entries(), Names({"Save", "Open", "Print", "Separator"}))
+        << "after the selected entry, wherever it was dropped";
+    EXPECT_EQ(items->ItemIndex(), 2);
+    EXPECT_TRUE(d.EntryRecord(2)->IsATBButton);
+
+    customizer->Options()->SetReOrder(false);
+    customizer->Options()->SetAddButton(false);
+    AdvToolBar::TCustomizerForm& fixed = Prepared();
+    UiInput::ShowForm(&fixed);
+    drag(fixed.LstBxToolBarItems, rowCentre(fixed.LstBxToolBarItems, 2), fixed.LstBxToolBarItems,
+         rowCentre(fixed.LstBxToolBarItems, 0));
+    drag(fixed.LstBxCommand, rowCentre(fixed.LstBxCommand, 0), fixed.LstBxToolBarItems,
+         rowCentre(fixed.LstBxToolBarItems, 0));
+    EXPECT_EQ(Entries(), Names({"Open", "Separator", "Save"}));
+    EXPECT_EQ(fixed.LstBxToolBarItems->ItemIndex(), 2) << "the press still selects";
+    EXPECT_FALSE(fixed.Modified());
 }
 
 // Shown by the customizer: placed on the work area, answered by a driver.

@@ -1,11 +1,17 @@
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 
 #include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 #include "tests/kit/UiPrinters.h"
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +54,7 @@ TEST_P(ComboBoxWriteTest, CodeWritesPickItemsAndFireNoChange) {
     if (GetParam().shown) {
         f.Show();
     }
-    const bool list = GetParam().style == csDropDownList;
+    const bool list = GetParam().style != csDropDown;
 
     f.combo->SetItemIndex(1);
     EXPECT_EQ(f.combo->Text(), QStringLiteral("19200"));
@@ -69,11 +75,11 @@ TEST_P(ComboBoxWriteTest, CodeWritesPickItemsAndFireNoChange) {
     EXPECT_EQ(f.combo->Text(), String()) << "an emptied box keeps no text";
 }
 
-INSTANTIATE_TEST_SUITE_P(StylesWithAndWithoutWindow, ComboBoxWriteTest,
-                         ::testing::Values(StyleCase{csDropDown, false},
-                                           StyleCase{csDropDown, true},
-                                           StyleCase{csDropDownList, false},
-                                           StyleCase{csDropDownList, true}));
+INSTANTIATE_TEST_SUITE_P(
+    StylesWithAndWithoutWindow, ComboBoxWriteTest,
+    ::testing::Values(StyleCase{csDropDown, false}, StyleCase{csDropDown, true},
+                      StyleCase{csDropDownList, false}, StyleCase{csDropDownList, true},
+                      StyleCase{csOwnerDrawFixed, false}, StyleCase{csOwnerDrawFixed, true}));
 
 TEST(ComboBoxTest, StateSetBeforeTheWindowExistsShows) {
     ComboForm f(csDropDownList);
@@ -123,6 +129,105 @@ TEST(ComboBoxTest, ChangingTheStyleKeepsItemsAndChoice) {
     EXPECT_EQ(f.Box()->count(), 3);
     EXPECT_EQ(f.combo->ItemIndex(), 2);
     EXPECT_EQ(f.combo->Text(), QStringLiteral("38400"));
+}
+
+// An owner-drawn box: its height follows the item height; the owner draws the chosen item in
+// the closed face and every row of the drop-down, with the highlight brush set for the
+// selected row; without a handler the rows show their text.
+class OwnerDrawnComboTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.combo->SetItemHeight(20);
+        f.combo->OnDrawItem = [this](TWinControl*, int Index, TRect Rect, TOwnerDrawState State) {
+            calls.push_back({Index, Rect, State});
+            TCanvas& canvas = *f.combo->Canvas();
+            canvas.FillRect(Rect);
+            if ((State & odSelected) == 0) {
+                canvas.Brush()->SetColor(kItemColours[Index]);
+                canvas.FillRect(
+                    TRect(Rect.Left + 2, Rect.Top + 2, Rect.Left + 12, Rect.Bottom - 2));
+            }
+        };
+    }
+    struct Call {
+        int index;
+        TRect rect;
+        TOwnerDrawState state;
+    };
+    static constexpr TColor kItemColours[] = {clRed, clLime, clBlue};
+    ComboForm f{csOwnerDrawFixed};
+    std::vector<Call> calls;
+};
+
+TEST_F(OwnerDrawnComboTest, HeightFollowsTheItemHeight) {
+    EXPECT_EQ(f.combo->Height(), 26);
+    f.combo->SetItemHeight(13);
+    EXPECT_EQ(f.combo->Height(), 19);
+    f.combo->SetItemHeight(0);
+    EXPECT_EQ(f.combo->ItemHeight(), 13) << "a row needs a height";
+    f.Show();
+    EXPECT_FALSE(f.Box()->isEditable());
+}
+
+TEST_F(OwnerDrawnComboTest, ClosedFaceShowsTheChosenItemAsDrawn) {
+    auto* const other = new TComboBox(f.form.get());
+    other->SetParent(f.form.get());
+    other->SetBounds(10, 100, 100, 24);
+    f.Show();
+    UiPixels::Render(f.combo);
+    EXPECT_TRUE(calls.empty()) << "no item chosen: nothing to draw";
+    f.combo->SetItemIndex(2);
+    struct Case {
+        bool focused;
+        TColor shown;
+    };
+    for (const Case c : {Case{true, clHighlight}, Case{false, clBlue}}) {
+        SCOPED_TRACE(c.focused);
+        (c.focused ? static_cast<TWinControl*>(f.combo) : other)->SetFocus();
+        UiInput::ProcessEvents();
+        calls.clear();
+        const QImage face = UiPixels::Render(f.combo);
+        ASSERT_FALSE(calls.empty());
+        const Call last = calls.back();
+        EXPECT_EQ(last.index, 2);
+        EXPECT_NE(last.state & odComboBoxEdit, 0u);
+        EXPECT_EQ((last.state & odSelected) != 0, c.focused);
+        EXPECT_GT(last.rect.Top, 0) << "the field inside the frame";
+        EXPECT_LT(last.rect.Bottom, f.combo->Height());
+        EXPECT_LT(last.rect.Right, f.combo->Width() - 10) << "left of the button";
+        EXPECT_TRUE(UiPixels::PixelIs(face, last.rect.Left + 6,
+                                      (last.rect.Top + last.rect.Bottom) / 2, c.shown));
+    }
+}
+
+TEST_F(OwnerDrawnComboTest, DropDownRowsAreDrawnByTheOwner) {
+    f.combo->SetItemIndex(1);
+    f.Show();
+    f.Box()->showPopup();
+    UiInput::ProcessEvents();
+    QAbstractItemView* const view = f.Box()->view();
+    calls.clear();
+    const QImage rows = view->grab().toImage();
+    f.Box()->hidePopup();
+    ASSERT_GE(calls.size(), 3u);
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.index);
+        EXPECT_EQ(call.rect.Bottom - call.rect.Top, 20);
+        EXPECT_EQ(call.state & odComboBoxEdit, 0u);
+        const bool selected = call.index == 1;
+        EXPECT_EQ((call.state & odSelected) != 0, selected);
+        const TColor expected = selected ? clHighlight : kItemColours[call.index];
+        EXPECT_TRUE(UiPixels::PixelIs(rows, call.rect.Left + 6,
+                                      (call.rect.Top + call.rect.Bottom) / 2, expected));
+        EXPECT_TRUE(UiPixels::PixelIs(rows, call.rect.Right - 4,
+                                      (call.rect.Top + call.rect.Bottom) / 2,
+                                      selected ? clHighlight : clWindow))
+            << "the brush the owner was given";
+    }
+    f.combo->OnDrawItem = nullptr;
+    const QImage plain = view->grab().toImage();
+    EXPECT_GT(UiPixels::CountPixels(plain, TRect(0, 0, 40, 20), clWindowText, 80), 0)
+        << "the default draws the text";
 }
 
 }  // namespace

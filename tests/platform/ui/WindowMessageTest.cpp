@@ -333,6 +333,7 @@ TEST(WindowMessageTest, TheFilterMayRetargetOrStopAKeyAndSeesEveryRepeat) {
         QCoreApplication::sendEvent(first->Widget(), &press);
     }
     UiInput::PressKey(first, 'X', 0, QStringLiteral("x"));
+    UiInput::SetKeyState('B', false);  // only pressed above: up again for the tests that follow
 
     const std::vector<std::pair<UINT, WPARAM>> none;
     EXPECT_EQ(Summary(first->Of({WM_KEYDOWN, WM_CHAR, WM_KEYUP})), none);
