@@ -83,6 +83,7 @@ TEST_F(CompactPopupKeys, TheCompactButtonsKeyTipOpensThePopupInKeyTipMode) {
             << String::fromUtf16(tip).toStdString();
     }
     EXPECT_EQ(PopupFocus(), clone);
+    EXPECT_EQ(clone->Perform(WM_GETDLGCODE), DLGC_WANTARROWS) << "the arrows come to the clone";
     EXPECT_TRUE(clicks.empty());
 }
 
