@@ -624,6 +624,17 @@ private:
     void TypeKeyTipKey(IRibbonPage* Page, std::uint16_t Key);
     void MoveFocusAcross(TWinControl* Sender, bool Forward);
     bool RibbonKeyDown(TMessage& Message);
+    static void FocusWhenPossible(TWinControl* Control);
+    // Adds the key-tip character of Key to the page's typed text; false for a key that types
+    // none.
+    static bool AppendKeyTipChar(IRibbonPage* Page, std::uint16_t Key);
+    // Keys in a compact popup (ToolBarRibbonKeysPopup.cpp), on the clone or its buttons. The
+    // page of the toolbar a clone in a compact popup stands for; none for other toolbars.
+    IRibbonPage* CompactPage() const;
+    bool PopupKeyDown(std::uint16_t Key);
+    void PopupButtonKeyDown(TWinControl* Sender, std::uint16_t Key);
+    bool PopupSharedKey(IRibbonPage* Page, std::uint16_t Key);
+    bool TypePopupKeyTipKey(IRibbonPage* Page, std::uint16_t Key);
     void RibbonFocusChanged(const TMessage& Message);
     bool RibbonVisibilityChanged(TMessage& Message);
     void ShowDisabledControlHint(THintInfo& Info) const;

@@ -37,12 +37,6 @@ bool IsArrowKey(std::uint16_t Key) {
     return Key >= VK_LEFT && Key <= VK_DOWN;
 }
 
-void FocusWhenPossible(TWinControl* Control) {
-    if (Control != nullptr && Control->CanFocus()) {
-        Control->SetFocus();
-    }
-}
-
 // Items the keyboard never lands on inside a toolbar.
 bool SkippedInFocusOrder(const TWinControl* Control) {
     return dynamic_cast<const THintWindow*>(Control) != nullptr ||
@@ -52,7 +46,25 @@ bool SkippedInFocusOrder(const TWinControl* Control) {
 
 }  // namespace
 
+void TAdvCustomToolBar::FocusWhenPossible(TWinControl* Control) {
+    if (Control != nullptr && Control->CanFocus()) {
+        Control->SetFocus();
+    }
+}
+
+bool TAdvCustomToolBar::AppendKeyTipChar(IRibbonPage* Page, std::uint16_t Key) {
+    if (!IsKeyTipCode(Key)) {
+        return false;
+    }
+    Page->SetShortCutChars(Page->ShortCutChars() + KeyTipChar(Key));
+    return true;
+}
+
+// A compact toolbar's clone answers for the pager of the page its toolbar sits on.
 IRibbonPager* TAdvCustomToolBar::KeyPager() const {
+    if (dynamic_cast<TCompactWindow*>(Parent()) != nullptr && selfClone_ != nullptr) {
+        return selfClone_->KeyPager();
+    }
     if (IRibbonPager* const pager = RibbonPagerOfPage()) {
         return pager;
     }
@@ -118,6 +130,9 @@ void TAdvCustomToolBar::RibbonFocusChanged(const TMessage& Message) {
 // A key on the toolbar itself (the menu loop has had it first); the inherited handling follows
 // unless the toolbar is gone.
 bool TAdvCustomToolBar::RibbonKeyDown(TMessage& Message) {
+    if (dynamic_cast<TCompactWindow*>(Parent()) != nullptr) {
+        return PopupKeyDown(std::uint16_t(Message.WParam));
+    }
     auto* const page = dynamic_cast<IRibbonPage*>(Parent());
     if (page == nullptr) {
         return false;
@@ -145,16 +160,14 @@ bool TAdvCustomToolBar::RibbonKeyDown(TMessage& Message) {
 // Typing while the page shows its toolbars' key tips: a key tip character is added to the
 // typed text and matched; any other key ends the mode, and Esc goes back to the tabs' tips.
 void TAdvCustomToolBar::TypeKeyTipKey(IRibbonPage* Page, std::uint16_t Key) {
-    if (!IsKeyTipCode(Key)) {
+    if (!AppendKeyTipChar(Page, Key)) {
         Page->HideToolBarShortCutHints();
         if (IRibbonPager* const pager = RibbonPagerOfPage(); pager && Key == VK_ESCAPE) {
             pager->ShowTabShortCutHints();
         }
         return;
     }
-    const String typed = Page->ShortCutChars() + KeyTipChar(Key);
-    Page->SetShortCutChars(typed);
-    if (Page->HandleToolBarShortCutKey(typed)) {
+    if (Page->HandleToolBarShortCutKey(Page->ShortCutChars())) {
         Page->HideToolBarShortCutHints();
     }
 }
@@ -162,6 +175,15 @@ void TAdvCustomToolBar::TypeKeyTipKey(IRibbonPage* Page, std::uint16_t Key) {
 void TAdvCustomToolBar::GlowButtonKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState) {
     auto* const sender = dynamic_cast<TWinControl*>(Sender);
     if (sender == nullptr) {
+        return;
+    }
+    // The buttons keep this handler while they sit on the clone in the compact popup.
+    if (compact_ && selfClone_ != nullptr && selfClone_->ContainsControl(sender)) {
+        selfClone_->PopupButtonKeyDown(sender, Key);
+        return;
+    }
+    if (CompactPage() != nullptr) {
+        PopupButtonKeyDown(sender, Key);
         return;
     }
     // A key tip fired from here may free the toolbar.
@@ -193,7 +215,8 @@ void TAdvCustomToolBar::GlowButtonKeyDown(TObject* Sender, std::uint16_t& Key, T
 }
 
 // Left and Right walk the toolbar's focusable items; past either end they go on in the
-// next or previous toolbar of the page, wrapping around.
+// next or previous toolbar of the page, wrapping around. In a compact popup they wrap around
+// its own items.
 void TAdvCustomToolBar::MoveFocusAcross(TWinControl* Sender, bool Forward) {
     std::vector<TWinControl*> order;
     GetTabOrderList(order);
@@ -209,6 +232,10 @@ void TAdvCustomToolBar::MoveFocusAcross(TWinControl* Sender, bool Forward) {
     const bool atEnd = Forward ? index == list.Count() - 1 : index == 0;
     if (!atEnd) {
         FocusWhenPossible(static_cast<TWinControl*>(list.Items(index + (Forward ? 1 : -1))));
+        return;
+    }
+    if (CompactPage() != nullptr) {
+        FocusWhenPossible(static_cast<TWinControl*>(list.Items(Forward ? 0 : list.Count() - 1)));
         return;
     }
     auto* const page = dynamic_cast<IRibbonPage*>(Parent());

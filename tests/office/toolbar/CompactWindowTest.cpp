@@ -131,6 +131,23 @@ TEST_F(CompactPopup, HidesAtTheTickAfterLosingTheActivation) {
     EXPECT_EQ(resizes, 2) << "the form's height went one up and back for its menu bar";
 }
 
+// Another compact button pressed while a popup is open opens its own; this one hides at the
+// tick and tells the pager whose popup closed (the pager presses the button under the cursor
+// when the press went to the closing popup instead).
+TEST_F(CompactPopup, AnotherCompactButtonOpensItsPopupAndThisOneCloses) {
+    AdvToolBar::TAdvToolBar* const second = NewRibbonToolBar({"Undo", "Redo"}, 300);
+    second->SwitchCompact(true);
+    TAdvGlowButton* const secondButton = CompactButton(second);
+    Open();
+    UiInput::Click(secondButton, 5, 5);
+    clock.Advance(20);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(pager_->lastDroppedCompactBtn, button);
+    EXPECT_TRUE(second->CompactWindow()->Visible());
+    EXPECT_TRUE(secondButton->Down());
+}
+
 TEST_F(CompactPopup, HidingAtTheTickHidesTheKeyTipsInside) {
     Open();
     AdvToolBar::TAdvCustomToolBar* const clone = toolBar_->SelfClone();

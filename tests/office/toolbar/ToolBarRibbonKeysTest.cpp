@@ -76,6 +76,11 @@ TEST_F(ToolBarRibbonKeys, TheToolBarHandsTheFocusToItsFirstFocusableButton) {
     EXPECT_EQ(Focused(), buttons[u"D"_s]);
 }
 
+// A page's toolbar keeps the arrow keys for its own moves (off a page only its menu loop does).
+TEST_F(ToolBarRibbonKeys, APageToolBarWantsTheArrows) {
+    EXPECT_EQ(middle->Perform(WM_GETDLGCODE), DLGC_WANTARROWS);
+}
+
 TEST_F(ToolBarRibbonKeys, FirstAndLastFocusControls) {
     EXPECT_EQ(middle->GetFirstFocusControl(true), buttons[u"C"_s]);
     EXPECT_EQ(middle->GetLastFocusControl(true), buttons[u"D"_s]);
