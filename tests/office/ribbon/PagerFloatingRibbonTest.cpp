@@ -9,6 +9,8 @@
 #include "office/ribbon/TabSettings.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/stylers/VistaBackgrounds.h"
+#include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/PopupWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowApi.h"
@@ -80,6 +82,18 @@ TEST_F(FloatingRibbon, ACompactToolBarsButtonAndCopyTakeItsHeightInThePopup) {
     if (AdvToolBar::TAdvCustomToolBar* const copy = toolBars[1]->SelfClone()) {
         EXPECT_EQ(copy->Height(), toolBars[1]->Height());
     }
+}
+
+// A compact toolbar's popup opened from inside takes the activation without closing it.
+TEST_F(FloatingRibbon, ACompactPopupOpenedInsideKeepsIt) {
+    toolBars[1]->SetCompact(true);
+    Open();
+    toolBars[1]->ShowCompactWindow(toolBars[1]->CompactButton());
+    ASSERT_NE(toolBars[1]->CompactWindow(), nullptr);
+    EXPECT_TRUE(toolBars[1]->CompactWindow()->Visible());
+    clock.Advance(30);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    EXPECT_TRUE(Popup()->HideOnDeActivate()) << "restored once the compact popup shows";
 }
 
 TEST_F(FloatingRibbon, PopupIsATopLevelWindowWithTheStylersBorderColour) {
