@@ -1,15 +1,8 @@
-// The pager's operations that its later parts fill: the key hook, the collapse and the saved
-// state.
+// The pager's operation that a later part fills: the watch on its parent form.
 #include "office/ribbon/AdvToolBarPager.h"
 
 namespace AdvToolBar {
 
-void TAdvToolBarPager::LoadState() {}
-void TAdvToolBarPager::SaveState() {}
-void TAdvToolBarPager::InstallRibbonKeyHook() {}
-void TAdvToolBarPager::RemoveRibbonKeyHook() {}
 void TAdvToolBarPager::SubclassParentForm() {}
-void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
-void TAdvToolBarPager::SetExpanded(bool) {}
 
 }  // namespace AdvToolBar

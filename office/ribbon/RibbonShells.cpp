@@ -6,14 +6,6 @@
 
 namespace AdvToolBar {
 
-TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner) : TCustomForm(AOwner, 0) {
-    SetBorderStyle(bsNone);
-}
-
-IRibbonPager* TMinimizedRibbonWindow::Pager() const {
-    return pager_;
-}
-
 TAdvQuickAccessToolBar::TAdvQuickAccessToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
 }

@@ -45,10 +45,6 @@ bool FindSysShadowProc(HWND Window, LPARAM Data) {
 
 }  // namespace
 
-void TAdvToolBarForm::FollowWidthWithHideState() {
-    // The ribbon's hide state comes with its collapse.
-}
-
 bool TAdvToolBarForm::MaximizedWithoutGlassTabs() const {
     return WindowState() == wsMaximized && !IsGlassMaximized();
 }

@@ -11,6 +11,7 @@
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
+#include "office/toolbar/ToolBarPersistence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/DemoSlider.h"
@@ -229,6 +230,13 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
     AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
     AddRibbonDemoDockPanel(form, pager);
+    // Read once everything is placed: a collapsed ribbon leaves the controls below in place.
+    AdvToolBar::TPersistence* const settings = pager->Persistence();
+    settings->SetLocation(AdvToolBar::plIniFile);
+    settings->SetKey(QString::fromLatin1(RibbonDemoLayout::kStateFile));
+    settings->SetSection(pager->Name());
+    settings->SetEnabled(true);
+    pager->LoadState();
     return form;
 }
 

@@ -3,6 +3,7 @@
 // on glass, reached through the fake composition library.
 #include "gdiplus/AdvGDIPTypes.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/PageCaption.h"
 #include "office/ribbon/TabSettings.h"
 #include "office/ribbon/ToolBarForm.h"
 #include "office/toolbar/ToolBarUnit.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/WorkAreaHook.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/ribbon/GlassSystem.h"
+#include "tests/office/ribbon/RibbonDoubles.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,30 @@ TEST_F(ToolBarFormFrame, AnAutoHidingTaskBarLeavesAMaximizedFormFourPixelsShorte
     const auto [hiddenBarHeight, hiddenBarMaxY] = maximizedHeight(true);
     EXPECT_EQ(hiddenBarHeight, height - 4);
     EXPECT_EQ(hiddenBarMaxY, hiddenBarHeight);
+}
+
+TEST_F(ToolBarFormFrame, ANarrowFormShowsOnlyTheRibbonsCaption) {
+    AdvToolBar::TAdvToolBarForm& form = NewForm(400, 300);
+    auto* const pager = new AdvToolBar::TAdvToolBarPager(&form);
+    pager->SetParent(&form);
+    pager->Update();
+    auto* const appButton = new RibbonDoubles::ZAreRavirUduvev(&form);
+    appButton->SetParent(pager);
+    const int height = pager->Height();
+    const auto expectHidden = [&](bool Hidden, const char* Step) {
+        SCOPED_TRACE(Step);
+        EXPECT_EQ(pager->HideState(), Hidden);
+        EXPECT_EQ(pager->Height(), Hidden ? pager->Caption()->Height() : height);
+        EXPECT_EQ(appButton->Visible(), !Hidden);
+    };
+    form.SetWidth(300);
+    expectHidden(false, "300 from wider");
+    form.SetWidth(299);
+    expectHidden(true, "299");
+    form.SetWidth(300);
+    expectHidden(true, "300 from narrower");
+    form.SetWidth(301);
+    expectHidden(false, "301");
 }
 
 // A ribbon form on glass: the fake composition library, the style services, Windows 7.
