@@ -67,6 +67,9 @@ TEST_F(ToolBarFormFrame, TheEdgesAndCornerSquaresSizeInTheNormalState) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormHitAt(form, c.x, c.y), c.hit) << c.x << ", " << c.y;
     }
+    form.SetSubclassAsRibbon(false);
+    EXPECT_EQ(FormHitAt(form, 1, 100), HTCLIENT) << "a plain form";
+    form.SetSubclassAsRibbon(true);
     form.SetWindowState(wsMaximized);
     EXPECT_EQ(FormHitAt(form, 1, 100), HTCLIENT) << "maximized: the inherited answer";
     EXPECT_EQ(FormHitAt(form, 10, 10), HTCLIENT);

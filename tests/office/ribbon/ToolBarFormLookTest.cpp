@@ -225,6 +225,15 @@ TEST_F(ToolBarFormLook, AMaximizedFormFillingItsWorkAreaIsFramedShort) {
     EXPECT_NE(PixelAt(image, w - 1, h / 2), kPlainBorder);
 }
 
+TEST_F(ToolBarFormLook, AutoScaleStopsAFormOfItsOwnResolutionScaling) {
+    AdvToolBar::TAdvToolBarForm form(nullptr, 0);
+    form.SetPixelsPerInch(120);
+    ASSERT_TRUE(form.Scaled());
+    form.SetAutoScale(true);
+    EXPECT_TRUE(form.AutoScale());
+    EXPECT_FALSE(form.Scaled());
+}
+
 TEST_F(ToolBarFormLook, WhetherAMaximizedFormFillsItsWorkArea) {
     const TWorkAreaHookScope workArea(TRect(0, 0, 800, 560));
     const struct {
