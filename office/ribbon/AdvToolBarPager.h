@@ -32,6 +32,7 @@ class TAdvPage;
 class TAdvPageCaption;
 class TAdvPageScrollButton;
 class TAdvQuickAccessToolBar;
+class TCaptionLayer;
 class TAdvToolBarOfficeStyler;
 class TCaptionAppearance;
 struct TTabFace;
@@ -317,6 +318,18 @@ public:
     // Shaded glass tabs on a maximized form from Windows 7 on keep their glass.
     bool IsGlassMaximized() const;
 
+    // ---- the caption layer and the window region on glass ----
+    // Made on glass (not while designing), then placed.
+    void CreateCaptionLayer();
+    TCaptionLayer* CaptionLayer() const { return captionLayer_; }
+    // Cuts the top-right corner out of the window on glass; ClearRegion gives it back.
+    void UpdateRegion();
+    void ClearRegion();
+    bool RegionSet() const { return regionSet_; }
+    void Resize() override;
+    // On glass the caption band keeps its height.
+    void HoldGlassCaptionHeight();
+
     // ---- caption, MDI, help and expand/collapse buttons ----
     void SetCaptionButtons(TCaptionButtons Value);
     void SetShowHelpButton(bool Value);
@@ -521,6 +534,10 @@ private:
     bool useCaptionLayer_ = true;
     bool tabBackGroundShaded_ = false;
     bool updateHelpButtonRes_ = false;
+    TCaptionLayer* captionLayer_ = nullptr;
+    bool regionSet_ = false;
+    // WM_ERASEBKGND: glass is not erased; true when taken.
+    bool EraseOnGlass(TMessage& Message) const;
 
     // Life cycle.
     bool firstRun_ = true;

@@ -92,6 +92,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     expandedHeight_ = Height();
     SetAlign(alTop);
     SetHeight(149);
+    CreateCaptionLayer();
 }
 
 void TAdvToolBarPager::LoadOptionPictures() {
@@ -250,6 +251,9 @@ void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
 }
 
 void TAdvToolBarPager::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_ERASEBKGND && EraseOnGlass(Message)) {
+        return;
+    }
     TCustomControl::WndProc(Message);
     if (Message.Msg == WM_NCHITTEST) {
         HandleNonClientHitTest(Message);

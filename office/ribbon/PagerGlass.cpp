@@ -57,7 +57,7 @@ void TAdvToolBarPager::SetIsAeroVista(bool Value) {
     isAeroVista_ = Value;
     if (Value) {
         SetControlStyle(ControlStyle() | csParentBackground);
-        UpdateCaptionLayer();
+        CreateCaptionLayer();
         Resize();
     } else {
         SetControlStyle(ControlStyle() & ~csParentBackground);

@@ -14,6 +14,7 @@ void TAdvToolBarPager::ShadeTabBackGroundOnGlass() {
 }
 
 void TAdvToolBarPager::CaptionChanged() {
+    HoldGlassCaptionHeight();
     AlignPages();
     UpdateCaptionButtons(true);
     if (isAeroVista_ && !HasState(csDesigning | csLoading)) {

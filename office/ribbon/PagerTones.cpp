@@ -185,6 +185,9 @@ void TAdvToolBarPager::DisableMetro() {
     UpdateMDIButtons(false);
     UpdateHelpButton();
     UpdateExpCollapsButton();
+    if (auto* const form = dynamic_cast<TAdvToolBarForm*>(Parent())) {
+        form->DisableMetro();
+    }
     for (int i = 0; i < AdvPageCount(); ++i) {
         AdvPages(i)->UpdateCompactButtonStyles();
     }
@@ -250,6 +253,7 @@ void TAdvToolBarPager::SetColorTones(const TColorTones& ATones) {
     UpdateExpCollapsButton();
     if (auto* const form = dynamic_cast<TAdvToolBarForm*>(Parent())) {
         form->SetColorTones(ATones);
+        form->SetBorderPenWidth(2);
     }
     RetoneToolBars();
     SendToAppButton(WM_TBSETMETRO, 1);
@@ -336,6 +340,10 @@ void TAdvToolBarPager::SetOfficeTones(const TOfficeTones& ATones, TGroupStyle Gr
     if (office2013) {
         if (auto* const form = dynamic_cast<TAdvToolBarForm*>(Parent())) {
             form->SetColorTones(tones);
+            form->SetThickBorder(false);
+            form->SetBorderColor(app.AppButtonColor());
+            form->SetBorderPenWidth(1);
+            form->SetOffice2013(true);
         }
         CurrentColorTones.Background.BrushColor = tabBackground;
         CurrentColorTones.Background.BorderColor = tabBackground;

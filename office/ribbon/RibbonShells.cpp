@@ -6,18 +6,6 @@
 
 namespace AdvToolBar {
 
-TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner) : TForm(AOwner) {
-    borderWidth_ = 2;
-    created_ = true;
-}
-
-TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner, int Dummy) : TForm(AOwner, Dummy) {
-    created_ = true;
-}
-
-// The tones look of the form comes with the ribbon form's frame.
-void TAdvToolBarForm::SetColorTones(const TColorTones&) {}
-
 TAdvQuickAccessToolBar::TAdvQuickAccessToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
 }

@@ -7,6 +7,7 @@
 #include "gdiplus/AdvStyleIF.h"
 #include "office/ribbon/MinimizedRibbonWindow.h"
 #include "office/ribbon/RibbonHosts.h"
+#include "office/ribbon/ToolBarForm.h"
 #include "platform/core/DbgList.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/CustomControl.h"
@@ -20,60 +21,6 @@ class TPopupMenu;
 namespace AdvToolBar {
 
 class TAdvToolBarPager;
-
-// The form class meant to host a ribbon in its top row.
-class TAdvToolBarForm : public TForm, public IAdvTones {
-public:
-    explicit TAdvToolBarForm(TComponent* AOwner);
-    // CreateNew: the form without a designed layout; the tones-look border is one pixel.
-    TAdvToolBarForm(TComponent* AOwner, int Dummy);
-
-    void SetColorTones(const TColorTones& ATones) override;
-
-    bool SubclassAsRibbon() const { return subClassAsRibbon_; }
-    bool NoDropShadow() const { return noDropShadow_; }
-    bool SingleBorder() const { return singleBorder_; }
-    bool ThickBorder() const { return thickBorder_; }
-    bool SizeGrip() const { return sizeGrip_; }
-    TColor SizeGripColor() const { return sizeGripColor_; }
-    bool AutoScale() const { return autoScale_; }
-    int BorderPenWidth() const { return borderWidth_; }
-    // Tones arrived while loading; they are applied once the form has loaded.
-    bool DoSetMetro() const { return doSetMetro_; }
-    bool Created() const { return created_; }
-    // A maximized form that covers the whole work area; never so until the form sizes itself.
-    bool FillsWorkArea() const { return false; }
-
-    TNotifyEvent OnActivate;
-
-private:
-    bool subClassAsRibbon_ = true;
-    bool isAeroVista_ = false;
-    bool isWin7_ = false;
-    bool activated_ = false;
-    bool internalActivate_ = false;
-    bool created_ = false;
-    bool destroying_ = false;
-    TWindowState oldWndState_ = wsNormal;
-    int maxX_ = 0;
-    int maxY_ = 0;
-    bool updatingSize_ = false;
-    bool doNotSizeWindow_ = false;
-    bool switchingOnXP_ = false;
-    bool singleBorder_ = false;
-    bool thickBorder_ = false;
-    bool noDropShadow_ = false;
-    bool sizeGrip_ = false;
-    TColor sizeGripColor_ = TColor(0x00F2BC00);
-    bool itones_ = false;
-    bool office2013_ = false;
-    bool itonesBeingSet_ = false;
-    bool doSetMetro_ = false;
-    TColor borderClr_ = clNone;
-    int borderWidth_ = 0;
-    HWND sysShadowHandle_ = nullptr;
-    bool autoScale_ = false;
-};
 
 // The row of buttons a ribbon shows in its caption band or below it.
 class TAdvQuickAccessToolBar : public TCustomControl, public IQuickAccessToolBar {

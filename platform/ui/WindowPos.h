@@ -24,5 +24,7 @@ inline constexpr UINT SWP_NOACTIVATE = 0x0010;
 inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
 inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
 inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
+// The owner keeps its place in the stacking order.
+inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 // The window's state (normal, minimised, maximised) changes.
 inline constexpr UINT SWP_STATECHANGED = 0x8000;

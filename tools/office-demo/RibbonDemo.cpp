@@ -7,8 +7,10 @@
 #include "office/ribbon/PageCaption.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/ribbon/TabSettings.h"
+#include "office/ribbon/ToolBarForm.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/DockPanel.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -148,13 +151,52 @@ void AddRibbonDemoWidthSlider(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager, 
 }
 
 void AddRibbonDemoButton(TForm* Form, const char* Name, const char* Caption, int Left,
-                         std::function<void()> Action) {
+                         std::function<void()> Action, int Row = 0) {
     auto* const button = new TButton(Form);
     button->SetName(QString::fromLatin1(Name));
     button->SetCaption(QString::fromLatin1(Caption));
     button->SetParent(Form);
-    button->SetBounds(Left, RibbonDemoPager(Form)->Height() + 12, 100, 26);
+    button->SetBounds(Left, RibbonDemoPager(Form)->Height() + 12 + Row * 34, 100, 26);
     button->OnClick = [Action = std::move(Action)](TObject*) { Action(); };
+}
+
+// A dock panel of two toolbars the "Dock panel" button swaps with the ribbon; the ribbon is
+// in first.
+void AddRibbonDemoDockPanel(AdvToolBar::TAdvToolBarForm* Form,
+                            AdvToolBar::TAdvToolBarPager* Pager) {
+    auto* const dock = new AdvToolBar::TAdvDockPanel(Form);
+    dock->SetName(QStringLiteral("RibbonDock"));
+    dock->SetAlign(AdvToolBar::daTop);
+    dock->SetParent(Form);
+    dock->SetToolBarStyler(RibbonDemoStyler(Form));
+    struct DockToolBar {
+        const char* caption;
+        const char* buttons[3];
+    };
+    for (const DockToolBar& bar : {DockToolBar{"File", {"New", "Open", "Save"}},
+                                   DockToolBar{"Edit", {"Cut", "Copy", "Paste"}}}) {
+        auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
+        toolBar->SetCaption(QString::fromLatin1(bar.caption));
+        toolBar->SetParent(dock);
+        for (const char* const name : bar.buttons) {
+            auto* const button = new TAdvGlowButton(Form);
+            button->SetCaption(QString::fromLatin1(name));
+            button->SetBounds(0, 0, RibbonDemoLayout::kButtonWidth,
+                              RibbonDemoLayout::kButtonHeight);
+            toolBar->AddToolBarControl(button);
+        }
+    }
+    Form->InitRibbonAndDockPanel(Pager, dock);
+    AddRibbonDemoButton(
+        Form, "DockPanel", "Dock panel", 8,
+        [Form, Pager, dock] {
+            if (Pager->Parent() == Form) {
+                Form->SwitchFromRibbonToDockPanel(Pager, dock);
+            } else {
+                Form->SwitchFromDockPanelToRibbon(dock, Pager);
+            }
+        },
+        1);
 }
 
 }  // namespace
@@ -164,8 +206,14 @@ TColorTones RibbonDemoTones() {
 }
 
 TForm* CreateRibbonDemo(TComponent* Owner) {
-    TForm* const form = NewDemoForm(Owner, QStringLiteral("Ribbon"), 260, 70,
-                                    RibbonDemoLayout::kFormWidth, RibbonDemoLayout::kFormHeight);
+    // The ribbon's form: the ribbon's caption band takes the place of the window's caption.
+    auto* const form = new AdvToolBar::TAdvToolBarForm(Owner, 0);
+    form->SetCaption(QStringLiteral("Ribbon"));
+    form->SetBounds(260, 70, RibbonDemoLayout::kFormWidth, RibbonDemoLayout::kFormHeight);
+    form->SetColor(clBtnFace);
+    form->SetSizeGrip(true);
+    // The window decides its frame now, so the layout below gets the whole window.
+    form->HandleNeeded();
     AdvToolBar::TAdvToolBarPager* const pager = AddRibbonDemoPager(form);
     // The tabs end before the help and expand/collapse buttons at the strip's right.
     pager->TabSettings()->SetEndMargin(RibbonDemoLayout::kTabEndMargin);
@@ -181,6 +229,7 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     AddRibbonDemoButton(form, "Luna", "Luna", 332,
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
     AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
+    AddRibbonDemoDockPanel(form, pager);
     // Read once everything is placed: a collapsed ribbon leaves the controls below in place.
     AdvToolBar::TPersistence* const settings = pager->Persistence();
     settings->SetLocation(AdvToolBar::plIniFile);
@@ -234,4 +283,9 @@ TForm* RibbonDemoDocument(TForm* Form, int Index) {
 
 TDemoSlider* RibbonDemoWidthSlider(TForm* Form) {
     return dynamic_cast<TDemoSlider*>(Form->FindComponent(QStringLiteral("RibbonWidth")));
+}
+
+AdvToolBar::TAdvDockPanel* RibbonDemoDockPanel(TForm* Form) {
+    return dynamic_cast<AdvToolBar::TAdvDockPanel*>(
+        Form->FindComponent(QStringLiteral("RibbonDock")));
 }

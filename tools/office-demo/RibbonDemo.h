@@ -5,9 +5,11 @@
 // caption buttons, the help and the expand/collapse button, and takes its colours from an
 // office styler of the form. Below it, "Next page" shows the next page, "Tones" colours the
 // ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
-// slider sets the ribbon's width. The "Ribbon MDI" demo is an MDI frame under the same ribbon
-// (its first three pages) with two documents, whose buttons the ribbon shows while a document
-// is maximized. The "Ribbon" form's ribbon comes back collapsed when it was left collapsed.
+// slider sets the ribbon's width; the form is a ribbon form without a window caption, and "Dock
+// panel" swaps the ribbon and a dock panel of two toolbars. The "Ribbon MDI" demo is an MDI frame
+// under the same ribbon (its first three pages) with two documents, whose buttons the ribbon shows
+// while a document is maximized. The "Ribbon" form's ribbon comes back collapsed when it was left
+// collapsed.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -18,6 +20,7 @@ class TDemoSlider;
 class TForm;
 
 namespace AdvToolBar {
+class TAdvDockPanel;
 class TAdvToolBarOfficeStyler;
 class TAdvToolBarPager;
 }  // namespace AdvToolBar
@@ -51,9 +54,11 @@ TForm* CreateRibbonMdiDemo(TComponent* Owner);
 // The parts of a form made by CreateRibbonDemo or CreateRibbonMdiDemo.
 AdvToolBar::TAdvToolBarPager* RibbonDemoPager(TForm* Form);
 AdvToolBar::TAdvToolBarOfficeStyler* RibbonDemoStyler(TForm* Form);
-// "NextPage", "Tones", "Office2013", "Luna".
+// "NextPage", "Tones", "Office2013", "Luna", "DockPanel".
 TButton* RibbonDemoButton(TForm* Form, const char* Name);
 TButton* RibbonDemoNextPageButton(TForm* Form);
 // The documents of a form made by CreateRibbonMdiDemo: 0 and 1.
 TForm* RibbonDemoDocument(TForm* Form, int Index);
 TDemoSlider* RibbonDemoWidthSlider(TForm* Form);
+// The dock panel of a form made by CreateRibbonDemo (off the form while the ribbon is in).
+AdvToolBar::TAdvDockPanel* RibbonDemoDockPanel(TForm* Form);

@@ -13,6 +13,7 @@
 #include "platform/ui/StyleServices.h"
 #include "platform/ui/WindowPaint.h"
 #include "tests/kit/UiInput.h"
+#include "tests/office/ribbon/GlassSystem.h"
 #include "tests/office/ribbon/RibbonDoubles.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 
@@ -25,35 +26,7 @@
 
 namespace {
 
-std::int32_t GlassCompositionOn(std::int32_t* Enabled) {
-    *Enabled = 1;
-    return 0;
-}
-
-// The system as glass needs it: the composition library reports composition on, and the
-// style services paint; either can be left out.
-class GlassSystem {
-public:
-    GlassSystem(bool Composition, bool Styles) {
-        if (Composition) {
-            winapi::ModuleImage dwm;
-            dwm.Exports["DwmIsCompositionEnabled"] =
-                reinterpret_cast<winapi::FARPROC>(&GlassCompositionOn);
-            profile_.SetModule(QStringLiteral("DWMAPI.DLL"), dwm);
-        }
-        if (Styles) {
-            styles_.emplace();
-        }
-    }
-    // The composition loader keeps the library it found; the next system brings its own.
-    ~GlassSystem() { AdvDWM::FinalizeUnit(); }
-    GlassSystem(const GlassSystem&) = delete;
-    GlassSystem& operator=(const GlassSystem&) = delete;
-
-private:
-    winapi::ScopedVersionProfile profile_;
-    std::optional<TStyleServicesScope> styles_;
-};
+using RibbonGlass::GlassSystem;
 
 // Records the part of itself each paint covers.
 class TPaintAreaPager : public AdvToolBar::TAdvToolBarPager {
