@@ -460,6 +460,8 @@ protected:
     virtual void InvalidateTabStrip();
 
 private:
+    // Drops the page from the list without choosing another to show.
+    void ForgetAdvPage(int Index);
     friend class TAdvPage;
 
     void ChangeActivePage(int Index);

@@ -40,6 +40,17 @@ void TAdvToolBarPager::RemoveAdvPage(TAdvPage* AdvPage) {
     if (index < 0) {
         return;
     }
+    if (HasState(csDestroying)) {
+        // Freed with its owner: the other pages' toolbars may be gone already, so no page is
+        // shown in its place and no event reaches a form that is being taken apart.
+        ForgetAdvPage(index);
+        if (index == activePageIndex_) {
+            activePageIndex_ = -1;
+        } else if (index < activePageIndex_) {
+            --activePageIndex_;
+        }
+        return;
+    }
     if (index == activePageIndex_) {
         SelectNextPage(true);
     }
@@ -49,12 +60,17 @@ void TAdvToolBarPager::RemoveAdvPage(TAdvPage* AdvPage) {
     if (index < activePageIndex_) {
         --restore;
     }
-    advPages_->Delete(index);
-    AdvPage->advToolBarPager_ = nullptr;
-    if (shownPage_ == AdvPage) {
+    ForgetAdvPage(index);
+    SetActivePageIndex(restore);
+}
+
+void TAdvToolBarPager::ForgetAdvPage(int Index) {
+    TAdvPage* const page = AdvPages(Index);
+    advPages_->Delete(Index);
+    page->advToolBarPager_ = nullptr;
+    if (shownPage_ == page) {
         shownPage_ = nullptr;
     }
-    SetActivePageIndex(restore);
 }
 
 void TAdvToolBarPager::MoveAdvPage(int CurIndex, int NewIndex) {

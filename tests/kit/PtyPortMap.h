@@ -2,15 +2,13 @@
 // qv61/ports.ini maps COM names to devices, and restores the variable afterwards.
 #pragma once
 
-#include <QtCore/QTemporaryDir>
+#include "tests/kit/ScopedConfigHome.h"
 
-#include <optional>
 #include <string>
 
 class PtyPortMap {
 public:
     PtyPortMap();
-    ~PtyPortMap();
     PtyPortMap(const PtyPortMap&) = delete;
     PtyPortMap& operator=(const PtyPortMap&) = delete;
 
@@ -21,7 +19,6 @@ public:
     std::string FilePath() const;
 
 private:
-    QTemporaryDir dir_;
+    ScopedConfigHome home_;
     std::string entries_;
-    std::optional<std::string> previous_;
 };

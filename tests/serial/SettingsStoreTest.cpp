@@ -3,12 +3,9 @@
 #include "platform/core/StringList.h"
 #include "platform/system/Registry.h"
 #include "serial/SettingsValues.h"
+#include "tests/kit/ScopedConfigHome.h"
 #include "tests/serial/CommFixture.h"
 
-#include <QtCore/QTemporaryDir>
-
-#include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -70,22 +67,11 @@ constexpr Stored kLoaded{br19200, paEven, db7, 4, sb2, dtrDisabled, rtsDisabled,
 // folder itself (qv61/) is not created, as on a first run.
 class SettingsStoreTest : public CommFixture {
 protected:
-    SettingsStoreTest() {
-        if (const char* const previous = std::getenv("XDG_CONFIG_HOME")) {
-            previous_ = previous;
-        }
-        ::setenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit().constData(), 1);
-        comm_->SetName(QStringLiteral("ModemComPort"));
-    }
-    ~SettingsStoreTest() override {
-        if (previous_) {
-            ::setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_CONFIG_HOME");
-        }
-    }
+    SettingsStoreTest() { comm_->SetName(QStringLiteral("ModemComPort")); }
 
-    String TempFile(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    String TempFile(const char* name) const {
+        return home_.Path() + u'/' + QString::fromLatin1(name);
+    }
 
     // Points the port's store at an INI file of the test's, holding `text`.
     void UseIniText(const std::string& text) {
@@ -110,8 +96,7 @@ protected:
     }
 
 private:
-    QTemporaryDir dir_;
-    std::optional<std::string> previous_;
+    ScopedConfigHome home_;
 };
 
 TEST_F(SettingsStoreTest, StoreDefaultsAndAssign) {

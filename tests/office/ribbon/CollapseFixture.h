@@ -27,13 +27,6 @@ protected:
         UiInput::ShowForm(form_.get());
     }
 
-    // The pager goes first and takes its pages along: freed one by one as components of the
-    // form, each page would hide its toolbars on leaving after the form freed them.
-    void TearDown() override {
-        delete pager;
-        RibbonFixture::TearDown();
-    }
-
     AdvToolBar::TAdvPage* Active() const { return pages[1]; }
     AdvToolBar::TMinimizedRibbonWindow* Popup() const { return pager->MinimizedRibbonWindow(); }
     // The page shown in the popup.

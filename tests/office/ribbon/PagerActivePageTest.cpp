@@ -238,6 +238,21 @@ TEST_F(PagerActivePage, ARemovedPageForgetsThePagerAndTheHiddenTabStaysHidden) {
     EXPECT_EQ(pager_->AdvPageCount(), 3) << "a page not listed is left alone";
 }
 
+// The form frees its toolbars before their pages and marks every part as being destroyed, so
+// the pages never hear that their toolbars left: a page leaving may not bring another forward.
+TEST_F(PagerActivePage, AFormFreedWithItsRibbonShowsNoOtherPageAndFiresNoEvent) {
+    Build({"A", "B", "C"});
+    for (TLoggedPage* const page : pages_) {
+        AddLargeButtonToolBar(page, page->Caption(), {"Paste"});
+    }
+    pager_->SetActivePageIndex(0);
+    StartLogging();
+    form_.reset();
+    for (const std::string& entry : log_) {
+        EXPECT_EQ(entry.rfind("hide", 0), 0u) << entry;
+    }
+}
+
 TEST_F(PagerActivePage, SelectNextPageSkipsHiddenAndDisabledTabsAndNeverTheActiveOne) {
     Build({"A", "B-", "C/", "D"});
     pager_->SetActivePageIndex(0);
