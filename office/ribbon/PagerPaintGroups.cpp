@@ -162,9 +162,10 @@ void TAdvToolBarPager::DrawTabGroup(int Group) {
     font.Assign(ga->Font());
     font.SetColor(text);
     canvas.Brush()->SetStyle(bsClear);
+    // Smoothed text is shortened with "..." as the format shortens plain text.
     TRect drawn;
     DrawCaptionText(&canvas, alignment, kGroupCaptionFormat, tr, item.Caption(), font, true, true,
-                    antiAlias_, false, false, drawn);
+                    antiAlias_, true, false, drawn);
 }
 
 }  // namespace AdvToolBar
