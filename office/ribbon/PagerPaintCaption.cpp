@@ -15,6 +15,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 
 #include <algorithm>
 #include <memory>
@@ -102,10 +103,11 @@ void TAdvToolBarPager::DrawCaption() {
         DrawOffice2013Caption();
         return;
     }
-    if (!caption_->Visible() || isAeroVista_ || currentToolBarStyler_ == nullptr) {
+    const TRect c = GetCaptionRect();
+    if (!caption_->Visible() || isAeroVista_ || currentToolBarStyler_ == nullptr ||
+        !RectVisible(Canvas()->Handle(), &c)) {
         return;
     }
-    const TRect c = GetCaptionRect();
     TBitmap band(c.Width(), c.Height());
     TCanvas& canvas = *band.Canvas();
     const TVistaTextBackground& pc = *currentToolBarStyler_->PagerCaption();

@@ -13,8 +13,10 @@
 #include "office/stylers/VistaBackgrounds.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarColors.h"
+#include "platform/gdip/Recorder.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GraphicControl.h"
 #include "tests/kit/UiInput.h"
@@ -22,6 +24,9 @@
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -137,6 +142,59 @@ TEST_F(PagerPaint, PaintingIntoAMemoryContextGivesTheScreensPixels) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PagerPaint, APaintOfPartOfThePagerGivesTheWholePaintsPixelsThere) {
+    pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
+    AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
+    group->SetTabIndexStart(1);
+    group->SetTabIndexEnd(2);
+    group->SetCaption(QStringLiteral("Tools"));
+    const QImage whole = UiPixels::PaintIntoMemory(pager);
+    const TRect caption = pager->GetCaptionRect();
+    const TRect home = pager->GetTabRect(0);
+    const TRect insert = pager->GetTabRect(1);
+    const struct {
+        const char* name;
+        TRect clip;
+        bool tabText;  // a tab's caption is drawn
+    } cases[] = {
+        {"the caption's right end", TRect(520, 2, 560, 20), false},
+        {"a tab's right edge and the next separator",
+         TRect(home.Right - 3, home.Top, insert.Left + 2, home.Bottom), true},
+        {"the group's band and a tab",
+         TRect(insert.Left, caption.Bottom - 10, insert.Right, insert.Top + 6), true},
+        {"the strip right of the tabs", TRect(500, home.Top, 540, home.Bottom + 4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HDC memory = CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = CreateCompatibleBitmap(memory, pager->Width(), pager->Height());
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        IntersectClipRect(memory, c.clip.Left, c.clip.Top, c.clip.Right, c.clip.Bottom);
+        std::vector<GdipRecord> strings;
+        {
+            const ScopedGdipRecorder recorder;
+            pager->Perform(WM_PAINT, WPARAM(memory));
+            strings = recorder.RecordsOf("GdipDrawString");
+        }
+        SelectClipRgn(memory, nullptr);
+        int differing = 0;
+        for (int y = c.clip.Top; y < c.clip.Bottom; ++y) {
+            for (int x = c.clip.Left; x < c.clip.Right; ++x) {
+                differing += TColor(GetPixel(memory, x, y)) != PixelAt(whole, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        const bool tabText = std::any_of(strings.begin(), strings.end(), [](const auto& r) {
+            return r.text == QStringLiteral("Home") || r.text == QStringLiteral("Insert") ||
+                   r.text == QStringLiteral("View");
+        });
+        EXPECT_EQ(tabText, c.tabText) << "only tabs the paint reaches are drawn";
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
 }
 
 TEST_F(PagerPaint, TheFocusedPagersActiveTabShowsTheHotFace) {
