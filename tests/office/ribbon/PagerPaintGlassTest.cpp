@@ -11,6 +11,7 @@
 #include "office/ribbon/TabSettings.h"
 #include "office/toolbar/DuzUZUDIV.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiAccounting.h"
 #include "platform/system/VersionProfile.h"
 #include "platform/ui/StyleServices.h"
