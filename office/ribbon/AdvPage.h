@@ -9,6 +9,7 @@
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -152,6 +153,11 @@ public:
     void MoveToolBar(int FromIndex, int ToIndex) override { MoveAdvToolBar(FromIndex, ToIndex); }
     // What the page's paint draws at the point; its colour while it cannot paint.
     TColor PaintedPixel(TPoint Pos) override;
+    // The pager, done painting, hands over the pixels just outside the page's corners that
+    // this paint drew: the rounded corners take them without painting the pager again.
+    void KeepPagerPixels(TCanvas& PagerCanvas);
+    // The pager painted nothing the corners could take.
+    void ForgetPagerPixels();
     // Toolbar key-tip mode (PagerToolBarSeams.cpp until the page's key tips are built).
     bool ShowsTabShortCutHint() const override;
     bool ToolBarShortCutShowing() const override { return toolBarShortCutShowing_; }
@@ -238,6 +244,14 @@ private:
     void PaintActiveJoint(TCanvas& Canvas, TColor Base, bool Tones);
     void PaintBrandingPicture(TCanvas& Canvas);
     std::unique_ptr<TBitmap> paintedImage_;
+    // The pager's pixels outside the corners, as its last paint drew them.
+    struct TPagerPixel {
+        TPoint at{-1, -1};
+        TColor color = 0;
+        bool known = false;
+    };
+    std::array<TPagerPixel, 6> pagerPixels_;
+    std::array<TColor, 6> PagerPixelsAround();
 };
 
 }  // namespace AdvToolBar

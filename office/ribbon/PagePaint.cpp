@@ -23,6 +23,8 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 namespace AdvToolBar {
@@ -45,28 +47,82 @@ void SmoothRow(HDC DC, TColor Color, int Y, int Width) {
     graphics.DrawLine(&pen, 0, REAL(Y), REAL(Width), REAL(Y));
 }
 
-// The pager's pixels around a page, read from the pager painted into a memory context.
-class PagerSurroundings {
-public:
-    explicit PagerSurroundings(TAdvPage& Page)
-        : left_(Page.Left() - 1),
-          top_(Page.Top() - 1),
-          image_(Page.Width() + 3, Page.Height() + 2) {
-        const HDC dc = image_.Canvas()->Handle();
-        OffsetWindowOrgEx(dc, -1, -1, nullptr);
-        PaintParentBackground(Page, dc);
-        SetWindowOrgEx(dc, 0, 0, nullptr);
-    }
-    // The pager's pixel at (X, Y) in pager coordinates.
-    TColor At(int X, int Y) { return image_.Canvas()->Pixels(X - left_, Y - top_); }
+// The pager's pixels the rounded corners take, in the pager's coordinates: outside the
+// top-left corner, right of it on the row above, below it on the left; outside the bottom-left
+// corner; and right of the two right corners.
+std::array<TPoint, 6> CornerNeighbours(const TControl& Page) {
+    const int l = Page.Left();
+    const int t = Page.Top();
+    const int w = Page.Width();
+    const int h = Page.Height();
+    return {TPoint(l - 1, t - 1), TPoint(l + 1, t - 1), TPoint(l - 1, t),
+            TPoint(l - 1, t + h), TPoint(l + w + 1, t), TPoint(l + w + 1, t + h)};
+}
 
-private:
-    int left_;
-    int top_;
-    TBitmap image_;
-};
+// A windowless child paints over the pager after its paint.
+bool UnderGraphicChild(const TWinControl& Pager, TPoint Pos) {
+    for (int i = 0; i < Pager.ControlCount(); ++i) {
+        const TControl* const child = Pager.Controls(i);
+        if (dynamic_cast<const TWinControl*>(child) == nullptr && child->Visible() &&
+            child->BoundsRect().Contains(Pos)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pager's pixels around a page, from the pager painted into a memory context. Its last
+// row lies below the pixels wanted: the page shadow the pager paints reads its colour there.
+std::array<TColor, 6> PaintPagerAround(TAdvPage& Page, const std::array<TPoint, 6>& At) {
+    const int left = Page.Left() - 1;
+    const int top = Page.Top() - 1;
+    TBitmap image(Page.Width() + 3, Page.Height() + 3);
+    const HDC dc = image.Canvas()->Handle();
+    OffsetWindowOrgEx(dc, -1, -1, nullptr);
+    PaintParentBackground(Page, dc);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    std::array<TColor, 6> colors{};
+    for (std::size_t i = 0; i < At.size(); ++i) {
+        colors[i] = image.Canvas()->Pixels(At[i].X - left, At[i].Y - top);
+    }
+    return colors;
+}
 
 }  // namespace
+
+void TAdvPage::KeepPagerPixels(TCanvas& PagerCanvas) {
+    const std::array<TPoint, 6> at = CornerNeighbours(*this);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        TPagerPixel& kept = pagerPixels_[i];
+        const TColor color = PagerCanvas.Pixels(at[i].X, at[i].Y);
+        if (Parent() != nullptr && UnderGraphicChild(*Parent(), at[i])) {
+            kept.known = false;
+        } else if (color != TColor(CLR_INVALID)) {
+            kept = {at[i], color, true};
+        } else if (kept.at != at[i]) {
+            // Outside this paint: what an earlier one drew there still stands, elsewhere
+            // nothing is known.
+            kept.known = false;
+        }
+    }
+}
+
+void TAdvPage::ForgetPagerPixels() {
+    for (TPagerPixel& kept : pagerPixels_) {
+        kept.known = false;
+    }
+}
+
+std::array<TColor, 6> TAdvPage::PagerPixelsAround() {
+    const std::array<TPoint, 6> at = CornerNeighbours(*this);
+    std::array<TColor, 6> colors{};
+    bool kept = Parent() == advToolBarPager_;
+    for (std::size_t i = 0; i < at.size() && kept; ++i) {
+        kept = pagerPixels_[i].known && pagerPixels_[i].at == at[i];
+        colors[i] = pagerPixels_[i].color;
+    }
+    return kept ? colors : PaintPagerAround(*this, at);
+}
 
 TColor TAdvPage::PaintedPixel(TPoint Pos) {
     // The page paints before the toolbars on it ask: its last image serves while it fits.
@@ -182,23 +238,21 @@ void TAdvPage::PaintActiveJoint(TCanvas& Canvas, TColor Base, bool Tones) {
     if (!pager.CurrentToolBarStyler()->RoundEdges() || Tones || GetWin7ScenicRibbonFlag()) {
         return;
     }
-    PagerSurroundings around(*this);
-    const int l = Left();
-    const int t = Top();
+    const std::array<TColor, 6> around = PagerPixelsAround();
     const int w = Width();
     const int h = Height();
-    Canvas.SetPixels(0, 0, around.At(l - 1, t - 1));
-    Canvas.SetPixels(1, 0, around.At(l + 1, t - 1));
-    Canvas.SetPixels(0, 1, around.At(l - 1, t));
-    const TColor bottomLeft = around.At(l - 1, t + h);
+    Canvas.SetPixels(0, 0, around[0]);
+    Canvas.SetPixels(1, 0, around[1]);
+    Canvas.SetPixels(0, 1, around[2]);
+    const TColor bottomLeft = around[3];
     Canvas.SetPixels(0, h - 1, bottomLeft);
     Canvas.SetPixels(1, h - 1, bottomLeft);
     Canvas.SetPixels(0, h - 2, bottomLeft);
-    const TColor topRight = around.At(l + w + 1, t);
+    const TColor topRight = around[4];
     Canvas.SetPixels(w - 1, 0, topRight);
     Canvas.SetPixels(w - 2, 0, topRight);
     Canvas.SetPixels(w - 1, 1, topRight);
-    const TColor bottomRight = around.At(l + w + 1, t + h);
+    const TColor bottomRight = around[5];
     Canvas.SetPixels(w - 1, h - 1, bottomRight);
     Canvas.SetPixels(w - 2, h - 1, bottomRight);
     Canvas.SetPixels(w - 1, h - 2, bottomRight);

@@ -64,6 +64,9 @@ bool TAdvToolBarPager::ShadowInForce() const {
 
 void TAdvToolBarPager::Paint() {
     if (updateCount_ > 0 || currentToolBarStyler_ == nullptr) {
+        if (TAdvPage* const page = ActivePage()) {
+            page->ForgetPagerPixels();
+        }
         return;
     }
     firstRun_ = false;
@@ -83,6 +86,9 @@ void TAdvToolBarPager::Paint() {
     }
     PaintPageShadow(canvas);
     PaintFormCorners(canvas);
+    if (TAdvPage* const page = ActivePage()) {
+        page->KeepPagerPixels(canvas);
+    }
 }
 
 void TAdvToolBarPager::PaintPageShadow(TCanvas& Canvas) {

@@ -15,6 +15,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 
 #include <algorithm>
 #include <memory>
@@ -102,10 +103,11 @@ void TAdvToolBarPager::DrawCaption() {
         DrawOffice2013Caption();
         return;
     }
-    if (!caption_->Visible() || isAeroVista_ || currentToolBarStyler_ == nullptr) {
+    const TRect c = GetCaptionRect();
+    if (!caption_->Visible() || isAeroVista_ || currentToolBarStyler_ == nullptr ||
+        !RectVisible(Canvas()->Handle(), &c)) {
         return;
     }
-    const TRect c = GetCaptionRect();
     TBitmap band(c.Width(), c.Height());
     TCanvas& canvas = *band.Canvas();
     const TVistaTextBackground& pc = *currentToolBarStyler_->PagerCaption();
@@ -149,20 +151,25 @@ void TAdvToolBarPager::DrawTwoColorTitle(TCanvas& Canvas, TRect R, const String&
     const int split = int(Title.indexOf(kTitleSeparator));
     const String document = Title.left(split);
     const String rest = Title.mid(split + 1);
+    const auto width = [&](const String& Text) {
+        TRect measured;
+        DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, TRect(1, 1, 1000, 100), Text,
+                        *pc.Font(), true, false, antiAlias_, false, false, measured);
+        return measured.Width();
+    };
 
     // The document name leaves room for an ellipsis after it.
-    TRect ellipsis;
-    DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, TRect(1, 1, 1000, 100),
-                    QStringLiteral("W..."), *pc.Font(), true, false, antiAlias_, false, false,
-                    ellipsis);
     const int right = R.Right;
-    R.Right -= ellipsis.Width();
+    R.Right -= width(QStringLiteral("W..."));
     TRect drawn;
     DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, document,
                     *ColoredFont(pc.Font(), pc.TextColorExtended()), true, true, antiAlias_, true,
                     false, drawn);
     R.Right = right;
-    R.Left += drawn.Width() - 3;
+    // The rest starts where it stands in the whole title, the space before it kept: the
+    // width of the name with that space is the one before the "-" less the "-" (a width of
+    // the name alone loses its trailing space).
+    R.Left += width(document + QStringLiteral(" -")) - width(QStringLiteral("-"));
     DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, rest,
                     *ColoredFont(pc.Font(), pc.TextColor()), true, true, antiAlias_, true, false,
                     drawn);

@@ -16,6 +16,7 @@
 #include "office/toolbar/ToolBarText.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -49,7 +50,9 @@ void TAdvToolBarPager::DrawTabGroup(int Group) {
     bool rightVisible = false;
     TRect br;
     GetTabGroupRect(Group, leftVisible, br, rightVisible);
-    if (br == kNoRect) {
+    // The band may start at the top row; the edges reach one pixel out on either side.
+    const TRect reach(br.Left - 1, 0, br.Right + 2, br.Bottom);
+    if (br == kNoRect || !RectVisible(Canvas()->Handle(), &reach)) {
         return;
     }
     if (groupStyle_ == gsWindows8) {
@@ -162,9 +165,10 @@ void TAdvToolBarPager::DrawTabGroup(int Group) {
     font.Assign(ga->Font());
     font.SetColor(text);
     canvas.Brush()->SetStyle(bsClear);
+    // Smoothed text is shortened with "..." as the format shortens plain text.
     TRect drawn;
     DrawCaptionText(&canvas, alignment, kGroupCaptionFormat, tr, item.Caption(), font, true, true,
-                    antiAlias_, false, false, drawn);
+                    antiAlias_, true, false, drawn);
 }
 
 }  // namespace AdvToolBar

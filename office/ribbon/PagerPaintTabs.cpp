@@ -22,6 +22,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -95,10 +96,13 @@ void TAdvToolBarPager::DrawTabs() {
     }
     const bool shadedGlass = isAeroVista_ && GetGlassTabsFlag() && !HasState(csDesigning) &&
                              GetWin7ScenicRibbonFlag() && tabBackGroundShaded_;
-    if (!(shadedGlass && isWin7_)) {
+    // A paint that reaches none of the strip (a glow button's corners in the caption) leaves
+    // its fill and lines out.
+    const bool stripPainted = RectVisible(canvas.Handle(), &a);
+    if (!(shadedGlass && isWin7_) && stripPainted) {
         FillTabBackGround(canvas, a);
     }
-    if (!itones_ && caption_->Visible()) {
+    if (!itones_ && caption_->Visible() && stripPainted) {
         if (isAeroVista_) {
             // Black is transparent on the extended glass frame.
             StripLine(canvas, clBlack, TPoint(a.Left, a.Top), TPoint(a.Left, a.Bottom));
@@ -149,7 +153,9 @@ void TAdvToolBarPager::DrawTab(int Index) {
     }
     const TRect r = GetTabRect(Index);
     const TRect a = GetTabsRect();
-    if (r.Right <= a.Left || r.Left >= a.Right) {
+    // The separator left of the tab and the shadow right of it included.
+    const TRect reach(r.Left - 2, r.Top, r.Right + 2, r.Bottom);
+    if (r.Right <= a.Left || r.Left >= a.Right || !RectVisible(Canvas()->Handle(), &reach)) {
         return;
     }
     TAdvPage& page = *AdvPages(Index);

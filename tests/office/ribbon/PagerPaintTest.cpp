@@ -13,13 +13,20 @@
 #include "office/stylers/VistaBackgrounds.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/ToolBarColors.h"
+#include "platform/gdip/Recorder.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GraphicControl.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -137,6 +144,59 @@ TEST_F(PagerPaint, PaintingIntoAMemoryContextGivesTheScreensPixels) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(PagerPaint, APaintOfPartOfThePagerGivesTheWholePaintsPixelsThere) {
+    pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
+    AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
+    group->SetTabIndexStart(1);
+    group->SetTabIndexEnd(2);
+    group->SetCaption(QStringLiteral("Tools"));
+    const QImage whole = UiPixels::PaintIntoMemory(pager);
+    const TRect caption = pager->GetCaptionRect();
+    const TRect home = pager->GetTabRect(0);
+    const TRect insert = pager->GetTabRect(1);
+    const struct {
+        const char* name;
+        TRect clip;
+        bool tabText;  // a tab's caption is drawn
+    } cases[] = {
+        {"the caption's right end", TRect(520, 2, 560, 20), false},
+        {"a tab's right edge and the next separator",
+         TRect(home.Right - 3, home.Top, insert.Left + 2, home.Bottom), true},
+        {"the group's band and a tab",
+         TRect(insert.Left, caption.Bottom - 10, insert.Right, insert.Top + 6), true},
+        {"the strip right of the tabs", TRect(500, home.Top, 540, home.Bottom + 4), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HDC memory = CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = CreateCompatibleBitmap(memory, pager->Width(), pager->Height());
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        IntersectClipRect(memory, c.clip.Left, c.clip.Top, c.clip.Right, c.clip.Bottom);
+        std::vector<GdipRecord> strings;
+        {
+            const ScopedGdipRecorder recorder;
+            pager->Perform(WM_PAINT, WPARAM(memory));
+            strings = recorder.RecordsOf("GdipDrawString");
+        }
+        SelectClipRgn(memory, nullptr);
+        int differing = 0;
+        for (int y = c.clip.Top; y < c.clip.Bottom; ++y) {
+            for (int x = c.clip.Left; x < c.clip.Right; ++x) {
+                differing += TColor(GetPixel(memory, x, y)) != PixelAt(whole, x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        const bool tabText = std::any_of(strings.begin(), strings.end(), [](const auto& r) {
+            return r.text == QStringLiteral("Home") || r.text == QStringLiteral("Insert") ||
+                   r.text == QStringLiteral("View");
+        });
+        EXPECT_EQ(tabText, c.tabText) << "only tabs the paint reaches are drawn";
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+    }
+}
+
 TEST_F(PagerPaint, TheFocusedPagersActiveTabShowsTheHotFace) {
     AdvToolBar::TCustomTabAppearance& tabs = *styler->TabAppearance();
     tabs.SetColorHot(kPaintHotFace);
@@ -169,6 +229,40 @@ TEST_F(PagerPaint, ASqueezedStripSeparatesTheTabs) {
     const int low = pager->GetTabStripRect().Bottom - 1;
     EXPECT_TRUE(PixelIs(image, r.Left - 2, low, kPaintBorderSelected, 40));
     EXPECT_TRUE(PixelIs(image, r.Left - 1, low, kPaintStrip)) << "one pixel wide";
+}
+
+TEST_F(PagerPaint, ATabHalfUnderTheScrollButtonIsPaintedOnlyInsideTheTabsArea) {
+    constexpr TColor kPaintNormalFace = TColor(0x0080B0F0);
+    AdvToolBar::TCustomTabAppearance& tabs = *styler->TabAppearance();
+    tabs.SetColor(kPaintNormalFace);
+    tabs.SetColorTo(kPaintNormalFace);
+    tabs.SetColorMirror(kPaintNormalFace);
+    tabs.SetColorMirrorTo(kPaintNormalFace);
+    tabs.SetBorderColor(kPaintNormalFace);
+    pager->SetShowNonSelectedTabs(true);
+    // Ten tabs of 100 px: the strip scrolls, and one tab reaches under the right button.
+    for (int i = 3; i < 10; ++i) {
+        NewPage(pager, String());
+    }
+    for (int i = 0; i < 10; ++i) {
+        pager->AdvPages(i)->SetTabClientWidth(92);
+        pager->AdvPages(i)->SetTabRealClientWidth(92);
+    }
+    pager->ResetTabScroller();
+    const TRect a = pager->GetTabsRect();
+    int cut = -1;
+    for (int i = 0; i < pager->AdvPageCount() && cut < 0; ++i) {
+        const TRect r = pager->GetTabRect(i);
+        cut = r.Left < a.Right - 4 && r.Right > a.Right + 4 ? i : -1;
+    }
+    ASSERT_GE(cut, 0);
+    const TRect r = pager->GetTabRect(cut);
+    const QImage own = UiPixels::PaintIntoMemory(pager);
+    const int y = r.Top + 8;
+    EXPECT_TRUE(PixelIs(own, a.Right - 2, y, kPaintNormalFace)) << "inside the tabs area";
+    for (int x = a.Right; x < r.Right; ++x) {
+        EXPECT_FALSE(PixelIs(own, x, y, kPaintNormalFace)) << "outside at " << x;
+    }
 }
 
 TEST_F(PagerPaint, ATabGroupShowsItsBandOverItsTabs) {
@@ -235,6 +329,10 @@ TEST_F(PagerPaint, TheTitleShowsTheDocumentThenTheApplicationInTheirColours) {
     ASSERT_GE(two.firstBlue, 0);
     ASSERT_GE(two.firstRed, 0);
     EXPECT_LT(two.lastBlue, two.firstRed) << "the document name comes first";
+    // The space between the name and the "-" stays: about a space's width of 8-pt text
+    // between the inks.
+    EXPECT_GE(two.firstRed - two.lastBlue, 4) << "Document1 -, not Document1-";
+    EXPECT_LE(two.firstRed - two.lastBlue, 7);
     // Centred on the whole caption: the middle lies within the title.
     EXPECT_LT(two.firstBlue, 300);
     EXPECT_GT(two.lastRed, 300);
@@ -311,6 +409,92 @@ TEST_F(PagerPaint, TheActivePageOpensUnderItsTabInItsTwoBands) {
     EXPECT_TRUE(PixelIs(whole, l, t + h - 1, PixelAt(whole, l - 1, t + h)));
     // The page's toolbars cut their corners in what the page painted.
     EXPECT_EQ(page->PaintedPixel(TPoint(w / 2, 30)), kPaintPageLower);
+}
+
+// Counts its paints.
+class TPaintCountingPager : public AdvToolBar::TAdvToolBarPager {
+public:
+    using TAdvToolBarPager::TAdvToolBarPager;
+    int paints = 0;
+
+protected:
+    void Paint() override {
+        ++paints;
+        TAdvToolBarPager::Paint();
+    }
+};
+
+// A windowless square of one colour.
+class TPaintSquare : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(clFuchsia);
+        Canvas()->FillRect(ClientRect());
+    }
+};
+
+class PagerPaintOnce : public RibbonFixture {
+protected:
+    void SetUp() override {
+        RibbonFixture::SetUp();
+        pager = new TPaintCountingPager(form_.get());
+        pager->SetAlign(alNone);
+        pager->SetParent(form_.get());
+        pager->SetBounds(0, 0, 600, 149);
+        pager->Update();
+        NewPage(pager, QStringLiteral("Home"));
+        NewPage(pager, QStringLiteral("Insert"));
+        pager->SetActivePageIndex(0);
+        UiInput::ShowForm(form_.get());
+    }
+    // The page's corner pixels against the pager's just outside them, in a render of both.
+    static void ExpectCornersTakeThePagersPixels(const QImage& Whole,
+                                                 const AdvToolBar::TAdvPage& Page) {
+        const int l = Page.Left();
+        const int t = Page.Top();
+        const int r = l + Page.Width();
+        const int b = t + Page.Height();
+        EXPECT_TRUE(PixelIs(Whole, l, t, PixelAt(Whole, l - 1, t - 1)));
+        EXPECT_TRUE(PixelIs(Whole, l + 1, t, PixelAt(Whole, l + 1, t - 1)));
+        EXPECT_TRUE(PixelIs(Whole, l, b - 2, PixelAt(Whole, l - 1, b)));
+        EXPECT_TRUE(PixelIs(Whole, r - 2, t, PixelAt(Whole, r + 1, t)));
+        EXPECT_TRUE(PixelIs(Whole, r - 1, b - 1, PixelAt(Whole, r + 1, b)));
+    }
+
+    TPaintCountingPager* pager = nullptr;
+};
+
+TEST_F(PagerPaintOnce, ThePagesCornersTakeThePixelsThePagerJustPainted) {
+    AdvToolBar::TAdvPage& page = *pager->ActivePage();
+    ExpectCornersTakeThePagersPixels(UiPixels::Render(pager), page);
+    pager->paints = 0;
+    page.Invalidate();
+    UiPixels::Render(&page);
+    EXPECT_EQ(pager->paints, 0) << "the page does not paint the pager again";
+
+    // Moved, the page has no pixels of the pager at its new corners: it paints the pager.
+    page.SetBounds(page.Left() + 6, page.Top(), page.Width() - 12, page.Height());
+    page.Invalidate();
+    UiPixels::Render(&page);
+    EXPECT_EQ(pager->paints, 1);
+    ExpectCornersTakeThePagersPixels(UiPixels::Render(pager), page);
+}
+
+TEST_F(PagerPaintOnce, AWindowlessControlOverACornerIsTakenAsItPaints) {
+    AdvToolBar::TAdvPage& page = *pager->ActivePage();
+    auto* const square = new TPaintSquare(form_.get());
+    square->SetParent(pager);
+    square->SetBounds(page.Left() - 3, page.Top() - 3, 3, 3);
+    const QImage whole = UiPixels::Render(pager);
+    EXPECT_TRUE(PixelIs(whole, page.Left(), page.Top(), clFuchsia));
+    ExpectCornersTakeThePagersPixels(whole, page);
+    pager->paints = 0;
+    page.Invalidate();
+    UiPixels::Render(&page);
+    EXPECT_EQ(pager->paints, 1) << "the page paints the pager with its windowless controls";
 }
 
 TEST_F(PagerPaint, AGroupPageOfTheClassicStyleTakesTheGroupsPageLook) {
