@@ -148,11 +148,17 @@ public:
     void ShowToolBarShortCutHints() override;
     void HideToolBarShortCutHints() override;
     bool HandleToolBarShortCutKey(const String& Chars) override;
+    // The tab's key-tip badge, made by the pager and placed by ShortCutHintPos; none for a
+    // disabled or hidden tab.
+    void ShowShortCutHint();
+    void HideShortCutHint();
+    TShortCutHintWindow* ShortCutHintWindow() const { return shortCutHint_; }
 
 protected:
     void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
     friend class TAdvToolBarPager;

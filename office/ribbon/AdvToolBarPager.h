@@ -24,6 +24,7 @@ class TCustomImageList;
 class TGDIPPicture;
 class TGlowButtonAppearance;
 class TPopupMenu;
+class TShortCutHintWindow;
 class TTimer;
 
 namespace AdvToolBar {
@@ -183,7 +184,9 @@ public:
     void SaveState();
     void InstallRibbonKeyHook();
     void RemoveRibbonKeyHook();
-    void SubclassParentForm();
+    // Watches the nearest parent form's messages; answers whether the form owns a component
+    // named as the pager with "1" after it.
+    bool SubclassParentForm();
     void FreeMinimizedRibbonWindow();
 
     // ---- update bracket ----
@@ -237,6 +240,34 @@ public:
     void ShowTabShortCutHints() override;
     void HideFloatingRibbon() override;
     bool IsFloatingRibbonShowing() const override;
+
+    // ---- the ribbon's keyboard, key tips and tab hints (PagerKeys*.cpp, PagerKeyTips*.cpp,
+    // PagerTabHints.cpp, PagerFormHook.cpp) ----
+    // Milliseconds Alt is held before the key tips show without its release.
+    static constexpr int AltHoldDelay = 700;
+    void ShowShortCutHint() { ShowTabShortCutHints(); }
+    void HideShortCutHint() { HideTabShortCutHints(true); }
+    // Leaves tab key-tip mode; AllLevels also the pages' toolbar key tips and the application
+    // button's.
+    void HideTabShortCutHints(bool AllLevels);
+    bool TabShortCutHintShowing() const { return tabShortCutHintShowing_; }
+    String TabShortCutChars() const { return tabShortCutChars_; }
+    // A badge for a page tab, owned by the pager and listed until freed.
+    TShortCutHintWindow* CreateShortCutHintWindow();
+    void FreeShortCutHintWindow(TShortCutHintWindow* AWindow);
+    bool IsTabVisible(int Index) const;
+    // Whether AWnd lies inside AParent (within 50 parent steps; not when both are equal).
+    bool IsDescendantWindow(HWND AParent, HWND AWnd) const;
+    bool ChangeByKeyPress() const { return changeByKeyPress_; }
+    TAdvCustomGlowButton* LastDroppedCompactBtn() const { return lastDroppedCompactBtn_; }
+    bool Subclassed() const { return subclassed_; }
+    // The form's messages through the pager's link of its procedure chain: the part before
+    // the form sees a message (true: taken, the form does not see it) and the part after.
+    bool FormMessageBefore(TMessage& Message);
+    void FormMessageAfter(const TMessage& Message);
+    void SetShowTabHint(bool Value) { showTabHint_ = Value; }
+    void SetEnableWheel(bool Value) { enableWheel_ = Value; }
+    void SetNonActiveMouseWheelOnFocus(bool Value) { nonActiveMouseWheelOnFocus_ = Value; }
 
     // ---- settings ----
     TATBTabSettings* TabSettings() const { return tabSettings_.get(); }
@@ -424,6 +455,8 @@ protected:
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Marks the tab strip for repainting (each step of a tab scroll does).
     virtual void InvalidateTabStrip();
+    void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
+    void CreateWnd() override;
 
 private:
     friend class TAdvPage;
@@ -566,6 +599,35 @@ private:
 
     // Popup menu.
     TPopupMenu* popupMenu_ = nullptr;
+
+    // Keyboard, key tips and tab hints.
+    bool HandleKeyMessage(TMessage& Message);
+    void DialogKey(TMessage& Message);
+    void DialogChar(TMessage& Message);
+    void KeyDownMessage(TMessage& Message);
+    void MatchTabShortCut(std::uint16_t Key);
+    bool MatchPageShortCuts(const String& Typed, int& Shown);
+    void OpenPageToolBarShortCuts(TAdvPage* Page);
+    bool MatchAppButtonShortCut(const String& Typed);
+    void ShortCutTimerTick();
+    void ShowArmedShortCutHints();
+    void FocusChanged(const TMessage& Message);
+    void HintHelpF1();
+    void TabHintShow(TMessage& Message);
+    void NotifyRibbonChildren(bool Activated);
+    // The quick access toolbar's key tips (PagerKeyTipsQATSeam.cpp until it has them).
+    void ShowQATShortCutHints();
+    void HideQATShortCutHints();
+    // True when Typed pressed one of its buttons; Shown counts its buttons still matching.
+    bool MatchQATShortCut(const String& Typed, int& Shown);
+    void UnsubclassParentForm();
+    bool tabShortCutHintShowing_ = false;
+    String tabShortCutChars_;
+    bool onlyALT_ = false;
+    bool altDown_ = false;
+    bool changeByKeyPress_ = false;
+    TAdvCustomGlowButton* lastDroppedCompactBtn_ = nullptr;
+    bool subclassed_ = false;
 
     // Caption, MDI, help and expand/collapse buttons.
     TAdvGlowButton* NewSystemButton(int Size);

@@ -126,6 +126,8 @@ void TAdvToolBarPager::CreateSettings() {
 
 TAdvToolBarPager::~TAdvToolBarPager() {
     Destroying();
+    // The form may outlive the pager: it stops watching it first.
+    UnsubclassParentForm();
     RemoveRibbonKeyHook();
     if (persistence_->Enabled() && !HasState(csDesigning)) {
         SaveState();
@@ -146,6 +148,7 @@ TAdvToolBarPager::~TAdvToolBarPager() {
     // The pages belong to their owner and stay; they only forget the pager.
     for (int i = 0; i < advPages_->Count(); ++i) {
         AdvPages(i)->advToolBarPager_ = nullptr;
+        AdvPages(i)->shortCutHint_ = nullptr;  // the badges are the pager's
     }
     advPages_->Clear();
     shownPage_ = nullptr;
@@ -248,6 +251,9 @@ void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
 }
 
 void TAdvToolBarPager::WndProc(TMessage& Message) {
+    if (HandleKeyMessage(Message)) {
+        return;
+    }
     TCustomControl::WndProc(Message);
     if (Message.Msg == WM_NCHITTEST) {
         HandleNonClientHitTest(Message);

@@ -11,7 +11,6 @@ void TAdvToolBarPager::LoadState() {}
 void TAdvToolBarPager::SaveState() {}
 void TAdvToolBarPager::InstallRibbonKeyHook() {}
 void TAdvToolBarPager::RemoveRibbonKeyHook() {}
-void TAdvToolBarPager::SubclassParentForm() {}
 void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
 void TAdvToolBarPager::SetExpanded(bool) {}
 

@@ -1,41 +1,17 @@
-// What the pager and its pages do for the keyboard and key tips of their toolbars. Until the
-// ribbon's own key tips and collapsed popup exist, the pager has no tab key tips, no saved
-// focus and no floating ribbon, and a page has no toolbar key-tip mode to enter.
+// What the pager and its pages do for the keyboard of their toolbars that the collapsed
+// ribbon fills: until its popup exists, the pager has no floating ribbon to hide.
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 
-#include "office/glow/GlowKeyTip.h"
 #include "office/toolbar/AdvToolBar.h"
 
 #include <algorithm>
 
 namespace AdvToolBar {
 
-void TAdvToolBarPager::RestoreFocusControl() {}
-
-void TAdvToolBarPager::FocusByKeyPress() {
-    if (CanFocus()) {
-        SetFocus();
-    }
-}
-
-void TAdvToolBarPager::ShowTabShortCutHints() {}
-
 void TAdvToolBarPager::HideFloatingRibbon() {}
 
 bool TAdvToolBarPager::IsFloatingRibbonShowing() const {
-    return false;
-}
-
-bool TAdvPage::ShowsTabShortCutHint() const {
-    return shortCutHint_ != nullptr && shortCutHint_->Visible();
-}
-
-void TAdvPage::ShowToolBarShortCutHints() {}
-
-void TAdvPage::HideToolBarShortCutHints() {}
-
-bool TAdvPage::HandleToolBarShortCutKey(const String&) {
     return false;
 }
 
