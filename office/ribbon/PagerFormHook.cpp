@@ -1,7 +1,8 @@
 // The ribbon's watch on its parent form: a wheel turn over the expanded ribbon switches tabs,
 // and a press on the form, a move, a size or a minimize or maximize ends the key tips. Each
-// watched form has one link of its procedure chain shared by the pagers on it; the link goes
-// when the last of them stops watching, wherever the link stands in the chain by then.
+// watched form gets one link of its procedure chain, shared by the ribbons on it, for as long
+// as its window lives: a ribbon that goes only leaves the link's list, so the form never calls
+// a freed ribbon, and links installed above or below stay as they are.
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "platform/ui/Forms.h"
@@ -56,6 +57,12 @@ LRESULT PagerFormWndProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
         }
     }
     message.Result = CallWindowProc(previous, Window, Msg, WParam, LParam);
+    if (Msg == WM_DESTROY && form->HasState(csDestroying)) {
+        // The form goes for good, and its chain with it.
+        std::erase_if(PagerFormLinks(),
+                      [form](const TPagerFormLink& Link) { return Link.form == form; });
+        return message.Result;
+    }
     for (std::size_t i = 0; TAdvToolBarPager* const pager = PagerFormWatcher(form, i); ++i) {
         pager->FormMessageAfter(message);
     }
@@ -72,22 +79,11 @@ void WatchForm(TWinControl* Form, TAdvToolBarPager* Pager) {
     PagerFormLinks().push_back({Form, {Pager}, previous});
 }
 
+// The link stays in the form's chain: put back, the procedure it replaced could not be
+// installed again while a link above it keeps it as the one it passes on to.
 void StopWatching(const TAdvToolBarPager* Pager) {
-    auto& links = PagerFormLinks();
-    for (auto link = links.begin(); link != links.end(); ++link) {
-        const auto found = std::ranges::find(link->pagers, Pager);
-        if (found == link->pagers.end()) {
-            continue;
-        }
-        link->pagers.erase(found);
-        if (link->pagers.empty()) {
-            // Handed back what it replaced, the chain drops this link wherever it stands.
-            if (link->form->HandleAllocated()) {
-                SetWindowLongPtr(link->form->Handle(), GWLP_WNDPROC, link->previous);
-            }
-            links.erase(link);
-        }
-        return;
+    for (TPagerFormLink& link : PagerFormLinks()) {
+        std::erase(link.pagers, Pager);
     }
 }
 

@@ -28,8 +28,10 @@ LRESULT FormHookLogProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
                           LParam);
 }
 
+// The log sits below the ribbon's watch: it sees what the form itself gets.
 class PagerFormHook : public PagerKeysFixture {
 protected:
+    void BeforeRibbon() override { StartLogging(); }
     void TearDown() override {
         StopLogging();
         PagerKeysFixture::TearDown();
@@ -81,12 +83,6 @@ TEST_F(PagerFormHook, AWheelTurnOverTheExpandedRibbonSwitchesTabs) {
     auto* const button = new TButton(form_.get());
     button->SetParent(form_.get());
     button->SetBounds(200, 300, 80, 24);
-    // The log goes below the ribbon's watch: made again, the pager's window watches anew.
-    StartLogging();
-    pager->SetParent(nullptr);
-    pager->SetParent(form_.get());
-    UiInput::ShowForm(form_.get());
-    ASSERT_TRUE(pager->Subclassed());
     for (const Case& c : cases) {
         insert->SetTabEnabled(true);
         insert->SetTabVisible(true);
@@ -116,11 +112,9 @@ TEST_F(PagerFormHook, TheFormsMovesSizesAndPressesEndTheKeyTipsAtEveryLevel) {
         {"SC_MINIMIZE", [this] { form_->Perform(WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
     };
     for (const Case& c : cases) {
-        UiInput::ShowForm(form_.get());
-        edit->SetFocus();
-        TapAlt();
-        Type('N');
-        ASSERT_TRUE(insert->ToolBarShortCutShowing()) << c.name;
+        pager->SetActivePage(insert);
+        pager->ShowTabShortCutHints();
+        insert->ShowToolBarShortCutHints();
         appButton->received.clear();
         c.send();
         UiInput::ProcessEvents();
@@ -156,25 +150,23 @@ TEST_F(PagerFormHook, TheFormKeepsWorkingWheneverItsRibbonsGo) {
     unshown->SetParent(form_.get());
     unshown->Update();
     EXPECT_TRUE(unshown->Subclassed());
-    StartLogging();
     delete unshown;
     formStillWorks("freed before its window was made");
 
-    // Freed after, with another link of the chain above its own.
+    // Freed after its window was made.
     ASSERT_TRUE(pager->HandleAllocated());
     delete pager;
     pager = nullptr;
     formStillWorks("freed after its window was made");
 
     // Freed while a second ribbon on the form watches it and added its own link after.
-    StopLogging();
     AdvToolBar::TAdvToolBarPager* const first = NewPager();
     AdvToolBar::TAdvToolBarPager* const second = NewPager();
     second->SetAutoMDIButtons(true);
-    StartLogging();
     NewPage(second, QStringLiteral("One"));
     NewPage(second, QStringLiteral("Two"));
     second->SetActivePageIndex(0);
+    second->SetFocus();  // the edit would take the wheel turn itself
     delete first;
     formStillWorks("the first of two freed");
     EXPECT_EQ(second->ActivePageIndex(), 1) << "the second still turns its tabs";

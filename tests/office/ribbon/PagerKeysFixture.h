@@ -23,6 +23,7 @@ protected:
         edit = new TEdit(form_.get());
         edit->SetParent(form_.get());
         edit->SetBounds(10, 300, 120, 24);
+        BeforeRibbon();
         pager = NewPager();
         home = NewTipPage(QStringLiteral("&Home"), QStringLiteral("H"));
         insert = NewTipPage(QStringLiteral("&Insert"), QStringLiteral("N"));
@@ -42,6 +43,9 @@ protected:
         beeper.reset();
         RibbonFixture::TearDown();
     }
+
+    // What a test sets up on the form before the ribbon comes.
+    virtual void BeforeRibbon() {}
 
     AdvToolBar::TAdvPage* NewTipPage(const String& Caption, const String& Tip) {
         AdvToolBar::TAdvPage* const page = NewPage(pager, Caption);
