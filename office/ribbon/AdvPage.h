@@ -133,6 +133,12 @@ public:
     int TabRealClientWidth() const { return tabRealClientWidth_; }
     void SetTabRealClientWidth(int Value) { tabRealClientWidth_ = Value; }
 
+    // ---- tab glow (started by the pager's mouse handling) ----
+    TTimer* GlowTimer() const { return timer_; }
+    TGlowState GlowState() const { return glowState_; }
+    int StepHover() const { return stepHover_; }
+    int StepPush() const { return stepPush_; }
+
     // ---- IRibbonPage ----
     IRibbonPage* ClonedPage() const override;
     int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
@@ -153,6 +159,7 @@ protected:
     void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     friend class TAdvToolBarPager;
@@ -182,6 +189,8 @@ private:
     int oldWidth_ = 0;
 
     // Tab glow.
+    void GlowTimerTick();
+    void FreeGlowTimer();
     TTimer* timer_ = nullptr;
     int timeInc_ = 0;
     int stepHover_ = 0;

@@ -399,6 +399,18 @@ public:
     bool Show3DInForce() const;
     bool ShadowInForce() const;
 
+    // ---- mouse: tab hot-tracking and glow, clicks, the caption's system menu and moves ----
+    int DownPageIndex() const { return downPageIndex_; }
+    // The caption layer's mouse events; Sender is the layer, X and Y in its coordinates.
+    void CaptionLayerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y);
+    void CaptionLayerMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // At the cursor's position.
+    void CaptionLayerDblClick(TObject* Sender);
+    // The window owning the caption's system menu: the parent's, on Windows XP and Server 2003
+    // the application's (its main form's).
+    HWND SystemMenuOwner() const;
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;
@@ -424,6 +436,9 @@ protected:
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Marks the tab strip for repainting (each step of a tab scroll does).
     virtual void InvalidateTabStrip();
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
     friend class TAdvPage;
@@ -622,6 +637,32 @@ private:
         ~TMDIHookLink();
     };
     TMDIHookLink mdiHookLink_{this};
+
+    // Mouse.
+    void HandleMouseMessages(TMessage& Message);
+    void MouseLeft();
+    // Over a tab OnTabDblClick; over the caption the form is maximized or restored.
+    void TabDblClicked(int X, int Y, bool Layer);
+    void DesignHitTest(TMessage& Message) const;
+    void DblClickTimerTick();
+    // Starts the glow of the page's tab (a timer made unless one runs) and sets its step.
+    void StartTabGlow(int Index, int Inc);
+    void ReleaseDownTab();
+    // The hot tab fades out.
+    void LeaveHotTab();
+    // A press on a tab: OnTabClick, then the tab is activated or shown pressed.
+    void ClickTab(int Index);
+    // A release on the active tab that did not activate it counts towards a double click.
+    void CountActiveTabClick(int Index);
+    // The group's first usable page becomes active; then OnTabGroupClick.
+    void SelectTabGroupPage(int Group);
+    void NotifyRibbonActivated();
+    // Whether the point counts for the system menu (then shown, its command sent to the parent).
+    bool ShowCaptionSystemMenu(int X, int Y, bool GroupCancels, HWND Owner);
+    // Whether the point lies in the band that drags the form (then the move is started).
+    bool StartCaptionMove(int X, int Y, int Group, TCustomForm* Form, bool Layer);
+    void RestoreByCaptionDrag(int X, int Y);
+    void ToggleMaximizedByCaption(int X, int Y, bool Layer);
 
     // Painting.
     void PaintPageShadow(TCanvas& Canvas);

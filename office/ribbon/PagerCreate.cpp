@@ -86,6 +86,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     officeToolBarStyler_->SetStyle(bsOffice2007Luna);
 
     dblClickTimer_ = DisabledTimer(600);
+    dblClickTimer_->OnTimer = [this](TObject*) { DblClickTimerTick(); };
     brandingPicture_ = std::make_unique<TGDIPPicture>();
 
     expandedHeight_ = Height();
@@ -249,6 +250,7 @@ void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TAdvToolBarPager::WndProc(TMessage& Message) {
     TCustomControl::WndProc(Message);
+    HandleMouseMessages(Message);
     if (Message.Msg == WM_NCHITTEST) {
         HandleNonClientHitTest(Message);
     } else if (Message.Msg == WM_SIZE) {
