@@ -378,6 +378,27 @@ public:
     // Collapses or expands the ribbon.
     void SetExpanded(bool Value);
 
+    // ---- collapse, floating ribbon, saved state, hide state ----
+    void Collaps() { SetExpanded(false); }
+    void Expand() { SetExpanded(true); }
+    // Ctrl+F1 without Shift and Alt collapses an expanded ribbon and expands a collapsed one.
+    void ToggleOnCtrlF1(std::uint16_t Key);
+    // The pager whose Ctrl+F1 filter is installed; none while there is no filter.
+    static TAdvToolBarPager* RibbonKeyHookPager();
+    // The popup that shows the active page of the collapsed ribbon; none while it is closed.
+    TMinimizedRibbonWindow* MinimizedRibbonWindow() const { return minimizedRibbonWindow_; }
+    void CreateMinimizedRibbonWindow();
+    void ShowFloatingRibbon();
+    // Moves the quick access toolbar below the ribbon or back into the caption band.
+    void SetShowQATBelow(bool Value);
+    // The quick access toolbar was shown or hidden.
+    void QATVisibleChanged();
+    // A very narrow ribbon form shows the caption band alone.
+    void SetHideState(bool Value);
+    bool HideState() const { return hideState_; }
+    // Copies the settings.
+    void SetPersistence(TPersistence* Value);
+
     // ---- colour tones and looks ----
     void EnableMetro();
     void DisableMetro();
@@ -430,6 +451,18 @@ public:
     bool Show3DInForce() const;
     bool ShadowInForce() const;
 
+    // ---- mouse: tab hot-tracking and glow, clicks, the caption's system menu and moves ----
+    int DownPageIndex() const { return downPageIndex_; }
+    // The caption layer's mouse events; Sender is the layer, X and Y in its coordinates.
+    void CaptionLayerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y);
+    void CaptionLayerMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // At the cursor's position.
+    void CaptionLayerDblClick(TObject* Sender);
+    // The window owning the caption's system menu: the parent's, on Windows XP and Server 2003
+    // the application's (its main form's).
+    HWND SystemMenuOwner() const;
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;
@@ -457,6 +490,9 @@ protected:
     virtual void InvalidateTabStrip();
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
     void CreateWnd() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
     friend class TAdvPage;
@@ -684,6 +720,32 @@ private:
         ~TMDIHookLink();
     };
     TMDIHookLink mdiHookLink_{this};
+
+    // Mouse.
+    void HandleMouseMessages(TMessage& Message);
+    void MouseLeft();
+    // Over a tab OnTabDblClick; over the caption the form is maximized or restored.
+    void TabDblClicked(int X, int Y, bool Layer);
+    void DesignHitTest(TMessage& Message) const;
+    void DblClickTimerTick();
+    // Starts the glow of the page's tab (a timer made unless one runs) and sets its step.
+    void StartTabGlow(int Index, int Inc);
+    void ReleaseDownTab();
+    // The hot tab fades out.
+    void LeaveHotTab();
+    // A press on a tab: OnTabClick, then the tab is activated or shown pressed.
+    void ClickTab(int Index);
+    // A release on the active tab that did not activate it counts towards a double click.
+    void CountActiveTabClick(int Index);
+    // The group's first usable page becomes active; then OnTabGroupClick.
+    void SelectTabGroupPage(int Group);
+    void NotifyRibbonActivated();
+    // Whether the point counts for the system menu (then shown, its command sent to the parent).
+    bool ShowCaptionSystemMenu(int X, int Y, bool GroupCancels, HWND Owner);
+    // Whether the point lies in the band that drags the form (then the move is started).
+    bool StartCaptionMove(int X, int Y, int Group, TCustomForm* Form, bool Layer);
+    void RestoreByCaptionDrag(int X, int Y);
+    void ToggleMaximizedByCaption(int X, int Y, bool Layer);
 
     // Painting.
     void PaintPageShadow(TCanvas& Canvas);

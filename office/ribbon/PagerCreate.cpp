@@ -17,6 +17,7 @@
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
+#include "office/toolbar/PositionStore.h"
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/core/Exception.h"
@@ -86,6 +87,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     officeToolBarStyler_->SetStyle(bsOffice2007Luna);
 
     dblClickTimer_ = DisabledTimer(600);
+    dblClickTimer_->OnTimer = [this](TObject*) { DblClickTimerTick(); };
     brandingPicture_ = std::make_unique<TGDIPPicture>();
 
     expandedHeight_ = Height();
@@ -130,7 +132,8 @@ TAdvToolBarPager::~TAdvToolBarPager() {
     UnsubclassParentForm();
     RemoveRibbonKeyHook();
     if (persistence_->Enabled() && !HasState(csDesigning)) {
-        SaveState();
+        // A store that cannot be written is reported; the pager still goes.
+        SaveReportingErrors(this, [this] { SaveState(); });
     }
     if (!HasState(csDesigning) && toolBarStyler_ != nullptr &&
         toolBarStyler_ != internalToolBarStyler_) {
@@ -255,6 +258,7 @@ void TAdvToolBarPager::WndProc(TMessage& Message) {
         return;
     }
     TCustomControl::WndProc(Message);
+    HandleMouseMessages(Message);
     if (Message.Msg == WM_NCHITTEST) {
         HandleNonClientHitTest(Message);
     } else if (Message.Msg == WM_SIZE) {

@@ -85,14 +85,25 @@ bool TAdvToolBarPager::MatchPageShortCuts(const String& Typed, int& Shown) {
 }
 
 void TAdvToolBarPager::OpenPageToolBarShortCuts(TAdvPage* Page) {
-    if (ActivePage() != Page || !expanded_) {
+    if (ActivePage() != Page) {
         return;
     }
-    if (TAdvToolBar* const first = Page->GetFirstToolBar(true)) {
+    // Collapsed, the page's toolbars show on its copy in the floating ribbon.
+    TAdvPage* shown = Page;
+    if (!expanded_) {
+        if (!IsFloatingRibbonShowing()) {
+            ShowFloatingRibbon();
+        }
+        shown = Page->SelfClone();
+        if (shown == nullptr) {
+            return;
+        }
+    }
+    if (TAdvToolBar* const first = shown->GetFirstToolBar(true)) {
         if (first->CanFocus()) {
             first->SetFocus();
         }
-        Page->ShowToolBarShortCutHints();
+        shown->ShowToolBarShortCutHints();
     }
 }
 

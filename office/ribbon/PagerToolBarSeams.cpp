@@ -1,19 +1,12 @@
-// What the pager and its pages do for the keyboard of their toolbars that the collapsed
-// ribbon fills: until its popup exists, the pager has no floating ribbon to hide.
+// What a page does for the keyboard of its toolbars that the fitting of its toolbars does not
+// own: its shown toolbars by Left.
 #include "office/ribbon/AdvPage.h"
-#include "office/ribbon/AdvToolBarPager.h"
 
 #include "office/toolbar/AdvToolBar.h"
 
 #include <algorithm>
 
 namespace AdvToolBar {
-
-void TAdvToolBarPager::HideFloatingRibbon() {}
-
-bool TAdvToolBarPager::IsFloatingRibbonShowing() const {
-    return false;
-}
 
 // The page's shown toolbars ordered by Left; among equal Lefts, in child order.
 void TAdvPage::CollectToolBarsByLeft(std::vector<TAdvCustomToolBar*>* List) {

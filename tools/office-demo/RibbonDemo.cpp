@@ -9,6 +9,7 @@
 #include "office/ribbon/TabSettings.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/ToolBarPersistence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/DemoSlider.h"
@@ -203,6 +204,13 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     AddRibbonDemoButton(form, "Luna", "Luna", 332,
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
     AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
+    // Read once everything is placed: a collapsed ribbon leaves the controls below in place.
+    AdvToolBar::TPersistence* const settings = pager->Persistence();
+    settings->SetLocation(AdvToolBar::plIniFile);
+    settings->SetKey(QString::fromLatin1(RibbonDemoLayout::kStateFile));
+    settings->SetSection(pager->Name());
+    settings->SetEnabled(true);
+    pager->LoadState();
     return form;
 }
 

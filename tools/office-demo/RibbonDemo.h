@@ -7,7 +7,7 @@
 // ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
 // slider sets the ribbon's width. The "Ribbon MDI" demo is an MDI frame under the same ribbon
 // (its first three pages) with two documents, whose buttons the ribbon shows while a document
-// is maximized.
+// is maximized. The "Ribbon" form's ribbon comes back collapsed when it was left collapsed.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -37,6 +37,9 @@ struct RibbonDemoLayout {
     static constexpr int kSliderLeft = 448;
     static constexpr int kSliderWidth = 300;
     static constexpr int kNarrowestRibbon = 200;
+    // Where the "Ribbon" form's ribbon keeps whether it is collapsed (the user's
+    // configuration folder).
+    static constexpr const char* kStateFile = "RibbonDemo.ini";
 };
 
 // The tones the "Tones" button applies.
