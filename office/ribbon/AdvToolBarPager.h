@@ -650,7 +650,7 @@ private:
     void FocusChanged(const TMessage& Message);
     void HintHelpF1();
     void TabHintShow(TMessage& Message);
-    void NotifyRibbonChildren(bool Activated);
+    void NotifyParentFormChanged();
     // The quick access toolbar's key tips (PagerKeyTipsQATSeam.cpp until it has them).
     void ShowQATShortCutHints();
     void HideQATShortCutHints();

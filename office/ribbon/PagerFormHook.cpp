@@ -161,7 +161,7 @@ void TAdvToolBarPager::FormMessageAfter(const TMessage& Message) {
         HideTabShortCutHints(true);
     }
     if (Message.Msg == WM_WINDOWPOSCHANGING || Message.Msg == WM_SIZE) {
-        NotifyRibbonChildren(false);
+        NotifyParentFormChanged();
     }
 }
 

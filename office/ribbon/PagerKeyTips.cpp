@@ -121,14 +121,10 @@ void TAdvToolBarPager::FocusByKeyPress() {
     }
 }
 
-void TAdvToolBarPager::NotifyRibbonChildren(bool Activated) {
+void TAdvToolBarPager::NotifyParentFormChanged() {
     for (int i = 0; i < ControlCount(); ++i) {
         if (auto* const child = dynamic_cast<IRibbonChildNotify*>(Controls(i))) {
-            if (Activated) {
-                child->RibbonActivated();
-            } else {
-                child->ParentFormChanged();
-            }
+            child->ParentFormChanged();
         }
     }
 }

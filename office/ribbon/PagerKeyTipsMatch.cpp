@@ -44,7 +44,7 @@ void TAdvToolBarPager::MatchTabShortCut(std::uint16_t Key) {
         matched = true;
     }
     if (matched) {
-        NotifyRibbonChildren(true);
+        NotifyRibbonActivated();
     }
     if (MatchAppButtonShortCut(typed)) {
         matched = true;

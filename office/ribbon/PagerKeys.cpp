@@ -21,7 +21,7 @@ namespace {
 // What the ribbon answers to WM_GETDLGCODE: the arrows and the characters are its own.
 constexpr LRESULT kPagerDialogCodes = DLGC_WANTARROWS | DLGC_WANTCHARS;
 
-bool KeyHeld(int Key) {
+bool KeyTipKeyHeld(int Key) {
     return GetKeyState(Key) < 0;
 }
 
@@ -111,8 +111,8 @@ void TAdvToolBarPager::ShortCutTimerTick() {
         shortCutDelay_ = 0;
         return;
     }
-    const bool alt = KeyHeld(VK_MENU);
-    if (!alt && !KeyHeld(VK_F10)) {
+    const bool alt = KeyTipKeyHeld(VK_MENU);
+    if (!alt && !KeyTipKeyHeld(VK_F10)) {
         shortCutDelay_ = 0;
         shortCutTimer_->SetEnabled(false);
         onlyALT_ = false;
@@ -146,7 +146,7 @@ void TAdvToolBarPager::ShowArmedShortCutHints() {
 
 void TAdvToolBarPager::DialogChar(TMessage& Message) {
     onlyALT_ = false;
-    if (KeyHeld(VK_MENU)) {
+    if (KeyTipKeyHeld(VK_MENU)) {
         const Char typed(char16_t(Message.WParam));
         for (int i = 0; i < AdvPageCount(); ++i) {
             TAdvPage* const page = AdvPages(i);

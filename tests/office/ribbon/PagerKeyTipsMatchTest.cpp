@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -177,6 +178,34 @@ TEST_F(PagerKeyTipsMatch, AMatchTellsTheListeningChildren) {
     TapAlt();
     Type('V');
     EXPECT_EQ(child->calls, std::vector<String>{QStringLiteral("RibbonActivated")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PagerKeyTipsMatch, CollapsedATabTipOpensTheFloatingRibbonWithTheCopysToolBarTips) {
+    pager->Collaps();
+    TapAlt();
+    Type('N');
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    AdvToolBar::TAdvPage* const copy = insert->SelfClone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->ToolBarShortCutShowing());
+    EXPECT_TRUE(BadgeShown(table) && BadgeShown(picture));
+    pager->HideFloatingRibbon();
+}
+
+TEST_F(PagerKeyTipsMatch, APressOnTheRibbonEndsEveryLevel) {
+    RibbonDoubles::ZAreRavirUduvev* const appButton = NewAppButton(String());
+    TapAlt();
+    appButton->received.clear();
+    const TRect tab = pager->GetTabRect(view);
+    UiInput::Click(pager, tab.Left + 5, tab.Top + 5);
+    EXPECT_FALSE(pager->TabShortCutHintShowing());
+    EXPECT_EQ(TabTips(), (Tips{false, false, false}));
+    const RibbonDoubles::TReceived all{QStringLiteral("TBShowShortCutHint"), 0, 0};
+    EXPECT_NE(std::ranges::find(appButton->received, all), appButton->received.end());
 }
 
 }  // namespace
