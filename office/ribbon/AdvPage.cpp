@@ -22,6 +22,8 @@ TAdvPage::TAdvPage(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TAdvPage::~TAdvPage() {
     Destroying();
+    // The pager owns the glow timer, which would otherwise tick on into a freed page.
+    FreeGlowTimer();
     EndSelfClone();
     if (advToolBarPager_ != nullptr) {
         advToolBarPager_->RemoveAdvPage(this);

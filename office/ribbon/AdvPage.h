@@ -135,6 +135,12 @@ public:
     int TabRealClientWidth() const { return tabRealClientWidth_; }
     void SetTabRealClientWidth(int Value) { tabRealClientWidth_ = Value; }
 
+    // ---- tab glow (started by the pager's mouse handling) ----
+    TTimer* GlowTimer() const { return timer_; }
+    TGlowState GlowState() const { return glowState_; }
+    int StepHover() const { return stepHover_; }
+    int StepPush() const { return stepPush_; }
+
     // ---- copy shown in the collapsed ribbon's popup ----
     // A copy of the page inside Owner that takes over the page's toolbars while the page
     // stops placing them; none without Owner or pager.
@@ -166,11 +172,18 @@ public:
     void ShowToolBarShortCutHints() override;
     void HideToolBarShortCutHints() override;
     bool HandleToolBarShortCutKey(const String& Chars) override;
+    // The tab's key-tip badge, made by the pager and placed by ShortCutHintPos; none for a
+    // disabled or hidden tab.
+    void ShowShortCutHint();
+    void HideShortCutHint();
+    TShortCutHintWindow* ShortCutHintWindow() const { return shortCutHint_; }
 
 protected:
     void Paint() override;
     void Loaded() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     friend class TAdvToolBarPager;
@@ -200,6 +213,8 @@ private:
     int oldWidth_ = 0;
 
     // Tab glow.
+    void GlowTimerTick();
+    void FreeGlowTimer();
     TTimer* timer_ = nullptr;
     int timeInc_ = 0;
     int stepHover_ = 0;

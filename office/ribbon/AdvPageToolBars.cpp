@@ -205,7 +205,8 @@ void TAdvPage::InvalidateToolBars() {
 }
 
 void TAdvPage::HideCompactWindows() {
-    if (!Visible() || Designing() || Loading()) {
+    // A page going with its form may still list toolbars the form has freed before it.
+    if (!Visible() || Designing() || Loading() || HasState(csDestroying)) {
         return;
     }
     for (int i = 0; i < AdvToolBarCount(); ++i) {

@@ -24,6 +24,7 @@ class TCustomImageList;
 class TGDIPPicture;
 class TGlowButtonAppearance;
 class TPopupMenu;
+class TShortCutHintWindow;
 class TTimer;
 
 namespace AdvToolBar {
@@ -184,7 +185,9 @@ public:
     void SaveState();
     void InstallRibbonKeyHook();
     void RemoveRibbonKeyHook();
-    void SubclassParentForm();
+    // Watches the nearest parent form's messages; answers whether the form owns a component
+    // named as the pager with "1" after it.
+    bool SubclassParentForm();
     void FreeMinimizedRibbonWindow();
 
     // ---- update bracket ----
@@ -238,6 +241,34 @@ public:
     void ShowTabShortCutHints() override;
     void HideFloatingRibbon() override;
     bool IsFloatingRibbonShowing() const override;
+
+    // ---- the ribbon's keyboard, key tips and tab hints (PagerKeys*.cpp, PagerKeyTips*.cpp,
+    // PagerTabHints.cpp, PagerFormHook.cpp) ----
+    // Milliseconds Alt is held before the key tips show without its release.
+    static constexpr int AltHoldDelay = 700;
+    void ShowShortCutHint() { ShowTabShortCutHints(); }
+    void HideShortCutHint() { HideTabShortCutHints(true); }
+    // Leaves tab key-tip mode; AllLevels also the pages' toolbar key tips and the application
+    // button's.
+    void HideTabShortCutHints(bool AllLevels);
+    bool TabShortCutHintShowing() const { return tabShortCutHintShowing_; }
+    String TabShortCutChars() const { return tabShortCutChars_; }
+    // A badge for a page tab, owned by the pager and listed until freed.
+    TShortCutHintWindow* CreateShortCutHintWindow();
+    void FreeShortCutHintWindow(TShortCutHintWindow* AWindow);
+    bool IsTabVisible(int Index) const;
+    // Whether AWnd lies inside AParent (within 50 parent steps; not when both are equal).
+    bool IsDescendantWindow(HWND AParent, HWND AWnd) const;
+    bool ChangeByKeyPress() const { return changeByKeyPress_; }
+    TAdvCustomGlowButton* LastDroppedCompactBtn() const { return lastDroppedCompactBtn_; }
+    bool Subclassed() const { return subclassed_; }
+    // The form's messages through the pager's link of its procedure chain: the part before
+    // the form sees a message (true: taken, the form does not see it) and the part after.
+    bool FormMessageBefore(TMessage& Message);
+    void FormMessageAfter(const TMessage& Message);
+    void SetShowTabHint(bool Value) { showTabHint_ = Value; }
+    void SetEnableWheel(bool Value) { enableWheel_ = Value; }
+    void SetNonActiveMouseWheelOnFocus(bool Value) { nonActiveMouseWheelOnFocus_ = Value; }
 
     // ---- settings ----
     TATBTabSettings* TabSettings() const { return tabSettings_.get(); }
@@ -433,6 +464,18 @@ public:
     bool Show3DInForce() const;
     bool ShadowInForce() const;
 
+    // ---- mouse: tab hot-tracking and glow, clicks, the caption's system menu and moves ----
+    int DownPageIndex() const { return downPageIndex_; }
+    // The caption layer's mouse events; Sender is the layer, X and Y in its coordinates.
+    void CaptionLayerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y);
+    void CaptionLayerMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // At the cursor's position.
+    void CaptionLayerDblClick(TObject* Sender);
+    // The window owning the caption's system menu: the parent's, on Windows XP and Server 2003
+    // the application's (its main form's).
+    HWND SystemMenuOwner() const;
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;
@@ -458,6 +501,11 @@ protected:
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Marks the tab strip for repainting (each step of a tab scroll does).
     virtual void InvalidateTabStrip();
+    void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
+    void CreateWnd() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
     // Drops the page from the list without choosing another to show.
@@ -607,6 +655,35 @@ private:
     // Popup menu.
     TPopupMenu* popupMenu_ = nullptr;
 
+    // Keyboard, key tips and tab hints.
+    bool HandleKeyMessage(TMessage& Message);
+    void DialogKey(TMessage& Message);
+    void DialogChar(TMessage& Message);
+    void KeyDownMessage(TMessage& Message);
+    void MatchTabShortCut(std::uint16_t Key);
+    bool MatchPageShortCuts(const String& Typed, int& Shown);
+    void OpenPageToolBarShortCuts(TAdvPage* Page);
+    bool MatchAppButtonShortCut(const String& Typed);
+    void ShortCutTimerTick();
+    void ShowArmedShortCutHints();
+    void FocusChanged(const TMessage& Message);
+    void HintHelpF1();
+    void TabHintShow(TMessage& Message);
+    void NotifyParentFormChanged();
+    // The quick access toolbar's key tips (PagerKeyTipsQATSeam.cpp until it has them).
+    void ShowQATShortCutHints();
+    void HideQATShortCutHints();
+    // True when Typed pressed one of its buttons; Shown counts its buttons still matching.
+    bool MatchQATShortCut(const String& Typed, int& Shown);
+    void UnsubclassParentForm();
+    bool tabShortCutHintShowing_ = false;
+    String tabShortCutChars_;
+    bool onlyALT_ = false;
+    bool altDown_ = false;
+    bool changeByKeyPress_ = false;
+    TAdvCustomGlowButton* lastDroppedCompactBtn_ = nullptr;
+    bool subclassed_ = false;
+
     // Caption, MDI, help and expand/collapse buttons.
     TAdvGlowButton* NewSystemButton(int Size);
     void SkinSystemButton(TAdvGlowButton* Button) const;
@@ -662,6 +739,32 @@ private:
         ~TMDIHookLink();
     };
     TMDIHookLink mdiHookLink_{this};
+
+    // Mouse.
+    void HandleMouseMessages(TMessage& Message);
+    void MouseLeft();
+    // Over a tab OnTabDblClick; over the caption the form is maximized or restored.
+    void TabDblClicked(int X, int Y, bool Layer);
+    void DesignHitTest(TMessage& Message) const;
+    void DblClickTimerTick();
+    // Starts the glow of the page's tab (a timer made unless one runs) and sets its step.
+    void StartTabGlow(int Index, int Inc);
+    void ReleaseDownTab();
+    // The hot tab fades out.
+    void LeaveHotTab();
+    // A press on a tab: OnTabClick, then the tab is activated or shown pressed.
+    void ClickTab(int Index);
+    // A release on the active tab that did not activate it counts towards a double click.
+    void CountActiveTabClick(int Index);
+    // The group's first usable page becomes active; then OnTabGroupClick.
+    void SelectTabGroupPage(int Group);
+    void NotifyRibbonActivated();
+    // Whether the point counts for the system menu (then shown, its command sent to the parent).
+    bool ShowCaptionSystemMenu(int X, int Y, bool GroupCancels, HWND Owner);
+    // Whether the point lies in the band that drags the form (then the move is started).
+    bool StartCaptionMove(int X, int Y, int Group, TCustomForm* Form, bool Layer);
+    void RestoreByCaptionDrag(int X, int Y);
+    void ToggleMaximizedByCaption(int X, int Y, bool Layer);
 
     // Painting.
     void PaintPageShadow(TCanvas& Canvas);

@@ -87,6 +87,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) 
     officeToolBarStyler_->SetStyle(bsOffice2007Luna);
 
     dblClickTimer_ = DisabledTimer(600);
+    dblClickTimer_->OnTimer = [this](TObject*) { DblClickTimerTick(); };
     brandingPicture_ = std::make_unique<TGDIPPicture>();
 
     expandedHeight_ = Height();
@@ -128,6 +129,8 @@ void TAdvToolBarPager::CreateSettings() {
 
 TAdvToolBarPager::~TAdvToolBarPager() {
     Destroying();
+    // The form may outlive the pager: it stops watching it first.
+    UnsubclassParentForm();
     RemoveRibbonKeyHook();
     if (persistence_->Enabled() && !HasState(csDesigning)) {
         // A store that cannot be written is reported; the pager still goes.
@@ -149,6 +152,7 @@ TAdvToolBarPager::~TAdvToolBarPager() {
     // The pages belong to their owner and stay; they only forget the pager.
     for (int i = 0; i < advPages_->Count(); ++i) {
         AdvPages(i)->advToolBarPager_ = nullptr;
+        AdvPages(i)->shortCutHint_ = nullptr;  // the badges are the pager's
     }
     advPages_->Clear();
     shownPage_ = nullptr;
@@ -251,10 +255,14 @@ void TAdvToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
 }
 
 void TAdvToolBarPager::WndProc(TMessage& Message) {
+    if (HandleKeyMessage(Message)) {
+        return;
+    }
     if (Message.Msg == WM_ERASEBKGND && EraseOnGlass(Message)) {
         return;
     }
     TCustomControl::WndProc(Message);
+    HandleMouseMessages(Message);
     if (Message.Msg == WM_NCHITTEST) {
         HandleNonClientHitTest(Message);
     } else if (Message.Msg == WM_SIZE) {

@@ -46,6 +46,15 @@ bool OfferMenuKey(TWinControl* Control, std::uint16_t Key) {
     return PostKeyMenu(form, 0);
 }
 
+bool OfferAltPress(TWinControl* Control, LPARAM KeyData) {
+    TCustomForm* const form = GetParentForm(Control);
+    if (form == nullptr || form->Perform(CM_DIALOGKEY, VK_MENU, KeyData) == 0) {
+        return false;
+    }
+    altAlone = false;
+    return true;
+}
+
 bool PostKeyMenu(TWinControl* Control, std::uint16_t Char) {
     TCustomForm* const form = GetParentForm(Control);
     if (form == nullptr || (MenuEventsControl(form) == nullptr && form->Menu() == nullptr)) {

@@ -243,6 +243,13 @@ void TWinControl::HandleKeyDown(TMessage& Message) {
         Message.Result = 1;
         return;
     }
+    // Alt's first press, not its auto-repeats (the previous-state bit of the key data).
+    constexpr LPARAM kRepeatedKeyData = LPARAM(1) << 30;
+    if (key == VK_MENU && (Message.LParam & kRepeatedKeyData) == 0 &&
+        KeyboardMenu::OfferAltPress(this, Message.LParam)) {
+        Message.Result = 1;
+        return;
+    }
     const LRESULT mask = DialogCodeFor(key);
     if (mask != 0 && Perform(CM_WANTSPECIALKEY, key) == 0 && (Perform(WM_GETDLGCODE) & mask) == 0) {
         TCustomForm* const form = GetParentForm(this);

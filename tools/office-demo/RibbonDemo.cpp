@@ -21,17 +21,36 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
 namespace {
 
+// The key tips of the tabs and buttons, by caption.
+constexpr std::pair<const char*, const char*> kRibbonDemoKeyTips[] = {
+    {"Home", "H"},   {"Insert", "N"},    {"View", "V"},    {"Layout", "P"},  {"References", "S"},
+    {"Review", "R"}, {"Developer", "L"}, {"Design", "T1"}, {"Format", "T2"}, {"Paste", "V"},
+    {"Cut", "X"},    {"Copy", "C"},      {"Bold", "1"},    {"Italic", "2"},  {"Underline", "3"},
+    {"Left", "AL"},  {"Centre", "AC"},   {"Right", "AR"},  {"Picture", "P"}, {"Shapes", "SH"},
+};
+
+String RibbonDemoKeyTip(const char* Caption) {
+    for (const auto& [caption, tip] : kRibbonDemoKeyTips) {
+        if (std::strcmp(caption, Caption) == 0) {
+            return QString::fromLatin1(tip);
+        }
+    }
+    return String();
+}
+
 AdvToolBar::TAdvPage* AddRibbonDemoPage(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager,
                                         const char* Caption) {
     auto* const page = new AdvToolBar::TAdvPage(Form);
     page->SetName(QString::fromLatin1(Caption) + QStringLiteral("Page"));
     page->SetCaption(QString::fromLatin1(Caption));
+    page->SetShortCutHint(RibbonDemoKeyTip(Caption));
     Pager->AddAdvPage(page);
     return page;
 }
@@ -44,6 +63,7 @@ void AddRibbonDemoToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const char* C
     for (const char* const name : Buttons) {
         auto* const button = new TAdvGlowButton(Form);
         button->SetCaption(QString::fromLatin1(name));
+        button->SetShortCutHint(RibbonDemoKeyTip(name));
         button->SetBounds(0, 0, RibbonDemoLayout::kButtonWidth, RibbonDemoLayout::kButtonHeight);
         toolBar->AddToolBarControl(button);
     }
@@ -86,6 +106,7 @@ void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const ch
     for (const char* const name : Buttons) {
         auto* const button = new TAdvGlowButton(Form);
         button->SetCaption(QString::fromLatin1(name));
+        button->SetShortCutHint(RibbonDemoKeyTip(name));
         button->SetAutoSize(true);
         button->SetButtonSizeState(bsLarge);
         toolBar->AddToolBarControl(button);
@@ -120,6 +141,7 @@ AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     pager->SetParent(Form);
     pager->SetToolBarStyler(styler);
     pager->SetShowExpandCollapsButton(true);
+    pager->SetShowTabHint(true);
     pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
     pager->BrandingPicture()->LoadFromBytes(RibbonDemoBrandingPng());
     AdvToolBar::TAdvPage* const home = AddRibbonDemoPage(Form, pager, "Home");
