@@ -399,6 +399,13 @@ public:
     bool Show3DInForce() const;
     bool ShadowInForce() const;
 
+    // ---- what the quick access toolbar hears (PagerQAT.cpp) ----
+    void QATPagerSized();
+    void QATTabSettingsChanged();
+    void QATTonesApplied(const TColorTones& Tones, TColor Background);
+    void QATStylerChanged(int Code);
+    void QATAeroVistaChanged(bool Value);
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;

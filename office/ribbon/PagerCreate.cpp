@@ -268,6 +268,7 @@ void TAdvToolBarPager::HandleSize() {
     UpdateMDIButtons(false);
     UpdateHelpButton();
     UpdateExpCollapsButton();
+    QATPagerSized();
 }
 
 void TAdvToolBarPager::ControlChanged(TControl* Control, bool Inserted) {

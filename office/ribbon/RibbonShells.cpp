@@ -26,20 +26,4 @@ TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner, int Dummy) : TForm(AOwner, 
 // The tones look of the form comes with the ribbon form's frame.
 void TAdvToolBarForm::SetColorTones(const TColorTones&) {}
 
-TAdvQuickAccessToolBar::TAdvQuickAccessToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
-    SetControlStyle(ControlStyle() | csAcceptsControls);
-}
-
-TAdvQuickAccessToolBar::~TAdvQuickAccessToolBar() = default;
-
-bool TAdvQuickAccessToolBar::IsAeroVista() const {
-    const auto* const pager = dynamic_cast<const TAdvToolBarPager*>(Parent());
-    return pager != nullptr && pager->IsAeroVista();
-}
-
-TCustomAdvToolBarStyler* TAdvQuickAccessToolBar::GetPagerStyler() const {
-    const auto* const pager = dynamic_cast<const TAdvToolBarPager*>(Parent());
-    return pager != nullptr ? pager->CurrentToolBarStyler() : nullptr;
-}
-
 }  // namespace AdvToolBar

@@ -5,9 +5,10 @@
 // caption buttons, the help and the expand/collapse button, and takes its colours from an
 // office styler of the form. Below it, "Next page" shows the next page, "Tones" colours the
 // ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
-// slider sets the ribbon's width. The "Ribbon MDI" demo is an MDI frame under the same ribbon
-// (its first three pages) with two documents, whose buttons the ribbon shows while a document
-// is maximized.
+// slider sets the ribbon's width. In the caption band a quick access toolbar holds "Save",
+// "Undo" and "Redo" (key tips 1, 2, 3) and its customize button. The "Ribbon MDI" demo is an MDI
+// frame under the same ribbon (its first three pages) with two documents, whose buttons the ribbon
+// shows while a document is maximized.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -20,6 +21,7 @@ class TForm;
 namespace AdvToolBar {
 class TAdvToolBarOfficeStyler;
 class TAdvToolBarPager;
+class TAdvQuickAccessToolBar;
 }  // namespace AdvToolBar
 
 struct RibbonDemoLayout {
@@ -54,3 +56,4 @@ TButton* RibbonDemoNextPageButton(TForm* Form);
 // The documents of a form made by CreateRibbonMdiDemo: 0 and 1.
 TForm* RibbonDemoDocument(TForm* Form, int Index);
 TDemoSlider* RibbonDemoWidthSlider(TForm* Form);
+AdvToolBar::TAdvQuickAccessToolBar* RibbonDemoQuickAccess(TForm* Form);
