@@ -22,6 +22,7 @@ TAdvPage::TAdvPage(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TAdvPage::~TAdvPage() {
     Destroying();
+    EndSelfClone();
     if (advToolBarPager_ != nullptr) {
         advToolBarPager_->RemoveAdvPage(this);
     }

@@ -26,6 +26,7 @@ class TAdvPageScrollButton;
 class TAdvToolBar;
 class TAdvToolBarPager;
 class TATBTabScroller;
+class TMinimizedRibbonWindow;
 
 class TAdvPage : public TCustomControl, public IRibbonPage {
 public:
@@ -133,6 +134,17 @@ public:
     int TabRealClientWidth() const { return tabRealClientWidth_; }
     void SetTabRealClientWidth(int Value) { tabRealClientWidth_ = Value; }
 
+    // ---- copy shown in the collapsed ribbon's popup ----
+    // A copy of the page inside Owner that takes over the page's toolbars while the page
+    // stops placing them; none without Owner or pager.
+    TAdvPage* CreateSelfClone(TMinimizedRibbonWindow* Owner);
+    // The toolbars come back in their order, the copy goes and the page places them again.
+    void FreeSelfClone();
+    void MoveToolBarsToClone();
+    void MoveToolBarsFromClone();
+    // On a page, its copy in the popup; on the copy, the page it stands for.
+    TAdvPage* SelfClone() const { return selfClone_; }
+
     // ---- IRibbonPage ----
     IRibbonPage* ClonedPage() const override;
     int ToolBarIndex(const TAdvCustomToolBar* ToolBar) const override;
@@ -214,6 +226,12 @@ private:
     TAdvPage* selfClone_ = nullptr;
     bool cloning_ = false;
     bool oldAutoPosition_ = true;
+    // This page is the copy in the popup.
+    bool standsIn_ = false;
+    // A page going away first ends the lending of its toolbars, whichever side it is.
+    void EndSelfClone();
+    // In the popup a compact toolbar's button and popup copy take the toolbar's height.
+    void FitCompactPartsToHeight(TAdvToolBar* ToolBar);
 
     // Painting: the background is drawn into an image kept for what the toolbars ask.
     bool RenderBackground();

@@ -150,6 +150,7 @@ void TAdvPage::ArrangePageToolBars() {
             continue;
         }
         toolBar->SetBounds(x, 3, toolBar->Width(), Height() - 6);
+        FitCompactPartsToHeight(toolBar);
         x += toolBar->Width() + 3;
     }
     updatingATBPosition_ = false;

@@ -347,6 +347,27 @@ public:
     // Collapses or expands the ribbon.
     void SetExpanded(bool Value);
 
+    // ---- collapse, floating ribbon, saved state, hide state ----
+    void Collaps() { SetExpanded(false); }
+    void Expand() { SetExpanded(true); }
+    // Ctrl+F1 without Shift and Alt collapses an expanded ribbon and expands a collapsed one.
+    void ToggleOnCtrlF1(std::uint16_t Key);
+    // The pager whose Ctrl+F1 filter is installed; none while there is no filter.
+    static TAdvToolBarPager* RibbonKeyHookPager();
+    // The popup that shows the active page of the collapsed ribbon; none while it is closed.
+    TMinimizedRibbonWindow* MinimizedRibbonWindow() const { return minimizedRibbonWindow_; }
+    void CreateMinimizedRibbonWindow();
+    void ShowFloatingRibbon();
+    // Moves the quick access toolbar below the ribbon or back into the caption band.
+    void SetShowQATBelow(bool Value);
+    // The quick access toolbar was shown or hidden.
+    void QATVisibleChanged();
+    // A very narrow ribbon form shows the caption band alone.
+    void SetHideState(bool Value);
+    bool HideState() const { return hideState_; }
+    // Copies the settings.
+    void SetPersistence(TPersistence* Value);
+
     // ---- colour tones and looks ----
     void EnableMetro();
     void DisableMetro();

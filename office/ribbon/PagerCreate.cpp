@@ -17,6 +17,7 @@
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
+#include "office/toolbar/PositionStore.h"
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/core/Exception.h"
@@ -128,7 +129,8 @@ TAdvToolBarPager::~TAdvToolBarPager() {
     Destroying();
     RemoveRibbonKeyHook();
     if (persistence_->Enabled() && !HasState(csDesigning)) {
-        SaveState();
+        // A store that cannot be written is reported; the pager still goes.
+        SaveReportingErrors(this, [this] { SaveState(); });
     }
     if (!HasState(csDesigning) && toolBarStyler_ != nullptr &&
         toolBarStyler_ != internalToolBarStyler_) {

@@ -7,12 +7,6 @@ namespace AdvToolBar {
 void TAdvToolBarPager::UpdateCaptionLayer() {}
 void TAdvToolBarPager::InvalidateCaptionLayer() {}
 
-void TAdvToolBarPager::LoadState() {}
-void TAdvToolBarPager::SaveState() {}
-void TAdvToolBarPager::InstallRibbonKeyHook() {}
-void TAdvToolBarPager::RemoveRibbonKeyHook() {}
 void TAdvToolBarPager::SubclassParentForm() {}
-void TAdvToolBarPager::FreeMinimizedRibbonWindow() {}
-void TAdvToolBarPager::SetExpanded(bool) {}
 
 }  // namespace AdvToolBar

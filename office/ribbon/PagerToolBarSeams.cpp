@@ -21,12 +21,6 @@ void TAdvToolBarPager::FocusByKeyPress() {
 
 void TAdvToolBarPager::ShowTabShortCutHints() {}
 
-void TAdvToolBarPager::HideFloatingRibbon() {}
-
-bool TAdvToolBarPager::IsFloatingRibbonShowing() const {
-    return false;
-}
-
 bool TAdvPage::ShowsTabShortCutHint() const {
     return shortCutHint_ != nullptr && shortCutHint_->Visible();
 }

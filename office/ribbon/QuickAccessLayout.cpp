@@ -157,6 +157,10 @@ void TAdvCustomQuickAccessToolBar::UpdateSize() {
     }
     const TRect q = pager->GetQATRect();
     if (fullSize_) {
+        // A hidden strip has no height: the toolbar keeps its own for when it shows again.
+        if (q.Height() <= 0) {
+            return;
+        }
         internalUpdatingSize_ = true;
         TCustomControl::SetBounds(q.Left, q.Top, std::max(q.Width(), GetMinWidth()), q.Height());
         internalUpdatingSize_ = false;

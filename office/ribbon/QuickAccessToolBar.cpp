@@ -364,6 +364,9 @@ void TAdvCustomQuickAccessToolBar::VisibleChanged() {
         BeginUpdate();
         EndUpdate();
     }
+    if (TAdvToolBarPager* const pager = Pager(); pager != nullptr && !HasState(csDesigning)) {
+        pager->QATVisibleChanged();
+    }
 }
 
 void TAdvCustomQuickAccessToolBar::RequestAlign() {

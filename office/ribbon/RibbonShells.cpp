@@ -6,14 +6,6 @@
 
 namespace AdvToolBar {
 
-TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner) : TCustomForm(AOwner, 0) {
-    SetBorderStyle(bsNone);
-}
-
-IRibbonPager* TMinimizedRibbonWindow::Pager() const {
-    return pager_;
-}
-
 TAdvToolBarForm::TAdvToolBarForm(TComponent* AOwner) : TForm(AOwner) {
     borderWidth_ = 2;
     created_ = true;

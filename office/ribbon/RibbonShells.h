@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
+#include "office/ribbon/MinimizedRibbonWindow.h"
 #include "office/ribbon/QuickAccessToolBar.h"
 #include "office/ribbon/RibbonHosts.h"
 #include "platform/core/DbgList.h"
@@ -20,23 +21,6 @@ class TPopupMenu;
 namespace AdvToolBar {
 
 class TAdvToolBarPager;
-
-// Made on first use, borderless, by the pager that shows a page of its collapsed ribbon.
-class TMinimizedRibbonWindow : public TCustomForm, public IMinimizedRibbonWindow {
-public:
-    explicit TMinimizedRibbonWindow(TComponent* AOwner);
-
-    IRibbonPager* Pager() const override;
-    TAdvToolBarPager* AdvToolBarPager() const { return pager_; }
-    void SetAdvToolBarPager(TAdvToolBarPager* Value) { pager_ = Value; }
-    bool HideOnDeActivate() const override { return hideOnDeActivate_; }
-    void SetHideOnDeActivate(bool Value) override { hideOnDeActivate_ = Value; }
-    bool RibbonPopupHidesOnDeactivate() override { return CloseQuery() && hideOnDeActivate_; }
-
-private:
-    TAdvToolBarPager* pager_ = nullptr;
-    bool hideOnDeActivate_ = true;
-};
 
 // The form class meant to host a ribbon in its top row.
 class TAdvToolBarForm : public TForm, public IAdvTones {

@@ -10,6 +10,7 @@
 #include "office/ribbon/TabSettings.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/ToolBarPersistence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuItem.h"
@@ -182,10 +183,12 @@ void AddRibbonDemoQuickAccess(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) 
     }
     auto* const menu = new TPopupMenu(Form);
     menu->SetName(QStringLiteral("QuickAccessMenu"));
-    auto* const customize = new TMenuItem(menu);
-    customize->SetCaption(QStringLiteral("Customize Quick Access Toolbar..."));
-    customize->SetEnabled(false);
-    menu->Items()->Add(customize);
+    auto* const below = new TMenuItem(menu);
+    below->SetName(QStringLiteral("ShowBelowItem"));
+    below->SetCaption(QStringLiteral("Show below the Ribbon"));
+    below->OnClick = [Pager](TObject*) { Pager->SetShowQATBelow(!Pager->ShowQATBelow()); };
+    menu->Items()->Add(below);
+    menu->OnPopup = [Pager, below](TObject*) { below->SetChecked(Pager->ShowQATBelow()); };
     toolBar->SetDropDownPopupMenu(menu);
     toolBar->SetCustomizeHint(QStringLiteral("Customize Quick Access Toolbar"));
     toolBar->SetShowCustomizeOption(true);
@@ -242,6 +245,13 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     AddRibbonDemoButton(form, "Luna", "Luna", 332,
                         [styler] { styler->SetStyle(AdvToolBar::bsOffice2007Luna); });
     AddRibbonDemoWidthSlider(form, pager, pager->Height() + 13);
+    // Read once everything is placed: a collapsed ribbon leaves the controls below in place.
+    AdvToolBar::TPersistence* const settings = pager->Persistence();
+    settings->SetLocation(AdvToolBar::plIniFile);
+    settings->SetKey(QString::fromLatin1(RibbonDemoLayout::kStateFile));
+    settings->SetSection(pager->Name());
+    settings->SetEnabled(true);
+    pager->LoadState();
     return form;
 }
 

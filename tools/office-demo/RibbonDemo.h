@@ -6,9 +6,10 @@
 // office styler of the form. Below it, "Next page" shows the next page, "Tones" colours the
 // ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
 // slider sets the ribbon's width. In the caption band a quick access toolbar holds "Save",
-// "Undo" and "Redo" (key tips 1, 2, 3) and its customize button. The "Ribbon MDI" demo is an MDI
-// frame under the same ribbon (its first three pages) with two documents, whose buttons the ribbon
-// shows while a document is maximized.
+// "Undo" and "Redo" (key tips 1, 2, 3) and its customize button, whose menu moves it below the
+// ribbon. The "Ribbon MDI" demo is an MDI frame under the same ribbon (its first three pages)
+// with two documents, whose buttons the ribbon shows while a document is maximized. The
+// "Ribbon" form's ribbon comes back collapsed when it was left collapsed.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -39,6 +40,9 @@ struct RibbonDemoLayout {
     static constexpr int kSliderLeft = 448;
     static constexpr int kSliderWidth = 300;
     static constexpr int kNarrowestRibbon = 200;
+    // Where the "Ribbon" form's ribbon keeps whether it is collapsed (the user's
+    // configuration folder).
+    static constexpr const char* kStateFile = "RibbonDemo.ini";
 };
 
 // The tones the "Tones" button applies.

@@ -26,6 +26,7 @@
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/platform/system/TemporaryRegistry.h"
 #include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/RibbonDemo.h"
 
@@ -105,6 +106,24 @@ TEST_F(QuickAccessToolBar, SitsInTheCaptionBandLeftOfTheCaptionButtons) {
     // Three buttons, the margins (25 div 2 + 2 and 12) and the customize button's room.
     EXPECT_EQ(toolBar_->Width(), 66 + 14 + 12 + 14 + 2);
     EXPECT_EQ(toolBar_->GetFullWidth(), toolBar_->Width());
+}
+
+TEST_F(QuickAccessToolBar, BelowTheRibbonItFillsAStripThePagerGrowsBy) {
+    AddButtons({22, 22});
+    const int height = pager_->Height();
+    pager_->SetShowQATBelow(true);
+    EXPECT_EQ(pager_->Height(), height + 25);
+    EXPECT_TRUE(toolBar_->FullSize());
+    EXPECT_EQ(pager_->GetQATRect(), TRect(2, pager_->Height() - 25, 598, pager_->Height()));
+    EXPECT_EQ(toolBar_->BoundsRect(), pager_->GetQATRect());
+    EXPECT_EQ(static_cast<TControl*>(toolBar_->CtrlList().Items(0))->Left(), 4);
+    toolBar_->Hide();
+    EXPECT_EQ(pager_->Height(), height) << "hiding it shrinks the pager by its strip";
+    toolBar_->Show();
+    pager_->SetShowQATBelow(false);
+    EXPECT_EQ(pager_->Height(), height);
+    EXPECT_FALSE(toolBar_->FullSize());
+    EXPECT_EQ(toolBar_->Top(), 3);
 }
 
 TEST_F(QuickAccessToolBar, MarginsFollowThePlaceAndTheLook) {
@@ -391,6 +410,7 @@ protected:
         toolBar_ = RibbonDemoQuickAccess(form_.get());
     }
 
+    TemporaryRegistry config_;  // the ribbon keeps its state in the configuration folder
     GdiplusSession gdiplus_;
     std::unique_ptr<TForm> form_;
     TAdvQuickAccessToolBar* toolBar_ = nullptr;
@@ -411,6 +431,22 @@ TEST_F(QuickAccessDemo, NarrowingMovesRedoIntoTheOverflowItsArrowOpens) {
     ASSERT_NE(toolBar_->OverflowWindow(), nullptr);
     EXPECT_TRUE(toolBar_->OverflowWindow()->Visible());
     EXPECT_EQ(redo->Parent(), toolBar_->OverflowPanel());
+}
+
+TEST_F(QuickAccessDemo, ShowBelowTheRibbonMovesItIntoAFullWidthStrip) {
+    AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form_.get());
+    const int height = pager->Height();
+    const auto previous = TPopupMenu::SetPopupDriver([](QMenu& Menu) {
+        EXPECT_TRUE(UiInput::ClickMenuItem(Menu, QStringLiteral("Show below the Ribbon")));
+    });
+    UiInput::Click(toolBar_->CustomizeButton(), 5, 5);
+    TPopupMenu::SetPopupDriver(previous);
+    UiInput::ProcessEvents();
+    ASSERT_TRUE(pager->ShowQATBelow());
+    EXPECT_TRUE(toolBar_->FullSize());
+    EXPECT_EQ(pager->Height(), height + toolBar_->Height());
+    EXPECT_EQ(toolBar_->BoundsRect(), pager->GetQATRect());
+    EXPECT_GT(toolBar_->Top(), pager->GetTabStripRect().Bottom);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/ribbon/PagerButtonProbes.h"
+#include "tests/platform/system/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ protected:
         return width;
     }
 
+    TemporaryRegistry config;  // the ribbon keeps its state in the configuration folder
     GdiplusSession gdiplus;
     std::unique_ptr<TForm> form;
     AdvToolBar::TAdvToolBarPager* pager = nullptr;
@@ -88,6 +90,17 @@ TEST_F(RibbonDemo, IsListedWithNinePagesInTheOfficeLook) {
     EXPECT_EQ(pager->TabGroupOfPage(7), 0);
     EXPECT_EQ(pager->TabGroupOfPage(8), 0);
     EXPECT_EQ(pager->TabGroupOfPage(6), -1);
+}
+
+// The collapsed state survives closing and opening the form again.
+TEST_F(RibbonDemo, ComesBackAsItWasLeft) {
+    for (const bool collapsed : {true, false}) {
+        pager->SetExpanded(!collapsed);
+        form.reset();  // writes the state
+        form.reset(CreateRibbonDemo(nullptr));
+        pager = RibbonDemoPager(form.get());
+        EXPECT_EQ(pager->Expanded(), !collapsed);
+    }
 }
 
 TEST_F(RibbonDemo, TheHomePageShowsItsToolBarsSideBySideBelowTheTabStrip) {

@@ -1,0 +1,287 @@
+// The floating ribbon: the collapsed ribbon's active page in a popup under the tab strip, on
+// a copy of the page that borrows its toolbars, and the popup's hide.
+#include "office/glow/AdvGlowButton.h"
+#include "office/ribbon/AdvPage.h"
+#include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/MinimizedRibbonWindow.h"
+#include "office/ribbon/PageCaption.h"
+#include "office/ribbon/RibbonHosts.h"
+#include "office/ribbon/TabSettings.h"
+#include "office/stylers/ToolBarStyler.h"
+#include "office/stylers/VistaBackgrounds.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/WindowApi.h"
+#include "tests/kit/UiInput.h"
+#include "tests/office/ribbon/CollapseFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class FloatingRibbon : public CollapseFixture {
+protected:
+    void SetUp() override {
+        CollapseFixture::SetUp();
+        pager->OnFloatingRibbonHide = [this](TObject* Sender, bool& CanHide) {
+            hideSenders.push_back(Sender);
+            CanHide = allowHide;
+        };
+        pager->Collaps();
+    }
+    // Shows the popup and checks it holds the page's toolbars.
+    void Open() {
+        pager->ShowFloatingRibbon();
+        ASSERT_NE(Popup(), nullptr);
+        ASSERT_NE(PopupPage(), nullptr);
+        ASSERT_TRUE(pager->IsFloatingRibbonShowing());
+    }
+
+    std::vector<TObject*> hideSenders;
+    bool allowHide = true;
+};
+
+TEST_F(FloatingRibbon, OpensUnderTheTabStripHoldingThePagesToolBars) {
+    Open();
+    const TPoint at = pager->ClientToScreen(
+        TPoint(pager->GetPageRect().Left - 2, pager->GetTabStripRect().Bottom));
+    AdvToolBar::TAdvPage* const copy = PopupPage();
+    EXPECT_EQ(Popup()->BoundsRect(),
+              TRect(at.X, at.Y, at.X + copy->Width() + 3, at.Y + copy->Height() + 3));
+    EXPECT_EQ(copy->Width(), Active()->Width());
+    EXPECT_EQ(copy->BoundsRect().TopLeft(), TPoint(2, 0));
+    EXPECT_EQ(copy->Height(), 149 - pager->Caption()->Height() - pager->TabSettings()->Height() -
+                                  pager->GetPageBorder() - 1);
+    EXPECT_EQ(copy->Caption(), Active()->Caption());
+    EXPECT_EQ(copy->SelfClone(), Active());
+    EXPECT_EQ(Active()->SelfClone(), copy);
+    EXPECT_EQ(copy->AdvToolBarPager(), pager);
+    EXPECT_EQ(pager->IndexOfPage(copy), -1) << "the pager does not list the copy";
+    ExpectToolBarsOn(copy);
+    EXPECT_EQ(toolBars[0]->BoundsRect().TopLeft(), TPoint(3, 3));
+    EXPECT_EQ(toolBars[0]->Height(), copy->Height() - 6);
+    EXPECT_EQ(toolBars[1]->Left(), 3 + toolBars[0]->Width() + 3);
+    EXPECT_EQ(Active()->AdvToolBarCount(), 2) << "the page keeps its list";
+}
+
+// In the popup a compact toolbar's button and its popup copy take the toolbar's height.
+TEST_F(FloatingRibbon, ACompactToolBarsButtonAndCopyTakeItsHeightInThePopup) {
+    toolBars[1]->SetCompact(true);
+    TAdvCustomGlowButton* const button = toolBars[1]->CompactButton();
+    ASSERT_NE(button, nullptr);
+    Open();
+    EXPECT_EQ(toolBars[1]->Height(), PopupPage()->Height() - 6);
+    EXPECT_EQ(button->Height(), toolBars[1]->Height());
+    if (AdvToolBar::TAdvCustomToolBar* const copy = toolBars[1]->SelfClone()) {
+        EXPECT_EQ(copy->Height(), toolBars[1]->Height());
+    }
+}
+
+TEST_F(FloatingRibbon, PopupIsATopLevelWindowWithTheStylersBorderColour) {
+    Open();
+    AdvToolBar::TMinimizedRibbonWindow* const popup = Popup();
+    EXPECT_EQ(popup->Name(), QStringLiteral("Pager1_RibbonWindow"));
+    EXPECT_EQ(popup->Parent(), pager);
+    EXPECT_EQ(popup->Owner(), pager);
+    EXPECT_EQ(popup->AdvToolBarPager(), pager);
+    EXPECT_EQ(popup->BorderStyle(), bsNone);
+    EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(popup->Color(), pager->CurrentToolBarStyler()->PagerCaption()->BorderColor());
+    EXPECT_NE(GetClassLongPtr(popup->Handle(), GCL_STYLE) & CS_DROPSHADOW, 0u);
+    EXPECT_TRUE(popup->Widget()->isWindow());
+}
+
+TEST_F(FloatingRibbon, BothConstructorsGiveTheSameDefaults) {
+    const std::unique_ptr<AdvToolBar::TMinimizedRibbonWindow> made[] = {
+        std::make_unique<AdvToolBar::TMinimizedRibbonWindow>(form_.get()),
+        std::make_unique<AdvToolBar::TMinimizedRibbonWindow>(form_.get(), 0)};
+    for (const auto& window : made) {
+        EXPECT_EQ(window->FormOwner(), form_.get());
+        EXPECT_EQ(window->AdvToolBarPager(), nullptr);
+        EXPECT_EQ(window->AdvPage(), nullptr);
+        EXPECT_TRUE(window->HideOnDeActivate());
+        EXPECT_EQ(window->HideTimer()->Interval(), 1u);
+        EXPECT_FALSE(window->HideTimer()->Enabled());
+        EXPECT_EQ(window->Width(), 0);
+        EXPECT_EQ(window->Height(), 0);
+    }
+}
+
+TEST_F(FloatingRibbon, AnUnnamedPagerGivesAnUnnamedPopup) {
+    pager->SetName(String());
+    Open();
+    EXPECT_TRUE(Popup()->Name().isEmpty());
+}
+
+TEST_F(FloatingRibbon, NoActivePageNoPopup) {
+    auto* const empty = NewPager();
+    empty->Collaps();
+    empty->ShowFloatingRibbon();
+    EXPECT_EQ(empty->MinimizedRibbonWindow(), nullptr);
+    EXPECT_FALSE(empty->IsFloatingRibbonShowing());
+}
+
+TEST_F(FloatingRibbon, LosingTheActivationHidesItAtTheNextTick) {
+    Open();
+    const QPointer<QWidget> popupWindow(Popup()->Widget());
+    AdvToolBar::TMinimizedRibbonWindow* const popup = Popup();
+    DeactivatePopup();
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing()) << "not before the tick";
+    clock.Advance(10);
+    EXPECT_EQ(hideSenders, std::vector<TObject*>{popup});
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+    ExpectToolBarsOn(Active());
+    EXPECT_EQ(Active()->SelfClone(), nullptr);
+    EXPECT_TRUE(Active()->AutoPosition());
+    UiInput::ProcessEvents();
+    EXPECT_TRUE(popupWindow.isNull()) << "freed once its timer's handler returned";
+}
+
+TEST_F(FloatingRibbon, ARefusalKeepsItAndAsksAgainEachTick) {
+    Open();
+    allowHide = false;
+    AdvToolBar::TMinimizedRibbonWindow* const popup = Popup();
+    DeactivatePopup();
+    clock.Advance(10);
+    clock.Advance(10);
+    EXPECT_EQ(hideSenders, (std::vector<TObject*>{popup, popup}));
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    allowHide = true;
+    clock.Advance(10);
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    ExpectToolBarsOn(Active());
+}
+
+TEST_F(FloatingRibbon, ActivationMovingToThePagerKeepsIt) {
+    pager->SetFocus();
+    Open();
+    form_->Activate();
+    ASSERT_EQ(GetFocus(), pager->Handle());
+    DeactivatePopup();
+    clock.Advance(30);
+    EXPECT_TRUE(hideSenders.empty());
+    EXPECT_TRUE(Popup() != nullptr && Popup()->Visible());
+}
+
+TEST_F(FloatingRibbon, NotHidingOnDeactivationKeepsIt) {
+    Open();
+    AdvToolBar::IMinimizedRibbonWindow* const role = Popup();
+    EXPECT_EQ(role->Pager(), static_cast<AdvToolBar::IRibbonPager*>(pager));
+    role->SetHideOnDeActivate(false);
+    EXPECT_FALSE(role->RibbonPopupHidesOnDeactivate());
+    DeactivatePopup();
+    clock.Advance(30);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    role->SetHideOnDeActivate(true);
+    Popup()->OnCloseQuery = [](TObject*, bool& CanClose) { CanClose = false; };
+    DeactivatePopup();
+    clock.Advance(30);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing()) << "its close query refuses";
+}
+
+TEST_F(FloatingRibbon, HideFloatingRibbonAsksWithThePager) {
+    Open();
+    AdvToolBar::IRibbonPager* const role = pager;
+    allowHide = false;
+    role->HideFloatingRibbon();
+    EXPECT_TRUE(role->IsFloatingRibbonShowing());
+    allowHide = true;
+    role->HideFloatingRibbon();
+    EXPECT_FALSE(role->IsFloatingRibbonShowing());
+    EXPECT_EQ(hideSenders, (std::vector<TObject*>{pager, pager}));
+    ExpectToolBarsOn(Active());
+}
+
+TEST_F(FloatingRibbon, ExpandClosesItFirst) {
+    Open();
+    pager->Expand();
+    EXPECT_EQ(hideSenders, std::vector<TObject*>{pager});
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+    EXPECT_EQ(pager->Height(), 149);
+    ExpectToolBarsOn(Active());
+}
+
+TEST_F(FloatingRibbon, ExpandWhileTheHideIsRefusedKeepsThePopupAndExpands) {
+    Open();
+    allowHide = false;
+    pager->Expand();
+    EXPECT_TRUE(pager->Expanded());
+    EXPECT_NE(Popup(), nullptr);
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing()) << "the ribbon is expanded";
+    allowHide = true;
+    pager->FreeMinimizedRibbonWindow();
+    ExpectToolBarsOn(Active());
+}
+
+// The toolbars go back to the page the copy stands for, not to whatever page has its index
+// now.
+TEST_F(FloatingRibbon, ToolBarsGoBackToTheirPageAfterThePageListChanged) {
+    const struct {
+        const char* change;
+        void (*apply)(AdvToolBar::TAdvToolBarPager* Pager, std::vector<AdvToolBar::TAdvPage*>&);
+    } cases[] = {
+        {"a page before it removed",
+         [](AdvToolBar::TAdvToolBarPager* Pager, std::vector<AdvToolBar::TAdvPage*>& Pages) {
+             Pager->RemoveAdvPage(Pages[0]);
+         }},
+        {"a page before it freed",
+         [](AdvToolBar::TAdvToolBarPager*, std::vector<AdvToolBar::TAdvPage*>& Pages) {
+             delete Pages[0];
+             Pages.erase(Pages.begin());
+         }},
+        {"pages moved", [](AdvToolBar::TAdvToolBarPager* Pager,
+                           std::vector<AdvToolBar::TAdvPage*>&) { Pager->MoveAdvPage(2, 0); }},
+    };
+    AdvToolBar::TAdvPage* const home = pages[1];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Open();
+        c.apply(pager, pages);
+        pager->HideFloatingRibbon();
+        EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+        ExpectToolBarsOn(home);
+    }
+}
+
+TEST_F(FloatingRibbon, ThePageFreedWhileItShowsTakesItsToolBarsAlong) {
+    Open();
+    const QPointer<QWidget> first(toolBars[0]->Widget());
+    delete pages[1];
+    EXPECT_TRUE(first.isNull()) << "freed with its page, as without the popup";
+    pager->HideFloatingRibbon();
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+}
+
+// Its pages, and with them their toolbars, go with the pager as they would without the popup.
+TEST_F(FloatingRibbon, ThePagerFreedWhileItShowsFreesEachToolBarOnce) {
+    Open();
+    const QPointer<QWidget> first(toolBars[0]->Widget());
+    delete pager;
+    pager = nullptr;
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(FloatingRibbon, ChangingThePageClosesIt) {
+    Open();
+    pager->SetActivePageIndex(2);
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+    ExpectToolBarsOn(pages[1]);
+}
+
+// The keyboard inside the popup works on the real classes: Esc on a toolbar there closes it.
+TEST_F(FloatingRibbon, EscOnAToolBarInsideClosesIt) {
+    Open();
+    toolBars[0]->SetFocus();
+    toolBars[0]->Perform(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(hideSenders, std::vector<TObject*>{pager});
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+    ExpectToolBarsOn(Active());
+}
+
+}  // namespace
