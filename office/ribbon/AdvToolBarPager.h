@@ -476,6 +476,13 @@ public:
     // the application's (its main form's).
     HWND SystemMenuOwner() const;
 
+    // ---- what the quick access toolbar hears (PagerQAT.cpp) ----
+    void QATPagerSized();
+    void QATTabSettingsChanged();
+    void QATTonesApplied(const TColorTones& Tones, TColor Background);
+    void QATStylerChanged(int Code);
+    void QATAeroVistaChanged(bool Value);
+
     // ---- events ----
     TNotifyEvent OnCloseButtonClick;
     TNotifyEvent OnMinButtonClick;

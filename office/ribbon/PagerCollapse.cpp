@@ -62,6 +62,7 @@ void TAdvToolBarPager::SetShowQATBelow(bool Value) {
     }
     showQATBelow_ = Value;
     AlignPages();
+    quickAccessToolBar_->SetFullSize(Value);
     if (isAeroVista_ && Parent() != nullptr) {
         // The glass frame is laid out again only when its form's size changes.
         Parent()->SetWidth(Parent()->Width() - 1);

@@ -282,6 +282,7 @@ void TAdvToolBarPager::HandleSize() {
     UpdateMDIButtons(false);
     UpdateHelpButton();
     UpdateExpCollapsButton();
+    QATPagerSized();
 }
 
 void TAdvToolBarPager::ControlChanged(TControl* Control, bool Inserted) {

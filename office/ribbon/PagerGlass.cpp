@@ -63,6 +63,7 @@ void TAdvToolBarPager::SetIsAeroVista(bool Value) {
         SetControlStyle(ControlStyle() & ~csParentBackground);
         UpdateCaptionLayer();
     }
+    QATAeroVistaChanged(Value);
     if (TControl* const button = FindAppShapeButton(this)) {
         PostMessage(button, WM_TBSETAEROVISTA, Value ? 1 : 0, 0);
         button->Invalidate();

@@ -55,9 +55,7 @@ void TAdvToolBarPager::StylerChanged(int Code) {
     UpdateAppButton();
     UpdateHelpButton();
     UpdateExpCollapsButton();
-    if (quickAccessToolBar_ != nullptr) {
-        quickAccessToolBar_->Invalidate();
-    }
+    QATStylerChanged(Code);
     if (!itones_) {
         DisableMetro();
     }

@@ -32,6 +32,7 @@ void TAdvToolBarPager::TabSettingsChanged() {
     ShadeTabBackGroundOnGlass();
     AlignPages();
     UpdateTabs();
+    QATTabSettingsChanged();
     if (quickAccessToolBar_ != nullptr) {
         quickAccessToolBar_->Invalidate();
     }

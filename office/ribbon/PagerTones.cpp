@@ -208,9 +208,7 @@ void TAdvToolBarPager::SetColorTones(const TColorTones& ATones) {
 
     SetPageLook(looks.page, background, ATones.Foreground.BorderColor);
     SetColor(background);
-    if (quickAccessToolBar_ != nullptr) {
-        quickAccessToolBar_->SetColor(background);
-    }
+    QATTonesApplied(ATones, background);
     looks.caption.SetCaptionColor(background);
     looks.caption.SetCaptionTextColor(ATones.Background.TextColor);
 
@@ -297,9 +295,7 @@ void TAdvToolBarPager::SetOfficeTones(const TOfficeTones& ATones, TGroupStyle Gr
 
     SetPageLook(looks.page, tabBackground, tones.Foreground.BorderColor);
     SetColor(tones.Background.BrushColor);
-    if (quickAccessToolBar_ != nullptr) {
-        quickAccessToolBar_->SetColor(pagerTones.Background.BrushColor);
-    }
+    QATTonesApplied(tones, pagerTones.Background.BrushColor);
     looks.caption.SetCaptionColor(pagerTones.Background.BrushColor);
     looks.caption.SetCaptionTextColor(pagerTones.Background.TextColor);
 

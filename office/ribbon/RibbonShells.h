@@ -1,65 +1,7 @@
-// The ribbon's companions, as far as the pager and its pages need them to be real classes:
-// the popup that shows a page of the collapsed ribbon, the form meant to host a ribbon, and
-// the quick access toolbar. Their behaviour comes with the collapse, the ribbon form and the
-// quick access toolbar themselves.
+// The ribbon's companions the pager and its pages work with: the popup that shows a page of the
+// collapsed ribbon, the form meant to host a ribbon, and the quick access toolbar.
 #pragma once
 
-#include "gdiplus/AdvStyleIF.h"
 #include "office/ribbon/MinimizedRibbonWindow.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/ribbon/QuickAccessToolBar.h"
 #include "office/ribbon/ToolBarForm.h"
-#include "platform/core/DbgList.h"
-#include "platform/graphics/Colors.h"
-#include "platform/ui/CustomControl.h"
-#include "platform/ui/Forms.h"
-
-#include <memory>
-
-class TCustomImageList;
-class TPopupMenu;
-
-namespace AdvToolBar {
-
-class TAdvToolBarPager;
-
-// The row of buttons a ribbon shows in its caption band or below it.
-class TAdvQuickAccessToolBar : public TCustomControl, public IQuickAccessToolBar {
-public:
-    explicit TAdvQuickAccessToolBar(TComponent* AOwner);
-    ~TAdvQuickAccessToolBar() override;
-
-    TWinControl* QuickAccessControl() override { return this; }
-    TCustomImageList* Images() const override { return images_; }
-    TCustomImageList* DisabledImages() const override { return disabledImages_; }
-    // Glass and the styler come from the pager the toolbar sits on.
-    bool IsAeroVista() const override;
-    TCustomAdvToolBarStyler* GetPagerStyler() const override;
-    bool FullSize() const override { return fullSize_; }
-    TRect GetButtonsRect() const override { return ClientRect(); }
-    // No overflow window is shown yet, so there is nothing to close.
-    void HideOverflowWindow() override {}
-    // Its overflow does not use the option drop-down's panel yet: nothing to clean.
-    void CleanHiddenCtrlList() override {}
-
-    int ButtonWidth() const { return buttonWidth_; }
-    int ButtonGap() const { return buttonGap_; }
-    bool ShowCustomizeOption() const { return showCustomizeOption_; }
-    String CustomizeHint() const { return customizeHint_; }
-
-    TNotifyEvent OnCustomizeClick;
-
-private:
-    bool fullSize_ = false;
-    std::unique_ptr<TDbgList> ctrlList_ = std::make_unique<TDbgList>();
-    std::unique_ptr<TDbgList> hiddenCtrlList_ = std::make_unique<TDbgList>();
-    TCustomImageList* images_ = nullptr;
-    TCustomImageList* disabledImages_ = nullptr;
-    int buttonWidth_ = 14;
-    int buttonGap_ = 2;
-    TPopupMenu* dropDownPopupMenu_ = nullptr;
-    int updateCount_ = 0;
-    String customizeHint_;
-    bool showCustomizeOption_ = false;
-};
-
-}  // namespace AdvToolBar

@@ -197,6 +197,8 @@ public:
     void SetTransparent(bool Value);
     int Spacing() const { return spacing_; }
     int OffSet() const { return offSet_; }
+    // The quick access toolbar draws its buttons closer to their edges.
+    void SetOffSet(int Value) { offSet_ = Value; }
     String Version() const;
     void SetVersion(const String&) {}
 

@@ -5,6 +5,7 @@
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/PageCaption.h"
+#include "office/ribbon/QuickAccessToolBar.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/ribbon/TabSettings.h"
 #include "office/ribbon/ToolBarForm.h"
@@ -14,6 +15,8 @@
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/PopupMenu.h"
 #include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
 
@@ -157,6 +160,66 @@ AdvToolBar::TAdvToolBarPager* AddRibbonDemoPager(TForm* Form) {
     return pager;
 }
 
+// A 16-px glyph: a coloured square with a letter.
+QByteArray RibbonDemoGlyphPng(QColor Color, const char* Letter) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setBrush(Color);
+    painter.setPen(Color.darker());
+    painter.drawRect(1, 1, 13, 13);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(Letter));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The quick access toolbar in the caption: Save, Undo and Redo, and the customize button.
+void AddRibbonDemoQuickAccess(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
+    auto* const toolBar = new AdvToolBar::TAdvQuickAccessToolBar(Form);
+    toolBar->SetName(QStringLiteral("QuickAccess"));
+    toolBar->SetParent(Pager);
+    struct Entry {
+        const char* name;
+        const char* letter;
+        QColor color;
+        const char* keyTip;
+    };
+    // The toolbar orders its buttons by Left: each goes right of those before it.
+    int left = 1000;
+    for (const Entry& e : {Entry{"Save", "S", QColor(40, 90, 170), "1"},
+                           Entry{"Undo", "U", QColor(40, 140, 60), "2"},
+                           Entry{"Redo", "R", QColor(170, 90, 40), "3"}}) {
+        auto* const button = new TAdvGlowButton(Form);
+        button->SetName(QString::fromLatin1(e.name) + QStringLiteral("Button"));
+        button->SetHint(QString::fromLatin1(e.name));
+        button->SetShortCutHint(QString::fromLatin1(e.keyTip));
+        button->Picture()->LoadFromBytes(RibbonDemoGlyphPng(e.color, e.letter));
+        button->SetBounds(left++, 0, 22, 22);
+        toolBar->AddToolBarControl(button);
+    }
+    auto* const menu = new TPopupMenu(Form);
+    menu->SetName(QStringLiteral("QuickAccessMenu"));
+    auto* const below = new TMenuItem(menu);
+    below->SetName(QStringLiteral("ShowBelowItem"));
+    below->SetCaption(QStringLiteral("Show below the Ribbon"));
+    below->OnClick = [Pager](TObject*) { Pager->SetShowQATBelow(!Pager->ShowQATBelow()); };
+    menu->Items()->Add(below);
+    menu->OnPopup = [Pager, below](TObject*) { below->SetChecked(Pager->ShowQATBelow()); };
+    toolBar->SetDropDownPopupMenu(menu);
+    toolBar->SetCustomizeHint(QStringLiteral("Customize Quick Access Toolbar"));
+    toolBar->SetShowCustomizeOption(true);
+    toolBar->Update();
+}
+
 // A slider below the ribbon sets the ribbon's width, from narrow to the form's width.
 void AddRibbonDemoWidthSlider(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager, int Top) {
     Pager->SetAlign(alNone);
@@ -240,6 +303,7 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     // The tabs end before the help and expand/collapse buttons at the strip's right.
     pager->TabSettings()->SetEndMargin(RibbonDemoLayout::kTabEndMargin);
     AddRibbonDemoMorePages(form, pager);
+    AddRibbonDemoQuickAccess(form, pager);
     AdvToolBar::TAdvToolBarOfficeStyler* const styler = RibbonDemoStyler(form);
     AddRibbonDemoButton(form, "NextPage", "Next page", 8, [pager] {
         pager->SetActivePageIndex((pager->ActivePageIndex() + 1) % pager->AdvPageCount());
@@ -310,4 +374,9 @@ TDemoSlider* RibbonDemoWidthSlider(TForm* Form) {
 AdvToolBar::TAdvDockPanel* RibbonDemoDockPanel(TForm* Form) {
     return dynamic_cast<AdvToolBar::TAdvDockPanel*>(
         Form->FindComponent(QStringLiteral("RibbonDock")));
+}
+
+AdvToolBar::TAdvQuickAccessToolBar* RibbonDemoQuickAccess(TForm* Form) {
+    return dynamic_cast<AdvToolBar::TAdvQuickAccessToolBar*>(
+        Form->FindComponent(QStringLiteral("QuickAccess")));
 }

@@ -6,10 +6,11 @@
 // office styler of the form. Below it, "Next page" shows the next page, "Tones" colours the
 // ribbon flat from colour tones, "Office 2013" and "Luna" switch the styler's preset, and a
 // slider sets the ribbon's width; the form is a ribbon form without a window caption, and "Dock
-// panel" swaps the ribbon and a dock panel of two toolbars. The "Ribbon MDI" demo is an MDI frame
-// under the same ribbon (its first three pages) with two documents, whose buttons the ribbon shows
-// while a document is maximized. The "Ribbon" form's ribbon comes back collapsed when it was left
-// collapsed.
+// panel" swaps the ribbon and a dock panel of two toolbars. In the caption band a quick access
+// toolbar holds "Save", "Undo" and "Redo" (key tips 1, 2, 3) and its customize button, whose menu
+// moves it below the ribbon. The "Ribbon MDI" demo is an MDI frame under the same ribbon (its
+// first three pages) with two documents, whose buttons the ribbon shows while a document is
+// maximized. The "Ribbon" form's ribbon comes back collapsed when it was left collapsed.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -23,6 +24,7 @@ namespace AdvToolBar {
 class TAdvDockPanel;
 class TAdvToolBarOfficeStyler;
 class TAdvToolBarPager;
+class TAdvQuickAccessToolBar;
 }  // namespace AdvToolBar
 
 struct RibbonDemoLayout {
@@ -62,3 +64,4 @@ TForm* RibbonDemoDocument(TForm* Form, int Index);
 TDemoSlider* RibbonDemoWidthSlider(TForm* Form);
 // The dock panel of a form made by CreateRibbonDemo (off the form while the ribbon is in).
 AdvToolBar::TAdvDockPanel* RibbonDemoDockPanel(TForm* Form);
+AdvToolBar::TAdvQuickAccessToolBar* RibbonDemoQuickAccess(TForm* Form);

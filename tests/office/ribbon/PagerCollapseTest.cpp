@@ -84,12 +84,10 @@ TEST_F(PagerCollapse, TheQuickAccessStripBelowIsCountedOnce) {
     EXPECT_EQ(pager->Height(), 149 + strip);
 
     quickAccess->Hide();
-    pager->QATVisibleChanged();
-    EXPECT_EQ(pager->Height(), 149);
+    EXPECT_EQ(pager->Height(), 149) << "the toolbar tells the pager itself";
     pager->SetShowQATBelow(false);
     EXPECT_EQ(pager->Height(), 149) << "a hidden toolbar takes no strip";
     quickAccess->Show();
-    pager->QATVisibleChanged();
     EXPECT_EQ(pager->Height(), 149) << "in the caption band";
 }
 

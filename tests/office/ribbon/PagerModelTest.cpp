@@ -309,7 +309,7 @@ TEST_F(PagerModel, AQuickAccessToolBarChildIsTracked) {
     qat->SetParent(pager);
     EXPECT_EQ(pager->QuickAccessToolBar(), qat);
     EXPECT_EQ(pager->QATBelowHeight(), 0) << "shown in the caption";
-    qat->SetParent(form_.get());
+    qat->SetParent(nullptr);
     EXPECT_EQ(pager->QuickAccessToolBar(), nullptr);
 }
 
