@@ -50,6 +50,7 @@ void TAdvPage::Loaded() {
             ++at;
         }
         advToolBars_->Insert(at, toolBar);
+        FreeNotification(toolBar);
     }
     ArrangePageToolBars();
     UpdateAllToolBars();

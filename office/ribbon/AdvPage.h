@@ -189,6 +189,7 @@ private:
     friend class TAdvToolBarPager;
 
     void ControlChanged(TControl* Control, bool Inserted);
+    void ForgetFreedToolBar(TComponent* AComponent);
     // The pager's reaction to a change of the tab's text.
     void TabTextChanged();
     bool Designing() const { return HasState(csDesigning); }

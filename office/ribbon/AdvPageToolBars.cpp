@@ -39,6 +39,7 @@ int TAdvPage::AddAdvToolBar(TAdvToolBar* ToolBar) {
         ToolBar->SetCaptionAlignment(taCenter);
     }
     const int index = advToolBars_->Add(ToolBar);
+    FreeNotification(ToolBar);
     if (ToolBar->Parent() != this) {
         ToolBar->SetParent(this);
     }
@@ -60,6 +61,7 @@ void TAdvPage::InsertAdvToolBar(int Index, TAdvToolBar* ToolBar) {
         return;
     }
     advToolBars_->Insert(Index, ToolBar);
+    FreeNotification(ToolBar);
     if (ToolBar->Parent() != this) {
         ToolBar->SetParent(this);
     }
@@ -84,6 +86,15 @@ void TAdvPage::MoveAdvToolBar(int CurIndex, int NewIndex) {
     }
     advToolBars_->Move(CurIndex, NewIndex);
     ArrangePageToolBars();
+}
+
+// A toolbar freed while it stands in the copy, or while its owner frees everything at once,
+// never tells its page it left: the page forgets it when it is freed.
+void TAdvPage::ForgetFreedToolBar(TComponent* AComponent) {
+    advToolBars_->Remove(AComponent);
+    if (selfClone_ != nullptr) {
+        selfClone_->advToolBars_->Remove(AComponent);
+    }
 }
 
 int TAdvPage::IndexOfAdvToolBar(const TAdvToolBar* ToolBar) const {

@@ -41,9 +41,13 @@ void TAdvPage::FreeGlowTimer() {
 
 void TAdvPage::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
-    if (Operation == TOperation::opRemove && AComponent == timer_) {
+    if (Operation != TOperation::opRemove) {
+        return;
+    }
+    if (AComponent == timer_) {
         timer_ = nullptr;
     }
+    ForgetFreedToolBar(AComponent);
 }
 
 void TAdvPage::GlowTimerTick() {

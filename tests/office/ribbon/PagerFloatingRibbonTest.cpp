@@ -281,6 +281,20 @@ TEST_F(FloatingRibbon, ThePagerFreedWhileItShowsFreesEachToolBarOnce) {
     EXPECT_TRUE(first.isNull());
 }
 
+// A toolbar freed while it stands in the copy never tells its page it left: the page forgets it
+// all the same, and the form taking everything down at once frees each part once.
+TEST_F(FloatingRibbon, AToolBarFreedWhileItShowsLeavesThePageAndTheFormGoesCleanly) {
+    Open();
+    delete toolBars[0];
+    const std::vector<AdvToolBar::TAdvToolBar*> left{toolBars[1]};
+    EXPECT_EQ(ListedToolBars(Active()), left);
+    pager->HideFloatingRibbon();
+    EXPECT_EQ(ListedToolBars(Active()), left);
+    EXPECT_EQ(toolBars[1]->Parent(), Active());
+    Open();
+    form_.reset();
+}
+
 TEST_F(FloatingRibbon, ChangingThePageClosesIt) {
     Open();
     pager->SetActivePageIndex(2);
