@@ -33,6 +33,17 @@ void TAdvToolBarPager::CreateCaptionLayer() {
         captionLayer_->OnTextPaint = [this](TObject*, String&, const TRect&, TAlignment&) {
             CaptionLayerTextPaint();
         };
+        captionLayer_->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                            int X, int Y) {
+            CaptionLayerMouseDown(Sender, Button, Shift, X, Y);
+        };
+        captionLayer_->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                          int X, int Y) {
+            CaptionLayerMouseUp(Sender, Button, Shift, X, Y);
+        };
+        captionLayer_->OnDoubleClick = [this](TObject* Sender, int, int) {
+            CaptionLayerDblClick(Sender);
+        };
     }
     UpdateCaptionLayer();
 }

@@ -9,14 +9,18 @@
 #include "office/ribbon/TabSettings.h"
 #include "office/ribbon/ToolBarForm.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NonClientHit.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tests/kit/UiInput.h"
 #include "tests/office/ribbon/GlassSystem.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 #include "tests/office/ribbon/ToneRecords.h"
+
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,23 @@ TEST_F(CaptionLayer, PaintingAndDoubleClicksGoThroughTheEvents) {
     layer->OnDoubleClick = [&clicked](TObject*, int X, int Y) { clicked = TPoint(X, Y); };
     UiInput::DoubleClick(layer, 200, 12);
     EXPECT_EQ(clicked, TPoint(200, 12));
+}
+
+// The pager listens to the layer it made: a right click on the caption brings the system menu,
+// a double click there maximizes the form.
+TEST_F(CaptionLayer, ThePagerActsOnTheLayersClicks) {
+    AdvToolBar::TAdvToolBarPager* const pager = NewGlassRibbon();
+    AdvToolBar::TCaptionLayer* const layer = pager->CaptionLayer();
+    UiInput::ShowForm(ribbonForm_.get());
+    int menus = 0;
+    const TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver> driver(
+        [&menus](QMenu&) { ++menus; });
+    UiInput::MousePress(layer, mbRight, 200, 12);
+    UiInput::MouseRelease(layer, mbRight, 200, 12);
+    EXPECT_EQ(menus, 1);
+
+    UiInput::DoubleClick(layer, 200, 12);
+    EXPECT_EQ(ribbonForm_->WindowState(), wsMaximized);
 }
 
 TEST_F(CaptionLayer, TheTopBandSizesTheFormUpwards) {

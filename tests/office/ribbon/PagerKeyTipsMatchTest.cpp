@@ -1,5 +1,6 @@
 // Keys typed while the ribbon shows its tab key tips: which tab, toolbar button or application
 // button they reach, and when the key tips end.
+#include "office/ribbon/QuickAccessToolBar.h"
 #include "office/ribbon/RibbonChildNotify.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/Messages.h"
@@ -133,6 +134,27 @@ TEST_F(PagerKeyTipsMatch, EscapeInToolBarModeShowsTheTabTipsAgain) {
     EXPECT_EQ(TabTips(), (Tips{true, true, true}));
     EXPECT_EQ(Target(), pager);
     EXPECT_TRUE(pager->ChangeByKeyPress());
+}
+
+// The quick access toolbar's buttons show their tips with the tabs'; typed after the tabs had
+// their turn, a tip presses its button and ends the mode.
+TEST_F(PagerKeyTipsMatch, TheQuickAccessButtonsTipsComeWithTheTabsAndPressTheirButton) {
+    auto* const quickAccess = new AdvToolBar::TAdvQuickAccessToolBar(form_.get());
+    quickAccess->SetParent(pager);
+    auto* const save = new TAdvGlowButton(form_.get());
+    save->SetBounds(1000, 0, 22, 22);
+    save->SetParent(quickAccess);
+    save->SetShortCutHint(QStringLiteral("1"));
+    int saves = 0;
+    save->OnClick = [&saves](TObject*) { ++saves; };
+    TapAlt();
+    EXPECT_TRUE(BadgeShown(save));
+    EXPECT_EQ(TabTips(), Tips({true, true, true}));
+    Type('1');
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(pager->TabShortCutHintShowing());
+    EXPECT_FALSE(BadgeShown(save));
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(PagerKeyTipsMatch, TheApplicationButtonsTipClicksIt) {
