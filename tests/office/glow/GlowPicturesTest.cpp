@@ -45,11 +45,14 @@ QByteArray Encoded(const QImage& Image, const char* Format) {
     return bytes;
 }
 
-// The toolbar a glass quick access bar puts its buttons on, by its class name.
+// The toolbar a glass quick access bar puts its buttons on, known by its class name; a stand-in
+// of its own scope, since the real one takes only a ribbon as its parent.
+namespace standin {
 class TAdvQuickAccessToolBar : public TCustomControl {
 public:
     using TCustomControl::TCustomControl;
 };
+}  // namespace standin
 
 class GlowPictures : public GlowForm {
 protected:
@@ -84,7 +87,7 @@ TEST_F(GlowPictures, BitmapIsKeyedOnItsBottomLeftPixelAndPngIsNot) {
 }
 
 TEST_F(GlowPictures, ListImageGoesThroughGdipOnAGlassQuickAccessToolBar) {
-    auto* bar = new TAdvQuickAccessToolBar(form_.get());
+    auto* bar = new standin::TAdvQuickAccessToolBar(form_.get());
     bar->SetParent(form_.get());
     bar->SetBounds(0, 0, 200, 60);
     button->SetParent(bar);
