@@ -466,6 +466,7 @@ public:
 
     // ---- mouse: tab hot-tracking and glow, clicks, the caption's system menu and moves ----
     int DownPageIndex() const { return downPageIndex_; }
+    void SetHidePagesOnDblClick(bool Value) { hidePagesOnDblClick_ = Value; }
     // The caption layer's mouse events; Sender is the layer, X and Y in its coordinates.
     void CaptionLayerMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
                                int Y);
@@ -761,6 +762,10 @@ private:
     void LeaveHotTab();
     // A press on a tab: OnTabClick, then the tab is activated or shown pressed.
     void ClickTab(int Index);
+    // Activates the clicked tab (a veto leaves it), with a push glow if asked; OnTabChanged.
+    void ActivateClickedTab(int Index, bool PushGlow);
+    // A release on another tab of a collapsed ribbon activates it and opens the floating ribbon.
+    void ClickCollapsedTab(int Index);
     // A release on the active tab that did not activate it counts towards a double click.
     void CountActiveTabClick(int Index);
     // The group's first usable page becomes active; then OnTabGroupClick.

@@ -1,7 +1,7 @@
-// The ribbon's clicks: a press activates a tab with a push glow, releases on the active tab
-// are counted so that a double click collapses or expands the ribbon, a release on a tab
-// group's caption selects its first usable page, and a double click on the caption maximizes
-// or restores the form.
+// The ribbon's clicks: a press activates a tab with a push glow (on a collapsed ribbon it opens
+// the floating ribbon), releases on the active tab are counted so that a double click collapses
+// or expands the ribbon, a release on a tab group's caption selects its first usable page, and
+// a double click on the caption maximizes or restores the form.
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
@@ -62,6 +62,14 @@ void TAdvToolBarPager::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
         return;
     }
     ClickTab(tab);
+    if (!expanded_) {
+        // The first press opens the floating ribbon, the second of a double click closes it.
+        if (!IsFloatingRibbonShowing()) {
+            ShowFloatingRibbon();
+        } else if (clickCount_ < 2) {
+            HideFloatingRibbon();
+        }
+    }
     NotifyRibbonActivated();
 }
 
@@ -73,21 +81,25 @@ void TAdvToolBarPager::ClickTab(int Index) {
         return;  // the handler took the page away
     }
     if (Index != activePageIndex_ && AdvPages(Index)->TabEnabled()) {
-        ChangeActivePage(Index);
-        changeActiveTab_ = true;
-        if (!HasState(csDesigning)) {
-            StartTabGlow(Index, kGlowRise);
-            AdvPages(Index)->glowState_ = gsPush;
-        }
-        Invalidate();
-        // A click that changes the tab does not start a double click.
-        clickCount_ = -1;
-        if (OnTabChanged) {
-            OnTabChanged(this);
-        }
+        ActivateClickedTab(Index, !HasState(csDesigning));
     } else {
         downPageIndex_ = Index;
         InvalidateTabStrip();
+    }
+}
+
+void TAdvToolBarPager::ActivateClickedTab(int Index, bool PushGlow) {
+    ChangeActivePage(Index);
+    changeActiveTab_ = true;
+    if (PushGlow) {
+        StartTabGlow(Index, kGlowRise);
+        AdvPages(Index)->glowState_ = gsPush;
+    }
+    Invalidate();
+    // A click that changes the tab does not start a double click.
+    clickCount_ = -1;
+    if (OnTabChanged) {
+        OnTabChanged(this);
     }
 }
 
@@ -105,6 +117,10 @@ void TAdvToolBarPager::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
     if (GetTabStripRect().Contains(TPoint(X, Y))) {
         const int tab = TabAtPos(X, Y);
         if (tab >= 0) {
+            if (!expanded_ && !HasState(csDesigning) && tab != activePageIndex_ &&
+                AdvPages(tab)->TabEnabled()) {
+                ClickCollapsedTab(tab);
+            }
             CountActiveTabClick(tab);
         }
     } else if (const int group = TabGroupAtPos(X, Y); group >= 0) {
@@ -114,6 +130,24 @@ void TAdvToolBarPager::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
         SetExpanded(!expanded_);
         dblClickTimer_->SetEnabled(false);
         clickCount_ = 0;
+    }
+}
+
+void TAdvToolBarPager::ClickCollapsedTab(int Index) {
+    if (OnTabClick) {
+        OnTabClick(this, Index);
+    }
+    if (Index >= AdvPageCount()) {
+        return;
+    }
+    if (Index == activePageIndex_) {
+        downPageIndex_ = Index;
+        InvalidateTabStrip();
+    } else {
+        ActivateClickedTab(Index, false);
+    }
+    if (!IsFloatingRibbonShowing()) {
+        ShowFloatingRibbon();
     }
 }
 

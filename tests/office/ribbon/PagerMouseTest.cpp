@@ -138,4 +138,65 @@ TEST_F(PagerClicks, AReleaseOverATabGroupCaptionSelectsItsFirstUsablePage) {
     EXPECT_EQ(events, (Events{"groupClick 0"})) << "its page is active already";
 }
 
+TEST_F(PagerClicks, DoubleClicksOnTheActiveTabCollapseAndExpandTheRibbon) {
+    int collapses = 0;
+    int expands = 0;
+    pager->OnCollaps = [&collapses](TObject*) { ++collapses; };
+    pager->OnExpand = [&expands](TObject*) { ++expands; };
+    // Clicks on Home ('H') or Insert ('I'), '.' a pause of 600 ms; Home is active at the start.
+    const struct {
+        const char* clicks;
+        bool hideOnDblClick;
+        int collapses;
+        int expands;
+    } cases[] = {
+        {"HH", true, 1, 0},   {"HHHH", true, 1, 1}, {"II", true, 0, 0},    {"III", true, 0, 0},
+        {"IIII", true, 1, 0}, {"H.H", true, 0, 0},  {"HH.HH", true, 1, 1}, {"HH", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        pager->SetHidePagesOnDblClick(c.hideOnDblClick);
+        pager->Expand();
+        pager->SetActivePageIndex(kHome);
+        clock.Advance(1000);
+        collapses = 0;
+        expands = 0;
+        for (const char* step = c.clicks; *step != 0; ++step) {
+            if (*step == '.') {
+                clock.Advance(600);
+            } else {
+                ClickTab(*step == 'H' ? kHome : kInsert);
+            }
+        }
+        EXPECT_EQ(collapses, c.collapses) << c.clicks << " " << c.hideOnDblClick;
+        EXPECT_EQ(expands, c.expands) << c.clicks << " " << c.hideOnDblClick;
+        EXPECT_EQ(pager->Expanded(), c.collapses == c.expands) << c.clicks;
+    }
+    pager->OnCollaps = nullptr;
+    pager->OnExpand = nullptr;
+}
+
+TEST_F(PagerClicks, OnACollapsedRibbonAClickOnATabOpensTheFloatingRibbon) {
+    pager->Collaps();
+    ClickTab(kInsert);
+    EXPECT_EQ(pager->ActivePageIndex(), kInsert);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    EXPECT_FALSE(pager->Expanded());
+
+    // Pressed on the active tab, released on another: that one opens.
+    pager->HideFloatingRibbon();
+    const TPoint insert = TabCenter(kInsert);
+    const TPoint view = TabCenter(kView);
+    UiInput::MouseMove(pager, insert.X, insert.Y);
+    UiInput::MousePress(pager, mbLeft, insert.X, insert.Y);
+    pager->HideFloatingRibbon();
+    events.clear();
+    UiInput::MouseMove(pager, view.X, view.Y, ssLeft);
+    UiInput::MouseRelease(pager, mbLeft, view.X, view.Y);
+    EXPECT_EQ(pager->ActivePageIndex(), kView);
+    EXPECT_EQ(events, (Events{"click 2", "changing 2", "change 2", "tabChanged 2"}));
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    // Closed before the form frees the pages one by one.
+    pager->Expand();
+}
+
 }  // namespace
