@@ -30,7 +30,7 @@ class TAdvQuickAccessToolBar;
 struct RibbonDemoLayout {
     static constexpr int kFormWidth = 780;
     static constexpr int kFormHeight = 300;
-    static constexpr int kButtonWidth = 40;
+    static constexpr int kButtonWidth = 52;
     static constexpr int kButtonHeight = 22;
     // The MDI frame's client is as wide as the ribbon the pager's tests measure.
     static constexpr int kMdiClientWidth = 600;
