@@ -3,6 +3,7 @@
 #include "office/ribbon/CaptionLayer.h"
 
 #include "office/glow/AdvGlowButton.h"
+#include "office/ribbon/GlassReferenceButton.h"
 #include "office/toolbar/ToolBarGlassText.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/WindowPaint.h"
@@ -23,12 +24,7 @@ bool InTopEdgeBand(int Y) {
 TCaptionLayer::TCaptionLayer(TComponent* AOwner) : TCustomControl(AOwner) {
     SetControlStyle((ControlStyle() & ~csOpaque) | csParentBackground);
     SetText(String());
-    refGlowButton_ = new TAdvGlowButton(this);
-    refGlowButton_->SetParent(this);
-    refGlowButton_->SetAlign(alNone);
-    refGlowButton_->SetBounds(1, 1, 1, 1);
-    refGlowButton_->SetTabStop(false);
-    refGlowButton_->SetTransparent(true);
+    refGlowButton_ = NewGlassReferenceButton(this);
 }
 
 void TCaptionLayer::Loaded() {

@@ -81,14 +81,7 @@ void TAdvCustomQuickAccessToolBar::UpdateOverflowWindow() {
     panel.SetAdvToolBar(nullptr);
     panel.SetAdvQuickAccessToolBar(this);
     if (const TCustomAdvToolBarStyler* const styler = GetPagerStyler()) {
-        const TButtonAppearance& look = *styler->ButtonAppearance();
-        panel.ItemColorHot = look.ColorHot();
-        panel.ItemColorHotTo = look.ColorHotTo();
-        panel.ItemColorDown = look.ColorDown();
-        panel.ItemColorDownTo = look.ColorDownTo();
-        panel.ItemTextColor = look.CaptionTextColor();
-        panel.ItemTextColorHot = look.CaptionTextColorHot();
-        panel.ItemTextColorDown = look.CaptionTextColorDown();
+        panel.TakeItemColors(*styler->ButtonAppearance());
         panel.SetWindowBorderColor(styler->QATAppearance()->FullSizeBorderColor());
         const TColor back = styler->TabAppearance()->BackGround()->Color();
         panel.SetColor(back);

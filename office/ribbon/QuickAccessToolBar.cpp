@@ -4,6 +4,7 @@
 
 #include "office/glow/GlowAppearance.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/GlassReferenceButton.h"
 #include "office/ribbon/RibbonShells.h"
 #include "office/ribbon/VistaButton.h"
 #include "office/stylers/ToolBarStyler.h"
@@ -52,12 +53,7 @@ TAdvCustomQuickAccessToolBar::TAdvCustomQuickAccessToolBar(TComponent* AOwner)
     if (!isAeroVista_) {
         SetDoubleBuffered(true);
     } else {
-        refGlowButton_ = new TAdvGlowButton(this);
-        refGlowButton_->SetParent(this);
-        refGlowButton_->SetAlign(alNone);
-        refGlowButton_->SetBounds(1, 1, 1, 1);
-        refGlowButton_->SetTabStop(false);
-        refGlowButton_->SetTransparent(true);
+        refGlowButton_ = NewGlassReferenceButton(this);
     }
 }
 

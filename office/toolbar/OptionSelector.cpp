@@ -2,6 +2,7 @@
 
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/RibbonHosts.h"
+#include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
@@ -293,6 +294,16 @@ void TControlSelectorPanel::WndProc(TMessage& Message) {
     } else if (Message.Msg == CM_MOUSELEAVE) {
         MouseLeft();
     }
+}
+
+void TControlSelectorPanel::TakeItemColors(const TButtonAppearance& Look) {
+    ItemColorHot = Look.ColorHot();
+    ItemColorHotTo = Look.ColorHotTo();
+    ItemColorDown = Look.ColorDown();
+    ItemColorDownTo = Look.ColorDownTo();
+    ItemTextColor = Look.CaptionTextColor();
+    ItemTextColorHot = Look.CaptionTextColorHot();
+    ItemTextColorDown = Look.CaptionTextColorDown();
 }
 
 }  // namespace AdvToolBar

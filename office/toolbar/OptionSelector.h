@@ -16,6 +16,8 @@ class TTimer;
 
 namespace AdvToolBar {
 
+class TButtonAppearance;
+
 class TAdvCustomToolBar;
 class TAdvToolBarSeparator;
 class TATBPopupWindow;
@@ -95,6 +97,8 @@ public:
     TColor ItemTextColor = clBlack;
     TColor ItemTextColorHot = clWhite;
     TColor ItemTextColorDown = clBlack;
+    // The entries' hot, down and text colours from a styler's button look.
+    void TakeItemColors(const TButtonAppearance& Look);
 
     void ShowAddAndRemovePopup();
     void HideAddAndRemovePopup();

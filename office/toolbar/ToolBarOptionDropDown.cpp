@@ -78,14 +78,7 @@ void TAdvCustomToolBar::PrepareOptionDropDown() {
     panel.SetTextOptionMenu(TextOptionMenu);
     panel.SetAdvToolBar(this);
     if (currentToolBarStyler_ != nullptr) {
-        const TButtonAppearance& look = *currentToolBarStyler_->ButtonAppearance();
-        panel.ItemColorHot = look.ColorHot();
-        panel.ItemColorHotTo = look.ColorHotTo();
-        panel.ItemColorDown = look.ColorDown();
-        panel.ItemColorDownTo = look.ColorDownTo();
-        panel.ItemTextColor = look.CaptionTextColor();
-        panel.ItemTextColorHot = look.CaptionTextColorHot();
-        panel.ItemTextColorDown = look.CaptionTextColorDown();
+        panel.TakeItemColors(*currentToolBarStyler_->ButtonAppearance());
     }
     optionWindow_->SetOptionsPanel(&panel);
     FillOptionDropDown();
