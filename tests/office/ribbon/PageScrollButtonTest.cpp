@@ -17,6 +17,7 @@
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/office/ribbon/FlatGlowColors.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +40,6 @@ constexpr TColor kScrollDownBorder = TColor(0x00000080);
 constexpr TColor kScrollDisabledFace = TColor(0x00D0D0D0);
 constexpr TColor kScrollDisabledBorder = TColor(0x00A0A0A0);
 
-// One flat colour per half, so a sampled pixel shows the state.
-TGlowColorSet FlatScrollColors(TColor Face, TColor Border) {
-    TGlowColorSet colors;
-    colors.Color = Face;
-    colors.ColorTo = Face;
-    colors.ColorMirror = Face;
-    colors.ColorMirrorTo = Face;
-    colors.BorderColor = Border;
-    return colors;
-}
-
 class PageScrollButton : public ApplicationFixture {
 protected:
     void SetUp() override {
@@ -62,11 +52,11 @@ protected:
         button_->SetParent(form_.get());
         button_->SetBounds(20, 20, 12, 21);
         TGlowButtonAppearance& appearance = *button_->Appearance();
-        appearance.SetSet(GlowSet::Normal, FlatScrollColors(kScrollFace, kScrollBorder));
-        appearance.SetSet(GlowSet::Hot, FlatScrollColors(kScrollHotFace, kScrollHotBorder));
-        appearance.SetSet(GlowSet::Down, FlatScrollColors(kScrollDownFace, kScrollDownBorder));
+        appearance.SetSet(GlowSet::Normal, FlatGlowColors(kScrollFace, kScrollBorder));
+        appearance.SetSet(GlowSet::Hot, FlatGlowColors(kScrollHotFace, kScrollHotBorder));
+        appearance.SetSet(GlowSet::Down, FlatGlowColors(kScrollDownFace, kScrollDownBorder));
         appearance.SetSet(GlowSet::Disabled,
-                          FlatScrollColors(kScrollDisabledFace, kScrollDisabledBorder));
+                          FlatGlowColors(kScrollDisabledFace, kScrollDisabledBorder));
         button_->OnClick = [this](TObject*) {
             clicksAt_.push_back(int(clock_.TickCount() - start_));
         };

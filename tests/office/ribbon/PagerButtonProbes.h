@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdiplus/GDIPicture.h"
+#include "office/ribbon/PagerPictures.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/graphics/Colors.h"
 
@@ -16,6 +17,13 @@ inline QImage PictureImage(const TGDIPPicture& Picture) {
     Picture.SaveToStream(&stream);
     return QImage::fromData(reinterpret_cast<const uchar*>(stream.Memory()),
                             int(stream.MemorySize()));
+}
+
+// The image of a bitmap resource as the buttons get it.
+inline QImage ResourceImage(const char* Name) {
+    TGDIPPicture picture;
+    AdvToolBar::LoadPictureFromBitmapResource(picture, Name);
+    return PictureImage(picture);
 }
 
 // The colour of the image at (X, Y) as a TColor.

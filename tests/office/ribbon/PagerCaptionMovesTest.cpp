@@ -220,15 +220,7 @@ TEST_F(PagerCaptionMoves, ADoubleClickOnTheCaptionMaximizesAndRestores) {
 }
 
 TEST_F(PagerCaptionMoves, TheCaptionLayerActsForTheCaptionOnGlass) {
-    AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
-    group->SetTabIndexStart(kInsert);
-    group->SetTabIndexEnd(kView);
-    pager->AdvPages(kInsert)->SetTabEnabled(false);
-    pager->Update();
-    bool leftVisible = true;
-    bool rightVisible = true;
-    TRect groupRect;
-    pager->GetTabGroupRect(0, leftVisible, groupRect, rightVisible);
+    const TRect groupRect = AddGroupOverInsertAndView();
     auto* const layer = new TCustomControl(form_.get());
     layer->SetParent(pager);
     layer->SetBounds(10, 0, 500, pager->GetCaptionRect().Bottom);

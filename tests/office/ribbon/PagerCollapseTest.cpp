@@ -19,12 +19,7 @@
 namespace {
 
 using PagerButtonProbes::PictureImage;
-
-QImage ExpCollapsGlyph(const char* Name) {
-    TGDIPPicture picture;
-    AdvToolBar::LoadPictureFromBitmapResource(picture, Name);
-    return PictureImage(picture);
-}
+using PagerButtonProbes::ResourceImage;
 
 class PagerCollapse : public CollapseFixture {
 protected:
@@ -94,7 +89,7 @@ TEST_F(PagerCollapse, TheQuickAccessStripBelowIsCountedOnce) {
 // A second Collaps fires nothing but still puts the glyph right.
 TEST_F(PagerCollapse, CollapsingTwiceFiresOnceAndRefreshesTheGlyphEachTime) {
     pager->SetShowExpandCollapsButton(true);
-    const QImage down = ExpCollapsGlyph("ATBECDOWN_BTN");
+    const QImage down = ResourceImage("ATBECDOWN_BTN");
     pager->Collaps();
     EXPECT_EQ(ButtonGlyph(), down);
     AdvToolBar::LoadPictureFromBitmapResource(*pager->ExpandCollapsButton()->Picture(),
@@ -104,7 +99,7 @@ TEST_F(PagerCollapse, CollapsingTwiceFiresOnceAndRefreshesTheGlyphEachTime) {
     EXPECT_EQ(events.size(), 1u);
     pager->Expand();
     pager->Expand();
-    EXPECT_EQ(ButtonGlyph(), ExpCollapsGlyph("ATBECUP_BTN"));
+    EXPECT_EQ(ButtonGlyph(), ResourceImage("ATBECUP_BTN"));
     EXPECT_EQ(events.size(), 2u);
 }
 
@@ -118,12 +113,12 @@ TEST_F(PagerCollapse, TheExpandCollapseButtonTogglesUnlessTheFloatingRibbonShows
     pager->Collaps();
     pager->ShowFloatingRibbon();
     ASSERT_TRUE(pager->IsFloatingRibbonShowing());
-    EXPECT_EQ(ButtonGlyph(), ExpCollapsGlyph("ATBECNCH_BTN"));
+    EXPECT_EQ(ButtonGlyph(), ResourceImage("ATBECNCH_BTN"));
     ClickExpCollapsButton();
     EXPECT_FALSE(pager->Expanded());
     EXPECT_TRUE(pager->IsFloatingRibbonShowing());
     pager->HideFloatingRibbon();
-    EXPECT_EQ(ButtonGlyph(), ExpCollapsGlyph("ATBECDOWN_BTN"));
+    EXPECT_EQ(ButtonGlyph(), ResourceImage("ATBECDOWN_BTN"));
 }
 
 TEST_F(PagerCollapse, HideStateShowsTheCaptionBandAloneAndComesBack) {

@@ -19,13 +19,7 @@
 namespace {
 
 using PagerButtonProbes::PictureImage;
-
-// The image of a bitmap resource as the buttons get it.
-QImage ResourceImage(const char* Name) {
-    TGDIPPicture picture;
-    AdvToolBar::LoadPictureFromBitmapResource(picture, Name);
-    return PictureImage(picture);
-}
+using PagerButtonProbes::ResourceImage;
 
 class PagerHelpButtons : public RibbonFixture {
 protected:

@@ -4,6 +4,7 @@
 
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/TabGroups.h"
 #include "platform/ui/MouseInput.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"
@@ -68,6 +69,21 @@ protected:
     TPoint StripGap() const {
         const TPoint view = TabCenter(kView);
         return TPoint(pager->GetTabRect(kView).Right + 40, view.Y);
+    }
+
+    // A tab group over Insert and View with Insert's tab disabled, laid out; its rectangle.
+    TRect AddGroupOverInsertAndView(const String& Caption = String()) {
+        AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
+        group->SetCaption(Caption);
+        group->SetTabIndexStart(kInsert);
+        group->SetTabIndexEnd(kView);
+        pager->AdvPages(kInsert)->SetTabEnabled(false);
+        pager->Update();
+        bool leftVisible = true;
+        bool rightVisible = true;
+        TRect groupRect;
+        pager->GetTabGroupRect(0, leftVisible, groupRect, rightVisible);
+        return groupRect;
     }
 
     void MoveTo(TPoint At) { UiInput::MouseMove(pager, At.X, At.Y); }

@@ -108,16 +108,7 @@ TEST_F(PagerClicks, APressOutsideTheTabsActivatesNothing) {
 }
 
 TEST_F(PagerClicks, AReleaseOverATabGroupCaptionSelectsItsFirstUsablePage) {
-    AdvToolBar::TTabGroupItem* const group = pager->TabGroups()->Add();
-    group->SetCaption(QStringLiteral("Tools"));
-    group->SetTabIndexStart(kInsert);
-    group->SetTabIndexEnd(kView);
-    pager->AdvPages(kInsert)->SetTabEnabled(false);
-    pager->Update();
-    bool leftVisible = true;
-    bool rightVisible = true;
-    TRect groupRect;
-    pager->GetTabGroupRect(0, leftVisible, groupRect, rightVisible);
+    const TRect groupRect = AddGroupOverInsertAndView(QStringLiteral("Tools"));
     const TPoint over((groupRect.Left + groupRect.Right) / 2, groupRect.Top + 3);
     ASSERT_EQ(pager->TabGroupAtPos(over.X, over.Y), 0);
     ASSERT_FALSE(pager->GetTabStripRect().Contains(over));

@@ -13,6 +13,7 @@
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/office/ribbon/FlatGlowColors.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ constexpr TColor kVistaHotBorder = TColor(0x000080C0);
 constexpr TColor kVistaDownFace = TColor(0x004080F0);
 constexpr TColor kVistaNormalFace = TColor(0x00F0E0D0);
 
-TGlowColorSet FlatVistaColors(TColor Face, TColor Border) {
-    TGlowColorSet colors;
-    colors.Color = Face;
-    colors.ColorTo = Face;
-    colors.ColorMirror = Face;
-    colors.ColorMirrorTo = Face;
-    colors.BorderColor = Border;
-    return colors;
-}
-
 class VistaButton : public ApplicationFixture {
 protected:
     void SetUp() override {
@@ -52,9 +43,9 @@ protected:
         button_->SetParent(form_.get());
         button_->SetBounds(20, 20, 14, 22);
         TGlowButtonAppearance& look = *button_->Appearance();
-        look.SetSet(GlowSet::Normal, FlatVistaColors(kVistaNormalFace, clNavy));
-        look.SetSet(GlowSet::Hot, FlatVistaColors(kVistaHotFace, kVistaHotBorder));
-        look.SetSet(GlowSet::Down, FlatVistaColors(kVistaDownFace, clMaroon));
+        look.SetSet(GlowSet::Normal, FlatGlowColors(kVistaNormalFace, clNavy));
+        look.SetSet(GlowSet::Hot, FlatGlowColors(kVistaHotFace, kVistaHotBorder));
+        look.SetSet(GlowSet::Down, FlatGlowColors(kVistaDownFace, clMaroon));
         button_->OnClick = [this](TObject*) { ++clicks_; };
         UiInput::ShowForm(form_.get());
     }
