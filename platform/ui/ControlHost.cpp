@@ -27,7 +27,6 @@
 namespace {
 
 constexpr LPARAM kAltKeyData = LPARAM(1) << 29;
-constexpr LPARAM kPreviousDownKeyData = LPARAM(1) << 30;
 constexpr LPARAM kReleasedKeyData = LPARAM(1) << 31;
 
 TPoint ScreenPosOf(const QMouseEvent* event) {

@@ -11,6 +11,9 @@
 
 class QKeyEvent;
 
+// The key data bit of a key that was down before this message: set on auto-repeats and releases.
+constexpr LPARAM kPreviousDownKeyData = LPARAM(1) << 30;
+
 // The virtual key of a Qt key (0 for keys the platform has no code for).
 std::uint16_t VirtualKeyFromQt(int QtKey, Qt::KeyboardModifiers Modifiers);
 // The Qt key that produces a virtual key (Qt::Key_unknown when none does).

@@ -243,9 +243,8 @@ void TWinControl::HandleKeyDown(TMessage& Message) {
         Message.Result = 1;
         return;
     }
-    // Alt's first press, not its auto-repeats (the previous-state bit of the key data).
-    constexpr LPARAM kRepeatedKeyData = LPARAM(1) << 30;
-    if (key == VK_MENU && (Message.LParam & kRepeatedKeyData) == 0 &&
+    // Alt's first press, not its auto-repeats.
+    if (key == VK_MENU && (Message.LParam & kPreviousDownKeyData) == 0 &&
         KeyboardMenu::OfferAltPress(this, Message.LParam)) {
         Message.Result = 1;
         return;
