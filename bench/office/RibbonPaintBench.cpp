@@ -1,7 +1,9 @@
 // The ribbon's paint: a ribbon of nine tabs, one tab group and three toolbars of glow buttons
 // on its first page, painted whole (pager, page and toolbars) once warm, and the tab strip
 // repainted alone as each frame of a tab's glow makes it. A glow frame must stay far below a
-// 16-ms frame.
+// 16-ms frame. The yardstick for the whole paint is the same make-up in plain Qt widgets: a
+// tab bar of nine tabs over three toolbars of three text buttons, painted by the Fusion style;
+// the ribbon's warm paint is to stay within twice its time.
 #include "gdiplus/AdvGDIPStartup.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvPage.h"
@@ -18,6 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QtGui/QImage>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -91,6 +99,56 @@ void BM_RibbonWarmFullPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RibbonWarmFullPaint)->Unit(benchmark::kMicrosecond);
+
+// The plain Qt yardstick, each widget in the Fusion style, laid out as the ribbon is.
+struct QtRibbonAnchor {
+    QtRibbonAnchor() {
+        Styled(&root);
+        auto* const column = new QVBoxLayout(&root);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* const tabs = Styled(new QTabBar(&root));
+        for (int t = 0; t < kRibbonTabs; ++t) {
+            tabs->addTab(QStringLiteral("Tab %1").arg(t + 1));
+        }
+        column->addWidget(tabs);
+        auto* const row = new QHBoxLayout;
+        for (int t = 0; t < kRibbonToolBars; ++t) {
+            auto* const toolBar = Styled(new QToolBar(&root));
+            for (int b = 0; b < kRibbonButtons; ++b) {
+                auto* const button = Styled(new QToolButton(toolBar));
+                button->setText(QStringLiteral("Button"));
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                toolBar->addWidget(button);
+            }
+            row->addWidget(toolBar);
+        }
+        row->addStretch();
+        column->addLayout(row);
+        column->addStretch();
+        root.resize(kRibbonWidth, kRibbonHeight);
+        root.show();
+    }
+    template <class W>
+    W* Styled(W* widget) {
+        widget->setStyle(fusion.get());
+        return widget;
+    }
+
+    std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+    QWidget root;
+};
+
+void BM_RibbonAnchorQtFusionPaint(benchmark::State& state) {
+    QtRibbonAnchor anchor;
+    QImage image(anchor.root.size(), QImage::Format_ARGB32);
+    const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    anchor.root.render(&image, QPoint(), QRegion(), flags);
+    for (auto _ : state) {
+        anchor.root.render(&image, QPoint(), QRegion(), flags);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RibbonAnchorQtFusionPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_RibbonGlowFrameTabStrip(benchmark::State& state) {
     RibbonPaintWorld world;

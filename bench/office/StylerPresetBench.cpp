@@ -1,7 +1,8 @@
 // The Office styler's presets as a form feels them: each preset applied to a styler with 50
 // registered dock panels on a shown form. A preset sends a setting code with every write;
-// each dock invalidates on every code, as the real ones do, and the form then repaints once.
-// The label gives the number of codes the preset sent to each dock.
+// each dock repaints at once on every code, the dearest reaction a receiver may have. A
+// preset is to stay within one 60-Hz frame. The label gives the number of codes the preset
+// sent to each dock.
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/StylerClients.h"
 #include "office/stylers/ToolBarAppearances.h"
@@ -27,7 +28,7 @@ public:
         : TCustomControl(Owner), styler_(Styler) {}
     void StylerChanged(int /*Code*/) override {
         ++codes;
-        Invalidate();
+        Repaint();
     }
     TCustomAdvToolBarStyler* ToolBarStyler() const override { return styler_; }
     void SetToolBarStyler(TCustomAdvToolBarStyler* Value) override { styler_ = Value; }
@@ -64,11 +65,10 @@ struct PresetFixture {
         for (TRepaintingDock* const dock : docks)
             styler->RemoveControl(dock);
     }
-    // From bsCustom, so that the write applies the preset in full; then the one repaint.
+    // From bsCustom, so that the write applies the preset in full.
     void Apply(TToolBarStyle Style) {
         styler->SetStyle(bsCustom);
         styler->SetStyle(Style);
-        form->Repaint();
     }
 
     std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);

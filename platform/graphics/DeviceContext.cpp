@@ -111,6 +111,13 @@ QPainter* TDeviceContext::Prepare() const {
     return painter_;
 }
 
+bool TDeviceContext::MayShow(const QRect& Bounds) const {
+    const TPoint offset = DeviceOffset();
+    const QRect device = Bounds.translated(offset.X, offset.Y);
+    return (!state_.clip || state_.clip->intersects(device)) &&
+           (!baseClip_ || baseClip_->intersects(device));
+}
+
 const QFont& TDeviceContext::CurrentQFont() const {
     if (!fontCache_ || !(fontCache_->first == state_.logFont)) {
         fontCache_.emplace(state_.logFont, QFontFromLogFont(state_.logFont));

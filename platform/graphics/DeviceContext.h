@@ -92,6 +92,9 @@ public:
     // The clip in device coordinates (the painter's own clip joined with the selected
     // region); nullopt when nothing is clipped.
     std::optional<QRegion> EffectiveClip() const;
+    // False when nothing drawn inside Bounds (logical coordinates) can show, as the bounds lie
+    // outside the clip: such a drawing may be left out.
+    bool MayShow(const QRect& Bounds) const;
 
     // The font selected now, as Qt draws it (cached per logical font).
     const QFont& CurrentQFont() const;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -28,6 +29,33 @@ QRectF FigureRect(HDC dc, int left, int top, int right, int bottom) {
         r.adjust(inset, inset, -inset, -inset);
     }
     return r;
+}
+
+// Where a figure on outline r can put pixels: r with its pen's width round it.
+QRect FigureBounds(HDC dc, const QRectF& r) {
+    const int pen = dc->State().penSpec.width + 1;
+    return r.toAlignedRect().adjusted(-pen, -pen, pen, pen);
+}
+
+// The one colour a rectangle on outline r is drawn in when its thin solid pen and solid brush
+// share it, copied as they are, and the rectangle is more than one pixel (Qt draws a lone
+// pixel's outline differently).
+std::optional<QColor> SolidBlockColour(HDC dc, const QRectF& r) {
+    const DcState& s = dc->State();
+    const PenSpec& pen = s.penSpec;
+    const BrushSpec& brush = s.brushSpec;
+    const bool solidPen = pen.style == psSolid || pen.style == psInsideFrame;
+    // Outline and fill meet pixel for pixel only on whole-pixel moves.
+    const QTransform& base = dc->Base();
+    const bool wholePixels = base.type() <= QTransform::TxTranslate &&
+                             base.dx() == std::floor(base.dx()) &&
+                             base.dy() == std::floor(base.dy());
+    if (!wholePixels || s.rop2 != R2_COPYPEN || IsNullPen(pen) || !IsThinPen(pen) || !solidPen ||
+        IsNullBrush(brush) || brush.style != bsSolid || brush.color != pen.color || r.width() < 0 ||
+        r.height() < 0 || (r.width() == 0 && r.height() == 0)) {
+        return std::nullopt;
+    }
+    return ToQColor(pen.color);
 }
 
 // Draws a closed figure: under an opaque background mode a hatch brush first gets the
@@ -238,6 +266,20 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return false;
     }
     const QRectF r = FigureRect(dc, left, top, right, bottom);
+    if (!dc->MayShow(FigureBounds(dc, r))) {
+        return true;
+    }
+    if (const std::optional<QColor> block = SolidBlockColour(dc, r)) {
+        // Pen and brush of one colour cover [L, R-1] x [T, B-1] as one fill does, far cheaper
+        // than an outline and its inside (bands of a gradient are drawn so).
+        if (QPainter* painter = dc->Prepare()) {
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter->fillRect(
+                QRect(int(r.left()), int(r.top()), int(r.width()) + 1, int(r.height()) + 1),
+                *block);
+        }
+        return true;
+    }
     return DrawFigure(dc, [&](QPainter* p) { p->drawRect(r); });
 }
 
@@ -285,7 +327,10 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (dc == nullptr || rect == nullptr || b == nullptr) {
         return 0;
     }
-    if (QPainter* painter = dc->Prepare(); painter != nullptr && !rect->IsEmpty()) {
+    if (rect->IsEmpty() || !dc->MayShow(rect->ToQRect())) {
+        return 1;
+    }
+    if (QPainter* painter = dc->Prepare()) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         PaintBrush(painter, rect->ToQRect(), b->spec, dc->State());
     }

@@ -1,5 +1,8 @@
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/QtColor.h"
 #include "tests/platform/graphics/CanvasFixture.h"
+
+#include <algorithm>
 
 TEST_F(CanvasTest, RectangleCoversLeftToRightMinusOne) {
     canvas_.Pen()->SetColor(clBlack);
@@ -185,4 +188,42 @@ TEST_F(CanvasTest, WidePenArcKeepsToItsQuarter) {
                 (x <= 21 && y <= 21 ? upperLeft : elsewhere)++;
     EXPECT_GT(upperLeft, 20);
     EXPECT_EQ(elsewhere, 0);
+}
+
+// A rectangle whose pen and brush share one colour is one solid block of [L, R-1] x [T, B-1],
+// whatever its size or the order of its corners.
+TEST_F(CanvasTest, OneColourRectangleIsASolidBlock) {
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {{0, 0, 10, 10}, {3, 4, 5, 6},   {5, 5, 6, 20},  {5, 5, 7, 20},
+                          {2, 9, 30, 10}, {2, 9, 30, 11}, {20, 20, 4, 8}, {0, 0, 40, 40}};
+    for (const Case& c : cases) {
+        Finish();
+        image_.fill(Qt::white);
+        painter_.emplace(&image_);
+        canvas_.Attach(&*painter_);
+        canvas_.Pen()->SetColor(clNavy);
+        canvas_.Brush()->SetColor(clNavy);
+        canvas_.Rectangle(c.left, c.top, c.right, c.bottom);
+        const QRect block =
+            QRect(QPoint(std::min(c.left, c.right), std::min(c.top, c.bottom)),
+                  QPoint(std::max(c.left, c.right) - 1, std::max(c.top, c.bottom) - 1));
+        EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), block.width() * block.height()) << c.left;
+        EXPECT_EQ(At(block.left(), block.top()), clNavy) << c.left;
+        EXPECT_EQ(At(block.right(), block.bottom()), clNavy) << c.left;
+    }
+}
+
+// Figures wholly outside the clip leave nothing; a wide pen's edge reaching into it still shows.
+TEST_F(CanvasTest, OnlyWhatReachesTheClipShows) {
+    IntersectClipRect(canvas_.Handle(), 10, 10, 20, 20);
+    canvas_.Brush()->SetColor(clRed);
+    canvas_.Rectangle(0, 0, 10, 10);
+    canvas_.FillRect(TRect(20, 0, 40, 10));
+    canvas_.Pen()->SetWidth(5);
+    canvas_.Rectangle(22, 22, 30, 30);
+    canvas_.Rectangle(0, 0, 10, 10);
+    EXPECT_GT(CountInk(QRect(10, 10, 10, 10)), 0);
+    EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), CountInk(QRect(10, 10, 10, 10)));
 }
