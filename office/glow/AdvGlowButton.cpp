@@ -613,6 +613,13 @@ void TAdvCustomGlowButton::WndProc(TMessage& Message) {
         case CM_FONTCHANGED:
             Invalidate();
             break;
+        case CM_SHOWINGCHANGED:
+            // The key tip is a window of its own: it goes when the button goes from the
+            // screen (its form hides or closes).
+            if (!Showing()) {
+                HideShortCutHint();
+            }
+            break;
         // A caption set through the control's text, which sends no WM_SETTEXT here.
         case CM_TEXTCHANGED:
         case WM_SETTEXT:

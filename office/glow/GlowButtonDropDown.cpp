@@ -48,8 +48,12 @@ void TAdvCustomGlowButton::DropDownFromPress() {
         down_ = false;
         droppedDown_ = false;
         mouseDown_ = false;  // the menu took the press
-        if (!ClientRect().Contains(ScreenToClient(MouseInput::CursorPos()))) {
-            mouseEnter_ = mouseInControl_ = hot_ = inButton_ = false;
+        // The menu had the mouse: the button takes the pointer where it is now, so that a
+        // pointer still on it leaves it with the next leave.
+        const bool pointerOn = ClientRect().Contains(ScreenToClient(MouseInput::CursorPos()));
+        mouseEnter_ = mouseInControl_ = hot_ = pointerOn;
+        if (!pointerOn) {
+            inButton_ = false;
         }
         Repaint();
     }

@@ -101,6 +101,8 @@ void TMinimizedRibbonWindow::WndProc(TMessage& Message) {
 }
 
 void TMinimizedRibbonWindow::Activated() {
+    // Activated again before the tick (activation changes can arrive out of order): it stays.
+    hideTimer_->SetEnabled(false);
     if (page_ == nullptr) {
         return;
     }
@@ -123,14 +125,8 @@ void TMinimizedRibbonWindow::Deactivated() {
     hideTimer_->SetEnabled(true);
 }
 
-// The form that takes the activation gets its focus only after this window was told it lost
-// the activation: a pager that has the focus by the tick took the activation, and the popup
-// stays. A refusal keeps the timer running: the hide is asked again on every tick.
+// A refusal keeps the timer running: the hide is asked again on every tick.
 void TMinimizedRibbonWindow::HideTimerTick() {
-    if (PagerHasFocus()) {
-        hideTimer_->SetEnabled(false);
-        return;
-    }
     bool canHide = true;
     if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
         pager_->OnFloatingRibbonHide(this, canHide);

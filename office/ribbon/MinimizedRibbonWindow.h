@@ -33,6 +33,7 @@ public:
     bool HideOnDeActivate() const override { return hideOnDeActivate_; }
     void SetHideOnDeActivate(bool Value) override { hideOnDeActivate_ = Value; }
     bool RibbonPopupHidesOnDeactivate() override { return CloseQuery() && hideOnDeActivate_; }
+    bool HidesWithOpener() const override { return true; }
     TTimer* HideTimer() const { return hideTimer_.get(); }
     // Fits the window around its page: the page at (2, 0), three pixels more each way.
     void SetWindowSize();

@@ -56,11 +56,20 @@ void TATBPopupWindow::CreateItems() {
     }
 }
 
-void TATBPopupWindow::Hide() {
+void TATBPopupWindow::ResetPanel() {
     if (popupPanel_ != nullptr) {
         popupPanel_->ResetHotItem();
     }
+}
+
+void TATBPopupWindow::Hide() {
+    ResetPanel();
     TCustomForm::Hide();
+}
+
+void TATBPopupWindow::DoHide() {
+    ResetPanel();
+    TSelfHidingPopupForm::DoHide();
 }
 
 TWinControl* TATBPopupWindow::GetRootOwnerWindow() const {

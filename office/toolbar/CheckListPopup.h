@@ -142,8 +142,12 @@ public:
 protected:
     TSelectorPanelBase* ContentPanel() const override;
     void TimedHide() override;
+    // However it hides (with the form it was opened from, too), it shows no hot item next time.
+    void DoHide() override;
 
 private:
+    void ResetPanel();
+
     TATBPopupPanel* popupPanel_ = nullptr;
     std::unique_ptr<TATBMenuItem> items_;
 };

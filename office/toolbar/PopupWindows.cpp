@@ -86,6 +86,9 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_ACTIVATE:
             if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
+                // Activated again before the tick (activation changes can arrive out of
+                // order): the popup stays.
+                hideTimer_->SetEnabled(false);
                 Activated();
             } else if (Visible() && CanHideOnDeactivate()) {
                 hideTimer_->SetEnabled(true);

@@ -90,6 +90,7 @@ public:
     // The top-level window of the control the form belongs to.
     virtual TWinControl* GetRootOwnerWindow() const;
     TComponent* FormOwner() const { return formOwner_; }
+    bool HidesWithOpener() const override { return true; }
 
     void WndProc(TMessage& Message) override;
 

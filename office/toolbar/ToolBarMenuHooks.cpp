@@ -50,19 +50,6 @@ bool IsRedirectedKey(UINT Msg) {
            Msg == WM_SYSKEYUP;
 }
 
-TMenuItem* FindByCommand(TMenuItem* Items, UINT Command) {
-    for (int i = 0; i < Items->Count(); ++i) {
-        TMenuItem* const item = Items->Items(i);
-        if (item->Command() == Command) {
-            return item;
-        }
-        if (TMenuItem* const below = FindByCommand(item, Command)) {
-            return below;
-        }
-    }
-    return nullptr;
-}
-
 // The entry of the open popup that WM_MENUSELECT names: by its sub-menu's handle for one that
 // opens a sub-menu, else by its command.
 TMenuItem* SelectedEntry(WPARAM WParam, LPARAM LParam) {
@@ -79,7 +66,7 @@ TMenuItem* SelectedEntry(WPARAM WParam, LPARAM LParam) {
         }
         return popup->Items()->FindByHandle(info.hSubMenu);
     }
-    return FindByCommand(popup->Items(), id);
+    return popup->FindItemByCommand(id);
 }
 
 // Where a key in the popup moves to: Right on an entry without sub-items, Left on an entry of

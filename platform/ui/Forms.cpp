@@ -238,10 +238,15 @@ void TCustomForm::HandleShowingChanged() {
             Activate();
         }
     } else {
+        const bool hadActivation = active_;
+        HidePopupsOpenedHere();
         DoHide();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
         TWinControl::WndProc(message);
         Deactivate();
+        if (hadActivation && HidesWithOpener()) {
+            GiveActivationToOpener();
+        }
     }
 }
 

@@ -154,6 +154,13 @@ public:
     void Activate(WPARAM How = WA_ACTIVE);
     // Shows the form without taking the activation from the active form (SW_SHOWNOACTIVATE).
     void ShowNoActivate();
+    // A popup (a drop-down, a menu-like panel) belongs to the form it was opened from, found
+    // up its parents and owners: it hides when that form hides, and when it hides while it
+    // has the activation, it gives the activation back to that form (no window manager may
+    // be there to do it).
+    virtual bool HidesWithOpener() const { return false; }
+    // The nearest form up the parents (a control's) and owners; nullptr for none.
+    TCustomForm* OpenerForm() const;
     // The window system activated the form's window: the form becomes the active one, unless
     // it was shown without activation and nothing activated it since (then the activation
     // goes back to the active form).
@@ -230,6 +237,10 @@ private:
     Frame FrameSize() const;
     void HandleDialogKey(TMessage& Message);
     void HandleShowingChanged();
+    // Hides the visible popups opened from this form, at any depth.
+    void HidePopupsOpenedHere();
+    // The nearest showing form up the openers takes the activation.
+    void GiveActivationToOpener();
     void ApplyPosition();
     void ApplyWindowFlags();
     void SetWindowFocus();

@@ -26,6 +26,10 @@ void NoteMousePress() {
     altAlone = false;
 }
 
+void AltUsed() {
+    altAlone = false;
+}
+
 bool AltReleasedAlone(std::uint16_t Key) {
     if (Key != VK_MENU) {
         return false;

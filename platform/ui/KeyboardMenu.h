@@ -17,6 +17,8 @@ namespace KeyboardMenu {
 void NoteKeyDown(std::uint16_t Key, bool AutoRepeat);
 // A mouse press spoils "Alt alone" as well.
 void NoteMousePress();
+// The Alt pressed has done its work (it closed an open menu): its release opens nothing.
+void AltUsed();
 // True when this release of Key ends Alt pressed and released alone.
 bool AltReleasedAlone(std::uint16_t Key);
 

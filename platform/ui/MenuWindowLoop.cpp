@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyMapping.h"
+#include "platform/ui/KeyboardMenu.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowHooks.h"
 #include "platform/ui/MessageFilter.h"
@@ -376,6 +377,9 @@ void TMenuLoop::HandleMouse(TMenuWindow* Window, TMessage& Message) {
         case WM_MOUSEMOVE:
             if (position >= 0) {
                 Hover(level, position);
+                // Dragged onto an item with the button of the press that opened the menu
+                // held: its release chooses, as a click on the menu would.
+                pressed_ = pressed_ || (Message.WParam & (MK_LBUTTON | MK_RBUTTON)) != 0;
             }
             return;
         case WM_LBUTTONDOWN:
@@ -398,8 +402,8 @@ void TMenuLoop::HandleMouse(TMenuWindow* Window, TMessage& Message) {
             return;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-            // Only a release after a press on the menu chooses: the release of the press that
-            // opened the menu does not.
+            // Only a release after a press on the menu, or at the end of a drag onto it,
+            // chooses: the release of the press that opened the menu, where it was, does not.
             if (pressed_ && CanBeChosen(target != nullptr ? target->Item(position) : nullptr)) {
                 Choose(target->Item(position));
             }
@@ -457,6 +461,11 @@ void TMenuLoop::HandleKeyDown(TMessage& Message) {
             return;
         case VK_ESCAPE:
             CloseFrom(level);
+            return;
+        case VK_MENU:
+            // Alt leaves the menu at once, whatever is open; its release starts nothing.
+            CloseAll();
+            KeyboardMenu::AltUsed();
             return;
         default:
             Message.Result = 0;  // its character follows

@@ -32,7 +32,7 @@ TPoint PlacePopupMenu(TPoint At, TSize Size, TPopupAlignment Alignment, const TR
 
 TPoint PlaceSubMenu(const TRect& ParentWindow, const TRect& Item, TSize Size, int FrameWidth,
                     const TRect& WorkArea) {
-    int x = ParentWindow.Right;
+    int x = ParentWindow.Right - 2 * FrameWidth;
     if (x + Size.cx > WorkArea.Right) {
         x = ParentWindow.Left - Size.cx;
     }

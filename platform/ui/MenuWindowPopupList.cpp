@@ -19,19 +19,6 @@ std::vector<TMenu*>& ListedMenus() {
     return menus;
 }
 
-TMenuItem* FindByCommand(TMenuItem* Parent, UINT Command) {
-    for (int i = 0; i < Parent->Count(); ++i) {
-        TMenuItem* const item = Parent->Items(i);
-        if (item->Command() == Command) {
-            return item;
-        }
-        if (TMenuItem* const found = FindByCommand(item, Command)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class TPopupListWindow final : public TWinControl {
 public:
     TPopupListWindow() : TWinControl(nullptr) { SetVisible(false); }
@@ -53,7 +40,7 @@ private:
             return 0;
         }
         for (TMenu* const menu : ListedMenus()) {
-            if (TMenuItem* const item = FindByCommand(menu->Items(), Measure->itemID)) {
+            if (TMenuItem* const item = menu->FindItemByCommand(Measure->itemID)) {
                 const MeasuringCanvas canvas;
                 canvas->Font()->Assign(Screen->MenuFont());
                 int width = int(Measure->itemWidth);

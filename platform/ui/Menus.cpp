@@ -26,6 +26,19 @@ bool InTree(const TMenuItem* Root, const TMenuItem* Item) {
     return false;
 }
 
+TMenuItem* FindByCommand(TMenuItem* Parent, UINT Command) {
+    for (int i = 0; i < Parent->Count(); ++i) {
+        TMenuItem* const item = Parent->Items(i);
+        if (item->Command() == Command) {
+            return item;
+        }
+        if (TMenuItem* const found = FindByCommand(item, Command)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Watches the image list for the menu, which is no component itself.
@@ -58,14 +71,35 @@ private:
     TCustomImageList* images_ = nullptr;
 };
 
+// Where the WM_COMMAND of a chosen item is posted; it dies with its menu, and the command
+// with it.
+class TMenu::CommandTarget final : public TMessageTarget {
+public:
+    explicit CommandTarget(TMenu& Menu) : menu_(Menu) {}
+
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg != WM_COMMAND) {
+            return;
+        }
+        if (TMenuItem* const item = menu_.FindItemByCommand(UINT(Message.WParam))) {
+            item->Click();
+        }
+    }
+
+private:
+    TMenu& menu_;
+};
+
 TMenu::TMenu()
     : items_(std::make_unique<TMenuItem>(nullptr)),
-      imagesLink_(std::make_unique<ImagesLink>(*this)) {
+      imagesLink_(std::make_unique<ImagesLink>(*this)),
+      commandTarget_(std::make_unique<CommandTarget>(*this)) {
     items_->menu_ = this;
 }
 
 TMenu::~TMenu() {
-    MessageQueue::RemovePosted(this);  // a chosen item's click dies with its menu
+    commandTarget_.reset();            // a chosen item's click dies with its menu
+    MessageQueue::RemovePosted(this);  // and so do the calls posted keyed by it
     items_->menu_ = nullptr;           // the items go without telling a menu that is going too
 }
 
@@ -106,6 +140,10 @@ TMenuItem* TMenu::FindItemByShortCut(TShortCut Value) const {
     return items_->FindShortCut(Value);
 }
 
+TMenuItem* TMenu::FindItemByCommand(UINT Command) const {
+    return FindByCommand(items_.get(), Command);
+}
+
 bool TMenu::IsShortCut(std::uint16_t Key, TShiftState Shift) {
     TMenuItem* const item = FindItemByShortCut(ShortCut(Key, Shift));
     if (item == nullptr) {
@@ -138,8 +176,8 @@ void TMenu::ClickIfPresent(TMenuItem* Item) const {
 }
 
 void TMenu::PostClick(TMenuItem* Item) {
-    if (Item != nullptr) {
-        MessageQueue::Post([this, Item] { ClickIfPresent(Item); }, this);
+    if (Item != nullptr && InTree(items_.get(), Item)) {
+        PostMessage(commandTarget_.get(), WM_COMMAND, Item->Command());
     }
 }
 

@@ -52,6 +52,8 @@ public:
     virtual TComponent* MenuComponent() = 0;
     // The item (at any depth) with the short cut, or nullptr; disabled items do not count.
     TMenuItem* FindItemByShortCut(TShortCut Value) const;
+    // The item (at any depth) with the command, or nullptr.
+    TMenuItem* FindItemByCommand(UINT Command) const;
     // Clicks the item with the short cut; true when there was one.
     bool IsShortCut(std::uint16_t Key, TShiftState Shift);
     // Tells the list of items Menu names that it opens: the menu's own popup notification for
@@ -73,15 +75,18 @@ public:
     static void FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen);
     // Clicks Item when it is still part of this menu (a handler may have freed it meanwhile).
     void ClickIfPresent(TMenuItem* Item) const;
-    // The click of an item chosen in an open menu: it runs once the message queue runs, after
-    // the menu has closed, and only when the menu and the item still exist by then.
+    // The click of an item chosen in an open menu: its WM_COMMAND is posted, so that the
+    // get-message filters see it as any posted message; the click runs once the message queue
+    // runs, after the menu has closed, and only when the menu and the item still exist by then.
     void PostClick(TMenuItem* Item);
 
 private:
     class ImagesLink;
+    class CommandTarget;
 
     std::unique_ptr<TMenuItem> items_;
     std::unique_ptr<ImagesLink> imagesLink_;
+    std::unique_ptr<CommandTarget> commandTarget_;
     bool ownerDraw_ = false;
     TBiDiMode biDiMode_ = bdLeftToRight;
     TMenuAutoFlag autoHotkeys_ = maAutomatic;

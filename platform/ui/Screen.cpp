@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/LookChange.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/PointerWatch.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -110,6 +111,7 @@ TStrings* TScreen::Fonts() const {
 
 void TScreen::AddForm(TCustomForm* Form) {
     WatchSystemLook();
+    WatchPointer();
     forms_.push_back(Form);
 }
 

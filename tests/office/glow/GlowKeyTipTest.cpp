@@ -132,6 +132,22 @@ protected:
     }
 };
 
+// The badge is a window of its own: a form that closes or hides takes it from the screen.
+TEST_F(GlowKeyTip, HidesWithTheForm) {
+    for (const char* const how : {"closed", "hidden"}) {
+        SCOPED_TRACE(how);
+        button->ShowShortCutHint();
+        ASSERT_TRUE(button->ShortCutHintWindow()->Visible());
+        if (how[0] == 'c') {
+            form_->Perform(WM_CLOSE);
+        } else {
+            form_->Hide();
+        }
+        EXPECT_FALSE(button->ShortCutHintWindow()->Visible());
+        Show();
+    }
+}
+
 TEST_F(GlowKeyTip, GoesWithTheButton) {
     button->ShowShortCutHint();
     FreeWatcher watcher(nullptr);

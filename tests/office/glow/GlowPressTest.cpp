@@ -47,6 +47,22 @@ TEST_F(GlowPress, SplitPartIsHitFromWidthMinusThirteen) {
     EXPECT_EQ(clicks, 1) << "the menu took the press";
 }
 
+// The menu closed (Escape, or a choice by the keys) with the pointer still on the button: the
+// next leave takes the hot face away.
+TEST_F(GlowPress, AfterItsMenuALeaveClearsTheHotFace) {
+    RecordingGlowButton* const plain = Place(200, 30);
+    plain->SetDropDownButton(true);
+    const int w = button->Width();
+    UiInput::MouseMove(button, w - 5, 20);
+    UiInput::MousePress(button, mbLeft, w - 5, 20);
+    UiInput::MouseRelease(button, mbLeft, w - 5, 20);
+    UiInput::MouseMove(form_.get(), 150, 250);
+    for (int tick = 0; tick < 10; ++tick) {
+        Tick();
+    }
+    EXPECT_EQ(UiPixels::Render(button), UiPixels::Render(plain));
+}
+
 TEST_F(GlowPress, MenuPointFollowsAlignmentAndDirection) {
     const int w = button->Width();
     menu->SetAlignment(paRight);

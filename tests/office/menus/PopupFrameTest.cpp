@@ -201,6 +201,10 @@ TEST_F(PopupFrameTest, SubMenusMoveByTheSideTheyOpenOnAndAPopupsOwnPopupHasNoJoi
         ASSERT_FALSE(first.isNull());
         EXPECT_EQ(subMoved.Left - subCreated.Left, c.movedBy);
         EXPECT_EQ(subMoved.Top, subCreated.Top);
+        // The two frames' border lines lie on one column: no gap shows the form between them.
+        const int subBorder = c.movedBy < 0 ? subMoved.Left + 1 : subMoved.Right - 19;
+        const int firstBorder = c.movedBy < 0 ? firstMoved.Right - 19 : firstMoved.Left + 1;
+        EXPECT_EQ(subBorder, firstBorder) << "the sub-menu meets its parent";
         EXPECT_EQ(firstMoved.TopLeft(), TPoint(firstCreated.Left - 1, firstCreated.Top - 2))
             << "a popup menu's own popup is level 1";
         for (const int x : {2, 50, 100, 180}) {

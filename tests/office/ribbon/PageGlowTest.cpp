@@ -97,6 +97,15 @@ TEST_F(PageGlow, LeavingTheControlLetsTheHotTabGo) {
     }
 }
 
+// A tab clicked and left straight away is not hot once the keys (a key tip) choose another.
+TEST_F(PageGlow, AClickedTabLeftAtOnceStaysPlainWhenTheKeysChooseAnother) {
+    ClickTab(kView);
+    ASSERT_EQ(pager->ActivePageIndex(), kView);
+    LeaveRibbon();
+    pager->SetActivePageIndex(kHome);
+    EXPECT_EQ(pager->HotPageIndex(), -1);
+}
+
 TEST_F(PageGlow, ALeaveOntoTheTabsAboveTheirLowestRowsChangesNothing) {
     const TRect tabs = pager->GetTabsRect();
     const struct {

@@ -172,15 +172,43 @@ TEST_F(FloatingRibbon, ARefusalKeepsItAndAsksAgainEachTick) {
     ExpectToolBarsOn(Active());
 }
 
-TEST_F(FloatingRibbon, ActivationMovingToThePagerKeepsIt) {
+// A click elsewhere on the form activates the form, which gives the focus back to the pager
+// only after the popup heard of its deactivation: the popup goes at the tick.
+TEST_F(FloatingRibbon, AClickElsewhereOnTheFormClosesIt) {
     pager->SetFocus();
     Open();
-    form_->Activate();
+    AdvToolBar::TMinimizedRibbonWindow* const popup = Popup();
+    UiInput::Click(form_.get(), 5, form_->ClientHeight() - 5);
     ASSERT_EQ(GetFocus(), pager->Handle());
-    DeactivatePopup();
+    clock.Advance(30);
+    EXPECT_EQ(hideSenders, std::vector<TObject*>{popup});
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+    ExpectToolBarsOn(Active());
+}
+
+// The form's activation by the click on the tab may arrive after the popup's own, which then
+// follows once more: the popup stays, and Escape in it closes it.
+TEST_F(FloatingRibbon, ActivatedAgainItStaysAndEscapeClosesIt) {
+    Open();
+    form_->Activate();
+    Popup()->Activate();
+    clock.Advance(30);
+    ASSERT_TRUE(pager->IsFloatingRibbonShowing());
+    EXPECT_TRUE(hideSenders.empty());
+    TWinControl* const focused = Popup()->FocusedControl();
+    ASSERT_NE(focused, nullptr);
+    UiInput::KeyDown(focused, VK_ESCAPE);
+    EXPECT_EQ(hideSenders, std::vector<TObject*>{pager});
+    EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+}
+
+TEST_F(FloatingRibbon, AClickInsideKeepsIt) {
+    Open();
+    AdvToolBar::TAdvPage* const copy = PopupPage();
+    UiInput::Click(copy, copy->Width() - 5, copy->Height() - 5);
     clock.Advance(30);
     EXPECT_TRUE(hideSenders.empty());
-    EXPECT_TRUE(Popup() != nullptr && Popup()->Visible());
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
 }
 
 TEST_F(FloatingRibbon, NotHidingOnDeactivationKeepsIt) {

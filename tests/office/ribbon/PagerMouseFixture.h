@@ -89,12 +89,9 @@ protected:
     void MoveTo(TPoint At) { UiInput::MouseMove(pager, At.X, At.Y); }
     void ClickAt(TPoint At) { UiInput::Click(pager, At.X, At.Y); }
     void ClickTab(int Index) { ClickAt(TabCenter(Index)); }
-    // The cursor goes onto the form below the ribbon. The ribbon hears of the leave before the
-    // move reaches the form, so the cursor is placed there first, as the system's would be.
-    void LeaveRibbon() {
-        MouseInput::SetCursorPos(form_->ClientToScreen(TPoint(300, 300)));
-        UiInput::MouseMove(form_.get(), 300, 300);
-    }
+    // The cursor goes onto the form below the ribbon in one move: the ribbon hears of the leave
+    // before the move reaches the form, and asks where the cursor is then.
+    void LeaveRibbon() { UiInput::MouseMove(form_.get(), 300, 300); }
     // The cursor stands at a point of the pager without a mouse event.
     void PlaceCursor(TPoint At) { MouseInput::SetCursorPos(pager->ClientToScreen(At)); }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/WindowHandles.h"
 #include "platform/ui/WindowProcedures.h"
@@ -25,12 +26,16 @@
 
 namespace {
 
-// Records where it pops up instead of showing.
+// Records where it pops up, and which form has the activation then, instead of showing.
 class TRecordingPopupMenu : public TPopupMenu {
 public:
     using TPopupMenu::TPopupMenu;
-    void Popup(int X, int Y) override { popups.push_back(TPoint(X, Y)); }
+    void Popup(int X, int Y) override {
+        popups.push_back(TPoint(X, Y));
+        activeAtPopup.push_back(Screen->ActiveForm());
+    }
     std::vector<TPoint> popups;
+    std::vector<TCustomForm*> activeAtPopup;
 };
 
 std::vector<WPARAM> ncActivations;
@@ -291,6 +296,54 @@ TEST_F(OptionEntries, ActivatedDropDownsKeepTheOwningFormsCaptionActive) {
         EXPECT_EQ(ncActivations.back(), WPARAM(1)) << dropDown->ClassName().toStdString();
     }
     SetWindowLongPtr(formWindow, GWLP_WNDPROC, formProcedure);
+}
+
+// A form that closes or hides takes every popup it opened with it; opened again, the chain
+// works as before.
+TEST_F(OptionEntries, ClosingTheFormTakesTheWholeChain) {
+    Open(new TRecordingPopupMenu(form_.get()));
+    const auto openChain = [this] {
+        HoverAddAndRemove();
+        AdvToolBar::TATBPopupWindow* const checkList = panel->AddAndRemovePopup();
+        const TPoint caption = CentreOf(checkList->Items()->GetItem(0)->BoundRect);
+        UiInput::MouseMove(checkList->PopupPanel(), caption.X, caption.Y);
+        AdvToolBar::TATBPopupWindow* const sub = checkList->PopupPanel()->ItemPopup();
+        return std::vector<TCustomForm*>{window, checkList, sub};
+    };
+    for (const char* const how : {"closed", "hidden"}) {
+        SCOPED_TRACE(how);
+        const std::vector<TCustomForm*> chain = openChain();
+        for (TCustomForm* const popup : chain) {
+            ASSERT_TRUE(popup != nullptr && popup->Visible());
+        }
+        if (how[0] == 'c') {
+            form_->Perform(WM_CLOSE);
+        } else {
+            form_->Hide();
+        }
+        ASSERT_FALSE(form_->Visible());
+        for (TCustomForm* const popup : chain) {
+            EXPECT_FALSE(popup->Visible()) << popup->ClassName().toStdString();
+        }
+        UiInput::ShowForm(form_.get());
+        toolBar->ShowOptionDropDown(0, 0, false);
+    }
+    EXPECT_EQ(openChain().size(), 3u);
+    EXPECT_TRUE(panel->AddAndRemovePopup()->PopupPanel()->ItemPopup()->Visible());
+}
+
+// The check-list has the activation; moving on to Options hides it, and the drop-down, not
+// the window system, takes the activation back before the option menu opens.
+TEST_F(OptionEntries, HidingTheActiveCheckListGivesTheActivationToTheDropDown) {
+    auto* const menu = new TRecordingPopupMenu(form_.get());
+    Open(menu);
+    HoverAddAndRemove();
+    ASSERT_EQ(Screen->ActiveForm(), panel->AddAndRemovePopup());
+    HoverOptions();
+    EXPECT_FALSE(panel->AddAndRemovePopup()->Visible());
+    EXPECT_EQ(menu->activeAtPopup, std::vector<TCustomForm*>{window});
+    ASSERT_FALSE(window->Visible()) << "the pointer is not over Add or Remove";
+    EXPECT_EQ(Screen->ActiveForm(), form_.get()) << "given back to the form in turn";
 }
 
 TEST_F(OptionEntries, FreeingTheToolBarWithTheChainOpen) {

@@ -168,6 +168,23 @@ TEST_F(OptionSelectorPanel, FormHidesOnDeactivationAtTheNextTick) {
     EXPECT_TRUE(window->Visible());
 }
 
+// The window system may report the activation of the click that opened the drop-down after
+// the drop-down's own: the form that has the activation again before the tick stays.
+TEST_F(OptionSelectorPanel, FormActivatedAgainBeforeTheTickStays) {
+    FakeClock clock;
+    Entries(true, false);
+    panel->ArrangeControls();
+    window->SetWindowSize();
+    UiInput::ShowForm(window);
+    window->Perform(WM_ACTIVATE, WA_INACTIVE);
+    window->Perform(WM_ACTIVATE, WA_ACTIVE);
+    clock.Advance(20);
+    EXPECT_TRUE(window->Visible());
+    window->Perform(WM_ACTIVATE, WA_INACTIVE);
+    clock.Advance(20);
+    EXPECT_FALSE(window->Visible()) << "a later deactivation still hides it";
+}
+
 TEST_F(OptionSelectorPanel, FormWithoutPanelOnlyHides) {
     FakeClock clock;
     auto* const bare = new AdvToolBar::TOptionSelectorWindow(form_.get());

@@ -264,11 +264,20 @@ TEST_F(ToolBarMenuKeys, AltInAPopupDeactivationAndTheCaptureLostAfterACloseEndTh
     EXPECT_FALSE(afterAlt);
     EXPECT_FALSE(leftRunning_);
 
+    // Alt in a popup ends the mode and closes the popup at once, not at the next input.
     WatchPopups();
-    inPopup_.push_back([this](TMenuLoop&) { Key(VK_MENU, ssAlt); });
+    bool popupOpenAfterAlt = true;
+    bool modeAfterAlt = true;
+    inPopup_.push_back([&](TMenuLoop& Loop) {
+        Key(VK_MENU, ssAlt);
+        popupOpenAfterAlt = Loop.Running();
+        modeAfterAlt = toolBar_->InMenuLoop();
+    });
     RunMenuMode([this] { Alt(); },
                 {Press(VK_DOWN), Expect([this] { EXPECT_FALSE(toolBar_->InMenuLoop()); })});
     EXPECT_EQ(opened_, std::vector<String>{"Open"});
+    EXPECT_FALSE(popupOpenAfterAlt);
+    EXPECT_FALSE(modeAfterAlt);
     EXPECT_FALSE(leftRunning_);
 
     RunMenuMode([this] { Alt(); }, {[] { UiInput::TellProgramActive(false); },

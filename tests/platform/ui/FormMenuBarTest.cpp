@@ -293,6 +293,49 @@ TEST_F(FormMenuBarTest, ChoosingInADropDownAndClickingAPlainItemClickOnce) {
     EXPECT_EQ(clicks, std::vector<TMenuItem*>{items[3]});
 }
 
+// Press on the bar, drag, release: the item under the release is chosen; a release on no item
+// keeps the drop-down open, as one where the press was does.
+TEST_F(FormMenuBarTest, ADragFromTheBarChoosesTheItemUnderTheRelease) {
+    Show();
+    const TPoint bar = CentreOf(0);
+    const TPoint off = ClientOf(TPoint(300, 200));
+    const struct {
+        const char* gesture;
+        bool ontoSave;
+        bool releasedOff;
+        bool chosen;
+    } cases[] = {
+        {"released where it was pressed", false, false, false},
+        {"dragged onto Save", true, false, true},
+        {"dragged onto Save and off the menu", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        clicks.clear();
+        bool runningAfterRelease = false;
+        const TMenuWindowDriverScope driver([&](TMenuLoop& Loop) {
+            TPoint at = bar;
+            if (c.ontoSave) {
+                const TRect first = Loop.Window(0)->ItemRect(0);
+                at = form->ScreenToClient(Loop.Window(0)->ClientToScreen(
+                    TPoint((first.Left + first.Right) / 2, (first.Top + first.Bottom) / 2)));
+                UiInput::MouseMove(form.get(), bar.X, bar.Y + 2, ssLeft);
+                UiInput::MouseMove(form.get(), at.X, at.Y, ssLeft);
+            }
+            if (c.releasedOff) {
+                at = off;
+                UiInput::MouseMove(form.get(), at.X, at.Y, ssLeft);
+            }
+            UiInput::MouseRelease(form.get(), mbLeft, at.X, at.Y);
+            runningAfterRelease = Loop.Running();
+        });
+        UiInput::MousePress(form.get(), mbLeft, bar.X, bar.Y);
+        UiInput::ProcessEvents();
+        EXPECT_EQ(runningAfterRelease, !c.chosen);
+        EXPECT_EQ(clicks, c.chosen ? std::vector<TMenuItem*>{save} : std::vector<TMenuItem*>{});
+    }
+}
+
 TEST_F(FormMenuBarTest, TheKeyboardHighlightsAndOpensItems) {
     Show();
     std::vector<int> opened;

@@ -134,14 +134,14 @@ TEST(MenuWindowPlacementTest, SubMenusOpenBesideTheirItem) {
     const TRect area(0, 0, 1024, 768);
     const TRect parent(100, 100, 300, 300);
     const TRect item(103, 143, 297, 163);
-    EXPECT_EQ(PlaceSubMenu(parent, item, TSize{150, 80}, 3, area), TPoint(300, 140))
-        << "on the right, frame to frame, first item level with the item";
+    EXPECT_EQ(PlaceSubMenu(parent, item, TSize{150, 80}, 3, area), TPoint(294, 140))
+        << "on the right, its frame over the parent's, first item level with the item";
     const TRect nearRight(800, 100, 1000, 300);
     EXPECT_EQ(PlaceSubMenu(nearRight, TRect(803, 143, 997, 163), TSize{150, 80}, 3, area),
               TPoint(650, 140))
         << "on the left when the right has no room";
     EXPECT_EQ(PlaceSubMenu(parent, TRect(103, 743, 297, 763), TSize{150, 80}, 3, area),
-              TPoint(300, 688))
+              TPoint(294, 688))
         << "moved up into the work area";
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuWindowHooks.h"
 #include "platform/ui/MenuWindowPopupList.h"
+#include "platform/ui/MessageFilter.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/WindowProcedures.h"
@@ -114,6 +115,7 @@ TEST_F(MenuWindowInputTest, KeysMoveOpenCloseAndChoose) {
          {},
          nullptr,
          0},
+        {"Alt closes all at once", {VK_DOWN, VK_DOWN, VK_RIGHT, VK_MENU}, {}, nullptr, 0},
         {"an accelerator chooses", {}, QStringLiteral("s"), save, 0},
         {"an accelerator opens", {}, QStringLiteral("m"), nullptr, 2},
         {"accelerators reach into the sub-menu", {}, QStringLiteral("mi"), inner, 0},
@@ -156,6 +158,28 @@ TEST_F(MenuWindowInputTest, TheChosenItemsClickRunsOnceAfterPopupHasReturned) {
     UiInput::ProcessEvents();
     EXPECT_TRUE(returned);
     EXPECT_EQ(clicked, std::vector<TMenuItem*>{second}) << "once";
+}
+
+// The choice comes as a posted WM_COMMAND with the item's command: the get-message filters see
+// it (and may stop it) as any posted message.
+TEST_F(MenuWindowInputTest, TheChosenItemsCommandPassesTheGetMessageFilters) {
+    TMenuItem* const first = Add(QStringLiteral("First"));
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        clicked.clear();
+        std::vector<WPARAM> commands;
+        const MessageFilter::TScopedFilter filter([&](TMessageTarget*&, TMessage& Message) {
+            if (Message.Msg != WM_COMMAND) {
+                return true;
+            }
+            commands.push_back(Message.WParam);
+            return !stopped;
+        });
+        PopupWith([&](TMenuLoop& loop) { ClickItem(loop.Window(0), 0); });
+        UiInput::ProcessEvents();
+        EXPECT_EQ(commands, std::vector<WPARAM>{first->Command()});
+        EXPECT_EQ(clicked, stopped ? std::vector<TMenuItem*>{} : std::vector<TMenuItem*>{first});
+    }
 }
 
 TEST_F(MenuWindowInputTest, WithoutADriverPopupWaitsForTheUserUntilTheMenuCloses) {

@@ -1,0 +1,64 @@
+// TCustomForm: popups and the form they were opened from.
+#include "platform/ui/Forms.h"
+
+#include "platform/ui/Screen.h"
+
+namespace {
+
+// What a popup was opened from: a control's parent, else its owner.
+TComponent* OpenerOf(const TComponent* Component) {
+    if (const auto* const control = dynamic_cast<const TControl*>(Component);
+        control != nullptr && control->Parent() != nullptr) {
+        return control->Parent();
+    }
+    return Component->Owner();
+}
+
+bool OpenedFrom(const TCustomForm& Popup, const TCustomForm& Form) {
+    for (const TComponent* opener = OpenerOf(&Popup); opener != nullptr;
+         opener = OpenerOf(opener)) {
+        if (opener == &Form) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TCustomForm* TCustomForm::OpenerForm() const {
+    for (TComponent* opener = OpenerOf(this); opener != nullptr; opener = OpenerOf(opener)) {
+        if (auto* const form = dynamic_cast<TCustomForm*>(opener)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void TCustomForm::HidePopupsOpenedHere() {
+    // Hiding one runs handlers that may hide or free others: the list is read anew each time.
+    for (bool hid = true; hid;) {
+        hid = false;
+        for (int i = 0; i < Screen->FormCount() && !hid; ++i) {
+            TCustomForm* const form = Screen->Forms(i);
+            if (form != this && form->HidesWithOpener() && form->Visible() &&
+                !form->HasState(csDestroying) && OpenedFrom(*form, *this)) {
+                form->Hide();  // and its own popups with it
+                hid = true;
+            }
+        }
+    }
+}
+
+void TCustomForm::GiveActivationToOpener() {
+    if (HasState(csDestroying) || Screen->ActiveForm() != nullptr) {
+        return;  // going, or another form took the activation meanwhile
+    }
+    TCustomForm* opener = OpenerForm();
+    while (opener != nullptr && (!opener->Showing() || opener->HasState(csDestroying))) {
+        opener = opener->OpenerForm();
+    }
+    if (opener != nullptr) {
+        opener->Activate();
+    }
+}

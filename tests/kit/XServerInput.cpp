@@ -1,0 +1,85 @@
+#include "tests/kit/XServerInput.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+#include <dlfcn.h>
+
+XServerInput::XServerInput() {
+    auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    display_ = x11 != nullptr ? x11->display() : nullptr;
+    // XTest hooks itself into the display's closing: its code must outlive the display, which
+    // the application closes at exit, so neither library is ever unloaded.
+    x11Library_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
+    testLibrary_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NODELETE);
+    if (display_ == nullptr || x11Library_ == nullptr || testLibrary_ == nullptr) {
+        return;
+    }
+    keycodeOf_ = reinterpret_cast<KeycodeOf>(dlsym(x11Library_, "XKeysymToKeycode"));
+    sync_ = reinterpret_cast<Sync>(dlsym(x11Library_, "XSync"));
+    setFocus_ = reinterpret_cast<SetFocus>(dlsym(x11Library_, "XSetInputFocus"));
+    fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
+    fakeMotion_ = reinterpret_cast<FakeMotion>(dlsym(testLibrary_, "XTestFakeMotionEvent"));
+}
+
+XServerInput::~XServerInput() {
+    for (void* const library : {x11Library_, testLibrary_}) {
+        if (library != nullptr) {
+            dlclose(library);
+        }
+    }
+}
+
+std::optional<std::string> XServerInput::Missing() const {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return "needs an X11 display (QT_QPA_PLATFORM=xcb)";
+    }
+    if (keycodeOf_ == nullptr || sync_ == nullptr || fakeKey_ == nullptr ||
+        fakeMotion_ == nullptr || setFocus_ == nullptr) {
+        return "no XTest on this display";
+    }
+    return std::nullopt;
+}
+
+bool XServerInput::HasFocus(QWidget* Window) {
+    const QWindow* const handle = Window->windowHandle();
+    return handle != nullptr && QGuiApplication::focusWindow() == handle;
+}
+
+bool XServerInput::Focus(QWidget* Window) const {
+    QWindow* const handle = Window->windowHandle();
+    if (handle == nullptr || !ProcessEventsUntil([handle] { return handle->isExposed(); })) {
+        return false;
+    }
+    constexpr int kRevertToParent = 2;
+    setFocus_(display_, Window->winId(), kRevertToParent, 0);
+    return ProcessEventsUntil([Window] { return HasFocus(Window); });
+}
+
+bool XServerInput::Press(unsigned long Keysym, const std::function<bool()>& Arrived) const {
+    const unsigned char keycode = keycodeOf_(display_, Keysym);
+    fakeKey_(display_, keycode, 1, 0);
+    fakeKey_(display_, keycode, 0, 0);
+    return ProcessEventsUntil(Arrived);
+}
+
+bool XServerInput::MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const {
+    constexpr int kDefaultScreen = -1;
+    fakeMotion_(display_, kDefaultScreen, Screen.x(), Screen.y(), 0);
+    return ProcessEventsUntil(Arrived);
+}
+
+bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {
+    constexpr int kRounds = 200;
+    constexpr int kRoundMs = 10;
+    sync_(display_, 0);
+    for (int round = 0; round < kRounds && !Done(); ++round) {
+        QEventLoop loop;
+        QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return Done();
+}

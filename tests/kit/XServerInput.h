@@ -1,0 +1,63 @@
+// Input made on the X server itself (the XTest extension), so that it comes through the
+// display as a user's does, with the server's own order of focus, enter and leave events; and
+// bounded waits for what it causes. Runs on an X11 display: the run on Xvfb sets
+// QV_X11_REQUIRED, where a missing display or extension is a failure rather than a skip.
+#pragma once
+
+#include <QtCore/QPoint>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+class XServerInput {
+public:
+    XServerInput();
+    ~XServerInput();
+    XServerInput(const XServerInput&) = delete;
+    XServerInput& operator=(const XServerInput&) = delete;
+
+    // Why the tests cannot run here (no X11 display, no XTest); nothing when they can.
+    std::optional<std::string> Missing() const;
+
+    // The server's keyboard focus to the window (no window manager gives it here), once the
+    // server shows it. False when the focus does not arrive.
+    bool Focus(QWidget* Window) const;
+    // Presses and releases the key of the X key symbol, then processes events until Arrived
+    // says it is there. False when it does not arrive.
+    bool Press(unsigned long Keysym, const std::function<bool()>& Arrived) const;
+    // Moves the pointer to the screen point, then processes events until Arrived.
+    bool MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const;
+    // The requests go round the server and the events come back through Qt's connection: a
+    // bounded number of short rounds of the event loop, as long as Done is not yet true.
+    bool ProcessEventsUntil(const std::function<bool()>& Done) const;
+    // Whether the window is the one the server's keyboard focus is in.
+    static bool HasFocus(QWidget* Window);
+
+private:
+    using KeycodeOf = unsigned char (*)(void*, unsigned long);
+    using Sync = int (*)(void*, int);
+    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    using SetFocus = int (*)(void*, unsigned long, int, unsigned long);
+
+    void* display_ = nullptr;
+    void* x11Library_ = nullptr;
+    void* testLibrary_ = nullptr;
+    KeycodeOf keycodeOf_ = nullptr;
+    Sync sync_ = nullptr;
+    FakeKey fakeKey_ = nullptr;
+    FakeMotion fakeMotion_ = nullptr;
+    SetFocus setFocus_ = nullptr;
+};
+
+// Fails (QV_X11_REQUIRED) or skips the test when the input cannot be made here.
+#define QV_REQUIRE_X_SERVER(input)                                      \
+    if (const std::optional<std::string> missing = (input).Missing()) { \
+        if (qEnvironmentVariableIsSet("QV_X11_REQUIRED")) {             \
+            FAIL() << *missing;                                         \
+        }                                                               \
+        GTEST_SKIP() << *missing;                                       \
+    }
