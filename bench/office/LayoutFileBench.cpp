@@ -44,7 +44,7 @@ void WriteLayout(const String& Path, int Entries) {
     }
     QFile file(Path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        throw EInOutError(QStringLiteral("Cannot create ") + Path);
+        throw Exception(QStringLiteral("Cannot create ") + Path);
     }
     file.write(layout.Text().toLatin1());
 }
