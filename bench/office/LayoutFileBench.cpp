@@ -73,11 +73,17 @@ void BM_FormLoadFromLayoutFile(benchmark::State& state) {
     QTemporaryDir dir;
     const String path = dir.filePath(QStringLiteral("layout.ini"));
     WriteLayout(path, int(state.range(0)));
+    // The form has been opened before: the file holds the snapshot of the designed layout too.
+    BuildForm(path);
     for (auto _ : state) {
         BuildForm(path);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FormLoadFromLayoutFile)->Arg(500)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormLoadFromLayoutFile)
+    ->Arg(500)
+    ->Arg(4000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -156,8 +156,11 @@ bool IniDocument::HasSection(const String& section) const {
 
 void IniDocument::SetValue(const String& section, const String& key, const String& value) {
     if (const std::optional<std::size_t> line = KeyLine(section, key)) {
+        // The entry keeps its line and its name: the index still holds.
         lines_[*line] = EntryOf(lines_[*line])->key + u'=' + value;
-    } else if (const auto body = Body(section)) {
+        return;
+    }
+    if (const auto body = Body(section)) {
         std::size_t at = body->second;
         while (at > body->first && Trim(lines_[at - 1]).isEmpty()) {
             --at;

@@ -8,6 +8,8 @@
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/ActnList.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,13 @@ TEST_F(ToolBarLayoutFile, AppliedLayoutsLeaveTheToolBarAsIfBuiltWithItsItems) {
         }
     }
     EXPECT_EQ(GeometryOf(*toolBar), GeometryOf(*built));
+    // Shown and painted (a glow button sizes itself to its caption as it first paints).
+    UiInput::ShowForm(form_.get());
+    for (AdvToolBar::TAdvToolBar* const painted : {toolBar, built}) {
+        UiPixels::Render(painted);
+    }
+    UiInput::ProcessEvents();
+    EXPECT_EQ(GeometryOf(*toolBar).width, GeometryOf(*built).width) << "as painted";
 
     customizer->RestoreInitialLayout();
     EXPECT_EQ(GeometryOf(*toolBar), designed);
