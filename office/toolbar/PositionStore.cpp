@@ -26,13 +26,13 @@ int ReadStoredInRange(const TStoredSection& Stored, const String& Ident, int Def
     return value;
 }
 
-bool Contains(const TRect& Outer, const TRect& Inner) {
+bool WorkAreaHolds(const TRect& Outer, const TRect& Inner) {
     return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
            Inner.Bottom <= Outer.Bottom;
 }
 
 // The start that puts Length inside [Low, High), at Low when it cannot fit.
-int Clamped(int Start, int Length, int Low, int High) {
+int StartWithin(int Start, int Length, int Low, int High) {
     return std::max(Low, std::min(Start, High - Length));
 }
 
@@ -50,7 +50,7 @@ TPoint ReachableWindowPosition(const TRect& Bounds, int CaptionHeight) {
     const TRect caption(Bounds.Left, Bounds.Top, Bounds.Right,
                         Bounds.Top + std::min(CaptionHeight, Bounds.Height()));
     for (const TMonitorLayout& monitor : CurrentMonitorLayout()) {
-        if (Contains(monitor.WorkArea, caption)) {
+        if (WorkAreaHolds(monitor.WorkArea, caption)) {
             return Bounds.TopLeft();
         }
     }
@@ -60,8 +60,8 @@ TPoint ReachableWindowPosition(const TRect& Bounds, int CaptionHeight) {
         return Bounds.TopLeft();
     }
     const TRect& work = info.rcWork;
-    return TPoint(Clamped(Bounds.Left, Bounds.Width(), work.Left, work.Right),
-                  Clamped(Bounds.Top, Bounds.Height(), work.Top, work.Bottom));
+    return TPoint(StartWithin(Bounds.Left, Bounds.Width(), work.Left, work.Right),
+                  StartWithin(Bounds.Top, Bounds.Height(), work.Top, work.Bottom));
 }
 
 std::unique_ptr<TCustomIniFile> OpenPositionStore(const TPersistence& Settings,
