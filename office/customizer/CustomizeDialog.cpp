@@ -200,6 +200,7 @@ void TCustomizerForm::ApplyTexts() {
     for (const auto& [control, caption] : captions) {
         control->SetCaption(*caption);
     }
+    FitCheckBoxToCaption(ChkLargeIcon);
     const String* const positions[] = {&s.GlyphPositionLeftCaption, &s.GlyphPositionTopCaption,
                                        &s.GlyphPositionRightCaption, &s.GlyphPositionBottomCaption};
     for (int i = 0; i < 4; ++i) {

@@ -84,6 +84,16 @@ TCusBtnForm::TCusBtnForm(TComponent* AOwner) : TForm(AOwner) {
     BtnCancel->SetModalResult(mrCancel);
 }
 
+void TCusBtnForm::FitCheckBoxes() {
+    checkGrowth_ = 0;
+    for (TCheckBox* const box : {ChkBtnShowCap, ChkBtnVis}) {
+        const int growth = FitCheckBoxToCaption(box);
+        if (box->Visible()) {
+            checkGrowth_ = std::max(checkGrowth_, growth);
+        }
+    }
+}
+
 void TCusBtnForm::AlignRows() {
     LblBtnCaption->SetVisible(EdtBtnCaption->Visible());
     int widest = 0;
@@ -105,7 +115,8 @@ void TCusBtnForm::AlignRows() {
     const int checkLeft = std::max(ChkBtnShowCap->Left(), widest + EdtBtnCaption->Width() + 16);
     MoveTo(ChkBtnShowCap, checkLeft, ChkBtnShowCap->Top());
     MoveTo(ChkBtnVis, checkLeft, ChkBtnVis->Top());
-    const int needed = checkLeft + EdtBtnCaption->Width();
+    // Check boxes widened for their captions widen the group as much.
+    const int needed = checkLeft + EdtBtnCaption->Width() + checkGrowth_;
     if (needed >= GroupBox1->Width()) {
         GroupBox1->SetBounds(GroupBox1->Left(), GroupBox1->Top(), needed + 3, GroupBox1->Height());
         const int groupRight = GroupBox1->Left() + GroupBox1->Width();
@@ -171,6 +182,7 @@ void TCustomizerForm::BtnEditClick() {
     edit.LblGlyph->SetVisible(props.Glyph());
     edit.ChkBtnShowCap->SetVisible(props.ShowCaption());
     edit.ChkBtnVis->SetVisible(props.Visible());
+    edit.FitCheckBoxes();
     if (!props.ShowCaption() && props.Visible()) {
         MoveTo(edit.ChkBtnVis, 139, 11);
     }

@@ -20,8 +20,10 @@ class TCusBtnForm : public TForm {
 public:
     explicit TCusBtnForm(TComponent* AOwner);
 
+    // Widens the check boxes their captions do not fit (after their captions are set).
+    void FitCheckBoxes();
     // Lines the labels of the shown rows up before their fields, widening the form when the
-    // labels need it.
+    // labels or the check boxes need it.
     void AlignRows();
 
     TGroupBox* GroupBox1 = nullptr;
@@ -37,6 +39,9 @@ public:
     TButton* BtnCancel = nullptr;
 
     ROdeVavaZirUrezivedez* ToolBarCustomizer = nullptr;
+
+private:
+    int checkGrowth_ = 0;  // how much the widest shown check box grew for its caption
 };
 
 // The one button edit dialog of the process while the customize dialog shows it, else none.

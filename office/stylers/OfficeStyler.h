@@ -24,7 +24,8 @@ public:
 
     // The theme text file (StylerThemeFile.h). Saving raises "Cannot Create <name>" or the
     // I/O error and then leaves an existing file as it was; loading raises "Cannot open file
-    // <name>" (nothing changed) or "Corrupt file" (the lines before the bad one stay applied).
+    // <name>" or "Corrupt file (line <n>)", the first line that does not convert; either way
+    // nothing has changed, since the whole file is checked before any line is applied.
     void SaveToFile(const String& FileName) const;
     void LoadFromFile(const String& FileName);
 

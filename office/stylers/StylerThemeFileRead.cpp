@@ -6,13 +6,16 @@
 #include "platform/core/TextFile.h"
 
 #include <type_traits>
+#include <vector>
 
 namespace AdvToolBar {
 
 namespace {
 
-// A line whose value does not convert; LoadFromFile reports it as a corrupt file.
-struct TCorruptThemeLine {};
+// The line whose value does not convert, counted from 1; LoadFromFile reports it.
+struct TCorruptThemeLine {
+    int number;
+};
 
 // The value of the line's comma-text item named Key (the first one, in any case); empty when
 // the line holds no such item.
@@ -27,16 +30,29 @@ String TextAfterEquals(const String& Line) {
     return equals < 0 ? String() : Line.mid(equals + 1);
 }
 
-// Reads the file's lines in order, each into the property its position names.
+// The lines the file is read from, all taken before any is applied; past the end of the file
+// lines read empty.
+std::vector<String> ReadThemeLines(TextFile& File) {
+    std::vector<String> lines(kThemeFileLineCount);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            ReadLn(File, lines[i]);
+        } catch (const EInOutError&) {
+            throw TCorruptThemeLine{int(i) + 1};
+        }
+    }
+    return lines;
+}
+
+// Reads the lines in order, each into the property its position names. A checking reader
+// writes nothing: it only finds the first line that does not convert.
 class TThemeFileReader {
 public:
-    explicit TThemeFileReader(TextFile& File) : file_(File) {}
+    TThemeFileReader(const std::vector<String>& Lines, bool Apply) : lines_(Lines), apply_(Apply) {}
 
-    String NextLine() {
-        String line;
-        ReadLn(file_, line);
-        return line;
-    }
+    String NextLine() { return lines_[next_++]; }
+    [[noreturn]] void Corrupt() const { throw TCorruptThemeLine{int(next_)}; }
+    bool Applies() const { return apply_; }
 
     template <typename Codec, typename Get, typename Set>
     void Line(Codec, const String& Key, Get& Read, Set& Write) {
@@ -46,17 +62,21 @@ public:
         std::remove_cvref_t<decltype(Read())> value = Read();
         switch (Codec::Decode(text, value)) {
             case TThemeRead::Apply:
-                Write(value);
+                if (apply_) {
+                    Write(value);
+                }
                 break;
             case TThemeRead::Keep:
                 break;
             case TThemeRead::Corrupt:
-                throw TCorruptThemeLine{};
+                Corrupt();
         }
     }
 
 private:
-    TextFile& file_;
+    const std::vector<String>& lines_;
+    bool apply_;
+    std::size_t next_ = 0;
 };
 
 // Line 304: a line without any item (empty, blank or missing) means black.
@@ -67,7 +87,7 @@ TColor ReadFormBorderColor(TThemeFileReader& Reader) {
     TColor color = clBlack;
     if (items.Count() > 0 && TColorCodec::Decode(items.Values(QStringLiteral("FormBorderColor")),
                                                  color) == TThemeRead::Corrupt) {
-        throw TCorruptThemeLine{};
+        Reader.Corrupt();
     }
     return color;
 }
@@ -82,22 +102,32 @@ void TAdvToolBarOfficeStyler::LoadFromFile(const String& FileName) {
     } catch (const EInOutError&) {
         throw Exception(QStringLiteral("Cannot open file ") + FileName);
     }
-    TThemeFileReader reader(file);
-    try {
+    const auto walk = [this](TThemeFileReader& Reader) {
         TToolBarStyle style = bsCustom;
-        if (ThemeFileStyleOf(reader.NextLine(), style)) {
+        if (ThemeFileStyleOf(Reader.NextLine(), style) && Reader.Applies()) {
             SetStyle(style);
         }
         bool autoThemeAdapt = false;
-        TBoolCodec::Decode(ThemeLineValue(reader.NextLine(), QStringLiteral("AutoThemeAdapt")),
+        TBoolCodec::Decode(ThemeLineValue(Reader.NextLine(), QStringLiteral("AutoThemeAdapt")),
                            autoThemeAdapt);
-        SetAutoThemeAdapt(autoThemeAdapt);
-        WalkThemeFile(*this, reader);
-        SetFormBorderColor(ReadFormBorderColor(reader));
-    } catch (const TCorruptThemeLine&) {
-        throw Exception(QStringLiteral("Corrupt file"));
-    } catch (const EInOutError&) {
-        throw Exception(QStringLiteral("Corrupt file"));
+        if (Reader.Applies()) {
+            SetAutoThemeAdapt(autoThemeAdapt);
+        }
+        WalkThemeFile(*this, Reader);
+        const TColor formBorderColor = ReadFormBorderColor(Reader);
+        if (Reader.Applies()) {
+            SetFormBorderColor(formBorderColor);
+        }
+    };
+    // The whole file is read and checked first, so a bad one changes nothing.
+    try {
+        const std::vector<String> lines = ReadThemeLines(file);
+        TThemeFileReader check(lines, false);
+        walk(check);
+        TThemeFileReader apply(lines, true);
+        walk(apply);
+    } catch (const TCorruptThemeLine& bad) {
+        throw Exception(QStringLiteral("Corrupt file (line %1)").arg(bad.number));
     }
 }
 

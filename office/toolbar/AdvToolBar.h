@@ -174,6 +174,10 @@ public:
     void ControlInserted(TControl* Control);
     void ControlRemoved(TControl* Control);
     void ControlRealigned(TControl* Control);
+    // After its items were added, changed and reordered all at once (a customized layout
+    // applied, the designed one brought back): measures them again and lays itself out as a
+    // toolbar built with them.
+    void ItemsRearranged();
     // An item moved or resized itself: as AlignControls for that item.
     void ItemRealigned(TControl* Control);
     int GetInsertIndex(int SkipIndex, int X, int Y) const;
@@ -502,6 +506,9 @@ public:
     enum TMDIButtonKind { mdiClose, mdiMax, mdiMin };
 
 private:
+    void KeepFloatingWindowReachable();
+    // Places the items, sizes the toolbar and its row, and refills a shown drop-down.
+    void LayOutItems();
     struct TMDIButtonState {
         bool hot = false;
         bool down = false;

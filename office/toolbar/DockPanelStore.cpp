@@ -3,6 +3,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/PositionStore.h"
+#include "office/toolbar/StoredSection.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "office/toolbar/ToolBarRows.h"
 #include "platform/ui/Forms.h"
@@ -48,18 +49,16 @@ struct StoredPlace {
     bool visible;
 };
 
-StoredPlace ReadStoredPlace(const TCustomIniFile& Store, const String& Section,
-                            const TAdvCustomToolBar* ToolBar) {
+StoredPlace ReadStoredPlace(const TStoredSection& Stored, const TAdvCustomToolBar* ToolBar) {
     const String key = ToolBar->Name() + QLatin1Char('.');
-    const auto read = [&](const char* Item, int Default) {
-        return Store.ReadInteger(Section, key + QLatin1String(Item), Default);
-    };
-    const int left = read("Left", ToolBar->Left());
-    const int top = read("Top", ToolBar->Top());
-    const int width = read("Width", ToolBar->Width());
-    const int height = read("Height", ToolBar->Height());
-    return {read("Row", ToolBar->Row()), TRect(left, top, left + width, top + height),
-            Store.ReadBool(Section, key + QStringLiteral("Visible"), ToolBar->Visible())};
+    const auto ident = [&key](const char* Item) { return key + QLatin1String(Item); };
+    const int left = ReadStoredCoordinate(Stored, ident("Left"), ToolBar->Left());
+    const int top = ReadStoredCoordinate(Stored, ident("Top"), ToolBar->Top());
+    const int width = ReadStoredExtent(Stored, ident("Width"), ToolBar->Width());
+    const int height = ReadStoredExtent(Stored, ident("Height"), ToolBar->Height());
+    return {Stored.ReadInteger(ident("Row"), ToolBar->Row()),
+            TRect(left, top, left + width, top + height),
+            Stored.ReadBool(ident("Visible"), ToolBar->Visible())};
 }
 
 // The stored bounds pass the rows by; each only when it differs, width first.
@@ -165,8 +164,9 @@ void TAdvDockPanel::LoadToolBarsPosition() {
         }
     }
     std::vector<TAdvCustomToolBar*> nameList = RowToolBars();
-    const String& section = persistence_->Section();
-    const int toolBarCount = store->ReadInteger(section, kToolBarCountKey, 0);
+    // Read whole first: the layout comes from one state of the store.
+    const TStoredSection stored(*store, persistence_->Section());
+    const int toolBarCount = stored.ReadInteger(kToolBarCountKey, 0);
     if (toolBarCount <= 0) {
         return;
     }
@@ -174,11 +174,11 @@ void TAdvDockPanel::LoadToolBarsPosition() {
     // ends at the first entry missing, and asks for no more rows than entries and rows there
     // are.
     int entries = 0;
-    while (entries < toolBarCount && store->ValueExists(section, StoredNameKey(entries + 1))) {
+    while (entries < toolBarCount && stored.ValueExists(StoredNameKey(entries + 1))) {
         ++entries;
     }
     const int currentRows = rows_->Count();
-    int rowCount = store->ReadInteger(section, kRowCountKey, currentRows);
+    int rowCount = stored.ReadInteger(kRowCountKey, currentRows);
     if (rowCount < 0 || rowCount > entries + currentRows) {
         rowCount = currentRows;
     }
@@ -190,11 +190,11 @@ void TAdvDockPanel::LoadToolBarsPosition() {
     std::vector<TAdvCustomToolBar*> rowless;
     for (int k = 1; k <= entries; ++k) {
         TAdvCustomToolBar* const toolBar =
-            FetchToolBar(store->ReadString(section, StoredNameKey(k), Name()), nameList);
+            FetchToolBar(stored.ReadString(StoredNameKey(k), Name()), nameList);
         if (toolBar == nullptr) {
             continue;
         }
-        const StoredPlace place = ReadStoredPlace(*store, section, toolBar);
+        const StoredPlace place = ReadStoredPlace(stored, toolBar);
         const bool rowExists = place.row >= 0 && place.row < rows_->Count();
         // A hidden toolbar keeps its row index but stays out of the row, as hiding does.
         if (rowExists && place.visible) {

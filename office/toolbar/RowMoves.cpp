@@ -56,7 +56,7 @@ void TRowCollectionItem::MoveAlong(TAdvCustomToolBar* ToolBar, int& AStart, int&
     } else if (AStart > start) {
         MoveAhead(index, AStart);
     } else {
-        ChangeLength(index, ALength);
+        ChangeLength(index, AStart, ALength);
         return;
     }
     AStart = axis.Start(ToolBar);
@@ -151,7 +151,7 @@ void TRowCollectionItem::MoveAhead(int Index, int AStart) const {
     }
 }
 
-void TRowCollectionItem::ChangeLength(int Index, int& ALength) {
+void TRowCollectionItem::ChangeLength(int Index, int& AStart, int& ALength) {
     const TRowAxis axis = Axis();
     TAdvCustomToolBar* const toolBar = ToolBars(Index);
     const int length = axis.Length(toolBar);
@@ -189,6 +189,7 @@ void TRowCollectionItem::ChangeLength(int Index, int& ALength) {
             }
         }
     }
+    AStart = axis.Start(toolBar);
     ALength = axis.Length(toolBar);
 }
 

@@ -102,6 +102,10 @@ void TAdvCustomToolBar::ControlRealigned(TControl* Control) {
     if (Loading()) {
         RepositionControl(index, Control->Left(), Control->Top());
     }
+    LayOutItems();
+}
+
+void TAdvCustomToolBar::LayOutItems() {
     const bool docked = toolBarState_ == tsDocked && currentDock_ != nullptr && !Loading();
     const bool savedCheck = doCheckBoundChange_;
     doCheckBoundChange_ = docked;

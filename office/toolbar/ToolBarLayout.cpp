@@ -631,6 +631,22 @@ void TAdvCustomToolBar::ItemRealigned(TControl* Control) {
     }
 }
 
+void TAdvCustomToolBar::ItemsRearranged() {
+    // Buttons stretch to the toolbar's thickness, so a thickness an item passing through gave
+    // it would stay: the items are measured again from the least thickness up.
+    if (toolBarState_ != tsFloating && autoSize_ && !fullSize_) {
+        const BoundChangeScope ownBounds(allowBoundChange_, true);
+        const int least = kLeastThickness + (showCaption_ ? captionHeight_ : 0);
+        if (IsHorizontal()) {
+            SetHeight(least);
+        } else {
+            SetWidth(least);
+        }
+    }
+    ReMeasureToolBarControls();
+    LayOutItems();
+}
+
 void TAdvCustomToolBar::ReMeasureToolBarControls() {
     for (int i = 0; i < atbControls_->Count(); ++i) {
         if (auto* const item = dynamic_cast<TAdvCustomToolBarControl*>(ItemAt(*atbControls_, i))) {

@@ -4,12 +4,12 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/Customizer.h"
 #include "office/toolbar/IniFileNames.h"
+#include "office/toolbar/StoredSection.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
-#include "platform/core/StringList.h"
 #include "platform/graphics/ImageList.h"
 
 #include <algorithm>
@@ -20,17 +20,16 @@ namespace AdvToolBar {
 
 namespace {
 
-// One section of the layout file, read with the current values as defaults.
+// One section of the layout file, read whole at once (so a load takes every entry from one
+// state of the file), each value with the current one as default.
 class TLayoutSectionReader {
 public:
-    TLayoutSectionReader(const TCustomIniFile& File, String Section)
-        : file_(File), section_(std::move(Section)) {}
+    TLayoutSectionReader(const TCustomIniFile& File, const String& Section)
+        : section_(File, Section) {}
 
-    int Integer(const String& Key, int Default) const {
-        return file_.ReadInteger(section_, Key, Default);
-    }
+    int Integer(const String& Key, int Default) const { return section_.ReadInteger(Key, Default); }
     String Text(const String& Key, const String& Default) const {
-        return file_.ReadString(section_, Key, Default);
+        return section_.ReadString(Key, Default);
     }
     int ItemInteger(int Index, const char* Suffix, int Default) const {
         return Integer(LayoutKeys::ItemKey(Index, Suffix), Default);
@@ -48,15 +47,10 @@ public:
     }
     // The entries worth reading of the Count the section claims: every entry takes at least
     // one key, so a damaged count cannot make the reader walk past what the file holds.
-    int EntriesToRead(int Count) const {
-        TStringList keys;
-        file_.ReadSection(section_, keys);
-        return std::min(Count, keys.Count());
-    }
+    int EntriesToRead(int Count) const { return std::min(Count, section_.EntryCount()); }
 
 private:
-    const TCustomIniFile& file_;
-    String section_;
+    TStoredSection section_;
 };
 
 // Writes one section key by key.
@@ -337,6 +331,7 @@ void ROdeVavaZirUrezivedez::LoadToolBarLayout() {
         }
     }
     TakeImages(large);
+    toolBar.ItemsRearranged();
 }
 
 void ROdeVavaZirUrezivedez::RestoreInitialLayout() {
@@ -384,6 +379,7 @@ void ROdeVavaZirUrezivedez::RestoreInitialLayout() {
         }
     }
     TakeImages(large);
+    toolBar.ItemsRearranged();
     EmptyLayoutSection(*file, Name());
 }
 

@@ -3,6 +3,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/PositionStore.h"
+#include "office/toolbar/StoredSection.h"
 #include "office/toolbar/ToolBarPersistence.h"
 
 namespace AdvToolBar {
@@ -66,19 +67,33 @@ void TAdvCustomToolBar::SavePosition() {
     }
 }
 
+// The screens may have changed since the place was stored: a window off every work area would be
+// lost for good.
+void TAdvCustomToolBar::KeepFloatingWindowReachable() {
+    if (floatingWindow_ == nullptr) {
+        return;
+    }
+    const TRect bounds = floatingWindow_->BoundsRect();
+    const TPoint reachable =
+        ReachableWindowPosition(bounds, floatingWindow_->BorderWidth() + 1 + CaptionHeight());
+    if (reachable != bounds.TopLeft()) {
+        floatingWindow_->SetBounds(reachable.X, reachable.Y, bounds.Width(), bounds.Height());
+    }
+}
+
 void TAdvCustomToolBar::LoadPosition() {
     const std::unique_ptr<TCustomIniFile> store = OpenPositionStore(*persistence_, *this);
     if (store == nullptr || Name().isEmpty()) {
         return;
     }
-    const String& section = persistence_->Section();
+    // Read whole first: the floating state and the items come from one state of the store.
+    const TStoredSection stored(*store, persistence_->Section());
     const String key = Name() + QLatin1Char('.');
-    if (SameToolBarName(store->ReadString(section, key + QStringLiteral("Name"), {}), Name()) &&
-        store->ReadInteger(section, key + QStringLiteral("State"), tsDocked) == tsFloating) {
-        const int rows =
-            store->ReadInteger(section, key + QStringLiteral("FloatingRows"), floatingRows_);
-        const int left = store->ReadInteger(section, key + QStringLiteral("Left"), Left());
-        const int top = store->ReadInteger(section, key + QStringLiteral("Top"), Top());
+    if (SameToolBarName(stored.ReadString(key + QStringLiteral("Name"), {}), Name()) &&
+        stored.ReadInteger(key + QStringLiteral("State"), tsDocked) == tsFloating) {
+        const int rows = stored.ReadInteger(key + QStringLiteral("FloatingRows"), floatingRows_);
+        const int left = ReadStoredCoordinate(stored, key + QStringLiteral("Left"), Left());
+        const int top = ReadStoredCoordinate(stored, key + QStringLiteral("Top"), Top());
         MakeFloating(left, top, true);
         if (floatingRows_ < rows) {
             SetFloatingRows(rows);
@@ -89,7 +104,8 @@ void TAdvCustomToolBar::LoadPosition() {
                 floatingWindow_->SetWindowSize();
             }
         }
-        const bool visible = store->ReadBool(section, key + QStringLiteral("Visible"), Visible());
+        KeepFloatingWindowReachable();
+        const bool visible = stored.ReadBool(key + QStringLiteral("Visible"), Visible());
         if (visible != Visible()) {
             SetVisible(visible);
         }
@@ -100,7 +116,7 @@ void TAdvCustomToolBar::LoadPosition() {
         if (item->Name().isEmpty()) {
             continue;
         }
-        const bool visible = store->ReadBool(section, key + item->Name(), item->Visible());
+        const bool visible = stored.ReadBool(key + item->Name(), item->Visible());
         if (visible != item->Visible()) {
             item->SetVisible(visible);
             changed = true;

@@ -7,6 +7,8 @@
 #include "platform/ui/SizeConstraints.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace AdvToolBar {
@@ -214,16 +216,20 @@ void TRowCollectionItem::RemoveToolBar(TAdvCustomToolBar* ToolBar, bool DeleteIf
 int TRowCollectionItem::FreeSpaceBetween(const TAdvCustomToolBar* A,
                                          const TAdvCustomToolBar* B) const {
     const TRowAxis axis = Axis();
+    // Bounds may lie anywhere an int reaches: the difference is taken wide and saturated.
+    const auto endOf = [&axis](const TAdvCustomToolBar* T) {
+        return std::int64_t(axis.Start(T)) + axis.Length(T);
+    };
+    std::int64_t free = 0;
     if (A != nullptr && B != nullptr) {
-        return axis.Start(B) - (axis.Start(A) + axis.Length(A)) - Spacing();
+        free = axis.Start(B) - endOf(A) - Spacing();
+    } else if (A != nullptr) {
+        free = axis.RowEnd(rowRect_) - endOf(A) - Spacing();
+    } else if (B != nullptr) {
+        free = std::int64_t(axis.Start(B)) - axis.RowStart(rowRect_) - Spacing();
     }
-    if (A != nullptr) {
-        return axis.RowEnd(rowRect_) - (axis.Start(A) + axis.Length(A)) - Spacing();
-    }
-    if (B != nullptr) {
-        return axis.Start(B) - axis.RowStart(rowRect_) - Spacing();
-    }
-    return 0;
+    return int(std::clamp<std::int64_t>(free, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
 }
 
 int TRowCollectionItem::FreeBefore(int Index) const {

@@ -91,7 +91,8 @@ private:
     void MoveAlong(TAdvCustomToolBar* ToolBar, int& AStart, int& ALength);
     void MoveBehind(int Index, int& AStart);
     void MoveAhead(int Index, int AStart) const;
-    void ChangeLength(int Index, int& ALength);
+    // Same start, new length: growing may move the toolbar behind, so both come back.
+    void ChangeLength(int Index, int& AStart, int& ALength);
 
     std::unique_ptr<TDbgList> toolBarList_;
     TRect rowRect_;

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool SameName(const String& a, const String& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 String Unquoted(const String& value) {
     if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0]) {
         return value.mid(1, value.size() - 2);
@@ -67,32 +63,61 @@ std::optional<IniDocument::Entry> IniDocument::EntryOf(const String& line) {
     return Entry{key, Trim(t.mid(eq + 1))};
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> IniDocument::Body(const String& section) const {
+String IniDocument::IndexKey(const String& section, const String& key) {
+    // Neither name can hold a line break.
+    return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+}
+
+const IniDocument::Index& IniDocument::Indexed() const {
+    if (index_) {
+        return *index_;
+    }
+    Index index;
+    std::optional<String> folded;  // the section whose body is being read, when it counts
+    std::size_t bodyStart = 0;
+    const auto closeBody = [&](std::size_t end) {
+        if (folded) {
+            index.bodies.insert(*folded, LineRange(bodyStart, end));
+        }
+    };
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::optional<String> name = SectionName(lines_[i]);
-        if (name && SameName(*name, section)) {
-            std::size_t end = i + 1;
-            while (end < lines_.size() && !SectionName(lines_[end])) {
-                ++end;
+        if (const std::optional<String> name = SectionName(lines_[i])) {
+            closeBody(i);
+            folded = name->toCaseFolded();
+            if (index.bodies.contains(*folded)) {
+                folded.reset();  // a later section of a name already seen is never read
             }
-            return std::make_pair(i + 1, end);
+            bodyStart = i + 1;
+        } else if (folded) {
+            if (const std::optional<Entry> entry = EntryOf(lines_[i])) {
+                const String key = *folded + u'\n' + entry->key.toCaseFolded();
+                if (!index.keyLines.contains(key)) {
+                    index.keyLines.insert(key, i);
+                }
+            }
         }
     }
-    return std::nullopt;
+    closeBody(lines_.size());
+    index_ = std::move(index);
+    return *index_;
+}
+
+std::optional<IniDocument::LineRange> IniDocument::Body(const String& section) const {
+    const Index& index = Indexed();
+    const auto found = index.bodies.constFind(section.toCaseFolded());
+    if (found == index.bodies.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
 }
 
 std::optional<std::size_t> IniDocument::KeyLine(const String& section, const String& key) const {
-    const auto body = Body(section);
-    if (!body) {
+    const Index& index = Indexed();
+    const auto found = index.keyLines.constFind(IndexKey(section, key));
+    if (found == index.keyLines.constEnd()) {
         return std::nullopt;
     }
-    for (std::size_t i = body->first; i < body->second; ++i) {
-        const std::optional<Entry> entry = EntryOf(lines_[i]);
-        if (entry && SameName(entry->key, key)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return *found;
 }
 
 std::optional<String> IniDocument::Value(const String& section, const String& key) const {
@@ -131,25 +156,27 @@ bool IniDocument::HasSection(const String& section) const {
 
 void IniDocument::SetValue(const String& section, const String& key, const String& value) {
     if (const std::optional<std::size_t> line = KeyLine(section, key)) {
+        // The entry keeps its line and its name: the index still holds.
         lines_[*line] = EntryOf(lines_[*line])->key + u'=' + value;
         return;
     }
-    const String entry = key + u'=' + value;
     if (const auto body = Body(section)) {
         std::size_t at = body->second;
         while (at > body->first && Trim(lines_[at - 1]).isEmpty()) {
             --at;
         }
-        lines_.insert(lines_.begin() + std::ptrdiff_t(at), entry);
-        return;
+        lines_.insert(lines_.begin() + std::ptrdiff_t(at), key + u'=' + value);
+    } else {
+        lines_.push_back(u'[' + section + u']');
+        lines_.push_back(key + u'=' + value);
     }
-    lines_.push_back(u'[' + section + u']');
-    lines_.push_back(entry);
+    Edited();
 }
 
 void IniDocument::DeleteKey(const String& section, const String& key) {
     if (const std::optional<std::size_t> line = KeyLine(section, key)) {
         lines_.erase(lines_.begin() + std::ptrdiff_t(*line));
+        Edited();
     }
 }
 
@@ -157,5 +184,6 @@ void IniDocument::EraseSection(const String& section) {
     if (const auto body = Body(section)) {
         lines_.erase(lines_.begin() + std::ptrdiff_t(body->first - 1),
                      lines_.begin() + std::ptrdiff_t(body->second));
+        Edited();
     }
 }

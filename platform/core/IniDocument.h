@@ -2,9 +2,13 @@
 // functions: sections and keys match without regard to case (the first of a name counts),
 // blanks around names and values are ignored, a value in matching quotes loses them, lines
 // starting with ";" are comments, and lines the edits do not touch stay as they were.
+// Lookups go through an index built once after each edit, so reading every key of a large
+// file costs as much as reading the file.
 #pragma once
 
 #include "platform/core/String.h"
+
+#include <QtCore/QHash>
 
 #include <optional>
 #include <vector>
@@ -33,11 +37,21 @@ private:
         String key;
         String value;
     };
+    using LineRange = std::pair<std::size_t, std::size_t>;
+    // Where the first section of each name lies and the first entry of each name in it.
+    struct Index {
+        QHash<String, LineRange> bodies;
+        QHash<String, std::size_t> keyLines;
+    };
     static std::optional<String> SectionName(const String& line);
     static std::optional<Entry> EntryOf(const String& line);
+    static String IndexKey(const String& section, const String& key);
+    const Index& Indexed() const;
+    void Edited() { index_.reset(); }
     // Line range [first, end) of a section's body; nullopt when absent.
-    std::optional<std::pair<std::size_t, std::size_t>> Body(const String& section) const;
+    std::optional<LineRange> Body(const String& section) const;
     std::optional<std::size_t> KeyLine(const String& section, const String& key) const;
 
     std::vector<String> lines_;
+    mutable std::optional<Index> index_;
 };

@@ -8,12 +8,40 @@
 #include "platform/core/StringUtils.h"
 #include "platform/core/Strings.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 
 bool BreaksLines(const String& s) {
     return s.contains(u'\r') || s.contains(u'\n');
+}
+
+// How many times this process has written each INI file, by absolute path.
+class WriteCounts {
+public:
+    std::uint64_t Of(const String& Path) const {
+        const std::lock_guard lock(mutex_);
+        return counts_.value(Path, 0);
+    }
+    void Count(const String& Path) {
+        const std::lock_guard lock(mutex_);
+        ++counts_[Path];
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QHash<String, std::uint64_t> counts_;
+};
+
+WriteCounts& Writes() {
+    static WriteCounts writes;
+    return writes;
 }
 
 }  // namespace
@@ -34,25 +62,52 @@ void TCustomIniFile::WriteBool(const String& Section, const String& Ident, bool 
     WriteInteger(Section, Ident, Value ? 1 : 0);
 }
 
-TIniFile::TIniFile(const String& FileName) : TCustomIniFile(FileName) {}
+TIniFile::TIniFile(const String& FileName)
+    : TCustomIniFile(FileName), path_(QFileInfo(FileName).absoluteFilePath()) {}
 
-IniDocument TIniFile::Load() const {
-    if (!QFileInfo::exists(FileName())) {
-        return IniDocument();
+TIniFile::FileStamp TIniFile::Stamp() const {
+    const std::uint64_t writes = Writes().Of(path_);
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) {
+        return FileStamp{.writes = writes};
     }
-    try {
-        return IniDocument::Parse(DecodeWindows1252(ReadWholeFile(FileName())));
-    } catch (const EStreamError&) {
-        return IniDocument();  // an unreadable file holds no values
-    }
+    const auto nanoseconds = [](const timespec& t) {
+        return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return FileStamp{true,
+                     std::int64_t(info.st_size),
+                     nanoseconds(info.st_mtim),
+                     nanoseconds(info.st_ctim),
+                     std::uint64_t(info.st_ino),
+                     writes};
 }
 
-void TIniFile::Save(const IniDocument& Document) const {
+const IniDocument& TIniFile::Load() const {
+    const FileStamp now = Stamp();
+    if (loadedStamp_ == now) {
+        return loaded_;
+    }
+    loaded_ = IniDocument();
+    if (now.exists) {
+        try {
+            loaded_ = IniDocument::Parse(DecodeWindows1252(ReadWholeFile(FileName())));
+        } catch (const EStreamError&) {
+            // an unreadable file holds no values
+        }
+    }
+    loadedStamp_ = now;
+    return loaded_;
+}
+
+void TIniFile::Save(IniDocument Document) {
     try {
         WriteFileAtomically(FileName(), EncodeWindows1252(Document.Text()));
     } catch (const EStreamError&) {
         RaiseWriteError();
     }
+    Writes().Count(path_);
+    loaded_ = std::move(Document);
+    loadedStamp_ = Stamp();
 }
 
 void TIniFile::RaiseWriteError() const {
@@ -71,7 +126,7 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
     }
     IniDocument doc = Load();
     doc.SetValue(Section, Ident, Value);
-    Save(doc);
+    Save(std::move(doc));
 }
 
 void TIniFile::ReadSection(const String& Section, TStrings& Strings) const {
@@ -93,7 +148,7 @@ void TIniFile::ReadSections(TStrings& Strings) const {
 }
 
 void TIniFile::ReadSectionValues(const String& Section, TStrings& Strings) const {
-    const IniDocument doc = Load();
+    const IniDocument& doc = Load();
     Strings.BeginUpdate();
     Strings.Clear();
     for (const String& key : doc.Keys(Section)) {
@@ -103,18 +158,18 @@ void TIniFile::ReadSectionValues(const String& Section, TStrings& Strings) const
 }
 
 void TIniFile::EraseSection(const String& Section) {
-    IniDocument doc = Load();
-    if (doc.HasSection(Section)) {
+    if (Load().HasSection(Section)) {
+        IniDocument doc = Load();
         doc.EraseSection(Section);
-        Save(doc);
+        Save(std::move(doc));
     }
 }
 
 void TIniFile::DeleteKey(const String& Section, const String& Ident) {
-    IniDocument doc = Load();
-    if (doc.Value(Section, Ident)) {
+    if (Load().Value(Section, Ident)) {
+        IniDocument doc = Load();
         doc.DeleteKey(Section, Ident);
-        Save(doc);
+        Save(std::move(doc));
     }
 }
 

@@ -1,14 +1,18 @@
 // TCustomIniFile, the named values the program keeps between runs, and TIniFile: the values
 // in an INI file, read from and written to the file at each call, as
-// the Windows profile functions do (see IniDocument for the matching rules). Files are
+// the Windows profile functions do (see IniDocument for the matching rules). A read sees the
+// file as it is now; it parses the file again only when the file has changed since. Files are
 // Windows-1252 text written with CR LF; LF-only files are read as well. A missing file or
 // entry reads as the default.
 #pragma once
 
 #include "platform/core/Classes.h"
+#include "platform/core/IniDocument.h"
 #include "platform/core/String.h"
 
-class IniDocument;
+#include <cstdint>
+#include <optional>
+
 class TStrings;
 
 // Named values in sections, whatever holds them (an INI file, the registry). Reads never
@@ -73,7 +77,25 @@ public:
     void UpdateFile() override {}
 
 private:
-    IniDocument Load() const;
-    void Save(const IniDocument& Document) const;
+    // What tells one state of the file from another without reading it.
+    struct FileStamp {
+        bool exists = false;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;  // nanoseconds
+        std::int64_t changed = 0;   // nanoseconds
+        std::uint64_t inode = 0;
+        // Writes made in this process, which may come faster than the file's clock ticks.
+        std::uint64_t writes = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp Stamp() const;
+    // The file's values as they are now.
+    const IniDocument& Load() const;
+    // Writes the document and keeps it as the file's values.
+    void Save(IniDocument Document);
     [[noreturn]] void RaiseWriteError() const;
+
+    String path_;  // absolute, naming the file for every TIniFile of this process
+    mutable std::optional<FileStamp> loadedStamp_;
+    mutable IniDocument loaded_;
 };

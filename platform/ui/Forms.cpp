@@ -21,6 +21,7 @@
 #include <QtGui/QPixmap>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,11 +60,23 @@ TCustomForm::~TCustomForm() {
     activeControl_ = nullptr;
     focusedControl_ = nullptr;
     Screen->RemoveForm(this);
-    DestroyComponents();
     if (clientWindow_ != nullptr) {
-        // The children go while the frame they tell is whole.
-        DestroyControls();
+        // MDI children tell the frame's client as they go: those it owns go while it is whole.
+        std::vector<TCustomForm*> owned;
+        for (int i = 0; i < clientWindow_->ChildCount(); ++i) {
+            if (clientWindow_->Child(i)->Owner() == this) {
+                owned.push_back(clientWindow_->Child(i));
+            }
+        }
+        for (TCustomForm* const child : owned) {
+            delete child;
+        }
     }
+    // As every windowed control does, the form frees its child controls before the components
+    // it owns: a control that saves its state as it goes still finds what it holds (its own
+    // children among them, whoever owns them).
+    DestroyControls();
+    DestroyComponents();
 }
 
 void TCustomForm::AfterConstruction() {

@@ -19,6 +19,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/customizer/CustomizeDialogDriver.h"
+#include "tests/office/customizer/DialogCaptions.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 
@@ -164,6 +165,8 @@ TEST_F(ButtonEditDialog, RowsLineUpBeforeTheirFields) {
         {"a long caption label widens the group and the form", "Button caption", true, 140, true},
         {"the hint row hidden", "Text", false, 40, false},
     };
+    // Check captions that fit the designed width, which the rows then keep.
+    customizer->DialogSettings()->ButtonEditCaptionCheck = QStringLiteral("Show");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         customizer->DialogSettings()->ButtonEditCaptionLabel = QString::fromLatin1(c.captionLabel);
@@ -189,6 +192,17 @@ TEST_F(ButtonEditDialog, RowsLineUpBeforeTheirFields) {
         });
         d.BtnEditClick();
     }
+}
+
+// In the font in use, with every row shown: "Show Caption" and the rest are not cut.
+TEST_F(ButtonEditDialog, NoCaptionIsCut) {
+    customizer->ButtonProperties()->SetVisible(true);
+    AdvToolBar::TCustomizerForm& d = Prepared();
+    const EditDriver driver([](AdvToolBar::TCusBtnForm& Edit) {
+        ExpectNoCaptionCut(Edit);
+        Edit.SetModalResult(mrCancel);
+    });
+    d.BtnEditClick();
 }
 
 TEST_F(ButtonEditDialog, DoubleClickOnAnEntryEditsIt) {

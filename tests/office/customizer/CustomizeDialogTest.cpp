@@ -18,6 +18,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/customizer/CustomizeDialogDriver.h"
+#include "tests/office/customizer/DialogCaptions.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
 #include <QtGui/QImage>
@@ -96,6 +97,15 @@ TEST_F(CustomizeDialog, ListsShowTheItemsAndCommands) {
 }
 
 // Each entry shows its item's icon before its text; a separator only indents.
+// In the font in use, with every control offered: no caption is cut.
+TEST_F(CustomizeDialog, NoCaptionIsCut) {
+    customizer->SetLargeImages(new TImageList(form_.get()));
+    customizer->DialogSettings()->LargeIcon = true;
+    customizer->Options()->SetDeleteAll(true);
+    AddCommands({"Find Text"});
+    ExpectNoCaptionCut(Prepared());
+}
+
 TEST_F(CustomizeDialog, EntriesShowTheirIcons) {
     auto* const images = new TImageList(form_.get());
     images->SetSize(16, 16);

@@ -174,7 +174,8 @@ struct TThemeReadCase {
     const char* name;
     // Edits the lines of a saved bsOffice2010Blue file with sentinel colours.
     std::function<void(QStringList&)> edit;
-    // "Corrupt file", or empty for a load that succeeds.
+    // "Corrupt file (line <n>)", the first bad line, after which the styler must be as it was;
+    // or empty for a load that succeeds.
     QString error;
     std::function<void(const TAdvToolBarOfficeStyler&)> check;
 };
@@ -198,7 +199,9 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
     TAdvToolBarOfficeStyler preset(nullptr);
     preset.SetStyle(bsOffice2010Blue);
     const TGDIPGradient presetGradient = preset.GlowButtonAppearance()->Gradient();
-    const QString corrupt = QStringLiteral("Corrupt file");
+    const auto corrupt = [](int Line) {
+        return QStringLiteral("Corrupt file (line %1)").arg(Line);
+    };
     const std::vector<TThemeReadCase> cases{
         {"capital whidbey selects the style",
          [](QStringList& L) { L[0] = QStringLiteral("BSWHIDBEY"); },
@@ -219,18 +222,18 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
          [](QStringList& L) { L.last() = QStringLiteral("  "); },
          {},
          [](const auto& S) { EXPECT_EQ(S.FormBorderColor(), clBlack); }},
-        {"an empty file fails at line 3 after AutoThemeAdapt", [](QStringList& L) { L.clear(); },
-         corrupt,
+        {"an empty file fails at line 3, AutoThemeAdapt not taken",
+         [](QStringList& L) { L.clear(); }, corrupt(3),
          [](const auto& S) {
              EXPECT_EQ(S.Style(), bsOffice2003Olive);
-             EXPECT_FALSE(S.AutoThemeAdapt());
+             EXPECT_TRUE(S.AutoThemeAdapt());
          }},
         {"blanks around = on a colour line fail",
          [](QStringList& L) {
              SetThemeLine(L, "ButtonAppearance.Color",
                           QStringLiteral("ButtonAppearance.Color = clRed"));
          },
-         corrupt, [](const auto& S) { EXPECT_EQ(S.Style(), bsOffice2010Blue); }},
+         corrupt(3), [](const auto& S) { EXPECT_EQ(S.Style(), bsOffice2003Olive); }},
         {"a colour by name",
          ThemeValue("ButtonAppearance.Color", "clRed"),
          {},
@@ -252,10 +255,10 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
          {},
          [](const auto& S) { EXPECT_EQ(ButtonColor(S), clBtnFace); }},
         {"a decimal beyond 32 bits fails", ThemeValue("ButtonAppearance.Color", "99999999999"),
-         corrupt, [](const auto& S) { EXPECT_NE(ButtonColor(S), kPresetSentinelColor); }},
-        {"an integer that is not one fails", ThemeValue("FloatingWindowBorderWidth", "two"),
-         corrupt,
-         [](const auto& S) { EXPECT_EQ(S.RightHandleColorDownTo(), kPresetSentinelColor); }},
+         corrupt(3), [](const auto& S) { EXPECT_NE(ButtonColor(S), kPresetSentinelColor); }},
+        {"an integer that is not one fails, the lines before it not taken",
+         ThemeValue("FloatingWindowBorderWidth", "two"), corrupt(51),
+         [](const auto& S) { EXPECT_NE(S.RightHandleColorDownTo(), kPresetSentinelColor); }},
         {"an unknown gradient keeps the value",
          ThemeValue("GlowButtonAppearance.Gradient", "ggSideways"),
          {},
@@ -326,7 +329,7 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
          [](QStringList& L) {
              SetThemeLine(L, "ButtonAppearance.Color", QStringLiteral("Other=clRed"));
          },
-         corrupt, [](const auto&) {}},
+         corrupt(3), [](const auto&) {}},
         {"lines after 304 are not read",
          [](QStringList& L) { L << QStringLiteral("ButtonAppearance.Color=not a colour"); },
          {},
@@ -345,6 +348,7 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
         TAdvToolBarOfficeStyler styler(nullptr);
         styler.SetAutoThemeAdapt(true);
         styler.SetStyle(bsOffice2003Olive);
+        const String unchanged = DumpOfficeStyler(styler);
         QString error;
         try {
             styler.LoadFromFile(path);
@@ -352,6 +356,9 @@ TEST_F(StylerThemeFileTest, ReadingRules) {
             error = e.Message();
         }
         EXPECT_EQ(error, c.error);
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(DumpOfficeStyler(styler), unchanged) << "a bad file changes nothing";
+        }
         c.check(styler);
         EXPECT_EQ(ReadThemeBytes(path), before);
     }

@@ -68,6 +68,8 @@ TEST_F(FloatingWindowTest, EdgeZonesShowSizingCursors) {
         {"bottom-left", 2, bottom - 2, crSizeWE},
         {"bottom-right", right - 2, bottom - 2, crSizeWE},
         {"inside", right / 2, bottom / 2, crDefault},
+        {"left edge, the zone's last pixel", 5, bottom / 2, crSizeWE},
+        {"just past the left edge's zone", 6, bottom / 2, crDefault},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CursorAt(w, c.x, c.y), c.cursor) << c.where;

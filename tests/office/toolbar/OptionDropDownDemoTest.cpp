@@ -9,6 +9,7 @@
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/office/toolbar/CheckListSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@
 
 namespace {
 
-TPoint CentreOfRect(const TRect& R) {
-    return TPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
-}
+using CheckListSteps::CentreOfRect;
 
 class OptionDropDownDemo : public ::testing::Test {
 protected:
@@ -48,17 +47,8 @@ TEST_F(OptionDropDownDemo, DropDownShowsTheHiddenButtonsAndBothEntries) {
 }
 
 TEST_F(OptionDropDownDemo, UncheckingAnEntryHidesTheButtonOnTheToolBar) {
-    toolBar->ShowOptionDropDown(0, 0, false);
-    AdvToolBar::TControlSelectorPanel* const panel = toolBar->OptionWindowPanel();
-    const TPoint entry = CentreOfRect(panel->AddAndRemoveBtn().BRect);
-    UiInput::MouseMove(panel, entry.X, entry.Y);
-    AdvToolBar::TATBPopupWindow* const checkList = panel->AddAndRemovePopup();
-    ASSERT_TRUE(checkList != nullptr && checkList->Visible());
-    AdvToolBar::TATBPopupPanel* const root = checkList->PopupPanel();
-    const TPoint caption = CentreOfRect(checkList->Items()->GetItem(0)->BoundRect);
-    UiInput::MouseMove(root, caption.X, caption.Y);
-    AdvToolBar::TATBPopupPanel* const list = root->ItemPopup()->PopupPanel();
-    ASSERT_TRUE(root->ItemPopup()->Visible());
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    ASSERT_NE(list, nullptr);
 
     TControl* const first =
         form->FindComponent(QStringLiteral("Button1")) != nullptr

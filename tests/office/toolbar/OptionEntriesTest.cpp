@@ -7,6 +7,7 @@
 #include "office/toolbar/ToolBarContainer.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/PopupMenu.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <QtCore/QBuffer>
 #include <QtWidgets/QMenu>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,36 @@ TEST_F(OptionEntries, HoveringAddOrRemoveOpensTheCheckListBesideIt) {
     EXPECT_FALSE(panel->AddAndRemoveBtnDown());
 }
 
+// How "Add or Remove Buttons" looks: pointed at, it is down, its two colours running from its
+// top to its bottom; it stays down while its check-list is up, though the pointer has left.
+TEST_F(OptionEntries, AddOrRemovePaintsDownTopToBottomWhileItsCheckListIsUp) {
+    Open(new TRecordingPopupMenu(form_.get()));
+    panel->ItemColorDown = clLime;
+    panel->ItemColorDownTo = clNavy;
+    struct Case {
+        const char* name;
+        bool leave;
+    };
+    const Case cases[] = {
+        {"pointed at", false},
+        {"left with its check-list up", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoverAddAndRemove();
+        if (c.leave) {
+            panel->Perform(CM_MOUSELEAVE, 0, 0);
+        }
+        const QImage image = UiPixels::PaintIntoMemory(panel);
+        const TRect r = panel->AddAndRemoveBtn().BRect;
+        const TColor topLeft = UiPixels::PixelAt(image, r.Left + 2, r.Top + 1);
+        EXPECT_EQ(UiPixels::PixelAt(image, r.Right - 2, r.Top + 1), topLeft) << "one colour across";
+        EXPECT_TRUE(UiPixels::ColorsNear(topLeft, clLime, 40));
+        EXPECT_TRUE(
+            UiPixels::ColorsNear(UiPixels::PixelAt(image, r.Left + 2, r.Bottom - 2), clNavy, 40));
+    }
+}
+
 TEST_F(OptionEntries, CheckListOpensLeftWithoutRoomOnTheRight) {
     Open(new TRecordingPopupMenu(form_.get()));
     const TRect entry = panel->AddAndRemoveBtn().BRect;
@@ -205,15 +238,25 @@ TEST_F(OptionEntries, MovingBackOntoAddOrRemoveClosesTheMenuAndOpensTheCheckList
     auto* const menu = new TPopupMenu(form_.get());
     Open(menu);
     bool closedByThePress = false;
-    const TPopupMenuDriver previous = TPopupMenu::SetPopupDriver([&](QMenu& shown) {
+    // What the user does while the menu is up: point back at "Add or Remove Buttons". The
+    // wait is bounded: a menu the timer fails to end is closed by its driver, so the test fails
+    // rather than hangs in the menu's loop (a plain one or an owner-drawn one).
+    const auto pointBack = [&](const std::function<bool()>& Open) {
         EXPECT_FALSE(window->HideOnDeActivate()) << "not while the menu is up";
         MouseInput::SetCursorPos(panel->ClientToScreen(CentreOf(panel->AddAndRemoveBtn().BRect)));
-        clock.Advance(20);
-        UiInput::ProcessEvents();
-        closedByThePress = !shown.isVisible();
-    });
+        for (int tick = 0; tick < 5 && Open(); ++tick) {
+            clock.Advance(20);
+            UiInput::ProcessEvents();
+        }
+        closedByThePress = !Open();
+    };
+    const TPopupMenuDriver previous = TPopupMenu::SetPopupDriver(
+        [&](QMenu& Shown) { pointBack([&Shown] { return Shown.isVisible(); }); });
+    const TMenuWindowDriver previousWindows = SetMenuWindowDriver(
+        [&](TMenuLoop& Loop) { pointBack([&Loop] { return Loop.Running(); }); });
     HoverOptions();
     TPopupMenu::SetPopupDriver(previous);
+    SetMenuWindowDriver(previousWindows);
     EXPECT_TRUE(closedByThePress);
     EXPECT_TRUE(window->Visible()) << "the pointer is over Add or Remove";
     EXPECT_TRUE(window->HideOnDeActivate());

@@ -2,6 +2,7 @@
 // toolbars their floating state and items, when the form goes; a form built again reads them
 // back once loaded. Stored in an INI file or the registry.
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/ToolBarPersistence.h"
@@ -11,9 +12,11 @@
 #include "platform/system/RegistryIniFile.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/GraphicControl.h"
+#include "platform/ui/WorkAreaHook.h"
 #include "tests/kit/ApplicationFixture.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
+#include "tests/office/toolbar/CheckListSteps.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 
 #include <QtCore/QFile>
@@ -163,6 +166,45 @@ protected:
     QTemporaryDir dir_;
     TemporaryRegistry registry_;
 };
+
+// Hides the item as a user does: a click on its check in the toolbar's check-list.
+void HideThroughTheCheckList(AdvToolBar::TAdvCustomToolBar* ToolBar, const TControl* Item) {
+    ToolBar->SetAutoOptionMenu(true);
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(ToolBar);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->Items()->Count(); ++i) {
+        if (list->Items()->GetItem(i)->Objects == Item) {
+            const TPoint at = CheckListSteps::CentreOfRect(list->Items()->GetItem(i)->BoundRect);
+            UiInput::Click(list, at.X, at.Y);
+            return;
+        }
+    }
+    FAIL() << "the check-list does not list " << Item->Name().toStdString();
+}
+
+// An item hidden through the check-list stays hidden when the form is made again from the
+// store its closing wrote, whether the toolbar was docked or floating.
+TEST_F(PositionStore, ItemHiddenThroughTheCheckListStaysHiddenAfterClosing) {
+    for (const StoreSettings& settings : {Ini(), Registry()}) {
+        for (const bool floating : {false, true}) {
+            SCOPED_TRACE(settings.key.toStdString() + (floating ? " floating" : " docked"));
+            {
+                StoreForm form(settings);
+                UiInput::ShowForm(&form);
+                if (floating) {
+                    form.c->MakeFloating(40, 50, true);
+                }
+                HideThroughTheCheckList(form.c, form.Item(form.c, 2));
+                ASSERT_FALSE(form.Item(form.c, 2)->Visible());
+            }
+            StoreForm form(settings);
+            EXPECT_TRUE(form.Item(form.c, 1)->Visible());
+            EXPECT_FALSE(form.Item(form.c, 2)->Visible());
+            form.Item(form.c, 2)->SetVisible(true);
+            form.c->SetAdvDockPanel(form.top);
+        }
+    }
+}
 
 TEST_F(PositionStore, DockPanelWritesRowsThenHiddenToolBarsInTableOrder) {
     {
@@ -425,6 +467,74 @@ TEST_F(PositionStore, StoredFloatingRowsNeverLowerTheToolBars) {
     EXPECT_FALSE(form.c->Visible());
     EXPECT_FALSE(form.Item(form.c, 1)->Visible()) << "hidden by the store";
     EXPECT_TRUE(form.Item(form.c, 2)->Visible()) << "shown by the store";
+}
+
+}  // namespace
+
+namespace {
+
+// A stored place no screen shows, or one no int holds, never loses the toolbar: its floating
+// window comes back with its caption on the nearest work area, whole when it fits.
+TEST_F(PositionStore, FloatingWindowStoredOffEveryScreenComesBackOnTheWorkArea) {
+    const TRect work(0, 0, 1600, 960);
+    const TWorkAreaHookScope monitors(std::vector<TMonitorLayout>{{TRect(0, 0, 1600, 1000), work}});
+    struct Case {
+        const char* name;
+        const char* left;
+        const char* top;
+        bool kept;  // the window stays where it was stored
+    };
+    const Case cases[] = {
+        {"on the screen", "40", "50", true},
+        {"far off every screen", "-50000", "-40000", false},
+        {"past the right and bottom edges", "1590", "990", false},
+        {"above the top edge", "300", "-5", false},
+        {"beyond an int", "99999999999", "-2147483648", false},
+        {"not a number", "left", "$", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(File());
+        {
+            TIniFile ini(File());
+            const String section = QStringLiteral("UnDockedAdvToolBars");
+            ini.WriteString(section, "C.Name", "C");
+            ini.WriteInteger(section, "C.State", 1);
+            ini.WriteString(section, "C.Left", c.left);
+            ini.WriteString(section, "C.Top", c.top);
+        }
+        StoreForm form(Ini());
+        const TCustomForm* const window = form.c->FloatingWindow();
+        ASSERT_NE(window, nullptr);
+        const TRect bounds = window->BoundsRect();
+        EXPECT_GE(bounds.Left, work.Left);
+        EXPECT_GE(bounds.Top, work.Top);
+        EXPECT_LE(bounds.Right, work.Right);
+        EXPECT_LE(bounds.Bottom, work.Bottom);
+        if (c.kept) {
+            EXPECT_EQ(bounds.TopLeft(), TPoint(40, 50));
+        }
+    }
+}
+
+// Docked places and sizes near the int limits read as missing: the toolbar keeps its place in
+// its row.
+TEST_F(PositionStore, DockedPlacesBeyondAnyScreenReadAsMissing) {
+    {
+        TIniFile ini(File());
+        WriteTopSection(ini, 2, 1, {{"A", 0, 3}, {"B", 0, 150}});
+        ini.WriteString("TopDock", "A.Left", "-2147483648");
+        ini.WriteString("TopDock", "A.Width", "2147483647");
+        ini.WriteString("TopDock", "B.Left", "2147483647");
+        ini.WriteString("TopDock", "B.Height", "-7");
+    }
+    StoreForm form(Ini());
+    for (const AdvToolBar::TAdvCustomToolBar* const toolBar : {form.a, form.b}) {
+        SCOPED_TRACE(toolBar->Name().toStdString());
+        EXPECT_GE(toolBar->Left(), 1);
+        EXPECT_LE(toolBar->Left() + toolBar->Width(), form.top->Width());
+        EXPECT_GT(toolBar->Height(), 0);
+    }
 }
 
 }  // namespace

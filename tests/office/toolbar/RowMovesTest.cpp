@@ -76,6 +76,24 @@ TEST_F(RowMoves, MovingAheadUsesFreeRoomAhead) {
     EXPECT_EQ(RowSpans(), (Spans{{53, 50}, {105, 50}, {200, 50}}));
 }
 
+// The toolbars ahead give way by shrinking only when no room is left behind.
+TEST_F(RowMoves, MovingAheadShrinksNothingWhileRoomIsLeftBehind) {
+    const auto toolBars = Row({{10, 50}, {62, 50}, {114, 43}}, 160);
+    Shape(toolBars[0], 50, 50, 80);
+    Shape(toolBars[2], 43, 20, 43);
+    toolBars[1]->SetLeft(70);
+    EXPECT_EQ(RowSpans(), (Spans{{10, 50}, {62, 50}, {114, 43}}));
+}
+
+// Growing into the room behind moves the toolbar's start back: it ends inside the row.
+TEST_F(RowMoves, GrowingIntoTheRoomBehindMovesTheStartBack) {
+    const auto toolBars = Row({{250, 40}});
+    Shape(toolBars[0], 40, 40, 100);
+    toolBars[0]->SetWidth(80);
+    EXPECT_EQ(RowSpans(), (Spans{{217, 80}}));
+    EXPECT_LE(toolBars[0]->Left() + toolBars[0]->Width(), 299 - 2);
+}
+
 TEST_F(RowMoves, ArrangingTheDockPacksEveryRowThroughTheBoundsRoute) {
     Row({{3, 50}, {75, 50}, {200, 50}});
     dock->ArrangeToolBars();
@@ -147,22 +165,27 @@ TEST_F(RowMovesAcross, DragsAcrossRowBoundaries) {
         int rows;
         int row;
         int resultTop;
+        bool alone = false;  // the toolbar's row holds no other
     };
     const Case cases[] = {
-        {2, 27, 2, 1, 28},  // 1 px: snaps back
-        {2, 26, 2, 1, 28},  // 2 px
-        {2, 25, 3, 1, 28},  // 3 px before with a neighbour: a new row before
-        {2, 23, 3, 1, 28},  // 5 px before
-        {2, 22, 2, 1, 28},  // 6 px before: snaps back
-        {2, 10, 2, 0, 1},   // into the row before
-        {2, 31, 3, 2, 55},  // 3 px after: a new row after
-        {2, 33, 3, 2, 55},  // 5 px after
-        {2, 34, 2, 1, 28},  // more than 5 beyond the start of the last row
-        {0, -10, 2, 0, 1},  // more than 6 before the first row
-        {0, 40, 2, 1, 28},  // into the row after
+        {2, 27, 2, 1, 28},        // 1 px: snaps back
+        {2, 26, 2, 1, 28},        // 2 px
+        {2, 25, 3, 1, 28},        // 3 px before with a neighbour: a new row before
+        {2, 23, 3, 1, 28},        // 5 px before
+        {2, 22, 2, 1, 28},        // 6 px before: snaps back
+        {2, 10, 2, 0, 1},         // into the row before
+        {2, 31, 3, 2, 55},        // 3 px after: a new row after
+        {2, 33, 3, 2, 55},        // 5 px after
+        {2, 34, 2, 1, 28},        // more than 5 beyond the start of the last row
+        {0, -10, 2, 0, 1},        // more than 6 before the first row
+        {0, 40, 2, 1, 28},        // into the row after
+        {2, 24, 2, 1, 28, true},  // 4 px before, alone: snaps back, no row before its own
     };
     for (const Case& c : cases) {
         Build();
+        if (c.alone) {
+            dock->Rows()->MoveToolBarToRow(toolBars[3], 0);
+        }
         toolBars[std::size_t(c.toolBar)]->SetTop(c.top);
         EXPECT_EQ(dock->RowCount(), c.rows) << "top " << c.top;
         EXPECT_EQ(toolBars[std::size_t(c.toolBar)]->Row(), c.row) << "top " << c.top;

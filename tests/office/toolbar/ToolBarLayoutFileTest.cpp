@@ -8,12 +8,16 @@
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/ActnList.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +44,79 @@ protected:
     AdvToolBar::TAdvToolBarSeparator* s = nullptr;
     AdvToolBar::TAdvToolBarButton* b = nullptr;
 };
+
+// A toolbar's size and its items' places.
+struct ToolBarGeometry {
+    int width;
+    int height;
+    std::vector<TRect> items;
+    bool operator==(const ToolBarGeometry&) const = default;
+};
+
+void PrintTo(const ToolBarGeometry& Geometry, std::ostream* Out) {
+    *Out << Geometry.width << "x" << Geometry.height << " items";
+    for (const TRect& r : Geometry.items) {
+        *Out << " (" << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height() << ")";
+    }
+}
+
+ToolBarGeometry GeometryOf(const AdvToolBar::TAdvCustomToolBar& ToolBar) {
+    ToolBarGeometry geometry{ToolBar.Width(), ToolBar.Height(), {}};
+    for (int i = 0; i < ToolBar.ToolBarControlCount(); ++i) {
+        geometry.items.push_back(ToolBar.ToolBarControls(i)->BoundsRect());
+    }
+    return geometry;
+}
+
+// After a layout is applied, and after the designed one is brought back, the toolbar is sized
+// and its items placed as on a toolbar built with those items.
+TEST_F(ToolBarLayoutFile, AppliedLayoutsLeaveTheToolBarAsIfBuiltWithItsItems) {
+    DesignedItems();
+    LinkAndSnapshot();
+    const ToolBarGeometry designed = GeometryOf(*toolBar);
+    WriteKeys("Cust", {{"ToolBarItemCount", "4"},
+                       {"Name0", "A"},
+                       {"Name0.ClassName", "ADVTOOLBARBUTTON"},
+                       {"Name1", "Find_Text"},
+                       {"Name1.ClassName", "ADVCUSTOMGLOWBUTTON"},
+                       {"Name1.Caption", "Find Text"},
+                       {"Name1.ShowCaption", "1"},
+                       {"Name2", "S"},
+                       {"Name2.ClassName", "ADVTOOLBARSEPARATOR"},
+                       {"Name3", "B"},
+                       {"Name3.ClassName", "ADVTOOLBARBUTTON"}});
+    customizer->LoadToolBarLayout();
+    ASSERT_EQ(ItemNames(), Names({"A", "Find_Text", "S", "B"}));
+
+    AdvToolBar::TAdvToolBar* const built = NewToolBar();
+    for (const char* caption : {"Open", "Find Text", "", "Save"}) {
+        if (caption == std::string("Find Text")) {
+            auto* const glow = new TAdvGlowButton(form_.get());
+            glow->SetCaption(QString::fromLatin1(caption));
+            glow->SetShowCaption(true);
+            glow->SetBounds(0, 0, 23, 22);
+            glow->SetAutoSize(true);
+            glow->SetParent(built);
+        } else if (*caption == 0) {
+            (new AdvToolBar::TAdvToolBarSeparator(form_.get()))->SetAdvToolBar(built);
+        } else {
+            auto* const button = new AdvToolBar::TAdvToolBarButton(form_.get());
+            button->SetCaption(QString::fromLatin1(caption));
+            button->SetAdvToolBar(built);
+        }
+    }
+    EXPECT_EQ(GeometryOf(*toolBar), GeometryOf(*built));
+    // Shown and painted (a glow button sizes itself to its caption as it first paints).
+    UiInput::ShowForm(form_.get());
+    for (AdvToolBar::TAdvToolBar* const painted : {toolBar, built}) {
+        UiPixels::Render(painted);
+    }
+    UiInput::ProcessEvents();
+    EXPECT_EQ(GeometryOf(*toolBar).width, GeometryOf(*built).width) << "as painted";
+
+    customizer->RestoreInitialLayout();
+    EXPECT_EQ(GeometryOf(*toolBar), designed);
+}
 
 TEST_F(ToolBarLayoutFile, SnapshotListsTheDesignedItems) {
     DesignedItems();

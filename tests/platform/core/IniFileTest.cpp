@@ -120,3 +120,26 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file read once is not parsed again for every value, yet every reader sees every write at
+// once: another TIniFile's, made faster than the file's clock ticks, and another program's.
+TEST_F(IniFileTest, EveryReaderSeesEveryWriteAtOnce) {
+    ini_.WriteString("Layout", "Count", "1");
+    EXPECT_EQ(ini_.ReadString("Layout", "Count", ""), "1");
+    TIniFile other(path_);
+    for (const char* value : {"2", "3", "4"}) {
+        other.WriteString("Layout", "Count", value);
+        EXPECT_EQ(ini_.ReadString("Layout", "Count", ""), value) << "another TIniFile's write";
+    }
+    other.DeleteKey("Layout", "Count");
+    EXPECT_FALSE(ini_.ValueExists("Layout", "Count"));
+    TempFolder::Put(path_, "[Layout]\nCount=program\n");
+    EXPECT_EQ(ini_.ReadString("layout", "COUNT", ""), "program") << "another program's write";
+    ini_.WriteString("Layout", "Next", "x");
+    EXPECT_EQ(TempFolder::Bytes(path_), "[Layout]\r\nCount=program\r\nNext=x\r\n")
+        << "each write reaches the file";
+}
+
+}  // namespace
