@@ -43,10 +43,12 @@ AdvToolBar::TAdvDockPanel* NewDock(TForm* Form, AdvToolBar::TDockAlign Edge) {
 }
 
 // A toolbar of ButtonCount glow buttons docked into a new row of Dock; the store knows it by
-// its name.
-AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount) {
+// its name, the toolbars menu by its caption.
+AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount,
+                                          const char* Caption) {
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
     toolBar->SetName(QStringLiteral("ToolBar%1").arg(Form->ComponentCount()));
+    toolBar->SetCaption(QString::fromLatin1(Caption));
     toolBar->SetParent(Dock);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* const button = new TAdvGlowButton(Form);
@@ -73,9 +75,8 @@ void KeepLayout(AdvToolBar::TAdvDockPanel* Dock) {
 // reshaped by an edge of its window; later runs put it where the store says, docked or floating.
 // It is kept in the same file as the panels.
 AdvToolBar::TAdvToolBar* AddFloatingToolBar(TForm* Form) {
-    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6);
+    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6, "Floating");
     toolBar->SetName(QString::fromLatin1(DockingDemoLayout::kFloatingName));
-    toolBar->SetCaption(QStringLiteral("Floating"));
     AdvToolBar::TPersistence* const settings = toolBar->Persistence();
     settings->SetLocation(AdvToolBar::plIniFile);
     settings->SetKey(QString::fromLatin1(DockingDemoLayout::kLayoutFile));
@@ -105,7 +106,7 @@ void AddToolBarsMenu(TForm* Form, std::initializer_list<AdvToolBar::TAdvDockPane
         }
         auto* const item = new TMenuItem(menu);
         item->SetName(toolBar->Name() + QStringLiteral("Item"));
-        item->SetCaption(toolBar->Caption().isEmpty() ? toolBar->Name() : toolBar->Caption());
+        item->SetCaption(toolBar->Caption());
         item->OnClick = [toolBar](TObject*) { toolBar->SetVisible(!toolBar->Visible()); };
         menu->Items()->Add(item);
         entries->emplace_back(item, toolBar);
@@ -161,13 +162,12 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     AdvToolBar::TAdvDockPanel* const bottom = NewDock(form, AdvToolBar::daBottom);
     AdvToolBar::TAdvDockPanel* const left = NewDock(form, AdvToolBar::daLeft);
     // Two rows on the top dock: three toolbars side by side, and one below.
-    AdvToolBar::TAdvToolBar* const first = NewDockedToolBar(form, top, 6);
-    for (const int buttons : {5, 4}) {
-        top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, buttons), first->Row());
-    }
-    NewDockedToolBar(form, top, 3);
-    NewDockedToolBar(form, left, 4);
-    NewDockedToolBar(form, bottom, 8);
+    AdvToolBar::TAdvToolBar* const first = NewDockedToolBar(form, top, 6, "Standard");
+    top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, 5, "Formatting"), first->Row());
+    top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, 4, "Drawing"), first->Row());
+    NewDockedToolBar(form, top, 3, "Tables");
+    NewDockedToolBar(form, left, 4, "Tools");
+    NewDockedToolBar(form, bottom, 8, "Status");
     AdvToolBar::TAdvToolBar* const floating = AddFloatingToolBar(form);
     const bool firstRun = !LayoutStored(top);
     if (!firstRun) {

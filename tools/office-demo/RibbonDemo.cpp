@@ -131,6 +131,12 @@ QByteArray RibbonDemoBrandingPng() {
     return PngBytes(image);
 }
 
+// The glyph of a large button: its initial in a colour of its own.
+QByteArray RibbonDemoButtonGlyphPng(const char* Name) {
+    const char letter[] = {Name[0], 0};
+    return RibbonDemoGlyphPng(QColor::fromHsv(Name[0] * 37 % 360, 160, 180), letter);
+}
+
 // A page toolbar with the caption and one large glow button per name, sized to its caption:
 // the page shrinks these buttons and compacts the toolbar when it narrows. The buttons are
 // measured here, since a glow button sizes itself only when first painted and its toolbar
@@ -142,6 +148,9 @@ void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const ch
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
     toolBar->SetParent(Page);
     toolBar->SetCaption(QString::fromLatin1(Caption));
+    // Compact, the toolbar is one button with its caption and its first button's glyph.
+    toolBar->SetCompactCaption(QString::fromLatin1(Caption));
+    toolBar->CompactPicture()->LoadFromBytes(RibbonDemoButtonGlyphPng(*Buttons.begin()));
     for (const char* const name : Buttons) {
         auto* const button = new TAdvGlowButton(Form);
         button->SetCaption(QString::fromLatin1(name));
@@ -150,9 +159,7 @@ void AddRibbonDemoLargeToolBar(TForm* Form, AdvToolBar::TAdvPage* Page, const ch
         button->SetButtonSizeState(bsLarge);
         button->SetMinButtonSizeState(Smallest);
         // Shrunk to its glyph, the button still shows what it does.
-        const char letter[] = {name[0], 0};
-        button->Picture()->LoadFromBytes(
-            RibbonDemoGlyphPng(QColor::fromHsv(name[0] * 37 % 360, 160, 180), letter));
+        button->Picture()->LoadFromBytes(RibbonDemoButtonGlyphPng(name));
         toolBar->AddToolBarControl(button);
         TPoint size;
         button->CalcGlowButtonSize(bsLarge, size);
