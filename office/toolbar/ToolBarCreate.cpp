@@ -125,6 +125,11 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove) {
         return;
     }
+    // The destructor still reaches the floating window: a toolbar docked again keeps it hidden,
+    // and the form may free it first.
+    if (AComponent == floatingWindow_) {
+        floatingWindow_ = nullptr;
+    }
     if (HasState(csDestroying)) {
         if (AComponent == toolBarStyler_) {
             toolBarStyler_ = nullptr;
@@ -137,9 +142,6 @@ void TAdvCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     }
     if (AComponent == lastDock_) {
         lastDock_ = nullptr;
-    }
-    if (AComponent == floatingWindow_) {
-        floatingWindow_ = nullptr;
     }
     if (AComponent == parentForm_) {
         parentForm_ = nullptr;

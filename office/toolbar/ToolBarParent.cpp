@@ -68,7 +68,11 @@ void TAdvCustomToolBar::SetParent(TWinControl* AParent) {
                 dockedInto = panel;
             }
         }
-    } else if (dynamic_cast<TFloatingWindow*>(AParent) != nullptr) {
+    } else if (auto* const window = dynamic_cast<TFloatingWindow*>(AParent)) {
+        // Both ways, however the toolbar came into the window: the window then fits itself
+        // around the toolbar and the toolbar shows and hides the window.
+        SetFloatingWindow(window);
+        window->SetAdvCustomToolBar(this);
         toolBarState_ = tsFloating;
         LeaveCurrentDock();
         SetPosition(daTop);

@@ -4,6 +4,7 @@
 
 #include "tests/instruments/InstrumentForm.h"
 #include "tests/kit/GdiplusSession.h"
+#include "tests/kit/UiPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,7 @@ TEST_F(StatusPaintTest, FrameGripAndPanels) {
     EXPECT_EQ(PixelAt(image, 1002, 20), kBorder);
     EXPECT_EQ(PixelAt(image, 1002, 12), kBorder);
     EXPECT_EQ(PixelAt(image, 994, 20), kBorder);
-    // QV_SAVE_RENDER=<folder> keeps the picture for a look.
-    if (const QByteArray dir = qgetenv("QV_SAVE_RENDER"); !dir.isEmpty()) {
-        image.save(QString::fromLocal8Bit(dir) + "/statusbar.png");
-    }
+    UiPixels::KeepForALook(image, "statusbar.png");
 }
 
 TEST_F(StatusPaintTest, PlainTextOnceAtTheTopCentred) {

@@ -10,8 +10,6 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 
-#include <QtCore/QDir>
-
 #include <memory>
 
 namespace {
@@ -79,9 +77,7 @@ TEST(TestFormTest, GridOfGradientCellsAndATextLine) {
     grid->SetBounds(0, 0, 492, 100);
     UiInput::ShowForm(form.get());
     const QImage image = UiPixels::Render(grid);
-    if (const QByteArray dir = qgetenv("QV_TEST_IMAGE_DIR"); !dir.isEmpty()) {
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath("gdiplus-test-form.png"));
-    }
+    UiPixels::KeepForALook(image, "gdiplus-test-form.png");
 
     auto centre = [](int column, int row) {
         const TRect r = Cell(column, row);

@@ -4,6 +4,7 @@
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtGui/QPainter>
 
 #include <cstdlib>
@@ -90,6 +91,13 @@ QByteArray SolidPng(int Width, int Height, QColor Color) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+void KeepForALook(const QImage& Image, const char* Name) {
+    const QByteArray folder = qgetenv("QV_TEST_IMAGES");
+    if (!folder.isEmpty()) {
+        Image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(Name)));
+    }
 }
 
 }  // namespace UiPixels

@@ -32,4 +32,8 @@ int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolera
 // A PNG file of one colour, for pictures loaded from bytes.
 QByteArray SolidPng(int Width, int Height, QColor Color);
 
+// Saves the picture under Name in the folder QV_TEST_IMAGES names, for a look by eye; without
+// it nothing is written (tests never write into the working directory).
+void KeepForALook(const QImage& Image, const char* Name);
+
 }  // namespace UiPixels

@@ -7,8 +7,6 @@
 #include "tests/kit/UiPixels.h"
 #include "tests/smooth/TabDemoForm.h"
 
-#include <QtCore/QDir>
-
 #include <string>
 #include <vector>
 
@@ -70,7 +68,7 @@ TEST_F(TabDemoTest, ClicksSwitchBothLevelsAndTheImageShowsTheSelection) {
 
     UiInput::ProcessEvents();
     const QImage image = UiPixels::Render(demo->form.get());
-    image.save(QDir::temp().filePath(QStringLiteral("tab-demo.png")));
+    UiPixels::KeepForALook(image, "tab-demo.png");
 
     // Selected tabs in yellow, the others in their own colours (beside the captions).
     const TRect selected = outer->TabRect(1);

@@ -3,10 +3,20 @@
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
+#include "office/toolbar/IniFileNames.h"
+#include "office/toolbar/PositionStore.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "office/toolbar/ToolBarRows.h"
+#include "platform/core/IniFile.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/PopupMenu.h"
 #include "tools/office-demo/OfficeDemos.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,10 +43,12 @@ AdvToolBar::TAdvDockPanel* NewDock(TForm* Form, AdvToolBar::TDockAlign Edge) {
 }
 
 // A toolbar of ButtonCount glow buttons docked into a new row of Dock; the store knows it by
-// its name.
-AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount) {
+// its name, the toolbars menu by its caption.
+AdvToolBar::TAdvToolBar* NewDockedToolBar(TForm* Form, TWinControl* Dock, int ButtonCount,
+                                          const char* Caption) {
     auto* const toolBar = new AdvToolBar::TAdvToolBar(Form);
     toolBar->SetName(QStringLiteral("ToolBar%1").arg(Form->ComponentCount()));
+    toolBar->SetCaption(QString::fromLatin1(Caption));
     toolBar->SetParent(Dock);
     for (int i = 0; i < ButtonCount; ++i) {
         auto* const button = new TAdvGlowButton(Form);
@@ -58,15 +70,87 @@ void KeepLayout(AdvToolBar::TAdvDockPanel* Dock) {
 }
 
 // ---- dragging, floating and docking again ----
-// Every docked toolbar can be dragged out by its grip and onto another dock panel; this one
-// starts out floating beside the form, in two rows, and can be dragged by its caption and
-// reshaped by an edge of its window.
-void AddFloatingToolBar(TForm* Form) {
-    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6);
-    toolBar->SetName(QStringLiteral("FloatingToolBar"));
-    toolBar->SetCaption(QStringLiteral("Floating"));
-    toolBar->MakeFloating(Form->Left() + Form->Width() + 20, Form->Top() + 40, true);
-    toolBar->SetFloatingRows(2);
+// Every docked toolbar can be dragged out by its grip and onto another dock panel. This one
+// floats beside the form on the first run, in two rows, to be dragged by its caption and
+// reshaped by an edge of its window; later runs put it where the store says, docked or floating.
+// It is kept in the same file as the panels.
+AdvToolBar::TAdvToolBar* AddFloatingToolBar(TForm* Form) {
+    AdvToolBar::TAdvToolBar* const toolBar = NewDockedToolBar(Form, Form, 6, "Floating");
+    toolBar->SetName(QString::fromLatin1(DockingDemoLayout::kFloatingName));
+    AdvToolBar::TPersistence* const settings = toolBar->Persistence();
+    settings->SetLocation(AdvToolBar::plIniFile);
+    settings->SetKey(QString::fromLatin1(DockingDemoLayout::kLayoutFile));
+    settings->SetEnabled(true);
+    return toolBar;
+}
+
+// Whether the store holds the panel's layout: not on the first run.
+bool LayoutStored(const AdvToolBar::TAdvDockPanel* Dock) {
+    const TIniFile store(
+        AdvToolBar::IniFileName(QString::fromLatin1(DockingDemoLayout::kLayoutFile)));
+    return store.SectionExists(Dock->Name());
+}
+
+// ---- showing hidden toolbars again ----
+// A right click on the form or a dock panel lists the toolbars, a check on each shown one; a
+// click shows or hides it, so a toolbar whose floating window was closed comes back.
+void AddToolBarsMenu(TForm* Form, std::initializer_list<AdvToolBar::TAdvDockPanel*> Docks) {
+    auto* const menu = new TPopupMenu(Form);
+    menu->SetName(QStringLiteral("ToolBarsMenu"));
+    using TEntry = std::pair<TMenuItem*, AdvToolBar::TAdvToolBar*>;
+    const auto entries = std::make_shared<std::vector<TEntry>>();
+    for (int i = 0; i < Form->ComponentCount(); ++i) {
+        auto* const toolBar = dynamic_cast<AdvToolBar::TAdvToolBar*>(Form->Components(i));
+        if (toolBar == nullptr) {
+            continue;
+        }
+        auto* const item = new TMenuItem(menu);
+        item->SetName(toolBar->Name() + QStringLiteral("Item"));
+        item->SetCaption(toolBar->Caption());
+        item->OnClick = [toolBar](TObject*) { toolBar->SetVisible(!toolBar->Visible()); };
+        menu->Items()->Add(item);
+        entries->emplace_back(item, toolBar);
+    }
+    // Checked as the menu opens: a toolbar may have been hidden by its window.
+    menu->OnPopup = [entries](TObject*) {
+        for (const auto& [item, toolBar] : *entries) {
+            item->SetChecked(toolBar->Visible());
+        }
+    };
+    Form->SetPopupMenu(menu);
+    for (AdvToolBar::TAdvDockPanel* const dock : Docks) {
+        dock->SetPopupMenu(menu);
+    }
+}
+
+// ---- keeping the layout ----
+// The panels and toolbars write their sections once, while the form is whole; a store that
+// cannot be written is reported once, and nothing tries again as the parts go.
+void SaveLayoutOnce(TForm* Form) {
+    std::vector<AdvToolBar::TAdvDockPanel*> docks;
+    std::vector<AdvToolBar::TAdvCustomToolBar*> toolBars;
+    for (int i = 0; i < Form->ComponentCount(); ++i) {
+        if (auto* const dock = dynamic_cast<AdvToolBar::TAdvDockPanel*>(Form->Components(i))) {
+            docks.push_back(dock);
+        } else if (auto* const toolBar =
+                       dynamic_cast<AdvToolBar::TAdvCustomToolBar*>(Form->Components(i))) {
+            toolBars.push_back(toolBar);
+        }
+    }
+    AdvToolBar::SaveReportingErrors(Form, [&] {
+        for (AdvToolBar::TAdvDockPanel* const dock : docks) {
+            dock->SaveToolBarsPosition();
+        }
+        for (AdvToolBar::TAdvCustomToolBar* const toolBar : toolBars) {
+            toolBar->SavePosition();
+        }
+    });
+    for (AdvToolBar::TAdvDockPanel* const dock : docks) {
+        dock->Persistence()->SetEnabled(false);
+    }
+    for (AdvToolBar::TAdvCustomToolBar* const toolBar : toolBars) {
+        toolBar->Persistence()->SetEnabled(false);
+    }
 }
 
 }  // namespace
@@ -78,14 +162,18 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     AdvToolBar::TAdvDockPanel* const bottom = NewDock(form, AdvToolBar::daBottom);
     AdvToolBar::TAdvDockPanel* const left = NewDock(form, AdvToolBar::daLeft);
     // Two rows on the top dock: three toolbars side by side, and one below.
-    AdvToolBar::TAdvToolBar* const first = NewDockedToolBar(form, top, 6);
-    for (const int buttons : {5, 4}) {
-        top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, buttons), first->Row());
+    AdvToolBar::TAdvToolBar* const first = NewDockedToolBar(form, top, 6, "Standard");
+    top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, 5, "Formatting"), first->Row());
+    top->Rows()->MoveToolBarToRow(NewDockedToolBar(form, top, 4, "Drawing"), first->Row());
+    NewDockedToolBar(form, top, 3, "Tables");
+    NewDockedToolBar(form, left, 4, "Tools");
+    NewDockedToolBar(form, bottom, 8, "Status");
+    AdvToolBar::TAdvToolBar* const floating = AddFloatingToolBar(form);
+    const bool firstRun = !LayoutStored(top);
+    if (!firstRun) {
+        // Docked, so that the panels' layout can place it; its own entry floats it again.
+        floating->SetParent(top);
     }
-    NewDockedToolBar(form, top, 3);
-    NewDockedToolBar(form, left, 4);
-    NewDockedToolBar(form, bottom, 8);
-    AddFloatingToolBar(form);
     // The layout the form had when it last went comes back: the form is built in code, so the
     // panels read it here rather than when loaded.
     for (AdvToolBar::TAdvDockPanel* const dock : {top, bottom, left}) {
@@ -94,6 +182,12 @@ TForm* CreateDockingDemo(TComponent* Owner) {
     for (AdvToolBar::TAdvDockPanel* const dock : {top, bottom, left}) {
         dock->LoadToolBarsPosition();
     }
+    if (firstRun) {
+        floating->MakeFloating(form->Left() + form->Width() + 20, form->Top() + 40, true);
+        floating->SetFloatingRows(2);
+    }
+    AddToolBarsMenu(form, {top, bottom, left});
+    form->OnDestroy = [form](TObject*) { SaveLayoutOnce(form); };
     return form;
 }
 

@@ -1,8 +1,11 @@
 // The "Docking" demo: a form with top, left and bottom dock panels holding toolbars of glow
 // buttons in rows; resizing the form re-arranges the rows. Toolbars are dragged out by their
-// grips to float, and onto another dock panel to dock; one floats beside the form from the
-// start (named "FloatingToolBar"). The layout of the dock panels is kept in an INI file in the
-// user's configuration folder: written when the form goes, read back when it is built again.
+// grips to float, and onto another dock panel to dock; one floats beside the form on the first
+// run (named "FloatingToolBar") and is kept like the others once docked. A right click on the
+// form or a dock panel opens the menu "ToolBarsMenu": a check item per toolbar that shows or
+// hides it. The layout is kept in an INI file in the user's configuration folder: written when
+// the form goes (a store that cannot be written is reported once), read back when it is built
+// again.
 #pragma once
 
 #include "office/toolbar/ToolBarTypes.h"
@@ -20,6 +23,7 @@ struct DockingDemoLayout {
     static constexpr int kFormWidth = 520;
     static constexpr int kFormHeight = 320;
     static constexpr const char* kLayoutFile = "DockingDemo.ini";
+    static constexpr const char* kFloatingName = "FloatingToolBar";
 };
 
 // The demo form, owned by Owner.

@@ -4,6 +4,7 @@
 #include "office/glow/GlowDrawing.h"
 #include "platform/core/StringList.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/OfficeDemos.h"
 
@@ -124,18 +125,53 @@ void TGlowDemoGradientPanel::Paint() {
 }
 
 TForm* CreateGlowButtonDemo2(TComponent* Owner) {
-    TForm* const form = NewDemoForm(Owner, QStringLiteral("Glow buttons II"), 300, 40, 650, 320);
+    TForm* const form = SetUpDemoForm(new TGlowKeyTipDemoForm(Owner),
+                                      QStringLiteral("Glow buttons II"), 300, 40, 650, 320);
     AddLayouts(form);
     AddGroupAndDisabled(form);
     AddDropDownsAndNotes(form);
     AddTransparentAndStyles(form);
-    form->OnShow = [form](TObject*) {
-        for (int i = 0; i < form->ComponentCount(); ++i) {
-            auto* button = dynamic_cast<TAdvGlowButton*>(form->Components(i));
-            if (button != nullptr && !button->ShortCutHint().isEmpty()) {
-                button->ShowShortCutHint();
-            }
-        }
-    };
     return form;
+}
+
+void TGlowKeyTipDemoForm::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_DIALOGKEY:
+            if (Message.WParam == VK_MENU || (Message.WParam == VK_ESCAPE && keyTipsShown_)) {
+                ShowKeyTips(Message.WParam == VK_MENU && !keyTipsShown_);
+                Message.Result = 1;
+                return;
+            }
+            break;
+        case WM_MOVE:
+        case WM_SIZE:
+            // The badges stand beside their buttons wherever the form goes.
+            if (keyTipsShown_) {
+                ShowKeyTips(true);
+            }
+            break;
+        default:
+            break;
+    }
+    TForm::WndProc(Message);
+}
+
+void TGlowKeyTipDemoForm::DoHide() {
+    ShowKeyTips(false);
+    TForm::DoHide();
+}
+
+void TGlowKeyTipDemoForm::ShowKeyTips(bool Show) {
+    keyTipsShown_ = Show;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* const button = dynamic_cast<TAdvGlowButton*>(Components(i));
+        if (button == nullptr || button->ShortCutHint().isEmpty()) {
+            continue;
+        }
+        if (Show) {
+            button->ShowShortCutHint();
+        } else {
+            button->HideShortCutHint();
+        }
+    }
 }

@@ -3,7 +3,8 @@
 #include "platform/ui/ListBox.h"
 #include "tools/office-demo/OfficeDemos.h"
 
-TOfficeDemoWindow::TOfficeDemoWindow(TComponent* AOwner) : TForm(AOwner) {
+TOfficeDemoWindow::TOfficeDemoWindow(TComponent* AOwner)
+    : TForm(AOwner), openForms_(OfficeDemos().size(), nullptr) {
     SetCaption(QStringLiteral("Office demo"));
     SetBounds(40, 40, 260, 320);
     list_ = new TListBox(this);
@@ -20,8 +21,16 @@ void TOfficeDemoWindow::OpenSelected() {
     if (index < 0 || index >= int(OfficeDemos().size())) {
         return;
     }
-    lastOpened_ = OfficeDemos()[index].create(this);
-    lastOpened_->Show();
+    TForm*& form = openForms_[index];
+    if (form == nullptr) {
+        form = OfficeDemos()[index].create(this);
+        // A closed form goes with everything it showed; its components keep their settings as
+        // they go, and the next open builds it anew.
+        form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
+    }
+    lastOpened_ = form;
+    form->Show();
+    form->BringToFront();
 }
 
 bool TOfficeDemoWindow::OpenDemo(const String& Name) {
@@ -32,4 +41,20 @@ bool TOfficeDemoWindow::OpenDemo(const String& Name) {
     list_->SetItemIndex(index);
     OpenSelected();
     return true;
+}
+
+void TOfficeDemoWindow::Notification(TComponent* AComponent, TOperation Operation) {
+    TForm::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) {
+        return;
+    }
+    // Compared as components: the form is being taken apart.
+    for (TForm*& form : openForms_) {
+        if (form == AComponent) {
+            form = nullptr;
+        }
+    }
+    if (lastOpened_ == AComponent) {
+        lastOpened_ = nullptr;
+    }
 }

@@ -58,9 +58,12 @@ const std::vector<TOfficeDemo>& OfficeDemos() {
 
 TForm* NewDemoForm(TComponent* Owner, const String& Caption, int Left, int Top, int Width,
                    int Height) {
-    auto* const form = new TForm(Owner);
-    form->SetCaption(Caption);
-    form->SetBounds(Left, Top, Width, Height);
-    form->SetColor(clBtnFace);
-    return form;
+    return SetUpDemoForm(new TForm(Owner), Caption, Left, Top, Width, Height);
+}
+
+TForm* SetUpDemoForm(TForm* Form, const String& Caption, int Left, int Top, int Width, int Height) {
+    Form->SetCaption(Caption);
+    Form->SetBounds(Left, Top, Width, Height);
+    Form->SetColor(clBtnFace);
+    return Form;
 }

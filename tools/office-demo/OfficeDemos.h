@@ -19,3 +19,5 @@ const std::vector<TOfficeDemo>& OfficeDemos();
 // A new demo form owned by Owner: the caption, its place and size, the button-face colour.
 TForm* NewDemoForm(TComponent* Owner, const String& Caption, int Left, int Top, int Width,
                    int Height);
+// Gives a demo form of a class of its own the same: the caption, place, size and colour.
+TForm* SetUpDemoForm(TForm* Form, const String& Caption, int Left, int Top, int Width, int Height);

@@ -60,7 +60,7 @@ void AddThemeFileButton(TForm* Form, const char* Name, const char* Caption, int 
 }  // namespace
 
 TForm* CreateThemeFilesDemo(TComponent* Owner) {
-    TForm* const form = NewDemoForm(Owner, QStringLiteral("Theme files"), 340, 80, 490, 170);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Theme files"), 340, 80, 490, 180);
     TAdvToolBarOfficeStyler* const left =
         AddThemeStyler(form, "LeftStyler", AdvToolBar::bsOffice2010Blue);
     left->Color()->SetColor(kHandPickedToolBarColor);

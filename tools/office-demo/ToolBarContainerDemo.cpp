@@ -2,6 +2,7 @@
 
 #include "office/glow/AdvGlowButton.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/DockPanel.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "platform/ui/Forms.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
@@ -10,8 +11,48 @@
 using AdvToolBar::TAdvToolBar;
 using AdvToolBar::TAdvToolBarContainer;
 
+namespace {
+
+TAdvGlowButton* AddContainerDemoButton(TForm* Form, const char* Caption, int Left, int Top) {
+    auto* const button = new TAdvGlowButton(Form);
+    button->SetCaption(QString::fromLatin1(Caption));
+    button->SetBounds(Left, Top, ToolBarContainerDemoLayout::kButtonWidth,
+                      ToolBarContainerDemoLayout::kButtonHeight);
+    return button;
+}
+
+// A container as an item of a docked toolbar: it takes its place in the toolbar's row, and its
+// caption names it in the check-list of the toolbar's option drop-down.
+void AddContainerItemToolBar(TForm* Form) {
+    auto* const dock = new AdvToolBar::TAdvDockPanel(Form);
+    dock->SetAlign(AdvToolBar::daBottom);
+    dock->SetParent(Form);
+    auto* const toolBar = new TAdvToolBar(Form);
+    toolBar->SetName(QStringLiteral("ItemToolBar"));
+    toolBar->SetCaption(QStringLiteral("Format"));
+    toolBar->SetAutoOptionMenu(true);
+    toolBar->AddToolBarControl(AddContainerDemoButton(Form, "B", 0, 0));
+    auto* const container = new TAdvToolBarContainer(Form);
+    container->SetName(QStringLiteral("ItemContainer"));
+    container->SetCaption(QStringLiteral("Paragraph"));
+    container->SetBounds(0, 0, ToolBarContainerDemoLayout::kContainerWidth,
+                         ToolBarContainerDemoLayout::kItemContainerHeight);
+    int left = 6;
+    for (const char* caption : {"1", "2", "3"}) {
+        AddContainerDemoButton(Form, caption, left, 16)->SetParent(container);
+        left += ToolBarContainerDemoLayout::kButtonWidth + 4;
+    }
+    toolBar->AddToolBarControl(container);
+    toolBar->AddToolBarControl(AddContainerDemoButton(Form, "I", 0, 0));
+    toolBar->SetParent(dock);
+    container->ApplyStylerToControls();
+}
+
+}  // namespace
+
 TForm* CreateToolBarContainerDemo(TComponent* Owner) {
-    TForm* const form = NewDemoForm(Owner, QStringLiteral("Toolbar container"), 340, 100, 320, 160);
+    TForm* const form = NewDemoForm(Owner, QStringLiteral("Toolbar container"), 340, 100, 320,
+                                    ToolBarContainerDemoLayout::kFormHeight);
     auto* const panel = new TGlowDemoGradientPanel(form);
     panel->SetName(QStringLiteral("Gradient"));
     panel->SetBounds(ToolBarContainerDemoLayout::kPanelLeft, ToolBarContainerDemoLayout::kPanelTop,
@@ -23,11 +64,7 @@ TForm* CreateToolBarContainerDemo(TComponent* Owner) {
     toolBar->SetLeft(ToolBarContainerDemoLayout::kToolBarLeft);
     toolBar->SetTop(ToolBarContainerDemoLayout::kToolBarTop);
     toolBar->SetParent(panel);
-    auto* const button = new TAdvGlowButton(form);
-    button->SetCaption(QStringLiteral("B"));
-    button->SetBounds(0, 0, ToolBarContainerDemoLayout::kButtonWidth,
-                      ToolBarContainerDemoLayout::kButtonHeight);
-    toolBar->AddToolBarControl(button);
+    toolBar->AddToolBarControl(AddContainerDemoButton(form, "B", 0, 0));
 
     // The container stands on the panel, so the gradient shows through it; its frame and
     // buttons follow the toolbar's styler.
@@ -41,13 +78,10 @@ TForm* CreateToolBarContainerDemo(TComponent* Owner) {
     container->SetAdvToolBar(toolBar);
     int left = 6;
     for (const char* caption : {"L", "C", "R"}) {
-        auto* const button = new TAdvGlowButton(form);
-        button->SetCaption(QString::fromLatin1(caption));
-        button->SetBounds(left, 18, ToolBarContainerDemoLayout::kButtonWidth,
-                          ToolBarContainerDemoLayout::kButtonHeight);
-        button->SetParent(container);
+        AddContainerDemoButton(form, caption, left, 18)->SetParent(container);
         left += ToolBarContainerDemoLayout::kButtonWidth + 4;
     }
     container->ApplyStylerToControls();
+    AddContainerItemToolBar(form);
     return form;
 }

@@ -73,17 +73,17 @@ TForm* CreateToolBarPaintingDemo(TComponent* Owner) {
     captioned->SetCaption(QStringLiteral("Captioned"));
     captioned->SetShowCaption(true);
 
+    // Placed in the window, the toolbar links it: the window fits itself around the toolbar.
     auto* const window = new AdvToolBar::TFloatingWindow(form);
-    window->SetBounds(form->Left() + 60, form->Top() + 140, 200, 60);
+    window->SetLeft(form->Left() + 60);
+    window->SetTop(form->Top() + 140);
     TAdvToolBar* const floating =
         NewPaintingToolBar(form, window, "FloatingBar", AdvToolBar::dsDots, 5);
-    floating->SetFloatingWindow(window);
     floating->SetCaption(QStringLiteral("Floating"));
     window->SetWindowSize();
-    form->OnShow = [window](TObject*) {
-        window->SetWindowSize();
-        window->Show();
-    };
+    // The window comes and goes with the form.
+    form->OnShow = [window](TObject*) { window->Show(); };
+    form->OnHide = [window](TObject*) { window->Hide(); };
     return form;
 }
 

@@ -2,6 +2,7 @@
 // disabled and the styled buttons, the bottom drop-down part and the key-tip badges.
 #include "office/glow/GlowKeyTip.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Messages.h"
 #include "tests/office/glow/GlowForm.h"
 #include "tools/office-demo/GlowButtonDemo.h"
 #include "tools/office-demo/GlowButtonDemo2.h"
@@ -74,14 +75,40 @@ TEST_F(GlowDemo2, DisabledStyledAndDropDownFaces) {
     EXPECT_TRUE(PixelIs(image, x + 2, y, clBlack));
 }
 
-TEST_F(GlowDemo2, KeyTipsShowOnTheFormsShow) {
+// The badges a user calls up with Alt: one per button with a key tip, beside its button
+// wherever the form goes, and gone with Alt again, Escape or the form.
+TEST_F(GlowDemo2, AltShowsTheKeyTipsWhichFollowTheFormAndGoWithIt) {
+    TAdvGlowButton* const first = Button(QStringLiteral("Layout0"));
+    EXPECT_EQ(first->ShortCutHintWindow(), nullptr) << "none before Alt";
+    const auto badgeOffset = [](TAdvGlowButton* Button) {
+        const TPoint corner = Button->ClientToScreen(TPoint(0, 0));
+        return TPoint(Button->ShortCutHintWindow()->Left() - corner.X,
+                      Button->ShortCutHintWindow()->Top() - corner.Y);
+    };
+    EXPECT_EQ(demo->Perform(CM_DIALOGKEY, VK_MENU, 0), 1);
     for (int i = 0; i < 8; ++i) {
-        TAdvGlowButton* button = Button(QStringLiteral("Layout%1").arg(i));
+        TAdvGlowButton* const button = Button(QStringLiteral("Layout%1").arg(i));
         ASSERT_NE(button->ShortCutHintWindow(), nullptr);
         EXPECT_TRUE(button->ShortCutHintWindow()->Visible());
         EXPECT_EQ(button->ShortCutHintWindow()->Caption(), QString(QChar(u'1' + i)));
     }
     EXPECT_TRUE(Button(QStringLiteral("SplitRight"))->ShortCutHintWindow()->Visible());
+    const TPoint offset = badgeOffset(first);
+
+    demo->SetBounds(demo->Left() + 70, demo->Top() + 30, demo->Width(), demo->Height());
+    UiInput::ProcessEvents();
+    EXPECT_EQ(badgeOffset(first), offset) << "the badge moved with its button";
+
+    EXPECT_EQ(demo->Perform(CM_DIALOGKEY, VK_ESCAPE, 0), 1);
+    EXPECT_FALSE(first->ShortCutHintWindow()->Visible());
+    EXPECT_EQ(demo->Perform(CM_DIALOGKEY, VK_ESCAPE, 0), 0) << "Escape is not taken without tips";
+    demo->Perform(CM_DIALOGKEY, VK_MENU, 0);
+    EXPECT_TRUE(first->ShortCutHintWindow()->Visible());
+    demo->Perform(CM_DIALOGKEY, VK_MENU, 0);
+    EXPECT_FALSE(first->ShortCutHintWindow()->Visible()) << "Alt again";
+    demo->Perform(CM_DIALOGKEY, VK_MENU, 0);
+    demo->Hide();
+    EXPECT_FALSE(first->ShortCutHintWindow()->Visible()) << "hidden with the form";
 }
 
 }  // namespace

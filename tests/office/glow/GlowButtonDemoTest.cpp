@@ -1,8 +1,10 @@
 // The demo program's "Glow buttons I" form as a user sees it: the hover fading in tick by tick,
 // the group's exclusive click and the split button's menu under the button.
+#include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowLoop.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "tests/office/glow/GlowForm.h"
 #include "tools/office-demo/GlowButtonDemo.h"
@@ -120,6 +122,50 @@ TEST_F(GlowDemo, DropDownPartOpensTheMenuUnderTheButton) {
     const TPoint expected = paste->ClientToScreen(TPoint(0, paste->Height()));
     EXPECT_EQ(TPoint(shownAt.Left, shownAt.Top), expected);
     EXPECT_EQ(items, 3);
+}
+
+// The keys a user tries on the form: Tab goes round the buttons, Space and Enter press the focused
+// one, F4 drops the split button's menu, Alt and a letter click, and from the edit Enter is
+// the OK button's and Escape the Cancel button's.
+TEST_F(GlowDemo, TheButtonsFollowTheDialogKeys) {
+    auto* const edit = dynamic_cast<TWinControl*>(demo->FindComponent(QStringLiteral("Note")));
+    auto* const clicked = dynamic_cast<TLabel*>(demo->FindComponent(QStringLiteral("Clicked")));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(clicked, nullptr);
+    int menus = 0;
+    const TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver> scope(
+        [&](TMenuLoop&) { ++menus; });
+
+    Button("AlignLeft")->SetFocus();
+    UiInput::PressKey(Button("AlignLeft"), VK_TAB);
+    EXPECT_EQ(UiInput::KeyboardTarget(demo.get()), Button("AlignCenter"));
+    UiInput::PressKey(Button("AlignCenter"), VK_SPACE, 0, QStringLiteral(" "));
+    EXPECT_TRUE(Button("AlignCenter")->Down());
+    EXPECT_EQ(clicked->Caption(), QStringLiteral("Clicked: Center"));
+    Button("WordWrap")->SetFocus();
+    UiInput::PressKey(Button("WordWrap"), VK_RETURN, 0, QStringLiteral("\r"));
+    EXPECT_EQ(clicked->Caption(), QStringLiteral("Clicked: Word wrap"));
+    Button("Paste")->SetFocus();
+    UiInput::PressKey(Button("Paste"), VK_F4);
+    EXPECT_EQ(menus, 1);
+
+    const struct {
+        std::uint16_t key;
+        TShiftState shift;
+        const char* text;
+        const char* clicked;
+    } fromTheEdit[] = {
+        {VK_RETURN, 0, "\r", "Clicked: OK"},
+        {VK_ESCAPE, 0, "\x1b", "Clicked: Cancel"},
+        {'R', ssAlt, "r", "Clicked: Right"},
+    };
+    for (const auto& press : fromTheEdit) {
+        SCOPED_TRACE(press.clicked);
+        clicked->SetCaption(QStringLiteral("Clicked: none"));
+        edit->SetFocus();
+        UiInput::PressKey(edit, press.key, press.shift, QString::fromLatin1(press.text));
+        EXPECT_EQ(clicked->Caption(), QString::fromLatin1(press.clicked));
+    }
 }
 
 }  // namespace

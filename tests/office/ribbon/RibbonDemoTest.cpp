@@ -1,15 +1,20 @@
 // The "Ribbon" form of the demo program, as a user opens it and turns its pages.
 #include "tools/office-demo/DemoSlider.h"
+#include "tools/office-demo/OfficeDemoWindow.h"
 #include "tools/office-demo/OfficeDemos.h"
+#include "tools/office-demo/RibbonAppButton.h"
 #include "tools/office-demo/RibbonDemo.h"
 
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/AdvGlowButton.h"
+#include "office/glow/GlowKeyTip.h"
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/PageCaption.h"
 #include "office/ribbon/PageScrollButton.h"
+#include "office/ribbon/QuickAccessToolBar.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/VistaBackgrounds.h"
@@ -18,6 +23,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Panel.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
@@ -29,13 +36,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
 using UiPixels::PixelAt;
 
+// Below this width the ribbon form shows its ribbon's caption band alone.
+constexpr int kHideStateWidth = 300;
+// The page whose toolbars go all the way to compact ones.
+constexpr int kViewPage = 2;
+
 class RibbonDemo : public ::testing::Test {
 protected:
+    // As the demo program does: the ribbon's messages are registered.
+    static void SetUpTestSuite() { AdvToolBar::StartToolBarUnit(); }
     RibbonDemo() : form(CreateRibbonDemo(nullptr)) {
         UiInput::ShowForm(form.get());
         pager = RibbonDemoPager(form.get());
@@ -53,10 +68,10 @@ protected:
         return PixelAt(Image, at.X, at.Y) != TColor(ColorToRGB(clBtnFace));
     }
 
-    int HomeToolBarsWidth() const {
+    int ToolBarsWidth(int Page = 0) const {
         int width = 0;
-        for (int i = 0; i < pager->AdvPages(0)->AdvToolBarCount(); ++i) {
-            width += pager->AdvPages(0)->AdvToolBars(i)->Width();
+        for (int i = 0; i < pager->AdvPages(Page)->AdvToolBarCount(); ++i) {
+            width += pager->AdvPages(Page)->AdvToolBars(i)->Width();
         }
         return width;
     }
@@ -84,7 +99,7 @@ TEST_F(RibbonDemo, IsListedWithNinePagesInTheOfficeLook) {
     EXPECT_EQ(pager->AdvPages(2)->Caption(), QStringLiteral("View"));
     EXPECT_EQ(pager->AdvPages(0)->AdvToolBarCount(), 3);
     EXPECT_EQ(pager->AdvPages(1)->AdvToolBarCount(), 1);
-    EXPECT_EQ(pager->AdvPages(2)->AdvToolBarCount(), 0);
+    EXPECT_EQ(pager->AdvPages(2)->AdvToolBarCount(), 3);
     ASSERT_EQ(pager->TabGroups()->Count(), 1);
     EXPECT_EQ(pager->TabGroups()->Items(0)->Caption(), QStringLiteral("Tools"));
     EXPECT_EQ(pager->TabGroupOfPage(7), 0);
@@ -108,7 +123,7 @@ TEST_F(RibbonDemo, TheHomePageShowsItsToolBarsSideBySideBelowTheTabStrip) {
     EXPECT_EQ(pager->ActivePage(), home);
     EXPECT_EQ(home->BoundsRect(), pager->GetPageRect());
     int x = 3;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < home->AdvToolBarCount(); ++i) {
         const AdvToolBar::TAdvToolBar* const toolBar = home->AdvToolBars(i);
         EXPECT_EQ(toolBar->Left(), x) << i;
         EXPECT_EQ(toolBar->Top(), 3) << i;
@@ -116,7 +131,7 @@ TEST_F(RibbonDemo, TheHomePageShowsItsToolBarsSideBySideBelowTheTabStrip) {
     }
     EXPECT_EQ(home->AdvToolBars(1)->Caption(), QStringLiteral("Font"));
     const QImage image = UiPixels::Render(form.get());
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < home->AdvToolBarCount(); ++i) {
         EXPECT_TRUE(ShowsButtons(image, home->AdvToolBars(i))) << i;
     }
     // The pager paints its caption band above the page.
@@ -139,19 +154,12 @@ TEST_F(RibbonDemo, NextPageShowsTheInsertPageAndHidesHome) {
     EXPECT_EQ(pager->ActivePageIndex(), 0) << "after the last page comes Home again";
 }
 
-// Narrowed with the slider, the tab strip scrolls and the Home page's toolbars shrink their
-// buttons; any that turn compact do so from the right.
-TEST_F(RibbonDemo, TheWidthSliderNarrowsTheRibbon) {
+// The width slider sizes the form, and follows the form when the user sizes it.
+TEST_F(RibbonDemo, TheWidthSliderAndTheFormFollowEachOther) {
     TDemoSlider* const slider = RibbonDemoWidthSlider(form.get());
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(pager->Width(), form->ClientWidth());
-    const bool scrollsAtFullWidth =
-        pager->RightScrollButton() != nullptr && pager->RightScrollButton()->Visible();
-    EXPECT_FALSE(scrollsAtFullWidth) << "all nine tabs fit the full width";
-    AdvToolBar::TAdvPage* const home = pager->AdvPages(0);
-    const int fullWidths = HomeToolBarsWidth();
-
-    // Dragged to the slider's left end in steps, as a user drags.
+    // Dragged to the left end in steps, as a user drags.
     const int y = slider->Height() / 2;
     UiInput::MousePress(slider, mbLeft, slider->ThumbCenter(slider->Position()), y);
     for (int x = slider->ThumbCenter(slider->Position()); x >= 0; x -= 20) {
@@ -159,34 +167,117 @@ TEST_F(RibbonDemo, TheWidthSliderNarrowsTheRibbon) {
     }
     UiInput::MouseMove(slider, 0, y, ssLeft);
     UiInput::MouseRelease(slider, mbLeft, 0, y);
+    EXPECT_EQ(form->ClientWidth(), RibbonDemoLayout::kNarrowestRibbon);
     EXPECT_EQ(pager->Width(), RibbonDemoLayout::kNarrowestRibbon);
-    const QImage narrow = UiPixels::Render(form.get());
+    form->SetClientWidth(500);
+    EXPECT_EQ(slider->Position(), 500);
+    EXPECT_EQ(pager->Width(), 500);
+    form->SetClientWidth(RibbonDemoLayout::kFormWidth + 100);
+    EXPECT_EQ(form->ClientWidth(), RibbonDemoLayout::kFormWidth + 100) << "wider than the slider";
+    EXPECT_EQ(slider->Position(), slider->Max());
+}
 
-    AdvToolBar::TAdvPageScrollButton* const right = pager->RightScrollButton();
-    ASSERT_NE(right, nullptr);
-    EXPECT_TRUE(right->Visible());
-    EXPECT_EQ(right->Left() + right->Width(), pager->GetTabsRect().Right);
-    const int firstTabLeft = pager->AdvPages(0)->TabLeft();
-    UiInput::Click(right, right->Width() / 2, right->Height() / 2);
-    EXPECT_LT(pager->AdvPages(0)->TabLeft(), firstTabLeft) << "the tabs moved left";
-    EXPECT_GT(pager->StartTabIndex(), 0);
-    ASSERT_NE(pager->LeftScrollButton(), nullptr);
-    EXPECT_TRUE(pager->LeftScrollButton()->Visible());
-
-    EXPECT_LT(HomeToolBarsWidth(), fullWidths);
-    for (int i = 0; i + 1 < home->AdvToolBarCount(); ++i) {
-        const AdvToolBar::TAdvToolBar* const toolBar = home->AdvToolBars(i);
-        EXPECT_LE(toolBar->Left() + toolBar->Width(), home->AdvToolBars(i + 1)->Left()) << i;
-        if (toolBar->Compact()) {
-            EXPECT_TRUE(home->AdvToolBars(i + 1)->Compact()) << "compact from the right " << i;
+// The first toolbar of the page that is compact, narrowing the form from the slider's width down
+// to the narrowest ribbon that still shows its pages; none when none turns compact.
+AdvToolBar::TAdvToolBar* NarrowUntilCompact(TDemoSlider* Slider, AdvToolBar::TAdvPage* Page) {
+    for (int width = Slider->Position(); width > kHideStateWidth; width -= 10) {
+        Slider->SetPosition(width);
+        for (int i = 0; i < Page->AdvToolBarCount(); ++i) {
+            if (Page->AdvToolBars(i)->Compact()) {
+                return Page->AdvToolBars(i);
+            }
         }
     }
-    const AdvToolBar::TAdvToolBar* const last = home->AdvToolBars(2);
-    EXPECT_LE(last->Left() + last->Width(), home->Width());
-    EXPECT_TRUE(ShowsButtons(narrow, last)) << "its buttons are drawn";
+    return nullptr;
+}
 
+// Narrowed step by step, the ribbon goes the whole way: its tabs scroll, its buttons drop their
+// captions, then show their glyphs alone, toolbars turn compact from the right; widened again,
+// everything is back.
+TEST_F(RibbonDemo, NarrowingShrinksTheButtonsAndMakesToolBarsCompact) {
+    TDemoSlider* const slider = RibbonDemoWidthSlider(form.get());
+    pager->SetActivePageIndex(kViewPage);
+    AdvToolBar::TAdvPage* const view = pager->AdvPages(kViewPage);
+    const int fullWidths = ToolBarsWidth(kViewPage);
+    std::set<TButtonSizeState> states;
+    bool compact = false;
+    bool tabsScrolled = false;
+    for (int width = slider->Max(); width > kHideStateWidth; width -= 10) {
+        slider->SetPosition(width);
+        ASSERT_EQ(pager->Width(), width);
+        tabsScrolled = tabsScrolled || (pager->RightScrollButton() != nullptr &&
+                                        pager->RightScrollButton()->Visible());
+        for (int i = 0; i < view->AdvToolBarCount(); ++i) {
+            AdvToolBar::TAdvToolBar* const toolBar = view->AdvToolBars(i);
+            if (i + 1 < view->AdvToolBarCount() && toolBar->Compact()) {
+                EXPECT_TRUE(view->AdvToolBars(i + 1)->Compact()) << "from the right " << width;
+            }
+            compact = compact || toolBar->Compact();
+            for (int c = 0; c < toolBar->ControlCount() && !toolBar->Compact(); ++c) {
+                if (auto* const button = dynamic_cast<TAdvGlowButton*>(toolBar->Controls(c))) {
+                    states.insert(button->ButtonSizeState());
+                }
+            }
+        }
+        const AdvToolBar::TAdvToolBar* const last = view->AdvToolBars(view->AdvToolBarCount() - 1);
+        EXPECT_LE(last->Left() + last->Width(), view->Width()) << width;
+    }
+    EXPECT_TRUE(tabsScrolled);
+    EXPECT_EQ(states, (std::set<TButtonSizeState>{bsGlyph, bsLabel, bsLarge}));
+    EXPECT_TRUE(compact);
+    const QImage narrow = UiPixels::Render(form.get());
+    for (int i = 0; i < view->AdvToolBarCount(); ++i) {
+        EXPECT_TRUE(ShowsButtons(narrow, view->AdvToolBars(i))) << i;
+    }
     slider->SetPosition(slider->Max());
-    EXPECT_EQ(HomeToolBarsWidth(), fullWidths) << "widened again, the toolbars are back";
+    EXPECT_EQ(ToolBarsWidth(kViewPage), fullWidths) << "widened again, the toolbars are back";
+}
+
+// Narrower still, the ribbon shows its caption band alone, with the demo's controls right
+// below it, and its pages again once it is wide enough.
+TEST_F(RibbonDemo, TheNarrowestRibbonShowsItsCaptionBandAlone) {
+    TDemoSlider* const slider = RibbonDemoWidthSlider(form.get());
+    const TControl* const controls = RibbonDemoControls(form.get());
+    ASSERT_NE(controls, nullptr);
+    const int height = pager->Height();
+    slider->SetPosition(RibbonDemoLayout::kNarrowestRibbon);
+    EXPECT_TRUE(pager->HideState());
+    EXPECT_LT(pager->Height(), height);
+    EXPECT_EQ(controls->Top(), pager->Height()) << "no empty band below the caption";
+    slider->SetPosition(slider->Max());
+    EXPECT_FALSE(pager->HideState());
+    EXPECT_EQ(pager->Height(), height);
+    EXPECT_EQ(controls->Top(), pager->Height());
+}
+
+// The compact toolbar's button opens its window with the toolbar's buttons.
+TEST_F(RibbonDemo, ACompactToolBarOpensItsWindow) {
+    pager->SetActivePageIndex(kViewPage);
+    AdvToolBar::TAdvToolBar* const compact =
+        NarrowUntilCompact(RibbonDemoWidthSlider(form.get()), pager->AdvPages(kViewPage));
+    ASSERT_NE(compact, nullptr);
+    TAdvCustomGlowButton* const button = compact->CompactButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Visible());
+    UiInput::Click(button, button->Width() / 2, button->Height() / 2);
+    ASSERT_NE(compact->CompactWindow(), nullptr);
+    EXPECT_TRUE(compact->CompactWindow()->Visible());
+    compact->HideCompactWindow();
+}
+
+// Moved below the ribbon, the quick access toolbar stays clear of the demo's controls, which
+// start where the ribbon now ends.
+TEST_F(RibbonDemo, TheQuickAccessToolBarBelowTheRibbonPushesTheControlsDown) {
+    const TControl* const controls = RibbonDemoControls(form.get());
+    ASSERT_NE(controls, nullptr);
+    const int top = controls->Top();
+    pager->SetShowQATBelow(true);
+    EXPECT_GT(controls->Top(), top);
+    EXPECT_EQ(controls->Top(), pager->BoundsRect().Bottom);
+    const TControl* const quickAccess = RibbonDemoQuickAccess(form.get());
+    EXPECT_LE(quickAccess->Top() + quickAccess->Height(), pager->Height());
+    pager->SetShowQATBelow(false);
+    EXPECT_EQ(controls->Top(), top);
 }
 
 // The caption and strip buttons, as a user sees them and uses them.
@@ -286,18 +377,74 @@ TEST_F(RibbonDemoButtons, MaximizeMaximizesTheFormAndShowsTheRestoreGlyph) {
     EXPECT_EQ(form->WindowState(), wsNormal);
 }
 
-TEST_F(RibbonDemoButtons, TonesOffice2013AndLunaSwitchTheLook) {
+// Each look button gives the whole look it names, whichever came before.
+TEST_F(RibbonDemoButtons, EachLookButtonSetsItsWholeLook) {
+    struct Look {
+        const char* button;
+        AdvToolBar::TToolBarStyle style;
+        bool tones;
+        AdvToolBar::TGroupStyle groups;
+        bool scenic;
+    };
+    const Look looks[] = {
+        {"Luna", AdvToolBar::bsOffice2007Luna, false, AdvToolBar::gsClassic, false},
+        {"Windows7", AdvToolBar::bsWindows7, false, AdvToolBar::gsClassic, true},
+        {"Office2013", AdvToolBar::bsOffice2013White, true, AdvToolBar::gsOffice2013, false},
+        {"Windows8", AdvToolBar::bsWindows8, true, AdvToolBar::gsWindows8, true},
+    };
+    for (const char* const before : {"Tones", "Office2013", "Windows7", "Luna"}) {
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(before) + " then " + look.button);
+            UiInput::Click(RibbonDemoButton(form.get(), before), 10, 10);
+            UiInput::Click(RibbonDemoButton(form.get(), look.button), 10, 10);
+            EXPECT_EQ(RibbonDemoStyler(form.get())->Style(), look.style);
+            EXPECT_EQ(pager->UsesColorTones(), look.tones);
+            EXPECT_EQ(pager->GroupStyle(), look.groups);
+            EXPECT_EQ(pager->Win7ScenicRibbon(), look.scenic);
+            EXPECT_EQ(RibbonDemoAppButton(form.get())->Flat(), look.tones) << "told the button";
+        }
+    }
     UiInput::Click(RibbonDemoButton(form.get(), "Tones"), 10, 10);
     EXPECT_TRUE(pager->Metro());
     EXPECT_EQ(pager->Color(), RibbonDemoTones().Background.BrushColor);
-    EXPECT_EQ(pager->PageAppearance()->Color(), RibbonDemoTones().Background.BrushColor);
-    UiInput::Click(RibbonDemoButton(form.get(), "Office2013"), 10, 10);
-    EXPECT_TRUE(pager->Office2013Look());
-    EXPECT_EQ(pager->GroupStyle(), AdvToolBar::gsOffice2013);
-    UiInput::Click(RibbonDemoButton(form.get(), "Luna"), 10, 10);
-    EXPECT_FALSE(pager->Office2013Look());
-    EXPECT_FALSE(pager->UsesColorTones());
-    EXPECT_FALSE(pager->Metro());
+    EXPECT_TRUE(RibbonDemoAppButton(form.get())->Flat());
+}
+
+// The application button stands left of the quick access toolbar in the caption band; the
+// ribbon shows and hides its key tip.
+TEST_F(RibbonDemo, TheApplicationButtonSitsInTheCaptionBandWithItsKeyTip) {
+    OfficeDemo::ZAreRavirUduvev* const button = RibbonDemoAppButton(form.get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Parent(), pager);
+    EXPECT_LE(button->Left() + button->Width(), RibbonDemoQuickAccess(form.get())->Left());
+    EXPECT_LE(button->Top() + button->Height(), pager->Caption()->Height());
+    SendMessage(button, CM_HINTSHOW, 1, 1);
+    ASSERT_NE(button->KeyTip(), nullptr);
+    EXPECT_TRUE(button->KeyTip()->Visible());
+    EXPECT_EQ(button->KeyTip()->Caption(), QStringLiteral("F"));
+    SendMessage(button, CM_HINTSHOW, 1, 0);
+    EXPECT_FALSE(button->KeyTip()->Visible());
+}
+
+// Closed from the demo's list and opened again, the new form's ribbon takes Ctrl+F1.
+TEST(RibbonDemoReopened, TheNewRibbonTakesCtrlF1) {
+    TemporaryRegistry config;
+    GdiplusSession gdiplus;
+    TOfficeDemoWindow window(nullptr);
+    ASSERT_TRUE(window.OpenDemo(QStringLiteral("Ribbon")));
+    window.LastOpened()->Close();
+    UiInput::ProcessEvents();
+    ASSERT_EQ(window.LastOpened(), nullptr);
+    ASSERT_TRUE(window.OpenDemo(QStringLiteral("Ribbon")));
+    TForm* const form = window.LastOpened();
+    UiInput::ShowForm(form);
+    AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form);
+    EXPECT_EQ(AdvToolBar::TAdvToolBarPager::RibbonKeyHookPager(), pager);
+    const bool expanded = pager->Expanded();
+    TButton* const next = RibbonDemoNextPageButton(form);
+    next->SetFocus();
+    UiInput::PressKey(next, VK_F1, ssCtrl);
+    EXPECT_NE(pager->Expanded(), expanded);
 }
 
 }  // namespace

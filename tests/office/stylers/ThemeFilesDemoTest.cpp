@@ -82,7 +82,7 @@ TEST_F(ThemeFilesDemo, SavedOnTheLeftAndLoadedOnTheRightRendersTheSame) {
     const QImage right = Right();
     EXPECT_EQ(left, right);
     EXPECT_TRUE(UiPixels::PixelIs(right, 10, 9, 0x60C0F0, 6)) << "the colour changed by hand";
-    UiPixels::Render(demo.get()).save(QStringLiteral("theme-files-form.png"));
+    UiPixels::KeepForALook(UiPixels::Render(demo.get()), "theme-files-form.png");
 }
 
 TEST_F(ThemeFilesDemo, CancelledDialogsChangeNothing) {
@@ -103,7 +103,7 @@ TEST_F(ThemeFilesDemo, FollowingTheOfficeThemeTurnsBothToItsPreset) {
               AdvToolBar::bsOffice2013LightGray);
     const QImage left = Left();
     EXPECT_EQ(left, Right());
-    left.save(QStringLiteral("theme-files-office2013.png"));
+    UiPixels::KeepForALook(left, "theme-files-office2013.png");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(OfficeStylesDemo, ChoosingEachPresetRepaintsThePanels) {
         painter.drawImage(x, y + 18, renders[style]);
     }
     painter.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral("office-styles-sheet.png")));
+    UiPixels::KeepForALook(sheet, "office-styles-sheet.png");
 }
 
 }  // namespace

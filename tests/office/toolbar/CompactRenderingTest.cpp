@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <vector>
 
 namespace {
@@ -77,13 +76,6 @@ protected:
         const AdvToolBar::TAdvToolBar* const last = toolBars_.back();
         return last->Left() + last->Width();
     }
-    // Saved for a look by eye when QV_DEMO_IMAGES names a folder.
-    static void Keep(const QImage& Image, const char* Name) {
-        const QByteArray folder = qgetenv("QV_DEMO_IMAGES");
-        if (!folder.isEmpty()) {
-            Image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(Name)));
-        }
-    }
 
     TImageList* images_ = nullptr;
     std::vector<AdvToolBar::TAdvToolBar*> toolBars_;
@@ -92,7 +84,7 @@ protected:
 TEST_F(CompactRendering, FullShrunkAndCompact) {
     const int full = UsedWidth();
     const QImage fullImage = UiPixels::Render(page_);
-    Keep(fullImage, "compact-1-full.png");
+    UiPixels::KeepForALook(fullImage, "compact-1-full.png");
     EXPECT_GT(UiPixels::CountPixels(fullImage, TRect(0, 0, full, 100), TColor(0x003060C0)),
               3 * 32 * 32 / 2)
         << "large glyphs in every toolbar";
@@ -106,7 +98,7 @@ TEST_F(CompactRendering, FullShrunkAndCompact) {
     const int shrunk = UsedWidth();
     EXPECT_LT(shrunk, full);
     const QImage shrunkImage = UiPixels::Render(page_);
-    Keep(shrunkImage, "compact-2-labels.png");
+    UiPixels::KeepForALook(shrunkImage, "compact-2-labels.png");
 
     AdvToolBar::TAdvToolBar* const editing = toolBars_.back();
     editing->SwitchCompact(true);
@@ -114,7 +106,7 @@ TEST_F(CompactRendering, FullShrunkAndCompact) {
     Arrange();
     EXPECT_LT(UsedWidth(), shrunk);
     const QImage compactImage = UiPixels::Render(page_);
-    Keep(compactImage, "compact-3-compact.png");
+    UiPixels::KeepForALook(compactImage, "compact-3-compact.png");
     TAdvGlowButton* const button = CompactButton(editing);
     const TPoint glyph = button->ClientToScreen(TPoint(button->Width() / 2, 36));
     const TPoint onPage = page_->ScreenToClient(glyph);
@@ -125,7 +117,7 @@ TEST_F(CompactRendering, FullShrunkAndCompact) {
     AdvToolBar::TCompactWindow* const popup = editing->CompactWindow();
     ASSERT_TRUE(popup->Visible());
     const QImage popupImage = UiPixels::Render(popup);
-    Keep(popupImage, "compact-4-popup.png");
+    UiPixels::KeepForALook(popupImage, "compact-4-popup.png");
     EXPECT_EQ(popupImage.width(), editing->SelfClone()->Width() + 2);
     EXPECT_GT(
         UiPixels::CountPixels(popupImage, TRect(0, 0, popupImage.width(), 80), TColor(0x0030A040)),

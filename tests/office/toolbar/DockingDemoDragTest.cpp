@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -39,13 +38,6 @@ protected:
     }
     void MoveTo(TPoint P) { UiInput::MouseMove(form.get(), P.X, P.Y, ssLeft); }
     void ReleaseAt(TPoint P) { UiInput::MouseRelease(form.get(), mbLeft, P.X, P.Y); }
-    // Saved for a look by eye when QV_DEMO_IMAGES names a folder.
-    static void Keep(const QImage& Image, const char* Name) {
-        const QByteArray folder = qgetenv("QV_DEMO_IMAGES");
-        if (!folder.isEmpty()) {
-            Image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(Name)));
-        }
-    }
 
     TemporaryRegistry config;  // the form keeps its layout in the configuration folder
     GdiplusSession gdiplus;
@@ -61,7 +53,8 @@ TEST_F(DockingDemoDrag, TheFloatingToolBarShowsWithTheForm) {
     EXPECT_TRUE(toolBar->FloatingWindow()->Visible());
     EXPECT_EQ(toolBar->FloatingRows(), 2);
     EXPECT_GE(toolBar->FloatingWindow()->Left(), form->Left() + form->Width());
-    Keep(UiPixels::Render(toolBar->FloatingWindow()), "docking-floating-start.png");
+    UiPixels::KeepForALook(UiPixels::Render(toolBar->FloatingWindow()),
+                           "docking-floating-start.png");
 }
 
 TEST_F(DockingDemoDrag, DraggedOutItFloatsIsReshapedAndDocksOnAnotherPanel) {
@@ -79,7 +72,7 @@ TEST_F(DockingDemoDrag, DraggedOutItFloatsIsReshapedAndDocksOnAnotherPanel) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Visible());
     const QImage floated = UiPixels::Render(window);
-    Keep(floated, "docking-dragged-out.png");
+    UiPixels::KeepForALook(floated, "docking-dragged-out.png");
     EXPECT_TRUE(UiPixels::PixelIs(floated, 1, window->Height() / 2, window->BorderColor()))
         << "the frame";
 
@@ -91,7 +84,7 @@ TEST_F(DockingDemoDrag, DraggedOutItFloatsIsReshapedAndDocksOnAnotherPanel) {
     window->Perform(WM_LBUTTONUP, 0, MakeMousePos(width - 12, 10));
     EXPECT_EQ(toolBar->FloatingRows(), rows + 1);
     EXPECT_LT(window->Width(), width);
-    Keep(UiPixels::Render(window), "docking-reshaped.png");
+    UiPixels::KeepForALook(UiPixels::Render(window), "docking-reshaped.png");
 
     // Dragged by its caption onto the top dock, it docks there.
     const TPoint caption(12, 6);
@@ -104,7 +97,7 @@ TEST_F(DockingDemoDrag, DraggedOutItFloatsIsReshapedAndDocksOnAnotherPanel) {
     EXPECT_EQ(toolBar->Parent(), top);
     EXPECT_EQ(toolBar->GetToolBarState(), AdvToolBar::tsDocked);
     EXPECT_EQ(toolBar->FloatingWindow(), nullptr);
-    Keep(UiPixels::Render(form.get()), "docking-docked-on-top.png");
+    UiPixels::KeepForALook(UiPixels::Render(form.get()), "docking-docked-on-top.png");
 }
 
 }  // namespace

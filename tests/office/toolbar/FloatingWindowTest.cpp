@@ -159,4 +159,24 @@ TEST_F(FloatingWindowTest, ClosingTheWindowHidesTheToolBarWhichStaysFloating) {
     EXPECT_EQ(toolBar->FloatingWindow(), w);
 }
 
+// A toolbar put into a floating window by hand is linked both ways, as one the toolbar floated
+// itself: the window fits around it, and closing the window hides it.
+TEST_F(FloatingWindowTest, AToolBarPlacedInAFloatingWindowLinksIt) {
+    auto* const window = new AdvToolBar::TFloatingWindow(form_.get());
+    auto* const placed = new ToolBar(form_.get());
+    placed->SetParent(window);
+    AddItem(placed, 0, 30);
+    AddItem(placed, 30, 30);
+    EXPECT_EQ(placed->FloatingWindow(), window);
+    EXPECT_EQ(window->AdvCustomToolBar(), placed);
+    EXPECT_EQ(placed->GetToolBarState(), AdvToolBar::tsFloating);
+    window->SetWindowSize();
+    const int frame = window->BorderWidth() + 1;
+    EXPECT_EQ(window->Width(), placed->Width() + 2 * frame);
+    EXPECT_EQ(window->Height(), placed->Height() + 2 * frame);
+    window->Show();
+    window->Perform(WM_CLOSE);
+    EXPECT_FALSE(placed->Visible());
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ToolBarButtonsDemo, IsListedWithItsButtons) {
     EXPECT_TRUE(Button("Left")->Down());
     // The vertical toolbar's buttons turn: longer than wide.
     EXPECT_GT(Button("Print")->Height(), Button("Print")->Width());
-    UiPixels::Render(form.get()).save(QStringLiteral("/tmp/toolbar-buttons-demo.png"));
+    UiPixels::KeepForALook(UiPixels::Render(form.get()), "toolbar-buttons-demo.png");
 }
 
 // An idle button shows the toolbar's gradient under it, which differs along the toolbar; the

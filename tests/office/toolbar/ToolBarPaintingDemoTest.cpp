@@ -43,8 +43,18 @@ TEST_F(ToolBarPaintingDemoTest, EveryToolBarIsInPlace) {
     EXPECT_TRUE(Bar("CaptionBar")->ShowCaption());
     AdvToolBar::TAdvToolBar* const floating = Bar("FloatingBar");
     EXPECT_EQ(floating->GetToolBarState(), AdvToolBar::tsFloating);
-    ASSERT_NE(floating->FloatingWindow(), nullptr);
-    EXPECT_TRUE(floating->FloatingWindow()->Visible());
+    AdvToolBar::TFloatingWindow* const window = floating->FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Visible());
+    // The window fits around its toolbar: the toolbar's size, its frame on each side.
+    EXPECT_EQ(window->AdvCustomToolBar(), floating);
+    const int frame = window->BorderWidth() + 1;
+    EXPECT_EQ(window->Width(), floating->Width() + 2 * frame);
+    EXPECT_EQ(window->Height(), floating->Height() + 2 * frame);
+    EXPECT_EQ(floating->BoundsRect().TopLeft(), TPoint(frame, frame));
+    // It goes with the form.
+    form->Hide();
+    EXPECT_FALSE(window->Visible());
 }
 
 TEST_F(ToolBarPaintingDemoTest, RightHandleLightsUpUnderTheMouse) {
