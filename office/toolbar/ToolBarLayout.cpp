@@ -631,6 +631,12 @@ void TAdvCustomToolBar::ItemRealigned(TControl* Control) {
     }
 }
 
+void TAdvCustomToolBar::FreeChildMoved(TControl* Child) {
+    if (dynamic_cast<TAdvCustomToolBarControl*>(Child) == nullptr) {
+        ItemRealigned(Child);
+    }
+}
+
 void TAdvCustomToolBar::ItemsRearranged() {
     // Buttons stretch to the toolbar's thickness, so a thickness an item passing through gave
     // it would stay: the items are measured again from the least thickness up.

@@ -153,6 +153,9 @@ protected:
     virtual void AlignControls(TControl* AControl, TRect& Rect);
     // The part of the client area the aligned children share.
     virtual void AdjustClientRect(TRect& Rect) {}
+    // A child that is neither aligned nor anchored moved or resized itself, outside any layout
+    // of this control: a control that places such children itself hears of it here.
+    virtual void FreeChildMoved(TControl* Child) {}
 
     // Painting into a device context (the window's own, or one a caller passed with
     // WM_PAINT): erase, the control's own paint, then the windowless children.

@@ -26,6 +26,10 @@ void TWinControl::AlignControl(TControl* AControl) {
     // A control that is neither aligned nor anchored changes nobody else's place.
     if (AControl != nullptr && AControl->Align() == alNone &&
         AControl->Anchors() == DefaultAnchors) {
+        if (alignLevel_ == 0 && (ControlState() & csAligning) == 0 &&
+            !HasState(csLoading | csDestroying)) {
+            FreeChildMoved(AControl);
+        }
         return;
     }
     if ((ControlState() & csAligning) != 0) {

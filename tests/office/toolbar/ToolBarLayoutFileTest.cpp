@@ -68,6 +68,18 @@ ToolBarGeometry GeometryOf(const AdvToolBar::TAdvCustomToolBar& ToolBar) {
     return geometry;
 }
 
+// Items follow each other without overlapping and end inside the toolbar.
+bool ItemsFitInARow(const ToolBarGeometry& Geometry) {
+    for (size_t i = 0; i < Geometry.items.size(); ++i) {
+        const int next =
+            i + 1 < Geometry.items.size() ? Geometry.items[i + 1].Left : Geometry.width;
+        if (Geometry.items[i].Right > next) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // After a layout is applied, and after the designed one is brought back, the toolbar is sized
 // and its items placed as on a toolbar built with those items.
 TEST_F(ToolBarLayoutFile, AppliedLayoutsLeaveTheToolBarAsIfBuiltWithItsItems) {
@@ -113,6 +125,10 @@ TEST_F(ToolBarLayoutFile, AppliedLayoutsLeaveTheToolBarAsIfBuiltWithItsItems) {
     }
     UiInput::ProcessEvents();
     EXPECT_EQ(GeometryOf(*toolBar).width, GeometryOf(*built).width) << "as painted";
+    for (AdvToolBar::TAdvToolBar* const painted : {toolBar, built}) {
+        EXPECT_TRUE(ItemsFitInARow(GeometryOf(*painted)))
+            << ::testing::PrintToString(GeometryOf(*painted));
+    }
 
     customizer->RestoreInitialLayout();
     EXPECT_EQ(GeometryOf(*toolBar), designed);
