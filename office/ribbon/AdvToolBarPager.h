@@ -298,6 +298,7 @@ public:
     void SetShowNonSelectedTabs(bool Value);
     TAntiAlias AntiAlias() const { return antiAlias_; }
     bool CanMove() const { return canMove_; }
+    void SetCanMove(bool Value) { canMove_ = Value; }
     TCaptionButtons CaptionButtons() const { return captionButtons_; }
     bool HidePagesOnDblClick() const { return hidePagesOnDblClick_; }
     bool EnableWheel() const { return enableWheel_; }
@@ -481,6 +482,9 @@ public:
     void QATPagerSized();
     void QATTabSettingsChanged();
     void QATTonesApplied(const TColorTones& Tones, TColor Background);
+    void QATTonesLeft();
+    // Its size, place and application icon in the look in force.
+    void PlaceQAT();
     void QATStylerChanged(int Code);
     void QATAeroVistaChanged(bool Value);
 

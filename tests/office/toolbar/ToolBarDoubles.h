@@ -186,6 +186,8 @@ public:
         ++arrangements;
         calls.push_back("ArrangePageToolBars");
     }
+    // It only counts its arrangements: its toolbars keep the heights they make themselves.
+    int ToolBarHeight() const override { return 0; }
     // The page is painted in one colour; the points asked are recorded.
     TColor PaintedPixel(TPoint Pos) override {
         sampledPixels.push_back(Pos);
