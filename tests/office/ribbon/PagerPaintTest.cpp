@@ -363,6 +363,22 @@ TEST_F(PagerPaint, TheTitleShowsTheDocumentThenTheApplicationInTheirColours) {
     EXPECT_GT(grouped.firstRed, band.Right);
 }
 
+// However narrow the caption, the two-colour title, cut to an ellipsis, ends before the
+// caption buttons.
+TEST_F(PagerPaint, ANarrowTitleNeverReachesTheCaptionButtons) {
+    AdvToolBar::TVistaTextBackground& caption = *styler->PagerCaption();
+    caption.SetTextColorExtended(TColor(0x00FF0000));  // blue
+    caption.SetTextColor(TColor(0x000000FF));          // red
+    pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
+    const int height = pager->GetCaptionRect().Bottom;
+    for (const int width : {600, 300, 240, 200, 170, 150, 130}) {
+        pager->SetBounds(0, 0, width, pager->Height());
+        const PaintedTitleColumns title = ScanPaintedTitle(Shot(), height);
+        const int buttons = pager->CaptionMinButton()->Left();
+        EXPECT_LT(std::max(title.lastBlue, title.lastRed), buttons) << width;
+    }
+}
+
 TEST_F(PagerPaint, TheActivePageCastsItsShadowOnTheStrip) {
     const AdvToolBar::TAdvPage& page = *pager->ActivePage();
     const int left = page.Left();
