@@ -156,6 +156,19 @@ TEST_F(GlowFaceColorsTest, SetByStateAndMixing) {
              return s;
          },
          true, 0x30},
+        {"the classic style too, in the middle of its group",
+         [](TGlowFaceInput& in) {
+             in.State = absDown;
+             in.Down = true;
+             in.Position = bpMiddle;
+             in.ComponentStyle = tsOffice2003Classic;
+         },
+         [&] {
+             TGlowColorSet s = S(GlowSet::Down);
+             s.BorderColor = S(GlowSet::Normal).BorderColor;
+             return s;
+         },
+         true, 0x30},
         {"but not under Office 2007",
          [](TGlowFaceInput& in) {
              in.State = absDown;
