@@ -5,7 +5,7 @@
 
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/PageFitSeam.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 

@@ -6,8 +6,8 @@
 
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/AdvStyleIF.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/StylerClients.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarTypes.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
@@ -112,7 +112,7 @@ public:
     TRect GetTabsRect() const;
     TRect GetPageRect() const;
     // The height of the quick access toolbar shown below the ribbon; 0 while it is not.
-    int QATBelowHeight() const;
+    int ShownQATBelowHeight() const;
     void AlignPages();
     void AlignPage(TAdvPage* Page);
 

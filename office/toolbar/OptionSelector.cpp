@@ -2,12 +2,12 @@
 
 #include "office/glow/AdvGlowButton.h"
 #include "office/menus/GradientBars.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "office/toolbar/ToolBarSeparator.h"

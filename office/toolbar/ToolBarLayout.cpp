@@ -2,10 +2,10 @@
 // or fixed toolbar, columns of three small glow buttons on a ribbon page, the size constraints
 // through which the dock panel's rows shrink and grow it, and the change of orientation.
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/ImageList.h"
