@@ -214,14 +214,15 @@ void TAdvCustomGlowButton::Paint() {
         doAutoSize_ = false;
     }
     DrawGlowButtonFace(Canvas(), params);
-    if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {
-        for (const TPoint& corner : OuterCorners(position_, Width(), Height())) {
-            PaintParentUnder(*this, dc, TRect(corner.X, corner.Y, corner.X + 1, corner.Y + 1));
-        }
-    }
     AfterPaint();
     if (OnDrawButton) {
         const TGlowButtonState drawn = state_ == absDown ? gsDown : hot_ ? gsHot : gsNormal;
         OnDrawButton(this, Canvas(), ClientRect(), drawn);
+    }
+    // Last, so that what the handlers drew keeps the rounded shape.
+    if (Parent() != nullptr && rounded_ && (!transparent_ || mouseEnter_ || down_ || hot_)) {
+        for (const TPoint& corner : OuterCorners(position_, Width(), Height())) {
+            PaintParentUnder(*this, dc, TRect(corner.X, corner.Y, corner.X + 1, corner.Y + 1));
+        }
     }
 }

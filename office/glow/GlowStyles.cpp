@@ -1,5 +1,6 @@
 #include "office/glow/GlowStyles.h"
 
+#include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowAppearance.h"
 
 #include <array>
@@ -179,4 +180,12 @@ void LoadGlowColorTones(TGlowButtonAppearance& Appearance, const TColorTones& To
                                  Tones.Selected.BorderColor);
     checked.ColorMirror = clNone;
     Appearance.SetSet(GlowSet::Checked, checked);
+}
+
+void RoundGlowButtonsOn(const TWinControl& Parent) {
+    for (int i = 0; i < Parent.ControlCount(); ++i) {
+        if (auto* const button = dynamic_cast<TAdvCustomGlowButton*>(Parent.Controls(i))) {
+            button->SetRounded(true);
+        }
+    }
 }

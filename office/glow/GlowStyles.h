@@ -6,6 +6,7 @@
 #include "gdiplus/AdvStyleIF.h"
 
 class TGlowButtonAppearance;
+class TWinControl;
 
 // TranspHover, TextColorChecked and the style's colours (the button adds the rest).
 void LoadGlowStyle(TGlowButtonAppearance& Appearance, TAdvStyle Style);
@@ -14,3 +15,5 @@ bool GlowStyleIsSquare(TAdvStyle Style);
 // The normal, hot, down, disabled and checked colours from the tones (the Foreground tone is
 // not used).
 void LoadGlowColorTones(TGlowButtonAppearance& Appearance, const TColorTones& Tones);
+// The glow buttons on Parent take back the rounded corners colour tones squared.
+void RoundGlowButtonsOn(const TWinControl& Parent);

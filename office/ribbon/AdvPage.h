@@ -5,7 +5,7 @@
 
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/PageFitSeam.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 
@@ -52,6 +52,7 @@ public:
     // ---- layout ----
     // Places the visible toolbars side by side, 3 pixels from the edges and apart.
     void ArrangePageToolBars() override;
+    int ToolBarHeight() const override { return autoPosition_ ? Height() - 6 : 0; }
     bool AutoPosition() const { return autoPosition_; }
     void SetAutoPosition(bool Value);
     // A visible page holds its layout until the last EndUpdate; a hidden page ignores both.
@@ -69,6 +70,8 @@ public:
     // The compact button of a compact toolbar whose window is Wnd, or none.
     TAdvCustomGlowButton* FindCompactButton(HWND Wnd) const;
     void UpdateToolBarTones();
+    // Every listed toolbar gives its controls the styler's look.
+    void RestyleToolBars();
     void UpdateCompactButtonStyles();
 
     // ---- fitting the toolbars into the page's width ----

@@ -1,6 +1,7 @@
 // The ribbon page's toolbars: the list in layout order, their places side by side, and what
 // the pager asks of them through the page.
 #include "office/glow/AdvGlowButton.h"
+#include "office/glow/GlowStyles.h"
 #include "office/ribbon/AdvPage.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "platform/ui/Messages.h"
@@ -160,7 +161,7 @@ void TAdvPage::ArrangePageToolBars() {
         if (!Designing() && !(toolBar->Visible() && toolBar->Width() > 0)) {
             continue;
         }
-        toolBar->SetBounds(x, 3, toolBar->Width(), Height() - 6);
+        toolBar->SetBounds(x, 3, toolBar->Width(), ToolBarHeight());
         FitCompactPartsToHeight(toolBar);
         x += toolBar->Width() + 3;
     }
@@ -236,6 +237,13 @@ TAdvCustomGlowButton* TAdvPage::FindCompactButton(HWND Wnd) const {
         }
     }
     return nullptr;
+}
+
+void TAdvPage::RestyleToolBars() {
+    for (int i = 0; i < AdvToolBarCount(); ++i) {
+        AdvToolBars(i)->ApplyStylerToControls();
+        RoundGlowButtonsOn(*AdvToolBars(i));
+    }
 }
 
 void TAdvPage::UpdateToolBarTones() {

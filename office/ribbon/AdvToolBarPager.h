@@ -6,8 +6,8 @@
 
 #include "gdiplus/AdvGDIPTypes.h"
 #include "gdiplus/AdvStyleIF.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/StylerClients.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarTypes.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
@@ -112,7 +112,7 @@ public:
     TRect GetTabsRect() const;
     TRect GetPageRect() const;
     // The height of the quick access toolbar shown below the ribbon; 0 while it is not.
-    int QATBelowHeight() const;
+    int ShownQATBelowHeight() const;
     void AlignPages();
     void AlignPage(TAdvPage* Page);
 
@@ -298,6 +298,7 @@ public:
     void SetShowNonSelectedTabs(bool Value);
     TAntiAlias AntiAlias() const { return antiAlias_; }
     bool CanMove() const { return canMove_; }
+    void SetCanMove(bool Value) { canMove_ = Value; }
     TCaptionButtons CaptionButtons() const { return captionButtons_; }
     bool HidePagesOnDblClick() const { return hidePagesOnDblClick_; }
     bool EnableWheel() const { return enableWheel_; }
@@ -481,6 +482,9 @@ public:
     void QATPagerSized();
     void QATTabSettingsChanged();
     void QATTonesApplied(const TColorTones& Tones, TColor Background);
+    void QATTonesLeft();
+    // Its size, place and application icon in the look in force.
+    void PlaceQAT();
     void QATStylerChanged(int Code);
     void QATAeroVistaChanged(bool Value);
 

@@ -3,7 +3,7 @@
 // hides itself one timer tick after it loses the activation.
 #pragma once
 
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/ui/Forms.h"
 
 #include <memory>

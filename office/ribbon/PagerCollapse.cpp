@@ -11,8 +11,8 @@ namespace AdvToolBar {
 
 namespace {
 
-// The strip the quick access toolbar takes below the ribbon.
-int QATStripHeight(const TAdvToolBarPager& Pager) {
+// How much taller the ribbon grows to show the quick access toolbar below it.
+int GrowthForQATBelow(const TAdvToolBarPager& Pager) {
     return Pager.Caption()->Height() - 2;
 }
 
@@ -27,7 +27,7 @@ bool KeyHeld(int VirtKey) {
 void TAdvToolBarPager::SetExpanded(bool Value) {
     const bool qatBelow =
         ShowQATBelow() && quickAccessToolBar_ != nullptr && quickAccessToolBar_->Visible();
-    const int strip = qatBelow ? QATStripHeight(*this) : 0;
+    const int strip = qatBelow ? GrowthForQATBelow(*this) : 0;
     if (Value && !expanded_) {
         HideFloatingRibbon();
         SetHeight(expandedHeight_ + strip);
@@ -58,7 +58,7 @@ void TAdvToolBarPager::SetShowQATBelow(bool Value) {
         return;
     }
     if (quickAccessToolBar_->Visible()) {
-        SetHeight(Height() + (Value ? QATStripHeight(*this) : -QATStripHeight(*this)));
+        SetHeight(Height() + (Value ? GrowthForQATBelow(*this) : -GrowthForQATBelow(*this)));
     }
     showQATBelow_ = Value;
     AlignPages();
@@ -75,7 +75,7 @@ void TAdvToolBarPager::QATVisibleChanged() {
     if (quickAccessToolBar_ == nullptr || !showQATBelow_) {
         return;
     }
-    const int strip = QATStripHeight(*this);
+    const int strip = GrowthForQATBelow(*this);
     SetHeight(Height() + (quickAccessToolBar_->Visible() ? strip : -strip));
 }
 

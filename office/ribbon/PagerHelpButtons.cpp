@@ -178,7 +178,7 @@ TRect TAdvToolBarPager::GetQATRect() const {
     }
     const TRect client = ClientRect();
     if (showQATBelow_) {
-        const int height = QATBelowHeight();
+        const int height = ShownQATBelowHeight();
         if (IsGlassRibbon(false) && GetWin7ScenicRibbonFlag()) {
             return {client.Left, client.Bottom - height, client.Right, client.Bottom};
         }

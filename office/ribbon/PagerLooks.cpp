@@ -58,6 +58,12 @@ void TAdvToolBarPager::StylerChanged(int Code) {
     QATStylerChanged(Code);
     if (!itones_) {
         DisableMetro();
+        // Its toolbars need not be known to the styler: they take the styler's buttons here.
+        if (Code == kStylerGeneralChange || Code == kStylerGlowButtonChanged) {
+            for (int i = 0; i < AdvPageCount(); ++i) {
+                AdvPages(i)->RestyleToolBars();
+            }
+        }
     }
 }
 

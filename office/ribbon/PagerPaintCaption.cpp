@@ -161,18 +161,27 @@ void TAdvToolBarPager::DrawTwoColorTitle(TCanvas& Canvas, TRect R, const String&
     // The document name leaves room for an ellipsis after it.
     const int right = R.Right;
     R.Right -= width(QStringLiteral("W..."));
-    TRect drawn;
-    DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, document,
-                    *ColoredFont(pc.Font(), pc.TextColorExtended()), true, true, antiAlias_, true,
-                    false, drawn);
-    R.Right = right;
     // The rest starts where it stands in the whole title, the space before it kept: the
     // width of the name with that space is the one before the "-" less the "-" (a width of
-    // the name alone loses its trailing space).
-    R.Left += width(document + QStringLiteral(" -")) - width(QStringLiteral("-"));
-    DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, rest,
-                    *ColoredFont(pc.Font(), pc.TextColor()), true, true, antiAlias_, true, false,
-                    drawn);
+    // the name alone loses its trailing space). A name cut to fit ends within its box, and
+    // the rest follows it there.
+    const int nameWidth =
+        std::min(width(document + QStringLiteral(" -")) - width(QStringLiteral("-")),
+                 std::max(R.Width(), 0));
+    TRect drawn;
+    // A box with no room draws nothing: text cut to nothing must not spill past it.
+    if (R.Width() > 0) {
+        DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, document,
+                        *ColoredFont(pc.Font(), pc.TextColorExtended()), true, true, antiAlias_,
+                        true, false, drawn);
+    }
+    R.Right = right;
+    R.Left += nameWidth;
+    if (R.Width() > 0) {
+        DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, rest,
+                        *ColoredFont(pc.Font(), pc.TextColor()), true, true, antiAlias_, true,
+                        false, drawn);
+    }
 }
 
 void TAdvToolBarPager::DrawOffice2013Caption() {

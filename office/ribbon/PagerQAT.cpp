@@ -1,5 +1,6 @@
 // What the pager tells its quick access toolbar: its size changes, the tones, the styler's
 // changes and the glass switch.
+#include "office/glow/GlowStyles.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/QuickAccessToolBar.h"
 
@@ -25,6 +26,17 @@ void TAdvToolBarPager::QATTonesApplied(const TColorTones& Tones, TColor Backgrou
     }
     quickAccessToolBar_->SetColor(Background);
     quickAccessToolBar_->ApplyColorTones(Tones);
+    PlaceQAT();
+}
+
+void TAdvToolBarPager::QATTonesLeft() {
+    if (quickAccessToolBar_ != nullptr) {
+        RoundGlowButtonsOn(*quickAccessToolBar_);
+        PlaceQAT();
+    }
+}
+
+void TAdvToolBarPager::PlaceQAT() {
     quickAccessToolBar_->UpdateAppIcon();
     quickAccessToolBar_->UpdateSize();
     quickAccessToolBar_->UpdateControlPositions(false);

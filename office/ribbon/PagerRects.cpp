@@ -73,7 +73,7 @@ TRect TAdvToolBarPager::GetPageRect() const {
         rect.Top += caption_->Height();
     }
     rect.Top += tabSettings_->Height();
-    rect.Bottom -= QATBelowHeight();
+    rect.Bottom -= ShownQATBelowHeight();
     const int border = GetPageBorder();
     rect.Left += border + pageLeftMargin_;
     rect.Right -= border + pageRightMargin_;
@@ -89,7 +89,7 @@ TRect TAdvToolBarPager::GetPageRect() const {
     return rect;
 }
 
-int TAdvToolBarPager::QATBelowHeight() const {
+int TAdvToolBarPager::ShownQATBelowHeight() const {
     if (!showQATBelow_ || quickAccessToolBar_ == nullptr || !quickAccessToolBar_->Visible()) {
         return 0;
     }

@@ -188,6 +188,11 @@ void TAdvToolBarPager::DisableMetro() {
     if (auto* const form = dynamic_cast<TAdvToolBarForm*>(Parent())) {
         form->DisableMetro();
     }
+    // The tabs are measured in the styler's look again, the pages take back their border and
+    // the quick access toolbar its place after the application button.
+    UpdateTabs();
+    HandleSize();
+    QATTonesLeft();
     for (int i = 0; i < AdvPageCount(); ++i) {
         AdvPages(i)->UpdateCompactButtonStyles();
     }

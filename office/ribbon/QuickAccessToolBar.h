@@ -8,7 +8,7 @@
 
 #include "gdiplus/AdvStyleIF.h"
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/CustomControl.h"
 

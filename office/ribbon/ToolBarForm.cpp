@@ -368,6 +368,8 @@ void TAdvToolBarForm::DisableMetro() {
         return;
     }
     itones_ = false;
+    // The Office 2013 look ends with the tones: the form takes back its own frame.
+    office2013_ = false;
     isAeroVista_ = oldAeroVista_;
     GlassFrame()->SetEnabled(oldGlassFrameEnabled_);
     formBorderWidth_ = oldBorderWidth_;

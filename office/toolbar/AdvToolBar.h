@@ -586,6 +586,8 @@ private:
     void TakeStylerLook(TAdvCustomGlowButton* Button) const;
     void CalcRowsLayout(int Rows, bool VisibleOnly, int& Height, int& Width) const;
     void UpdateHorizontalSize(int Lead);
+    // The height a host gives the toolbar whatever its items are; 0 for none.
+    int GivenThickness() const;
     void UpdateVerticalSize(int Lead);
     int LeastLength() const;
     void SetConstraintsForLength();

@@ -1,12 +1,13 @@
 #include "office/toolbar/OptionSelector.h"
 
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/menus/GradientBars.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "office/toolbar/ToolBarSeparator.h"
@@ -294,6 +295,16 @@ void TControlSelectorPanel::WndProc(TMessage& Message) {
     } else if (Message.Msg == CM_MOUSELEAVE) {
         MouseLeft();
     }
+}
+
+void TControlSelectorPanel::TakeItemColors(const TRootItem& Root) {
+    ItemColorHot = Root.GetHoverColor(0);
+    ItemColorHotTo = Root.GetHoverColor(1);
+    ItemColorDown = Root.GetSelectedColor(0);
+    ItemColorDownTo = Root.GetSelectedColor(1);
+    ItemTextColor = Root.Font()->Color();
+    ItemTextColorHot = Root.HoverTextColor();
+    ItemTextColorDown = Root.SelectedTextColor();
 }
 
 void TControlSelectorPanel::TakeItemColors(const TButtonAppearance& Look) {

@@ -12,6 +12,7 @@
 
 class TCanvas;
 class TPopupMenu;
+class TRootItem;
 class TTimer;
 
 namespace AdvToolBar {
@@ -99,6 +100,8 @@ public:
     TColor ItemTextColorDown = clBlack;
     // The entries' hot, down and text colours from a styler's button look.
     void TakeItemColors(const TButtonAppearance& Look);
+    // ... or from a menu styler's root item, for the drop-down of a menu bar.
+    void TakeItemColors(const TRootItem& Root);
 
     void ShowAddAndRemovePopup();
     void HideAddAndRemovePopup();

@@ -1,8 +1,8 @@
 // The toolbar button's content: where glyph and caption sit for the four glyph positions,
 // flat and turned, the shade under a hot glyph, the three glyph sources and the caption, also
 // rotated and in the disabled look.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarImages.h"
 #include "office/toolbar/ToolBarText.h"

@@ -1,9 +1,9 @@
 // The toolbar button's interaction: the hot look with its un-hot timer, the press tracking
 // of the main part, the drop-down section with its menu, and the click.
 #include "office/menus/AdvPopupMenu.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/Timer.h"

@@ -1,7 +1,7 @@
 // The toolbar button's face: the colour set of its state, background, border, the frame while
 // its menu is open and the drop-down arrow; the content is drawn on top of it.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarAppearances.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "office/toolbar/ToolBarShapes.h"

@@ -2,7 +2,7 @@
 // ones beside or above and below them, by the row of items they sit in.
 #include "office/toolbar/AdvToolBar.h"
 
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,7 +1,7 @@
 // The toolbar button's size from its content and host, the grey shade under a hot glyph, and
 // the disabled glyph made from the normal one.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarText.h"
 #include "platform/graphics/Bitmap.h"

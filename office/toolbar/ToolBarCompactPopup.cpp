@@ -1,9 +1,9 @@
 // The compact button's popup seen from the toolbar: opening it below the button with the
 // clone grown back to its full layout, closing it, and what follows its closing.
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/Messages.h"

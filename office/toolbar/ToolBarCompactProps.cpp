@@ -2,9 +2,9 @@
 // and close query), the large-button height rule, and the checks the page and the popup ask.
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/ui/Messages.h"
 
 namespace AdvToolBar {

@@ -2,9 +2,9 @@
 // down (large to label to glyph) or up, starting at its right end. Each step also has a
 // measure that changes nothing, so the page can choose which toolbar steps next.
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,11 +1,11 @@
 // Creation, destruction, loading and the free notifications of the toolbar.
 #include "gdiplus/AdvHintInfo.h"
 #include "gdiplus/GDIPicture.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/PositionStore.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarPersistence.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"

@@ -1,11 +1,11 @@
 // A toolbar floating in its own window: making it float, moving the window, docking it again,
 // and the window following the visibility of the form the toolbar came from.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"

@@ -1,11 +1,11 @@
 // The toolbar's item list: items join by becoming children of the toolbar and are kept in
 // visual order (by Left, by Top on a vertical toolbar).
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarControl.h"
 
 namespace AdvToolBar {

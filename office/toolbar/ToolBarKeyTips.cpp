@@ -5,7 +5,7 @@
 #include "office/toolbar/PopupWindows.h"
 
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 
 #include <memory>
 

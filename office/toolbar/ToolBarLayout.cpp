@@ -2,10 +2,10 @@
 // or fixed toolbar, columns of three small glow buttons on a ribbon page, the size constraints
 // through which the dock panel's rows shrink and grow it, and the change of orientation.
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarSeparator.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/ImageList.h"
@@ -450,9 +450,26 @@ void TAdvCustomToolBar::UpdateHorizontalSize(int Lead) {
     if (showCaption_) {
         thickness += captionHeight_;
     }
+    if (const int given = GivenThickness(); given > 0) {
+        thickness = given;
+    }
     if (thickness != Height()) {
         SetHeight(thickness);
     }
+}
+
+// The clone in a compact popup is as high as the toolbar it stands for. A page that places
+// its toolbars gives them their height: their large buttons take theirs from it, so a height
+// made from the items would keep the buttons at the size they first had.
+int TAdvCustomToolBar::GivenThickness() const {
+    if (HasState(csDesigning)) {
+        return 0;
+    }
+    if (selfClone_ != nullptr && dynamic_cast<TCompactWindow*>(Parent()) != nullptr) {
+        return selfClone_->Height();
+    }
+    const auto* const page = dynamic_cast<const IRibbonPage*>(Parent());
+    return page != nullptr ? page->ToolBarHeight() : 0;
 }
 
 void TAdvCustomToolBar::UpdateVerticalSize(int Lead) {

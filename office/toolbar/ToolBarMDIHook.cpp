@@ -2,8 +2,8 @@
 // shows the MDI buttons, so that the toolbar repaints whenever the form's window changes. The
 // replaced procedure is the toolbar's own link of the form's procedure chain: other parties
 // hooking the same form keep theirs, whatever order the links are removed in.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarMDI.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/ui/Forms.h"

@@ -1,5 +1,6 @@
 // The toolbar's side of the option drop-down: making and filling it with the hidden items,
 // and placing it below the right handle.
+#include "office/menus/AdvMenuStyler.h"
 #include "office/menus/AdvPopupMenu.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
@@ -77,7 +78,9 @@ void TAdvCustomToolBar::PrepareOptionDropDown() {
     panel.SetTextAutoOptionMenu(TextAutoOptionMenu);
     panel.SetTextOptionMenu(TextOptionMenu);
     panel.SetAdvToolBar(this);
-    if (currentToolBarStyler_ != nullptr) {
+    if (currentToolBarStyler_ != nullptr && menu_ != nullptr) {
+        panel.TakeItemColors(*currentToolBarStyler_->CurrentAdvMenuStyler()->RootItem());
+    } else if (currentToolBarStyler_ != nullptr) {
         panel.TakeItemColors(*currentToolBarStyler_->ButtonAppearance());
     }
     optionWindow_->SetOptionsPanel(&panel);

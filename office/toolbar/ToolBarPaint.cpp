@@ -1,12 +1,12 @@
 // The toolbar's own painting: the order of the steps, where the toolbar sits (ribbon page, tab
 // group, colour tones, hover look), the bevel, the cut corners and the border. The caption
 // bars, background and handles have files of their own.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/TabAppearances.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "office/toolbar/ToolBarPaintColors.h"
 

@@ -1,10 +1,10 @@
 // The toolbar's background: its colours (styler, full size, tab group, hover, colour tones),
 // the fill (gradient, the ribbon's two-part look, one band per floating row) and the picture.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/GroupAppearances.h"
 #include "office/stylers/RibbonAppearances.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "office/toolbar/ToolBarGradients.h"

@@ -3,12 +3,12 @@
 // across or turned along a vertical toolbar.
 #include "office/menus/AdvMenuStyler.h"
 #include "office/menus/GradientBars.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/GroupAppearances.h"
 #include "office/stylers/RibbonAppearances.h"
 #include "office/stylers/TabAppearances.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "office/toolbar/ToolBarGradients.h"
 #include "office/toolbar/ToolBarPaintColors.h"

@@ -2,12 +2,12 @@
 // chevron and option arrow, and the option indicator in a ribbon toolbar's caption.
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowAppearance.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/RibbonAppearances.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarColors.h"
 #include "office/toolbar/ToolBarFaces.h"
 #include "office/toolbar/ToolBarGradients.h"

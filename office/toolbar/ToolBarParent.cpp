@@ -1,9 +1,9 @@
 // The toolbar's parents: docking into a dock panel, floating in its window, fixed anywhere
 // else; and the styler that follows from the parent.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/ui/SizeConstraints.h"
 
 namespace AdvToolBar {

@@ -6,7 +6,7 @@
 #include "office/toolbar/ToolBarFocus.h"
 
 #include "office/glow/AdvGlowButton.h"
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/core/DbgList.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/Messages.h"

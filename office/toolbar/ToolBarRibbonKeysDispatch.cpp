@@ -3,7 +3,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
 
-#include "office/ribbon/RibbonHosts.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "office/toolbar/ToolBarSeparator.h"
 
-#include "office/ribbon/RibbonHosts.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/graphics/Canvas.h"
 
 namespace AdvToolBar {

@@ -3,10 +3,10 @@
 #include "gdiplus/AdvStyleIF.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowAppearance.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarContainer.h"
 #include "office/toolbar/ToolBarUnit.h"
 

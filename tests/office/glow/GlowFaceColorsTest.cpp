@@ -52,6 +52,11 @@ TEST_F(GlowFaceColorsTest, SetByStateAndMixing) {
         bool downState;
         TColor font;
     };
+    const auto downWithNormalBorder = [&] {
+        TGlowColorSet s = S(GlowSet::Down);
+        s.BorderColor = S(GlowSet::Normal).BorderColor;
+        return s;
+    };
     const Case cases[] = {
         {"at rest", [](TGlowFaceInput&) {}, [&] { return S(GlowSet::Normal); }, false, 0x10},
         {"hot", [](TGlowFaceInput& in) { in.Hot = true; }, [&] { return S(GlowSet::Hot); }, true,
@@ -150,12 +155,15 @@ TEST_F(GlowFaceColorsTest, SetByStateAndMixing) {
              in.Position = bpLeft;
              in.ComponentStyle = tsOffice2003Olive;
          },
-         [&] {
-             TGlowColorSet s = S(GlowSet::Down);
-             s.BorderColor = S(GlowSet::Normal).BorderColor;
-             return s;
+         downWithNormalBorder, true, 0x30},
+        {"the classic style too, in the middle of its group",
+         [](TGlowFaceInput& in) {
+             in.State = absDown;
+             in.Down = true;
+             in.Position = bpMiddle;
+             in.ComponentStyle = tsOffice2003Classic;
          },
-         true, 0x30},
+         downWithNormalBorder, true, 0x30},
         {"but not under Office 2007",
          [](TGlowFaceInput& in) {
              in.State = absDown;

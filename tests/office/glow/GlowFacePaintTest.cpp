@@ -112,6 +112,10 @@ TEST_F(GlowFacePaint, RadialUpperHalfGlowsFromTheMiddleOfTheTopEdge) {
     EXPECT_TRUE(PixelIs(image, 0, 0, clWhite)) << "outside the ellipse: solid A";
     EXPECT_TRUE(PixelIs(image, 50, 0, 0x0000FF, 24)) << "B at the centre";
     EXPECT_GT(PixelAt(image, 50, 15) & 0xFF00, 0x0000) << "towards A further down";
+    // The ellipse is as high as the half, raised by half its height less 2: its foot is on
+    // row 12.
+    EXPECT_FALSE(PixelIs(image, 50, 11, clWhite)) << "inside the ellipse";
+    EXPECT_TRUE(PixelIs(image, 50, 12, clWhite)) << "below its foot";
 }
 
 TEST(GlowFaceGeometry, PartsAndLayout) {

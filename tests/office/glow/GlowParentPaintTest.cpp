@@ -1,5 +1,6 @@
 // What of the parent a glow button shows: its rounded corners by group position, and the
 // whole face of a transparent button at rest.
+#include "platform/graphics/Canvas.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ TEST_F(GlowParentPaint, RoundedCornersShowTheParentByGroupPosition) {
     button->SetRounded(false);
     EXPECT_EQ(CornersShowingTheParent(), (std::vector<bool>{false, false, false, false}))
         << "no repair for square corners";
+}
+
+// What the owner draws over the whole face keeps the rounded shape.
+TEST_F(GlowParentPaint, TheCornersAreRepairedAfterTheOwnerDrew) {
+    button->OnDrawButton = [](TObject*, TCanvas* Canvas, TRect R, TGlowButtonState) {
+        Canvas->Brush()->SetColor(clRed);
+        Canvas->FillRect(R);
+    };
+    button->Invalidate();
+    EXPECT_EQ(CornersShowingTheParent(), (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(GlowParentPaint, TransparentButtonAtRestShowsItsParent) {

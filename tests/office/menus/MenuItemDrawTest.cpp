@@ -302,6 +302,8 @@ TEST_F(MenuItemDraw, DefaultItemsBoldByGdiAndRegularByGdiPlus) {
     ASSERT_EQ(recorder.Records().size(), 1u);
     EXPECT_EQ(recorder.Records()[0].operation, "GdipDrawString");
     EXPECT_EQ(recorder.Records()[0].text, "Open");
+    EXPECT_EQ(recorder.Records()[0].geometry.boundingRect().left(), styler()->IconBar()->Size() + 8)
+        << "the caption stands 8 pixels after the icon column";
     // Smoothed: ink in shades between the text and the background.
     const int shades = Inked(kCaption, kPopupBackground) - Count(kCaption, clWindowText);
     EXPECT_GT(shades, 0);

@@ -52,11 +52,12 @@ struct MeasureBench {
     TSize Measure(TMenuItem* Item) {
         canvas_->Font()->SetHeight(-10);
         int width = 50;
-        int height = 20;
+        int height = defaultHeight_;
         Item->OnMeasureItem(Item, canvas_, width, height);
         return TSize{width, height};
     }
 
+    int defaultHeight_ = 20;  // the platform's measure of the item
     SizedTextMetrics fake_;
     ScopedTextMetrics metrics_;
     TBitmap bitmap_;
@@ -77,6 +78,8 @@ TEST(MenuItemMeasure, SizesByKindPictureShortcutAndNotes) {
     const Case table[] = {
         // 24 + 15 + 40 + 7 + 17; (20 - 3 + 2) made even.
         {"plain popup item", [](MeasureBench&) {}, false, {103, 20}},
+        // (21 - 3 + 2) is even already.
+        {"odd platform height", [](MeasureBench& t) { t.defaultHeight_ = 21; }, false, {103, 20}},
         {"image list raises the height",
          [](MeasureBench& t) { t.menu_.SetImages(&t.images_); },
          false,

@@ -60,6 +60,10 @@ TEST_F(PageGlow, MovingToAnotherTabFadesTheFirstAndLightsTheSecond) {
     clock.Advance(20);
     EXPECT_EQ(pager->AdvPages(kInsert)->StepHover(), 40);
     EXPECT_EQ(pager->AdvPages(kView)->StepHover(), 20);
+
+    pager->AdvPages(kInsert)->SetTabEnabled(false);
+    MoveTo(TabCenter(kInsert));
+    EXPECT_EQ(pager->HotPageIndex(), -1) << "a disabled tab never becomes hot";
 }
 
 TEST_F(PageGlow, NoTimerUnderTonesOrWithoutGlowSpeed) {

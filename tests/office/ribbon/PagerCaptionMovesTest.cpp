@@ -160,6 +160,10 @@ TEST_F(PagerCaptionMoves, APressOverATabGroupOrATabMovesNothing) {
         UiInput::MouseRelease(pager, mbLeft, at.X, at.Y);
     }
     EXPECT_TRUE(moves.empty());
+    pager->SetCanMove(false);
+    PressCaption(CaptionPoint());
+    UiInput::MouseRelease(pager, mbLeft, CaptionPoint().X, CaptionPoint().Y);
+    EXPECT_TRUE(moves.empty()) << "nor a press on the caption of a ribbon that cannot move";
 }
 
 TEST_F(PagerCaptionMoves, DraggingAMaximizedOffice2013CaptionRestoresTheForm) {

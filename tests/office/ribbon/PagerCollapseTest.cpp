@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,43 @@ TEST_F(PagerCollapse, CollapsingTwiceFiresOnceAndRefreshesTheGlyphEachTime) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// Whether a chevron glyph points up: its tip, in the middle column, stands above the ends of
+// its arms. Ink is whatever differs from the corner pixel.
+bool PointsUp(const QImage& Glyph) {
+    const QRgb paper = Glyph.pixel(0, 0);
+    const auto topInk = [&](int X) {
+        for (int y = 0; y < Glyph.height(); ++y) {
+            if (Glyph.pixel(X, y) != paper) {
+                return y;
+            }
+        }
+        return -1;
+    };
+    int left = 0;
+    while (left < Glyph.width() && topInk(left) < 0) {
+        ++left;
+    }
+    int right = Glyph.width() - 1;
+    while (right > left && topInk(right) < 0) {
+        --right;
+    }
+    return topInk((left + right) / 2) < topInk(left);
+}
+
+// Expanded, the button shows the chevron that folds the ribbon up; collapsed, the one that
+// opens it down.
+TEST_F(PagerCollapse, TheExpandCollapseGlyphPointsTheWayTheRibbonWillGo) {
+    for (const auto& [name, up] :
+         {std::pair{"ATBECUP_BTN", true}, std::pair{"ATBECUPF_BTN", true},
+          std::pair{"ATBECDOWN_BTN", false}, std::pair{"ATBECDOWNF_BTN", false}}) {
+        EXPECT_EQ(PointsUp(ResourceImage(name)), up) << name;
+    }
+    pager->SetShowExpandCollapsButton(true);
+    EXPECT_TRUE(PointsUp(ButtonGlyph())) << "expanded";
+    pager->Collaps();
+    EXPECT_FALSE(PointsUp(ButtonGlyph())) << "collapsed";
+}
+
 TEST_F(PagerCollapse, TheExpandCollapseButtonTogglesUnlessTheFloatingRibbonShows) {
     pager->SetShowExpandCollapsButton(true);
     ClickExpCollapsButton();
@@ -124,20 +162,26 @@ TEST_F(PagerCollapse, TheExpandCollapseButtonTogglesUnlessTheFloatingRibbonShows
 TEST_F(PagerCollapse, HideStateShowsTheCaptionBandAloneAndComesBack) {
     auto* const appButton = new RibbonDoubles::ZAreRavirUduvev(form_.get());
     appButton->SetParent(pager);
+    auto* const quickAccess = new AdvToolBar::TAdvQuickAccessToolBar(form_.get());
+    quickAccess->SetParent(pager);
     pager->SetHideState(true);
     EXPECT_TRUE(pager->HideState());
     EXPECT_EQ(pager->Height(), pager->Caption()->Height());
     EXPECT_FALSE(appButton->Visible());
+    EXPECT_FALSE(quickAccess->Visible());
     pager->SetHideState(true);
     EXPECT_EQ(pager->Height(), pager->Caption()->Height()) << "unchanged: nothing saved again";
     pager->SetHideState(false);
     EXPECT_EQ(pager->Height(), 149);
     EXPECT_TRUE(appButton->Visible());
+    EXPECT_TRUE(quickAccess->Visible());
 
     appButton->Hide();
+    quickAccess->Hide();
     pager->SetHideState(true);
     pager->SetHideState(false);
     EXPECT_FALSE(appButton->Visible()) << "a hidden button stays hidden";
+    EXPECT_FALSE(quickAccess->Visible()) << "and a hidden toolbar";
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(PagerModel, AQuickAccessToolBarChildIsTracked) {
     auto* const qat = new AdvToolBar::TAdvQuickAccessToolBar(form_.get());
     qat->SetParent(pager);
     EXPECT_EQ(pager->QuickAccessToolBar(), qat);
-    EXPECT_EQ(pager->QATBelowHeight(), 0) << "shown in the caption";
+    EXPECT_EQ(pager->ShownQATBelowHeight(), 0) << "shown in the caption";
     qat->SetParent(nullptr);
     EXPECT_EQ(pager->QuickAccessToolBar(), nullptr);
 }

@@ -90,6 +90,15 @@ protected:
         page.SetShadowColor(kPaintPageShadow);
     }
 
+    // The demo's title, the document name in blue and the rest in red; the caption's height.
+    int ShowTwoColourTitle() {
+        AdvToolBar::TVistaTextBackground& caption = *styler->PagerCaption();
+        caption.SetTextColorExtended(TColor(0x00FF0000));  // blue
+        caption.SetTextColor(TColor(0x000000FF));          // red
+        pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
+        return pager->GetCaptionRect().Bottom;
+    }
+
     QImage Shot() {
         pager->Invalidate();
         return UiPixels::Render(pager);
@@ -320,11 +329,7 @@ PaintedTitleColumns ScanPaintedTitle(const QImage& Image, int Height) {
 }
 
 TEST_F(PagerPaint, TheTitleShowsTheDocumentThenTheApplicationInTheirColours) {
-    AdvToolBar::TVistaTextBackground& caption = *styler->PagerCaption();
-    caption.SetTextColorExtended(TColor(0x00FF0000));  // blue
-    caption.SetTextColor(TColor(0x000000FF));          // red
-    pager->Caption()->SetCaption(QStringLiteral("Document1 - Ribbon Demo"));
-    const int height = pager->GetCaptionRect().Bottom;
+    const int height = ShowTwoColourTitle();
     const PaintedTitleColumns two = ScanPaintedTitle(Shot(), height);
     ASSERT_GE(two.firstBlue, 0);
     ASSERT_GE(two.firstRed, 0);
@@ -361,6 +366,18 @@ TEST_F(PagerPaint, TheTitleShowsTheDocumentThenTheApplicationInTheirColours) {
     pager->GetTabGroupRect(0, left, band, right);
     const PaintedTitleColumns grouped = ScanPaintedTitle(Shot(), height);
     EXPECT_GT(grouped.firstRed, band.Right);
+}
+
+// However narrow the caption, the two-colour title, cut to an ellipsis, ends before the
+// caption buttons.
+TEST_F(PagerPaint, ANarrowTitleNeverReachesTheCaptionButtons) {
+    const int height = ShowTwoColourTitle();
+    for (const int width : {600, 300, 240, 200, 170, 150, 130}) {
+        pager->SetBounds(0, 0, width, pager->Height());
+        const PaintedTitleColumns title = ScanPaintedTitle(Shot(), height);
+        const int buttons = pager->CaptionMinButton()->Left();
+        EXPECT_LT(std::max(title.lastBlue, title.lastRed), buttons) << width;
+    }
 }
 
 TEST_F(PagerPaint, TheActivePageCastsItsShadowOnTheStrip) {

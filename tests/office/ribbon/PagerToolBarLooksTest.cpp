@@ -1,8 +1,8 @@
 // The pager and page as the toolbars on them see them: the tab group of a page with its look,
 // the page shown, and the colour a page paints.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/ribbon/TabGroups.h"
 #include "office/stylers/RibbonAppearances.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <gtest/gtest.h>

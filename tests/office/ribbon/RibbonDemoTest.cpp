@@ -280,6 +280,19 @@ TEST_F(RibbonDemo, TheQuickAccessToolBarBelowTheRibbonPushesTheControlsDown) {
     EXPECT_EQ(controls->Top(), top);
 }
 
+// The ribbon lays out once: as first shown, its large buttons fill the page toolbars' height,
+// and narrowing and widening it again changes no pixel.
+TEST_F(RibbonDemo, TheFirstLayoutIsTheSettledOne) {
+    const AdvToolBar::TAdvToolBar* const clipboard = pager->AdvPages(0)->AdvToolBars(0);
+    const TControl* const paste = clipboard->Controls(0);
+    EXPECT_EQ(paste->Height(), clipboard->Height() - (clipboard->CaptionHeight() + 5));
+    const QImage first = UiPixels::Render(form.get());
+    TDemoSlider* const slider = RibbonDemoWidthSlider(form.get());
+    slider->SetPosition(slider->Min());
+    slider->SetPosition(slider->Max());
+    EXPECT_TRUE(UiPixels::Render(form.get()) == first);
+}
+
 // The caption and strip buttons, as a user sees them and uses them.
 class RibbonDemoButtons : public RibbonDemo {
 protected:

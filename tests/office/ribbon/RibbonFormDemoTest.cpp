@@ -8,6 +8,8 @@
 #include "office/glow/GlowTypes.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/ToolBarForm.h"
+#include "office/stylers/OfficeStyler.h"
+#include "office/stylers/ToolBarStyles.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/Button.h"
@@ -17,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -89,6 +93,53 @@ TEST_F(RibbonFormDemo, DockPanelSwapsTheRibbonAndTheDockPanel) {
     EXPECT_EQ(pager->Parent(), form.get());
     EXPECT_EQ(dock->Parent(), nullptr);
     EXPECT_TRUE(ribbonForm->SubclassAsRibbon());
+}
+
+// Leaving a look and coming back puts the form as it was: its bounds, its frame and every
+// control of the ribbon painted as the look paints it from the start. From Luna to the tones or
+// to Office 2013 and back gives the first picture again; every preset, left for Luna and taken
+// again, gives its own picture again. A preset keeps the styler values it does not name, so
+// each preset starts from a new form.
+TEST_F(RibbonFormDemo, ALookLeftAndComeBackToPaintsTheFormAsBefore) {
+    const auto enter = [&](const std::function<void()>& Look) {
+        Look();
+        UiInput::ProcessEvents();
+        return UiPixels::Render(form.get());
+    };
+    // From the tones the styler's preset in force is applied again.
+    const auto luna = [&] {
+        AdvToolBar::TAdvToolBarOfficeStyler* const styler = RibbonDemoStyler(form.get());
+        if (styler->Style() == AdvToolBar::bsOffice2007Luna) {
+            styler->UpdateAppColors();
+        } else {
+            styler->SetStyle(AdvToolBar::bsOffice2007Luna);
+        }
+    };
+    const auto preset = [&](AdvToolBar::TToolBarStyle Style) {
+        return [&, Style] { RibbonDemoStyler(form.get())->SetStyle(Style); };
+    };
+    const TRect bounds = form->BoundsRect();
+    const QImage first = UiPixels::Render(form.get());
+    const std::pair<const char*, std::function<void()>> fromLuna[] = {
+        {"tones", [&] { pager->SetColorTones(RibbonDemoTones()); }},
+        {"Office 2013", preset(AdvToolBar::bsOffice2013White)},
+    };
+    for (const auto& [name, look] : fromLuna) {
+        enter(look);
+        EXPECT_TRUE(enter(luna) == first) << name;
+        EXPECT_EQ(form->BoundsRect(), bounds) << name;
+        EXPECT_EQ(form->ClientWidth(), form->Width()) << name << ": no frame";
+    }
+    for (int style = 0; style < AdvToolBar::kToolBarStyleCount; ++style) {
+        form.reset(CreateRibbonDemo(nullptr));
+        UiInput::ShowForm(form.get());
+        const auto look = preset(AdvToolBar::TToolBarStyle(style));
+        const QImage entered = enter(look);
+        enter(luna);
+        EXPECT_TRUE(enter(look) == entered)
+            << AdvToolBar::ToolBarStyleName(AdvToolBar::TToolBarStyle(style));
+        EXPECT_EQ(form->BoundsRect(), bounds);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ TEST_F(ToolBarFormLook, LeavingTheTonesRestoresTheFrameAndActivatesAnew) {
     form.GlassFrame()->SetEnabled(true);
     const bool ctl3D = form.Ctl3D();
     form.SetColorTones(BorderTones());
+    form.SetOffice2013(true);  // as the Office 2013 look of its ribbon leaves it
     EXPECT_EQ(form.BorderWidth(), 0);
     EXPECT_FALSE(form.GlassFrame()->Enabled());
     EXPECT_FALSE(form.Ctl3D());
@@ -182,6 +183,7 @@ TEST_F(ToolBarFormLook, LeavingTheTonesRestoresTheFrameAndActivatesAnew) {
 
     form.DisableMetro();
     EXPECT_FALSE(form.TonesLook());
+    EXPECT_FALSE(form.Office2013()) << "no window caption comes back with the frame";
     EXPECT_EQ(form.BorderStyle(), border);
     EXPECT_EQ(form.BorderWidth(), 3);
     EXPECT_EQ(form.Ctl3D(), ctl3D);

@@ -55,6 +55,7 @@ TEST_F(CompactPopup, OpensBelowTheToolBarAroundTheClone) {
     EXPECT_EQ(window->BoundsRect().TopLeft(), Anchor());
     EXPECT_EQ(window->Width(), clone->Width() + 2);
     EXPECT_EQ(window->Height(), clone->Height() + 2);
+    EXPECT_EQ(clone->Height(), toolBar_->Height()) << "as high as the toolbar it stands for";
     EXPECT_EQ(clone->BoundsRect().TopLeft(), TPoint(1, 1));
     EXPECT_EQ(window->Color(), toolBar_->CurrentToolBarStyler()->Color()->Color());
     EXPECT_EQ(window->DropDownButton(), button);

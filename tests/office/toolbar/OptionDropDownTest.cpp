@@ -1,11 +1,15 @@
 // The toolbar's option drop-down: which hidden items fill it (with separator copies), its
 // colours and menu styler, its placement against a fake monitor layout, the entries driven by
 // input, and its life with the toolbar.
+#include "office/menus/AdvMenuStyler.h"
 #include "office/menus/AdvPopupMenu.h"
+#include "office/menus/GradientBars.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
+#include "platform/graphics/Font.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/SizeConstraints.h"
@@ -210,6 +214,23 @@ TEST_F(OptionDropDown, ColoursAndMenuStylerComeFromTheToolBarsStyler) {
     EXPECT_EQ(panel.OptionsMenu(), menu);
     EXPECT_FALSE(panel.ShowAddAndRemoveBtn());
     EXPECT_EQ(toolBar->OptionWindow()->AdvCustomToolBar(), toolBar);
+
+    // A menu bar's entries take the menu styler's root-item colours.
+    TRootItem& root = *styler->CurrentAdvMenuStyler()->RootItem();
+    root.SetHoverColor(0, 0x000000B1);
+    root.SetHoverColor(1, 0x000000B2);
+    root.SetSelectedColor(0, 0x000000B3);
+    root.SetSelectedColor(1, 0x000000B4);
+    root.Font()->SetColor(0x000000B5);
+    root.SetHoverTextColor(0x000000B6);
+    root.SetSelectedTextColor(0x000000B7);
+    toolBar->SetMenu(new TMainMenu(form_.get()));
+    toolBar->PrepareOptionDropDown();
+    EXPECT_EQ(std::vector<TColor>({panel.ItemColorHot, panel.ItemColorHotTo, panel.ItemColorDown,
+                                   panel.ItemColorDownTo, panel.ItemTextColor,
+                                   panel.ItemTextColorHot, panel.ItemTextColorDown}),
+              std::vector<TColor>({0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7}));
+    toolBar->SetMenu(nullptr);
 }
 
 class OptionDropDownPlacement : public OptionDropDown {

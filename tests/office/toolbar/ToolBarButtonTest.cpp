@@ -1,8 +1,8 @@
 // The toolbar button's model and interaction: creation, groups, the check style, the
 // drop-down zone, the state table over event sequences, the hot look and its timer, sizing,
 // the disabled glyph, the image and action links.
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/ToolBarStyler.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "platform/graphics/Font.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/MouseInput.h"

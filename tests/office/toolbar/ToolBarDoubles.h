@@ -4,12 +4,12 @@
 
 #include "gdiplus/GDIPicture.h"
 #include "office/glow/GlowAppearance.h"
-#include "office/ribbon/RibbonHosts.h"
 #include "office/stylers/GroupAppearances.h"
 #include "office/stylers/RibbonAppearances.h"
 #include "office/stylers/ToolBarStyler.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanelBase.h"
+#include "office/toolbar/RibbonHosts.h"
 #include "office/toolbar/ToolBarControl.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Messages.h"
@@ -186,6 +186,8 @@ public:
         ++arrangements;
         calls.push_back("ArrangePageToolBars");
     }
+    // It only counts its arrangements: its toolbars keep the heights they make themselves.
+    int ToolBarHeight() const override { return 0; }
     // The page is painted in one colour; the points asked are recorded.
     TColor PaintedPixel(TPoint Pos) override {
         sampledPixels.push_back(Pos);

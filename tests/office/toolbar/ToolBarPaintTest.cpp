@@ -159,6 +159,8 @@ TEST_F(ToolBarPaintTest, GripStyles) {
     for (const int y : {5, 9, 13, 17}) {
         EXPECT_EQ(At(image, 4, y), Solid(clBtnShadow)) << "dot at y " << y;
         EXPECT_EQ(At(image, 6, y + 2), clWhite) << "its light corner";
+        EXPECT_EQ(At(image, 5, y + 2), clWhite) << "the light square one right and one down";
+        EXPECT_EQ(At(image, 6, y + 1), clWhite);
     }
     EXPECT_EQ(At(image, 4, 21), kFill) << "four dots only";
 
@@ -297,6 +299,27 @@ TEST_F(ToolBarPaintTest, RightHandleGlyphsPixelByPixel) {
         EXPECT_EQ(ToolBarPaintPixelsOf(image, handle, clBlack), c.black);
         EXPECT_EQ(ToolBarPaintPixelsOf(image, handle, clWhite), c.white);
         EXPECT_EQ(At(image, horizontal ? 88 : 12, horizontal ? 3 : 90), kHandleFace);
+    }
+}
+
+// A vertical toolbar with a styler of its own turns the styler's gradient with it: a
+// left-to-right gradient runs down its length. One painting as its parent keeps the direction.
+TEST_F(ToolBarPaintTest, AVerticalToolBarOfItsOwnStylerTurnsTheGradient) {
+    for (const bool parentStyler : {false, true}) {
+        SCOPED_TRACE(parentStyler);
+        ToolBar* const toolBar = DockedToolBar(AdvToolBar::daLeft, 26, 100);
+        toolBar->SetParentStyler(parentStyler);
+        Styler& styler = CurrentStyler(toolBar);
+        MakePlain(styler);
+        styler.Color()->SetColor(clWhite);
+        styler.Color()->SetColorTo(clBlack);
+        styler.Color()->SetDirection(AdvToolBar::gdHorizontal);
+        Bounds(toolBar, 10, 5, 26, 100);
+        const QImage image = PaintOver(toolBar);
+        const bool alongTheLength = At(image, 12, 10) != At(image, 12, 70);
+        const bool acrossIt = At(image, 4, 50) != At(image, 20, 50);
+        EXPECT_EQ(alongTheLength, !parentStyler);
+        EXPECT_EQ(acrossIt, parentStyler);
     }
 }
 

@@ -87,6 +87,8 @@ public:
     virtual int ToolBarCount() const = 0;
     virtual void MoveToolBar(int FromIndex, int ToIndex) = 0;
     virtual void ArrangePageToolBars() = 0;
+    // The height it gives the toolbars it places; 0 when it leaves them where they are.
+    virtual int ToolBarHeight() const = 0;
     // The colour the page paints at one of its client points (toolbars cut their corners in it).
     virtual TColor PaintedPixel(TPoint Pos) = 0;
     // Fitting the toolbars into the page's width: after one grew or was shown, after one
