@@ -548,7 +548,8 @@ protected:
     void AdjustClientRect(TRect& Rect) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // An item that is not a toolbar button (a glow button sizing itself as it first paints)
-    // makes the toolbar lay its items out again; toolbar buttons report their own moves.
+    // makes a docked, floating or free toolbar lay its items out again; toolbar buttons report
+    // their own moves.
     void FreeChildMoved(TControl* Child) override;
     // Nothing inside an update bracket; the first paint brings back hidden items there is room
     // for; then the caption bar, background, bevel, grip, right handle or caption option

@@ -649,7 +649,8 @@ void TAdvCustomToolBar::ItemRealigned(TControl* Control) {
 }
 
 void TAdvCustomToolBar::FreeChildMoved(TControl* Child) {
-    if (dynamic_cast<TAdvCustomToolBarControl*>(Child) == nullptr) {
+    // On a ribbon page or in its compact window the page's fitting sizes the items itself.
+    if (dynamic_cast<TAdvCustomToolBarControl*>(Child) == nullptr && !OnPageOrCompactWindow()) {
         ItemRealigned(Child);
     }
 }

@@ -183,7 +183,8 @@ TForm* CreateDockingDemo(TComponent* Owner) {
         dock->LoadToolBarsPosition();
     }
     if (firstRun) {
-        floating->MakeFloating(form->Left() + form->Width() + 20, form->Top() + 40, true);
+        // Over the form's right part, so that it is on screen whatever the screen's size.
+        floating->MakeFloating(form->Left() + form->Width() * 2 / 3, form->Top() + 80, true);
         floating->SetFloatingRows(2);
     }
     AddToolBarsMenu(form, {top, bottom, left});

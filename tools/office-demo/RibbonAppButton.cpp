@@ -4,6 +4,7 @@
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceContext.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PopupMenu.h"
 
@@ -45,11 +46,9 @@ void ZAreRavirUduvev::WndProc(TMessage& Message) {
         return;
     }
     if (ribbonMessage(AdvToolBar::WM_TBSETMETRO) || ribbonMessage(AdvToolBar::WM_TBSETOFFICE2013)) {
-        if (ribbonMessage(AdvToolBar::WM_TBSETMETRO)) {
-            metro_ = Message.WParam != 0;
-        } else {
-            office2013_ = Message.WParam != 0;
-        }
+        // The last look the ribbon told of holds: leaving the tones or the Office 2013 look
+        // tells only one of the two, whichever way the look was left.
+        flat_ = Message.WParam != 0;
         Invalidate();
         return;
     }
@@ -71,9 +70,16 @@ void ZAreRavirUduvev::Click() {
 
 void ZAreRavirUduvev::Paint() {
     TCanvas& canvas = *Canvas();
+    // The ribbon's caption band shows round the face, whatever look the ribbon is in.
+    if (TWinControl* const ribbon = Parent()) {
+        const HDC dc = canvas.Handle();
+        const int saved = SaveDC(dc);
+        OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
+        ribbon->Perform(WM_ERASEBKGND, WPARAM(dc));
+        ribbon->Perform(WM_PAINT, WPARAM(dc));
+        RestoreDC(dc, saved);
+    }
     canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(Color());
-    canvas.FillRect(ClientRect());
     const TColor face = hot_ ? kAppButtonHoverColor : kAppButtonColor;
     canvas.Brush()->SetColor(face);
     canvas.Pen()->SetColor(face);

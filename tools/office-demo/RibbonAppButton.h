@@ -23,7 +23,7 @@ public:
     // The key-tip badge while it shows, or none.
     TShortCutHintWindow* KeyTip() const { return keyTip_; }
     // The ribbon's look as it last told it: flat (tones) or Office 2013.
-    bool Flat() const { return metro_ || office2013_; }
+    bool Flat() const { return flat_; }
 
     void WndProc(TMessage& Message) override;
     void Click() override;
@@ -37,8 +37,7 @@ private:
     String shortCutHint_;
     TPopupMenu* menu_ = nullptr;
     TShortCutHintWindow* keyTip_ = nullptr;
-    bool metro_ = false;
-    bool office2013_ = false;
+    bool flat_ = false;
     bool hot_ = false;
 };
 

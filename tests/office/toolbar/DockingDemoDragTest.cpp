@@ -15,6 +15,9 @@
 #include "tests/kit/UiPixels.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
@@ -52,7 +55,11 @@ TEST_F(DockingDemoDrag, TheFloatingToolBarShowsWithTheForm) {
     toolBar->Perform(WM_TIMER, 500);
     EXPECT_TRUE(toolBar->FloatingWindow()->Visible());
     EXPECT_EQ(toolBar->FloatingRows(), 2);
-    EXPECT_GE(toolBar->FloatingWindow()->Left(), form->Left() + form->Width());
+    // Over the form's right part, whole on the screen.
+    const TRect window = toolBar->FloatingWindow()->BoundsRect();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        QRect(window.Left, window.Top, window.Width(), window.Height())));
+    EXPECT_GT(window.Left, form->Left() + form->Width() / 2);
     UiPixels::KeepForALook(UiPixels::Render(toolBar->FloatingWindow()),
                            "docking-floating-start.png");
 }
