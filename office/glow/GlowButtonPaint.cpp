@@ -11,26 +11,12 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/ParentUnder.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The parent's erase and paint, moved to where the button lies, into Area of the button's
-// paint context: what lies under a transparent button or its rounded corners.
-void PaintParentUnder(TWinControl& Button, HDC DC, const TRect& Area) {
-    TWinControl* const parent = Button.Parent();
-    if (parent == nullptr || DC == nullptr) {
-        return;
-    }
-    const int saved = SaveDC(DC);
-    IntersectClipRect(DC, Area.Left, Area.Top, Area.Right, Area.Bottom);
-    OffsetWindowOrgEx(DC, Button.Left(), Button.Top(), nullptr);
-    parent->Perform(WM_ERASEBKGND, WPARAM(DC));
-    parent->Perform(WM_PAINT, WPARAM(DC));
-    RestoreDC(DC, saved);
-}
 
 // The one-pixel outer corners a rounded border leaves, by group position.
 std::vector<TPoint> OuterCorners(TButtonPosition Position, int W, int H) {

@@ -169,12 +169,6 @@ bool TMenu::DispatchPopup(HMENU Menu) {
     return true;
 }
 
-void TMenu::ClickIfPresent(TMenuItem* Item) const {
-    if (Item != nullptr && InTree(items_.get(), Item)) {
-        Item->Click();
-    }
-}
-
 void TMenu::PostClick(TMenuItem* Item) {
     if (Item != nullptr && InTree(items_.get(), Item)) {
         PostMessage(commandTarget_.get(), WM_COMMAND, Item->Command());

@@ -73,8 +73,6 @@ public:
     // item.
     using TChosenProc = std::function<void(TMenuItem* Item)>;
     static void FillQtMenu(QMenu* Menu, TMenuItem* Parent, const TChosenProc& Chosen);
-    // Clicks Item when it is still part of this menu (a handler may have freed it meanwhile).
-    void ClickIfPresent(TMenuItem* Item) const;
     // The click of an item chosen in an open menu: its WM_COMMAND is posted, so that the
     // get-message filters see it as any posted message; the click runs once the message queue
     // runs, after the menu has closed, and only when the menu and the item still exist by then.

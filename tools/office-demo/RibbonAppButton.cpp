@@ -4,8 +4,8 @@
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/DeviceContext.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ParentUnder.h"
 #include "platform/ui/PopupMenu.h"
 
 namespace OfficeDemo {
@@ -71,14 +71,7 @@ void ZAreRavirUduvev::Click() {
 void ZAreRavirUduvev::Paint() {
     TCanvas& canvas = *Canvas();
     // The ribbon's caption band shows round the face, whatever look the ribbon is in.
-    if (TWinControl* const ribbon = Parent()) {
-        const HDC dc = canvas.Handle();
-        const int saved = SaveDC(dc);
-        OffsetWindowOrgEx(dc, Left(), Top(), nullptr);
-        ribbon->Perform(WM_ERASEBKGND, WPARAM(dc));
-        ribbon->Perform(WM_PAINT, WPARAM(dc));
-        RestoreDC(dc, saved);
-    }
+    PaintParentUnder(*this, canvas.Handle());
     canvas.Brush()->SetStyle(bsSolid);
     const TColor face = hot_ ? kAppButtonHoverColor : kAppButtonColor;
     canvas.Brush()->SetColor(face);

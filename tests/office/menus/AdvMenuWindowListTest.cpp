@@ -103,7 +103,7 @@ TEST_F(AdvMenuWindowList, ClickingAnItemActivatesItsChildAndChecksIt) {
     AddChild("C");
     TMenuItem* const itemB = ListItems()[1];
     ASSERT_EQ(itemB->Caption(), QStringLiteral("2 B"));
-    menu->ClickIfPresent(itemB);
+    itemB->Click();
     EXPECT_EQ(frame->ActiveMDIChild(), b);
     EXPECT_TRUE(itemB->Checked()) << "the clicked item, replaced but not yet freed";
     const std::vector<TMenuItem*> items = ListItems();
