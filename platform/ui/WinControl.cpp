@@ -625,9 +625,9 @@ void TWinControl::UpdateShowing() {
                       (Parent() != nullptr ? Parent()->showing_ : IsTopLevelWindow()) &&
                       !HasState(csDestroying);
     if (show == showing_) {
-        if (show) {
-            UpdateHostVisible();
-        }
+        // Hidden while its parent is not showing, a window shown before must still be hidden
+        // now, or it appears with the parent.
+        UpdateHostVisible();
         return;
     }
     showing_ = show;

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 
 #include <cstdlib>
+#include <sstream>
 
 namespace UiPixels {
 
@@ -66,9 +67,12 @@ bool ColorsNear(TColor A, TColor B, int Tolerance) {
     if (ColorsNear(actual, Expected, Tolerance)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "pixel (" << X << ", " << Y << ") is 0x" << std::hex << ColorToRGB(actual)
-           << ", expected 0x" << ColorToRGB(Expected) << std::dec << " (BGR)";
+    // Formatted apart: the assertion result streams each value into a fresh message, so a
+    // base manipulator would not reach the numbers.
+    std::ostringstream text;
+    text << "pixel (" << X << ", " << Y << ") is 0x" << std::hex << ColorToRGB(actual)
+         << ", expected 0x" << ColorToRGB(Expected) << " (BGR)";
+    return ::testing::AssertionFailure() << text.str();
 }
 
 int CountPixels(const QImage& Image, const TRect& Rect, TColor Color, int Tolerance) {

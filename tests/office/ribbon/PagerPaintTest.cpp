@@ -497,6 +497,7 @@ TEST_F(PagerPaintOnce, ThePagesCornersTakeThePixelsThePagerJustPainted) {
     page.Invalidate();
     UiPixels::Render(&page);
     EXPECT_EQ(pager->paints, 1);
+    ExpectCornersTakeThePagersPixels(UiPixels::Render(pager), page);
 }
 
 TEST_F(PagerPaintOnce, AWindowlessControlOverACornerIsTakenAsItPaints) {

@@ -74,4 +74,13 @@ TEST_F(DeferredWindowTest, LateWindowStandsUnderTheSiblingsAboveIt) {
     EXPECT_EQ(client->childAt(50, 50), below->Widget());
 }
 
+TEST_F(DeferredWindowTest, AWindowHiddenBeforeItsFormShowsStaysHidden) {
+    auto* page = Add<TCustomControl>(form_.get(), Bounds(0, 0, 200, 200));
+    EXPECT_NE(page->Handle(), nullptr);
+    page->SetVisible(false);
+    UiInput::ShowForm(form_.get());
+    EXPECT_FALSE(page->Widget()->isVisible());
+    EXPECT_EQ(form_->Widget()->childAt(50, 50), nullptr);
+}
+
 }  // namespace
