@@ -270,6 +270,15 @@ void TAdvSmoothPanel::WndProc(TMessage& Message) {
             TCustomControl::WndProc(Message);
             Invalidate();
             return;
+        case CM_SHOWINGCHANGED:
+            TCustomControl::WndProc(Message);
+            if (!Showing()) {
+                // A page the user left keeps no window-sized picture; the next paint renders
+                // it again.
+                cache_.reset();
+                refreshCache_ = true;
+            }
+            return;
         case WM_WINDOWPOSCHANGED:
             // Only a shadow makes the surroundings part of the look.
             if (fill_->ShadowColor() != clNone && fill_->ShadowOffset() > 0) {

@@ -1,5 +1,7 @@
 #include "platform/gdip/ImageCodecs.h"
 
+#include "platform/graphics/TransparentImage.h"
+
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
@@ -97,11 +99,7 @@ QImage NewPixels(int width, int height) {
     if (width <= 0 || height <= 0 || qint64(width) * height > kMaxPixels) {
         return QImage();
     }
-    QImage pixels(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (!pixels.isNull()) {
-        pixels.fill(Qt::transparent);
-    }
-    return pixels;
+    return TransparentImage(QSize(width, height));
 }
 
 Status DecodeImage(const QByteArray& bytes, DecodedImage& decoded) {

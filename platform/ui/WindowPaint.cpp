@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPaint.h"
 
 #include "platform/graphics/GdiAccounting.h"
+#include "platform/graphics/TransparentImage.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowDrawing.h"
@@ -13,9 +14,7 @@ WindowPaint::WindowPaint(QWidget* Widget, HWND Window, const QRegion& Region, bo
     const QRect bounds = region_.boundingRect();
     if (Buffered) {
         // Transparent where the paint draws nothing, so that the parent shows there.
-        buffer_ =
-            QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        buffer_.fill(Qt::transparent);
+        buffer_ = TransparentImage(bounds.size().expandedTo(QSize(1, 1)));
         painter_.emplace(&buffer_);
         painter_->translate(-bounds.topLeft());
     } else {

@@ -41,6 +41,23 @@ TEST_F(SmoothPanelTest, TheLookIsRenderedOnlyAfterAChange) {
     EXPECT_GE(draws, 1);
 }
 
+// A panel on a page the user left gives up its picture (a window-sized image per panel held
+// every page's look in memory) and renders it again, the same, when it shows again.
+TEST_F(SmoothPanelTest, APanelThatStopsShowingRendersAgainTheSameWhenShownAgain) {
+    panel_->Caption()->SetText(QStringLiteral("page"));
+    const QImage before = UiPixels::Render(panel_);
+    const int rendered = panel_->renders;
+    panel_->SetVisible(false);
+    UiInput::ProcessEvents();
+    EXPECT_EQ(panel_->renders, rendered);
+    panel_->SetVisible(true);
+    const QImage after = UiPixels::Render(panel_);
+    EXPECT_EQ(panel_->renders, rendered + 1);
+    EXPECT_EQ(after, before);
+    UiPixels::Render(panel_);
+    EXPECT_EQ(panel_->renders, rendered + 1);
+}
+
 TEST_F(SmoothPanelTest, DefaultsAndVersion) {
     EXPECT_EQ(panel_->Version(), QStringLiteral("1.4.0.1"));
     EXPECT_EQ(panel_->PackedVersion(), 0x01040001);
