@@ -192,6 +192,39 @@ void AppendThinSegment(QPolygon& pixels, QPoint from, QPoint to, const QRect& vi
     pattern.Skip(steps - end);
 }
 
+// Whether a pixel a point names is the pixel it covers: no scaling, no part-pixel shift.
+bool OnWholePixels(const QPainter& Painter) {
+    const QTransform& t = Painter.transform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
+
+// Sets the pixels in the colour as points would, a row or column of neighbours at a time: a
+// line sets them by the hundred. A pixel listed twice is set twice (for raster operations).
+void FillPixelRuns(QPainter& Painter, const QPolygon& Pixels, const QColor& Color) {
+    const auto extends = [](const QRect& run, QPoint p) {
+        const bool alongRow = run.height() == 1 && p.y() == run.top() &&
+                              (p.x() == run.left() - 1 || p.x() == run.right() + 1);
+        const bool alongColumn = run.width() == 1 && p.x() == run.left() &&
+                                 (p.y() == run.top() - 1 || p.y() == run.bottom() + 1);
+        return alongRow || alongColumn;
+    };
+    QRect run;
+    for (const QPoint& p : Pixels) {
+        if (!run.isNull() && extends(run, p)) {
+            run |= QRect(p, p);
+            continue;
+        }
+        if (!run.isNull()) {
+            Painter.fillRect(run, Color);
+        }
+        run = QRect(p, p);
+    }
+    if (!run.isNull()) {
+        Painter.fillRect(run, Color);
+    }
+}
+
 // The open path through the points in the current pen. A 1-pixel pen sets each segment's
 // pixels from its start up to, not including, its end whichever way it runs (Qt's own
 // lines fill the same pixels for a line and its reverse, so they lose the start pixel of a
@@ -218,7 +251,11 @@ void DrawOpenPath(HDC dc, const QPolygon& path) {
     QPen dotPen(painter->pen().color(), 1);
     dotPen.setCapStyle(Qt::SquareCap);
     painter->setPen(dotPen);
-    painter->drawPoints(pixels);
+    if (OnWholePixels(*painter)) {
+        FillPixelRuns(*painter, pixels, dotPen.color());
+    } else {
+        painter->drawPoints(pixels);
+    }
 }
 
 }  // namespace
