@@ -74,6 +74,12 @@ struct Family {
         UiInput::ShowForm(form.get());
     }
 
+    // Gives the control a new colour and marks it, alone, for repainting.
+    static void Recolour(Backdrop* control, TColor colour) {
+        control->colour = colour;
+        control->Invalidate();
+    }
+
     TColor ChildPixel(int index, int x, int y) const {
         return PixelAt(UiPixels::Render(children[index]), x, y);
     }
@@ -97,20 +103,17 @@ TEST(ParentUnder, SiblingsShowTheParentFromOnePaintOfIt) {
 TEST(ParentUnder, AChangeTheParentRepaintsForShowsAtOnce) {
     Family f;
     EXPECT_EQ(f.ChildPixel(0, 5, 5), clGreen);
-    f.parent->colour = clRed;
-    f.parent->Invalidate();
+    Family::Recolour(f.parent, clRed);
     EXPECT_EQ(f.ChildPixel(1, 5, 5), clRed);
 }
 
 TEST(ParentUnder, AChangeFurtherUpShowsThroughASeeThroughParent) {
     Family f;
-    f.parent->colour = clNone;
     f.parent->seeThrough = true;
-    f.parent->Invalidate();
+    Family::Recolour(f.parent, clNone);
     EXPECT_EQ(f.ChildPixel(0, 5, 5), clBlue);
     // Only the grandparent is marked for repainting.
-    f.grand->colour = clYellow;
-    f.grand->Invalidate();
+    Family::Recolour(f.grand, clYellow);
     EXPECT_EQ(f.ChildPixel(0, 5, 5), clYellow);
 }
 
