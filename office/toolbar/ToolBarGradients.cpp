@@ -34,20 +34,33 @@ void DrawGradient(TCanvas& Canvas, TColor FromColor, TColor ToColor, int Steps, 
         band = double(R.Bottom - R.Top) / steps;
     }
     const int bandExtent = int(Round(band)) + 1;
+    // An outline in the fill's colour, one pixel wide and copied, covers what the fill covers:
+    // then the bands are filled alone and the pen takes the last colour once.
+    const bool fillsAlone = Canvas.Pen()->Style() == psSolid && Canvas.Pen()->Width() <= 1 &&
+                            Canvas.Pen()->Mode() == pmCopy && Canvas.Brush()->Style() == bsSolid;
+    TColor color = clNone;
     // The counter and the offsets are 16 bits wide.
     const auto last = std::uint16_t(steps - 1);
     for (std::uint32_t i = 0; i <= last; ++i) {
-        const TColor color =
+        color =
             TColor(RGB(GetRValue(from) + Round(i * redStep), GetGValue(from) + Round(i * greenStep),
                        GetBValue(from) + Round(i * blueStep)));
-        Canvas.Pen()->SetColor(color);
+        if (!fillsAlone) {
+            Canvas.Pen()->SetColor(color);
+        }
         Canvas.Brush()->SetColor(color);
         const int offset = std::uint16_t(Round(i * band));
-        if (Horizontal) {
-            Canvas.Rectangle(R.Left + offset, R.Top, R.Left + offset + bandExtent, R.Bottom);
+        const TRect bandRect =
+            Horizontal ? TRect(R.Left + offset, R.Top, R.Left + offset + bandExtent, R.Bottom)
+                       : TRect(R.Left, R.Top + offset, R.Right, R.Top + offset + bandExtent);
+        if (fillsAlone) {
+            Canvas.FillRect(bandRect);
         } else {
-            Canvas.Rectangle(R.Left, R.Top + offset, R.Right, R.Top + offset + bandExtent);
+            Canvas.Rectangle(bandRect.Left, bandRect.Top, bandRect.Right, bandRect.Bottom);
         }
+    }
+    if (fillsAlone) {
+        Canvas.Pen()->SetColor(color);
     }
 }
 

@@ -100,14 +100,19 @@ QPainter* TDeviceContext::Prepare() const {
     if (painter_ == nullptr) {
         return nullptr;
     }
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setTransform(base_);
+    // Figures come by the thousand in a paint: the painter is touched only where it differs.
+    if (painter_->testRenderHint(QPainter::Antialiasing)) {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
     if (const auto clip = EffectiveClip()) {
+        painter_->setTransform(base_);
         painter_->setClipRegion(*clip);
-    } else {
+    } else if (painter_->hasClipping()) {
         painter_->setClipping(false);
     }
-    painter_->setTransform(LogicalToDevice());
+    if (const QTransform logical = LogicalToDevice(); painter_->transform() != logical) {
+        painter_->setTransform(logical);
+    }
     return painter_;
 }
 

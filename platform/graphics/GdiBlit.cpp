@@ -65,6 +65,11 @@ bool FillOnly(HDC dc, const TRect& r, unsigned rop) {
     return true;
 }
 
+TRect DeviceRect(HDC source, const TRect& r) {
+    return TRect::FromQRect(
+        source->LogicalToDevice().mapRect(QRect(r.Left, r.Top, r.Width(), r.Height())));
+}
+
 // A copy of the source device's pixels in its logical rectangle (a copy, so that a device
 // may be copied onto itself).
 std::optional<QImage> GrabSource(HDC source, const TRect& r) {
@@ -72,14 +77,25 @@ std::optional<QImage> GrabSource(HDC source, const TRect& r) {
     if (surface == nullptr) {
         return std::nullopt;
     }
-    const QRect device =
-        source->LogicalToDevice().mapRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
-    QImage pixels = surface->copy(device);
+    QImage pixels = surface->copy(DeviceRect(source, r).ToQRect());
     // A DIB section's unused fourth byte must not turn into transparency on the way.
     if (pixels.format() == QImage::Format_RGB32) {
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return pixels;
+}
+
+// The source's own pixels, when they can be drawn from where they are rather than from a copy:
+// another surface than the destination's, holding the whole rectangle, whose every pixel is
+// opaque or carries its alpha.
+const QImage* DirectSource(HDC source, HDC dest, const TRect& r) {
+    const QImage* const surface = source ? source->Surface() : nullptr;
+    if (surface == nullptr || surface == dest->Surface() ||
+        surface->format() != QImage::Format_ARGB32_Premultiplied ||
+        !surface->rect().contains(DeviceRect(source, r).ToQRect())) {
+        return nullptr;
+    }
+    return surface;
 }
 
 }  // namespace
@@ -117,7 +133,11 @@ bool StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
     if (!SourceMode(rop)) {
         return FillOnly(dest, destRect, rop);
     }
-    const auto pixels = GrabSource(source, Bounds(xSrc, ySrc, srcWidth, srcHeight));
+    const TRect sourceRect = Bounds(xSrc, ySrc, srcWidth, srcHeight);
+    if (const QImage* const surface = DirectSource(source, dest, sourceRect)) {
+        return BlitImage(dest, destRect, *surface, DeviceRect(source, sourceRect), rop);
+    }
+    const auto pixels = GrabSource(source, sourceRect);
     if (!pixels) {
         return false;
     }

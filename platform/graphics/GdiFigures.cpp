@@ -192,6 +192,52 @@ void AppendThinSegment(QPolygon& pixels, QPoint from, QPoint to, const QRect& vi
     pattern.Skip(steps - end);
 }
 
+// Whether a pixel a point names is the pixel it covers: no scaling, no part-pixel shift.
+bool OnWholePixels(const QPainter& Painter) {
+    const QTransform& t = Painter.transform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
+
+// Sets the pixels in the colour as points would, a row or column of neighbours at a time: a
+// line sets them by the hundred. A pixel listed twice is set twice (for raster operations).
+void FillPixelRuns(QPainter& Painter, const QPolygon& Pixels, const QColor& Color) {
+    const auto extends = [](const QRect& run, QPoint p) {
+        const bool alongRow = run.height() == 1 && p.y() == run.top() &&
+                              (p.x() == run.left() - 1 || p.x() == run.right() + 1);
+        const bool alongColumn = run.width() == 1 && p.x() == run.left() &&
+                                 (p.y() == run.top() - 1 || p.y() == run.bottom() + 1);
+        return alongRow || alongColumn;
+    };
+    QRect run;
+    for (const QPoint& p : Pixels) {
+        if (!run.isNull() && extends(run, p)) {
+            run |= QRect(p, p);
+            continue;
+        }
+        if (!run.isNull()) {
+            Painter.fillRect(run, Color);
+        }
+        run = QRect(p, p);
+    }
+    if (!run.isNull()) {
+        Painter.fillRect(run, Color);
+    }
+}
+
+// The pixels a 1-pixel pen sets along a horizontal or vertical segment (from its start up to,
+// not including, its end); nothing for any other, which is walked.
+std::optional<QRect> AxisRun(QPoint from, QPoint to) {
+    if (from == to || (from.x() != to.x() && from.y() != to.y())) {
+        return std::nullopt;
+    }
+    const QPoint last = from.x() == to.x()
+                            ? QPoint(from.x(), to.y() + (to.y() > from.y() ? -1 : 1))
+                            : QPoint(to.x() + (to.x() > from.x() ? -1 : 1), from.y());
+    return QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                 QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+}
+
 // The open path through the points in the current pen. A 1-pixel pen sets each segment's
 // pixels from its start up to, not including, its end whichever way it runs (Qt's own
 // lines fill the same pixels for a line and its reverse, so they lose the start pixel of a
@@ -210,15 +256,32 @@ void DrawOpenPath(HDC dc, const QPolygon& path) {
     const QPaintDevice* device = painter->device();
     const QRect visible =
         painter->transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
-    PatternWalk pattern(ThinPenPattern(spec.style));
-    QPolygon pixels;
-    for (qsizetype i = 1; i < path.size(); ++i) {
-        AppendThinSegment(pixels, path[i - 1], path[i], visible, pattern);
-    }
+    std::vector<int> runs = ThinPenPattern(spec.style);
+    const bool solid = runs.empty();
+    PatternWalk pattern(std::move(runs));
     QPen dotPen(painter->pen().color(), 1);
     dotPen.setCapStyle(Qt::SquareCap);
     painter->setPen(dotPen);
-    painter->drawPoints(pixels);
+    if (!OnWholePixels(*painter)) {
+        QPolygon pixels;
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            AppendThinSegment(pixels, path[i - 1], path[i], visible, pattern);
+        }
+        painter->drawPoints(pixels);
+        return;
+    }
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        // A solid line along an axis is one run; there is nothing to walk.
+        if (const std::optional<QRect> run = solid ? AxisRun(path[i - 1], path[i]) : std::nullopt) {
+            if (const QRect shown = *run & visible; !shown.isEmpty()) {
+                painter->fillRect(shown, dotPen.color());
+            }
+            continue;
+        }
+        QPolygon pixels;
+        AppendThinSegment(pixels, path[i - 1], path[i], visible, pattern);
+        FillPixelRuns(*painter, pixels, dotPen.color());
+    }
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ const TextMetricsProvider& TextMetrics() {
     return *current;
 }
 
+bool TextMetricsAreQts() {
+    return current == &kQtMetrics;
+}
+
 ScopedTextMetrics::ScopedTextMetrics(const TextMetricsProvider& provider) : previous_(current) {
     current = &provider;
 }

@@ -28,6 +28,9 @@ public:
 
 // The provider in use: Qt's font metrics unless a test has put in its own.
 const TextMetricsProvider& TextMetrics();
+// True while Qt's own metrics are in use: the same text and font then always measure the
+// same (a test's provider may change its answers at any time).
+bool TextMetricsAreQts();
 
 // Puts a provider in place for its lifetime and restores the previous one.
 class ScopedTextMetrics {

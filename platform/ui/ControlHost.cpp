@@ -211,7 +211,16 @@ LRESULT PassWheelUp(TControl* Control, WPARAM WParam, LPARAM LParam) {
 
 }  // namespace
 
-ControlHost::ControlHost(TWinControl* Control) : control_(Control) {}
+namespace {
+
+std::uint64_t NextPaintStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+ControlHost::ControlHost(TWinControl* Control) : control_(Control), paintStamp_(NextPaintStamp()) {}
 
 ControlHost::~ControlHost() {
     WindowHandles::Unregister(handle_);
@@ -228,9 +237,12 @@ ControlHost* ControlHost::FromWidget(QWidget* Widget) {
 
 WindowPaint* ControlHost::BeginWindowPaint() {
     if (!paint_ && paintRegion_) {
-        // A native widget has painted itself by now; plain windows draw on an image first.
-        paint_ = std::make_unique<WindowPaint>(Widget(), handle_, *paintRegion_, !IsNative(),
-                                               control_->ClientInset(), control_->WidgetOrigin());
+        // A native widget has painted itself by now; plain windows draw on an image first,
+        // unless they paint the whole client area on a memory context of their own anyway.
+        const bool ownBuffer = control_->DoubleBuffered() && !control_->PaintsFrameFirst();
+        paint_ = std::make_unique<WindowPaint>(Widget(), handle_, *paintRegion_,
+                                               !IsNative() && !ownBuffer, control_->ClientInset(),
+                                               control_->WidgetOrigin());
     }
     return paint_.get();
 }
@@ -260,6 +272,7 @@ bool ControlHost::ReleaseWindowContext(HDC Dc) {
 }
 
 void ControlHost::Invalidate(const QRegion& Region) {
+    paintStamp_ = NextPaintStamp();
     if (drawing_) {
         drawing_->Drop(Region);
     }

@@ -12,6 +12,7 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ public:
     bool ReleaseWindowContext(HDC Dc);
     // Marks a part of the window (widget coordinates) for repainting from scratch.
     void Invalidate(const QRegion& Region);
+    // Changes whenever a part of the window is marked for repainting, and is never the same for
+    // two hosts: a picture of the window's paint taken under one stamp stands while it holds.
+    std::uint64_t PaintStamp() const { return paintStamp_; }
     // True while the window's paint event is dispatched.
     bool Painting() const { return paintRegion_.has_value(); }
     // Runs Change once the paint being dispatched has ended (at once outside a paint).
@@ -85,6 +89,7 @@ private:
 
     TWinControl* control_;
     HWND handle_ = nullptr;
+    std::uint64_t paintStamp_;
     QEvent* currentEvent_ = nullptr;
     // The invalid region while a paint event is dispatched, and the paint begun for it.
     std::optional<QRegion> paintRegion_;

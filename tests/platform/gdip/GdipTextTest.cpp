@@ -270,3 +270,36 @@ TEST_F(GdipTextTest, PathStringTakesItsEmSizeInWorldUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+float LaidOutWidth(const char16_t* text, const GpFont* font) {
+    TDeviceContext idle;
+    GpGraphics* graphics = nullptr;
+    EXPECT_EQ(GdipCreateFromHDC(&idle, &graphics), Ok);
+    GraphicsHandle owned(graphics);
+    const GpRectF layout{0, 0, 0, 0};
+    GpRectF box{};
+    EXPECT_EQ(GdipMeasureString(graphics, text, -1, font, &layout, nullptr, &box, nullptr, nullptr),
+              Ok);
+    return box.Width;
+}
+
+// Layouts are kept for texts measured again, but only while the metrics cannot change.
+class GdipTextLayouts : public GdipSurfaceTest {
+protected:
+    GdipTextLayouts() : GdipSurfaceTest(10, 10) {}
+};
+
+TEST_F(GdipTextLayouts, AProviderPutInPlaceAfterALayoutWasKeptIsAskedItself) {
+    const FontHandle font = PixelFont(u"Arial", 12);
+    const float withQt = LaidOutWidth(u"abcd", font.get());
+    {
+        FakeTextMetrics fake;
+        ScopedTextMetrics scoped(fake);
+        EXPECT_FLOAT_EQ(LaidOutWidth(u"abcd", font.get()), 44);
+    }
+    EXPECT_FLOAT_EQ(LaidOutWidth(u"abcd", font.get()), withQt);
+}
+
+}  // namespace
