@@ -2,21 +2,27 @@
 
 #include "platform/core/Exception.h"
 
+int HexDigitValue(char16_t Digit) {
+    if (Digit >= u'0' && Digit <= u'9') {
+        return Digit - u'0';
+    }
+    if (Digit >= u'A' && Digit <= u'F') {
+        return Digit - u'A' + 10;
+    }
+    if (Digit >= u'a' && Digit <= u'f') {
+        return Digit - u'a' + 10;
+    }
+    return -1;
+}
+
 std::int32_t HexStrToInt(const String& Text) {
     std::uint32_t result = 0;  // unsigned: long texts wrap instead of overflowing
     for (const QChar c : Text) {
-        const char16_t u = c.unicode();
-        std::uint32_t digit = 0;
-        if (u >= u'0' && u <= u'9') {
-            digit = u - u'0';
-        } else if (u >= u'A' && u <= u'F') {
-            digit = u - u'A' + 10;
-        } else if (u >= u'a' && u <= u'f') {
-            digit = u - u'a' + 10;
-        } else {
+        const int digit = HexDigitValue(c.unicode());
+        if (digit < 0) {
             throw EConvertError(kNoHexNumber);
         }
-        result = result * 16 + digit;
+        result = result * 16 + std::uint32_t(digit);
     }
     return std::int32_t(result);
 }
