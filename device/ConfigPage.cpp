@@ -2,6 +2,7 @@
 
 #include "device/HexStrToInt.h"
 #include "platform/core/Exception.h"
+#include "platform/core/NumberParse.h"
 
 String PageHexText(const ConfigPage& Page) {
     return BytesHexText(Page.data(), kPageSize);
@@ -25,8 +26,8 @@ ConfigPage PageFromHexText(const String& Hex) {
     // Digit by digit, without a text for each pair: a whole read parses 65 pages.
     ConfigPage page{};
     for (int i = 0; i < kPageSize; ++i) {
-        const int high = HexDigitValue(Hex[2 * i].unicode());
-        const int low = HexDigitValue(Hex[2 * i + 1].unicode());
+        const int high = ValueOfHexDigit(Hex[2 * i]);
+        const int low = ValueOfHexDigit(Hex[2 * i + 1]);
         if (high < 0 || low < 0) {
             throw EConvertError(kNoHexNumber);
         }

@@ -7,10 +7,6 @@
 
 inline const String kNoHexNumber = QStringLiteral("No Hex-Number");
 
-// The value of one hexadecimal digit of either case (ASCII letters only); -1 for any other
-// character.
-int HexDigitValue(char16_t Digit);
-
 // The value of a text of hexadecimal digits of either case (ASCII letters only), in 32-bit
 // arithmetic; "" gives 0. Raises EConvertError "No Hex-Number" on any other character.
 std::int32_t HexStrToInt(const String& Text);
