@@ -16,6 +16,8 @@ using ConfigPage = std::array<std::uint8_t, kPageSize>;
 
 // The 128 upper-case digits of the page.
 String PageHexText(const ConfigPage& Page);
+// The upper-case digits of Count bytes, two a byte, high digit first.
+String BytesHexText(const std::uint8_t* Bytes, int Count);
 // The page the first 128 characters of Hex give, digits of either case. Raises EConvertError
 // "No Hex-Number" on a character that is not a hexadecimal digit and on a text shorter than
 // 128 characters; nothing past the text is read.

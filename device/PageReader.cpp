@@ -2,8 +2,6 @@
 
 #include "platform/core/Exception.h"
 
-#include <algorithm>
-
 void PageReader::Check(int Offset, int Width) const {
     if (Offset < 0 || Width < 0 || Offset + Width > kPageSize) {
         throw Exception(QStringLiteral("Page field of %1 bytes at offset %2 lies outside the page")
@@ -43,17 +41,10 @@ double PageReader::Fixed16_16(int Offset) const {
 
 String PageReader::Text(int Offset, int Width) const {
     Check(Offset, Width);
-    String text;
-    text.reserve(Width);
-    for (int i = 0; i < Width; ++i) {
-        text.append(QChar(char16_t(page_[Offset + i])));
-    }
-    return text;
+    return String::fromLatin1(reinterpret_cast<const char*>(page_.data() + Offset), Width);
 }
 
 String PageReader::PackedDigits(int Offset, int Width) const {
     Check(Offset, Width);
-    ConfigPage bytes{};
-    std::copy(page_.begin() + Offset, page_.begin() + Offset + Width, bytes.begin());
-    return PageHexText(bytes).left(2 * Width);
+    return BytesHexText(page_.data() + Offset, Width);
 }

@@ -13,47 +13,24 @@
 
 namespace {
 
-template <PageLayout (*Layout)(int)>
-constexpr PageFamily LayoutFamily() {
-    return {
-        [](TQV61umM& Form, int Channel) { return EncodeLayout(Form, Layout(Channel)); },
-        [](TQV61umM& Form, int Channel, const ConfigPage& Page) {
-            DecodeLayout(Form, Layout(Channel), Page);
-        },
-        Layout,
-    };
-}
-
-constexpr PageFamily kCellNumbers = LayoutFamily<CellNumbersLayout>();
-constexpr PageFamily kNames = LayoutFamily<NamesLayout>();
-constexpr PageFamily kInputOn = LayoutFamily<InputOnLayout>();
-constexpr PageFamily kInputOff = LayoutFamily<InputOffLayout>();
-constexpr PageFamily kAnalogPage1 = LayoutFamily<AnalogPage1Layout>();
-constexpr PageFamily kAnalogPage2 = LayoutFamily<AnalogPage2Layout>();
-constexpr PageFamily kOutputPair = LayoutFamily<OutputPairLayout>();
-constexpr PageFamily kOutputFunction = LayoutFamily<OutputFunctionLayout>();
-constexpr PageFamily kOutputMode = LayoutFamily<OutputModeLayout>();
-constexpr PageFamily kPower = LayoutFamily<PowerLayout>();
-constexpr PageFamily kGprs = LayoutFamily<GprsLayout>();
-constexpr PageFamily kSystem = LayoutFamily<SystemLayout>();
-constexpr PageFamily kStatus = LayoutFamily<StatusLayout>();
-constexpr PageFamily kReserved = LayoutFamily<ReservedLayout>();
-constexpr PageFamily kSchedulerSettings = LayoutFamily<SchedulerSettingsLayout>();
-// A family whose encoder first resets malformed fields in the window (the program pages and the
-// dial page).
-template <ConfigPage (*Encode)(TQV61umM&, int), PageLayout (*Layout)(int)>
-constexpr PageFamily ResettingFamily() {
-    return {
-        Encode,
-        [](TQV61umM& Form, int Channel, const ConfigPage& Page) {
-            DecodeLayout(Form, Layout(Channel), Page);
-        },
-        Layout,
-    };
-}
-
-constexpr PageFamily kPrograms = ResettingFamily<EncodeProgramsPage, ProgramsLayout>();
-constexpr PageFamily kDial = ResettingFamily<EncodeDialPage, DialLayout>();
+constexpr PageFamily kCellNumbers{CellNumbersLayout};
+constexpr PageFamily kNames{NamesLayout};
+constexpr PageFamily kInputOn{InputOnLayout};
+constexpr PageFamily kInputOff{InputOffLayout};
+constexpr PageFamily kAnalogPage1{AnalogPage1Layout};
+constexpr PageFamily kAnalogPage2{AnalogPage2Layout};
+constexpr PageFamily kOutputPair{OutputPairLayout};
+constexpr PageFamily kOutputFunction{OutputFunctionLayout};
+constexpr PageFamily kOutputMode{OutputModeLayout};
+constexpr PageFamily kPower{PowerLayout};
+constexpr PageFamily kGprs{GprsLayout};
+constexpr PageFamily kSystem{SystemLayout};
+constexpr PageFamily kStatus{StatusLayout};
+constexpr PageFamily kReserved{ReservedLayout};
+constexpr PageFamily kSchedulerSettings{SchedulerSettingsLayout};
+// Families whose encoder first resets malformed fields in the window.
+constexpr PageFamily kPrograms{ProgramsLayout, EncodeProgramsPage};
+constexpr PageFamily kDial{DialLayout, EncodeDialPage};
 
 // One row of the image's table: Count pages from Address in steps of Stride, the channel
 // counting up from FirstChannel; "%1" in the stem stands for the channel.
@@ -113,6 +90,7 @@ std::array<PageEntry, kPageCount> BuildTable() {
             const String stem = QString::fromUtf16(row.stem);
             entry.stem = stem.contains(u"%1") ? stem.arg(entry.channel) : stem;
             entry.family = row.family;
+            entry.layout = row.family->layout(entry.channel);
             const int index = entry.Index();
             if (index >= kPageCount || filled[index] || entry.address % kPageSize != 0) {
                 throw Exception(QStringLiteral("Page table row %1 is misplaced").arg(entry.stem));
@@ -134,16 +112,12 @@ void PageEntry::CheckCodec() const {
 
 ConfigPage PageEntry::Encode(TQV61umM& Form) const {
     CheckCodec();
-    return family->encode(Form, channel);
+    return family->encode != nullptr ? family->encode(Form, channel) : EncodeLayout(Form, layout);
 }
 
 void PageEntry::Decode(TQV61umM& Form, const ConfigPage& Page) const {
     CheckCodec();
-    family->decode(Form, channel, Page);
-}
-
-PageLayout PageEntry::Layout() const {
-    return family != nullptr && family->layout != nullptr ? family->layout(channel) : PageLayout();
+    DecodeLayout(Form, layout, Page);
 }
 
 const std::array<PageEntry, kPageCount>& PageTable() {

@@ -1,6 +1,8 @@
 // The 68 pages of the configuration image: address, line of the configuration file, the
-// names of its encoder and decoder, and its codec. A page family is one codec parameterised
-// by its channel; families not built yet leave their pages without a codec.
+// names of its encoder and decoder, and its codec. A page family is one layout parameterised
+// by its channel; families not built yet leave their pages without a codec. Each page's layout
+// is made once, with the table: a whole read decodes every page at once, and naming the
+// fields' controls anew for each page cost more than writing them.
 #pragma once
 
 #include "device/ConfigPage.h"
@@ -12,10 +14,10 @@
 class TQV61umM;
 
 struct PageFamily {
-    ConfigPage (*encode)(TQV61umM& Form, int Channel);
-    void (*decode)(TQV61umM& Form, int Channel, const ConfigPage& Page);
-    // The layout the codec walks, for families that are a layout as data; else nullptr.
-    PageLayout (*layout)(int Channel) = nullptr;
+    // The layout the codec walks.
+    PageLayout (*layout)(int Channel);
+    // An encoder that first resets malformed fields in the window; nullptr: the layout's own.
+    ConfigPage (*encode)(TQV61umM& Form, int Channel) = nullptr;
 };
 
 struct PageEntry {
@@ -23,6 +25,7 @@ struct PageEntry {
     String stem;  // the procedure names without "Encode"/"Decode", e.g. "Input3OnPage"
     const PageFamily* family = nullptr;
     int channel = 0;
+    PageLayout layout;  // the family's layout for this channel; empty without a codec
 
     int Index() const { return address / kPageSize; }
     // The page's line in the configuration file (the header is line 1).
@@ -30,8 +33,8 @@ struct PageEntry {
     String EncoderName() const { return QStringLiteral("Encode") + stem; }
     String DecoderName() const { return QStringLiteral("Decode") + stem; }
     bool HasCodec() const { return family != nullptr; }
-    // The page's fields when its family is a layout as data; empty otherwise.
-    PageLayout Layout() const;
+    // The page's fields; empty for a page without a codec.
+    const PageLayout& Layout() const { return layout; }
 
     // Raises EInvalidOperation "Page <stem> has no codec" for a page whose family has none yet.
     void CheckCodec() const;

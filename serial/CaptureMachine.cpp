@@ -16,10 +16,9 @@ void SlideWindow(AnsiString& window, std::size_t delimiterLength) {
 }
 
 // Whether the window (just grown by one byte) now ends with the delimiter. Only its last
-// bytes count: after the delimiter was shortened, the window may still be longer. The last
-// byte is compared first: it rules out nearly every position of a stream at no cost.
+// bytes count: after the delimiter was shortened, the window may still be longer.
 bool Completes(const AnsiString& window, const AnsiString& delimiter) {
-    return !delimiter.empty() && window.back() == delimiter.back() && window.ends_with(delimiter);
+    return !delimiter.empty() && window.ends_with(delimiter);
 }
 
 }  // namespace
@@ -31,41 +30,82 @@ void CaptureMachine::Reset() {
 }
 
 void CaptureMachine::Feed(const char* data, std::size_t count, const MessageSink& sink) {
-    for (std::size_t i = 0; i < count; ++i) {
-        // A NUL would end the text early wherever the message goes next.
-        ProcessByte(data[i] == '\0' ? ' ' : data[i], sink);
+    // A NUL would end the text early wherever the message goes next.
+    AnsiString bytes(data, count);
+    std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (collecting_) {
+            at = Collect(bytes, at, sink);
+        } else {
+            Seek(bytes[at++]);
+        }
     }
 }
 
-void CaptureMachine::ProcessByte(char byte, const MessageSink& sink) {
-    if (!collecting_) {
-        window_ += byte;
-        if (start_.empty() || Completes(window_, start_)) {
-            collecting_ = true;
-            window_.clear();
-            if (start_.empty()) {
-                // Without a start delimiter the byte opens the new message.
-                buffer_.assign(1, byte);
-                TrimBuffer();
-            }
-        } else {
-            SlideWindow(window_, start_.size());
-        }
-        return;
-    }
-
+void CaptureMachine::Seek(char byte) {
     window_ += byte;
-    if (Completes(window_, finish_)) {
-        collecting_ = false;
+    if (start_.empty() || Completes(window_, start_)) {
+        collecting_ = true;
         window_.clear();
-        const AnsiString message = std::move(buffer_);
-        buffer_.clear();
-        sink(message);
-        return;
+        if (start_.empty()) {
+            // Without a start delimiter the byte opens the new message.
+            buffer_.assign(1, byte);
+            TrimBuffer();
+        }
+    } else {
+        SlideWindow(window_, start_.size());
     }
-    SlideWindow(window_, finish_.size());
-    buffer_ += byte;
+}
+
+// A received line arrives in one or a few reads, so the bytes up to the finish delimiter are
+// taken as one run rather than byte by byte; the result is the same as byte by byte.
+std::size_t CaptureMachine::Collect(const AnsiString& bytes, std::size_t at,
+                                    const MessageSink& sink) {
+    const std::size_t last = FindFinish(bytes, at);
+    if (last == AnsiString::npos) {
+        window_.append(bytes, at);
+        SlideWindow(window_, finish_.size());
+        buffer_.append(bytes, at);
+        TrimBuffer();
+        return bytes.size();
+    }
+    // The byte that completes the delimiter is not part of the message.
+    buffer_.append(bytes, at, last - at);
     TrimBuffer();
+    collecting_ = false;
+    window_.clear();
+    const AnsiString message = std::move(buffer_);
+    buffer_.clear();
+    sink(message);
+    return last + 1;
+}
+
+std::size_t CaptureMachine::FindFinish(const AnsiString& bytes, std::size_t at) const {
+    if (finish_.empty()) {
+        return AnsiString::npos;
+    }
+    // Only a byte equal to the delimiter's last one can complete it.
+    for (std::size_t last = bytes.find(finish_.back(), at); last != AnsiString::npos;
+         last = bytes.find(finish_.back(), last + 1)) {
+        if (FinishesAt(bytes, at, last)) {
+            return last;
+        }
+    }
+    return AnsiString::npos;
+}
+
+bool CaptureMachine::FinishesAt(const AnsiString& bytes, std::size_t at, std::size_t last) const {
+    const std::size_t length = finish_.size();
+    const std::size_t run = last + 1 - at;
+    if (run >= length) {
+        return bytes.compare(last + 1 - length, length, finish_) == 0;
+    }
+    // The delimiter begins in the window: its bytes before this run's.
+    const std::size_t fromWindow = length - run;
+    return window_.size() >= fromWindow &&
+           window_.compare(window_.size() - fromWindow, fromWindow, finish_, 0, fromWindow) == 0 &&
+           bytes.compare(at, run, finish_, fromWindow, run) == 0;
 }
 
 void CaptureMachine::TrimBuffer() {

@@ -29,7 +29,17 @@ public:
     const AnsiString& Collected() const { return buffer_; }
 
 private:
-    void ProcessByte(char byte, const MessageSink& sink);
+    // Seeking the start: one byte.
+    void Seek(char byte);
+    // Collecting: the bytes from `at` on up to the one that completes the finish delimiter,
+    // whose message goes to `sink`. Returns where the rest begins.
+    std::size_t Collect(const AnsiString& bytes, std::size_t at, const MessageSink& sink);
+    // The position of the byte from `at` on that completes the finish delimiter; npos when
+    // none does.
+    std::size_t FindFinish(const AnsiString& bytes, std::size_t at) const;
+    // Whether the bytes received up to `last` (the window, then bytes[at..last]) end with the
+    // finish delimiter.
+    bool FinishesAt(const AnsiString& bytes, std::size_t at, std::size_t last) const;
     void TrimBuffer();
 
     AnsiString start_;

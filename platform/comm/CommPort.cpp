@@ -515,7 +515,9 @@ bool CommPort::Write(const void* buffer, DWORD count, DWORD* written, OVERLAPPED
         }
         txEmptyDue_ = true;
         CheckTxEmpty();
-        Wake();
+        if (txEmptyDue_) {
+            Wake();  // the monitor watches the transmitter drain; else it has nothing new to do
+        }
         return true;
     }
     if (!overlapped) {

@@ -123,8 +123,10 @@ private:
     // form holds thousands of names, each looked up by every codec).
     struct NameKey {
         String name;
+        // Names are nearly always looked up as they were written: the exact comparison
+        // settles those without folding.
         friend bool operator==(const NameKey& a, const NameKey& b) {
-            return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+            return a.name == b.name || a.name.compare(b.name, Qt::CaseInsensitive) == 0;
         }
         // The hash of the case-folded text, folded as it is read.
         friend size_t qHash(const NameKey& key, size_t seed) noexcept {
@@ -137,7 +139,11 @@ private:
                     code = QChar::surrogateToUcs4(text[i], text[i + 1]);
                     ++i;
                 }
-                hash = hash * 31 + QChar::toCaseFolded(code);
+                // ASCII, which every name of the forms is, folds without the tables.
+                const char32_t folded = code < 0x80
+                                            ? (code >= U'A' && code <= U'Z' ? code + 32 : code)
+                                            : QChar::toCaseFolded(code);
+                hash = hash * 31 + folded;
             }
             return qHash(hash, seed);
         }

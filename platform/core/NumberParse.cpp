@@ -16,22 +16,8 @@ struct IntegerScan {
     int code = 0;  // 0: read to the end; else 1-based position of the first unread character
 };
 
-int HexDigit(Char c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    return -1;
-}
-
 int DigitValue(Char c, bool hexadecimal) {
-    const int digit = HexDigit(c);
+    const int digit = ValueOfHexDigit(c);
     return hexadecimal || digit <= 9 ? digit : -1;
 }
 
@@ -176,6 +162,20 @@ std::optional<FloatText> ReadFloatText(const String& s, Char decimalSeparator) {
 }
 
 }  // namespace
+
+int ValueOfHexDigit(Char c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+        return u - u'0';
+    }
+    if (u >= u'A' && u <= u'F') {
+        return u - u'A' + 10;
+    }
+    if (u >= u'a' && u <= u'f') {
+        return u - u'a' + 10;
+    }
+    return -1;
+}
 
 bool TryStrToInt(const String& S, int& Value) {
     const std::optional<std::int64_t> v = Complete(ScanInteger(S, 32), 32);

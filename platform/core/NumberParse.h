@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The value of one hexadecimal digit of either case (ASCII letters only); -1 for any other
+// character.
+int ValueOfHexDigit(Char c);
+
 // Integers: leading blanks, an optional sign, then decimal digits, or hexadecimal digits after
 // "$", "x", "X", "0x" or "0X"; nothing may follow. Decimal values must fit the signed type;
 // hexadecimal ones may use every bit (read as two's complement, so "$FFFFFFFF" is -1).

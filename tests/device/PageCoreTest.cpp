@@ -67,7 +67,10 @@ TEST(PageTextTest, PageStringCarriesEveryByteAsItsCode) {
 
 TEST(PageTextTest, ShortOrBadTextGivesNoPage) {
     const String hex = PageHexText(CountingPage());
-    for (const String& bad : {hex.left(127), String(), hex.left(126) + QStringLiteral("G0")}) {
+    // A wrong digit in either place of a pair, also one just past '9' or before 'A'.
+    for (const String& bad : {hex.left(127), String(), hex.left(126) + QStringLiteral("G0"),
+                              hex.left(126) + QStringLiteral("0g"), QStringLiteral(":") + hex,
+                              hex.left(1) + QStringLiteral("@") + hex.mid(2)}) {
         EXPECT_THROW(PageFromHexText(bad), EConvertError) << bad.size();
     }
 }
@@ -175,8 +178,11 @@ TEST(PageReaderTest, ValuesByOffset) {
     EXPECT_EQ(reader.Fixed16_16(2), -32768.0);
     EXPECT_EQ(reader.Fixed16_16(6), -1.5);
     EXPECT_EQ(reader.Text(10, 3), QString::fromUtf16(u"A\0B", 3));
+    EXPECT_EQ(reader.PackedDigits(5, 4), QStringLiteral("00FFFE80"));
+    EXPECT_EQ(reader.PackedDigits(63, 1), QStringLiteral("00"));
     EXPECT_THROW(reader.Unsigned16(63), Exception);
     EXPECT_THROW(reader.Text(60, 5), Exception);
+    EXPECT_THROW(reader.PackedDigits(62, 3), Exception);
 }
 
 }  // namespace

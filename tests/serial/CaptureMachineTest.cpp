@@ -137,6 +137,44 @@ TEST(CaptureMachine, MaxMsgLenBelowOneDeliversEmptyMessages) {
     }
 }
 
+// Bytes up to the finish are taken as one run: a delimiter's last byte that does not complete
+// it, a delimiter begun in an earlier read, and trimming inside a run give what byte-wise
+// capture gives, however the stream is cut into reads.
+TEST(CaptureMachine, RunsGiveTheMessagesOfByteWiseCapture) {
+    const struct {
+        AnsiString finish;
+        int maxLength;
+        std::vector<std::string> reads;
+        Messages messages;
+        std::string collected;
+    } cases[] = {
+        {"\r\n", 999, {"a\nb\r\r\n"}, {"a\nb\r\r"}, ""},
+        {"\n\n", 999, {"x\n", "\n", "y\n\n\n"}, {"x\n", "y\n"}, "\n"},
+        {"ABC", 999, {"xA", "B", "BABC"}, {"xABBAB"}, ""},
+        {"ABC", 999, {"xAB", "Cy"}, {"xAB"}, "y"},
+        {"\r\n", 4, {"abcdefgh\r\n", "ijklmn"}, {"fgh\r"}, "klmn"},
+    };
+    for (const auto& c : cases) {
+        std::string stream;
+        for (const std::string& read : c.reads) {
+            stream += read;
+        }
+        std::vector<std::vector<std::string>> cuts{c.reads, {stream}, {}};
+        for (const char byte : stream) {
+            cuts.back().emplace_back(1, byte);
+        }
+        for (const auto& reads : cuts) {
+            Capture capture("", c.finish);
+            capture.machine.SetMaxMsgLen(c.maxLength);
+            for (const std::string& read : reads) {
+                capture << read;
+            }
+            EXPECT_EQ(capture.messages, c.messages) << stream << " in " << reads.size();
+            EXPECT_EQ(capture.machine.Collected(), c.collected) << stream << " in " << reads.size();
+        }
+    }
+}
+
 TEST(CaptureMachine, ChangingTheFinishMidMessageKeepsTheCollectedBytes) {
     Capture capture("", "\r\n");
     capture << "abc";
