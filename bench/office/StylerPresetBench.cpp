@@ -78,14 +78,15 @@ struct PresetFixture {
     TRepaintingDock* docks[kReceivers] = {};
 };
 
-// The preset shown before Style: the one before it in the list, bsCustom passed over. Its
-// colours differ, so the timed preset sends every code a user's choice of it sends; re-applying
-// the preset in force would send only the codes of the writers that do not compare.
+// The preset shown before Style: the nearest classic one before it in the list. Its colours
+// differ, so the timed preset sends every code a user's choice of it sends; re-applying the
+// preset in force would send only the codes of the writers that do not compare. A classic one
+// writes every colour any preset writes, so each round starts from the same colours.
 TToolBarStyle PresetBefore(TToolBarStyle Style) {
     int before = int(Style);
     do {
         before = (before + kToolBarStyleCount - 1) % kToolBarStyleCount;
-    } while (before == int(bsCustom));
+    } while (before == int(bsCustom) || IsMetroStyle(static_cast<TToolBarStyle>(before)));
     return static_cast<TToolBarStyle>(before);
 }
 
