@@ -1,8 +1,8 @@
-// The Office styler's presets as a form feels them: each preset applied to a styler with 50
-// registered dock panels on a shown form. A preset sends a setting code with every write;
-// each dock repaints at once on every code, the dearest reaction a receiver may have. A
-// preset is to stay within one 60-Hz frame. The label gives the number of codes the preset
-// sent to each dock.
+// The Office styler's presets as a form feels them: each preset chosen over another one on a
+// styler with 50 registered dock panels on a shown form. A preset sends a setting code with
+// every write that its object reports; each dock repaints at once on every code, the dearest
+// reaction a receiver may have. A preset is to stay within one 60-Hz frame. The label gives
+// the number of codes the timed preset sent to each dock.
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/StylerClients.h"
 #include "office/stylers/ToolBarAppearances.h"
@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,7 +67,7 @@ struct PresetFixture {
         for (TRepaintingDock* const dock : docks)
             styler->RemoveControl(dock);
     }
-    // From bsCustom, so that the write applies the preset in full.
+    // From bsCustom, so that the write runs the preset even when it is the one in force.
     void Apply(TToolBarStyle Style) {
         styler->SetStyle(bsCustom);
         styler->SetStyle(Style);
@@ -76,14 +78,34 @@ struct PresetFixture {
     TRepaintingDock* docks[kReceivers] = {};
 };
 
+// The preset shown before Style: the nearest classic one before it in the list. Its colours
+// differ, so the timed preset sends every code a user's choice of it sends; re-applying the
+// preset in force would send only the codes of the writers that do not compare. A classic one
+// writes every colour any preset writes, so each round starts from the same colours.
+TToolBarStyle PresetBefore(TToolBarStyle Style) {
+    int before = int(Style);
+    do {
+        before = (before + kToolBarStyleCount - 1) % kToolBarStyleCount;
+    } while (before == int(bsCustom) || IsMetroStyle(static_cast<TToolBarStyle>(before)));
+    return static_cast<TToolBarStyle>(before);
+}
+
 void BM_StylerPreset(benchmark::State& state) {
     PresetFixture fixture;
     const auto style = static_cast<TToolBarStyle>(state.range(0));
-    fixture.Apply(style);
-    const int codes = fixture.docks[0]->codes;
-    for (auto _ : state)
+    const TToolBarStyle before = PresetBefore(style);
+    std::int64_t codes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.Apply(before);
+        const int codesBefore = fixture.docks[0]->codes;
+        state.ResumeTiming();
         fixture.Apply(style);
-    state.SetLabel(std::string(ToolBarStyleName(style)) + ", " + std::to_string(codes) + " codes");
+        codes += fixture.docks[0]->codes - codesBefore;
+    }
+    state.SetLabel(std::string(ToolBarStyleName(style)) + " after " + ToolBarStyleName(before) +
+                   ", " + std::to_string(codes / std::max<std::int64_t>(state.iterations(), 1)) +
+                   " codes");
 }
 BENCHMARK(BM_StylerPreset)->DenseRange(0, kToolBarStyleCount - 1)->Unit(benchmark::kMicrosecond);
 

@@ -775,7 +775,11 @@ void TWinControl::Invalidate() {
 
 void TWinControl::Update() {
     if (host_ != nullptr && host_->Widget()->isVisible()) {
-        QCoreApplication::sendPostedEvents(host_->Widget()->window(), QEvent::UpdateRequest);
+        // Painted through an event sent at once: picking the posted request out of the queue
+        // leaves a spent entry there until the event loop runs again, and each later pick
+        // walks them all, so a burst of repaints in one handler grew quadratic.
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(host_->Widget()->window(), &request);
     }
 }
 
