@@ -107,7 +107,16 @@ void BM_StylerPreset(benchmark::State& state) {
                    ", " + std::to_string(codes / std::max<std::int64_t>(state.iterations(), 1)) +
                    " codes");
 }
-BENCHMARK(BM_StylerPreset)->DenseRange(0, kToolBarStyleCount - 1)->Unit(benchmark::kMicrosecond);
+// bsCustom is no preset: choosing it writes nothing, and a round of nothing timed after an
+// untimed preset never reaches the benchmark's minimum time.
+void EveryPreset(benchmark::internal::Benchmark* Bench) {
+    for (int style = 0; style < kToolBarStyleCount; ++style) {
+        if (style != int(bsCustom)) {
+            Bench->Arg(style);
+        }
+    }
+}
+BENCHMARK(BM_StylerPreset)->Apply(EveryPreset)->Unit(benchmark::kMicrosecond);
 
 void BM_StylerAllPresets(benchmark::State& state) {
     PresetFixture fixture;

@@ -34,33 +34,62 @@ void DrawGradient(TCanvas& Canvas, TColor FromColor, TColor ToColor, int Steps, 
         band = double(R.Bottom - R.Top) / steps;
     }
     const int bandExtent = int(Round(band)) + 1;
-    // An outline in the fill's colour, one pixel wide and copied, covers what the fill covers:
-    // then the bands are filled alone and the pen takes the last colour once.
-    const bool fillsAlone = Canvas.Pen()->Style() == psSolid && Canvas.Pen()->Width() <= 1 &&
-                            Canvas.Pen()->Mode() == pmCopy && Canvas.Brush()->Style() == bsSolid;
-    TColor color = clNone;
     // The counter and the offsets are 16 bits wide.
     const auto last = std::uint16_t(steps - 1);
-    for (std::uint32_t i = 0; i <= last; ++i) {
-        color =
-            TColor(RGB(GetRValue(from) + Round(i * redStep), GetGValue(from) + Round(i * greenStep),
-                       GetBValue(from) + Round(i * blueStep)));
-        if (!fillsAlone) {
-            Canvas.Pen()->SetColor(color);
-        }
-        Canvas.Brush()->SetColor(color);
-        const int offset = std::uint16_t(Round(i * band));
-        const TRect bandRect =
-            Horizontal ? TRect(R.Left + offset, R.Top, R.Left + offset + bandExtent, R.Bottom)
-                       : TRect(R.Left, R.Top + offset, R.Right, R.Top + offset + bandExtent);
-        if (fillsAlone) {
-            Canvas.FillRect(bandRect);
-        } else {
-            Canvas.Rectangle(bandRect.Left, bandRect.Top, bandRect.Right, bandRect.Bottom);
-        }
-    }
+    const auto colorOf = [&](std::uint32_t I) {
+        return TColor(RGB(GetRValue(from) + Round(I * redStep),
+                          GetGValue(from) + Round(I * greenStep),
+                          GetBValue(from) + Round(I * blueStep)));
+    };
+    const auto offsetOf = [&](std::uint32_t I) { return int(std::uint16_t(Round(I * band))); };
+    const auto bandRect = [&](int Start, int End) {
+        return Horizontal ? TRect(R.Left + Start, R.Top, R.Left + End, R.Bottom)
+                          : TRect(R.Left, R.Top + Start, R.Right, R.Top + End);
+    };
+    // An outline in the fill's colour, one pixel wide and copied, covers what the fill covers:
+    // then only what each band leaves showing under the next is filled, one fill for a run of
+    // one colour, and the pen takes the last colour once.
+    const bool fillsAlone = Canvas.Pen()->Style() == psSolid && Canvas.Pen()->Width() <= 1 &&
+                            Canvas.Pen()->Mode() == pmCopy && Canvas.Brush()->Style() == bsSolid;
     if (fillsAlone) {
+        TColor runColor = clNone;
+        int runStart = 0;
+        int runEnd = 0;
+        const auto fillRun = [&] {
+            if (runEnd > runStart) {
+                Canvas.Brush()->SetColor(runColor);
+                Canvas.FillRect(bandRect(runStart, runEnd));
+            }
+        };
+        for (std::uint32_t i = 0; i <= last; ++i) {
+            const int start = offsetOf(i);
+            // Offsets climb unless 16 bits wrap: then the next band covers nothing of this one.
+            const int next = i < last ? offsetOf(i + 1) : start + bandExtent;
+            const int end = next >= start ? std::min(start + bandExtent, next) : start + bandExtent;
+            const TColor color = colorOf(i);
+            if (end <= start) {
+                continue;
+            }
+            if (color != runColor || start != runEnd) {
+                fillRun();
+                runColor = color;
+                runStart = start;
+            }
+            runEnd = end;
+        }
+        fillRun();
+        const TColor lastColor = colorOf(last);
+        Canvas.Brush()->SetColor(lastColor);
+        Canvas.Pen()->SetColor(lastColor);
+        return;
+    }
+    for (std::uint32_t i = 0; i <= last; ++i) {
+        const TColor color = colorOf(i);
         Canvas.Pen()->SetColor(color);
+        Canvas.Brush()->SetColor(color);
+        const int offset = offsetOf(i);
+        const TRect r = bandRect(offset, offset + bandExtent);
+        Canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     }
 }
 
