@@ -1,5 +1,6 @@
 #include "platform/ui/LookChange.h"
 
+#include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/WindowBroadcast.h"
 
 #include <QtCore/QCoreApplication>
@@ -34,12 +35,7 @@ QPointer<SystemLookWatcher> lookWatcher;
 }  // namespace
 
 void WatchSystemLook() {
-    QCoreApplication* const application = QCoreApplication::instance();
-    if (application == nullptr || lookWatcher != nullptr) {
-        return;
-    }
-    lookWatcher = new SystemLookWatcher(application);  // owned by the application
-    application->installEventFilter(lookWatcher);
+    InstallApplicationFilter(lookWatcher);
 }
 
 void NotifyThemeChanged() {

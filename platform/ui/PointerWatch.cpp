@@ -1,8 +1,8 @@
 #include "platform/ui/PointerWatch.h"
 
+#include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/MouseInput.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -48,10 +48,5 @@ QPointer<PointerWatcher> pointerWatcher;
 }  // namespace
 
 void WatchPointer() {
-    QCoreApplication* const application = QCoreApplication::instance();
-    if (application == nullptr || pointerWatcher != nullptr) {
-        return;
-    }
-    pointerWatcher = new PointerWatcher(application);  // owned by the application
-    application->installEventFilter(pointerWatcher);
+    InstallApplicationFilter(pointerWatcher);
 }
