@@ -31,8 +31,7 @@ struct LayoutKey {
     bool operator==(const LayoutKey& other) const {
         const auto fields = [](const LayoutKey& k) {
             return std::tie(k.text, k.familyName, k.style, k.em, k.rect.X, k.rect.Y, k.rect.Width,
-                            k.rect.Height, k.format.flags, k.format.language, k.format.alignment,
-                            k.format.lineAlignment, k.format.trimming, k.format.hotkeyPrefix);
+                            k.rect.Height, k.format);
         };
         return fields(*this) == fields(other);
     }

@@ -32,6 +32,8 @@ struct GpStringFormat {
     StringAlignment lineAlignment = StringAlignmentNear;
     StringTrimming trimming = StringTrimmingCharacter;
     HotkeyPrefix hotkeyPrefix = HotkeyPrefixNone;
+
+    bool operator==(const GpStringFormat&) const = default;
 };
 
 Status GdipCreateStringFormat(INT formatAttributes, LANGID language, GpStringFormat** format);
