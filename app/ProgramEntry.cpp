@@ -4,6 +4,7 @@
 #include "app/FormBuild.h"
 #include "app/QV61umM.h"
 #include "platform/core/Exception.h"
+#include "platform/graphics/FontPreload.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 
@@ -106,8 +107,13 @@ private:
 
 int RunProgram(int argc, char** argv, const ProgramSetup& setup) {
     std::optional<QApplication> qt;
+    // Declared after the application object so that it ends first: its thread reads fonts
+    // through that object.
+    std::optional<FontPreload> fonts;
     if (QCoreApplication::instance() == nullptr) {
+        fonts.emplace();
         qt.emplace(argc, argv);
+        fonts->ApplicationReady();
     }
     const ProgramModuleList& modules = setup.modules ? *setup.modules : ProgramModules();
     const Entry entry(setup);

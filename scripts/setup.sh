@@ -2,7 +2,7 @@
 # Installs the build and test dependencies on Debian 12 (as root, or through sudo).
 set -euo pipefail
 # xvfb, xauth and libxtst6: the tests that need an X server run on a virtual one.
-packages=(qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-liberation
+packages=(qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-liberation
           fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ lld
           xvfb xauth libxtst6)
 missing=()

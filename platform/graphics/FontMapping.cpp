@@ -2,6 +2,7 @@
 
 #include "platform/core/StringList.h"
 #include "platform/graphics/ApplicationScoped.h"
+#include "platform/graphics/FontPreload.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QFontDatabase>
@@ -36,6 +37,7 @@ constexpr std::array<Substitution, 10> kSubstitutions = {{
 // text call slow.
 bool FamilyExists(const String& family) {
     static const QSet<QString> installed = [] {
+        AwaitFontPreload();
         QSet<QString> names;
         for (const QString& name : QFontDatabase::families()) {
             names.insert(name.toCaseFolded());
