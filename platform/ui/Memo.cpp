@@ -95,7 +95,6 @@ TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner),
       document_(std::make_unique<QTextDocument>()),
       lines_(std::make_unique<TMemoStrings>(this)) {
-    document_->setDocumentLayout(new QPlainTextDocumentLayout(document_.get()));
     document_->setUndoRedoEnabled(false);  // appending many lines must not keep their history
     QObject::connect(document_.get(), &QTextDocument::contentsChanged, document_.get(),
                      [this] { DocumentChanged(); });
@@ -153,6 +152,11 @@ void TMemo::SetWordWrap(bool Value) {
 }
 
 ControlHost* TMemo::CreateWindowHandle(const TCreateParams& Params) {
+    // The editor's layout comes with the editor: laying the lines out costs a font set-up,
+    // which a memo on a page nobody opened need not pay.
+    if (qobject_cast<QPlainTextDocumentLayout*>(document_->documentLayout()) == nullptr) {
+        document_->setDocumentLayout(new QPlainTextDocumentLayout(document_.get()));
+    }
     auto* const host = new MemoHost(this, Params.WndParent);
     host->setDocument(document_.get());
     return host;
