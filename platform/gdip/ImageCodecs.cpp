@@ -1,5 +1,6 @@
 #include "platform/gdip/ImageCodecs.h"
 
+#include "platform/gdip/RecentDecodes.h"
 #include "platform/graphics/TransparentImage.h"
 
 #include <QtCore/QBuffer>
@@ -103,6 +104,10 @@ QImage NewPixels(int width, int height) {
 }
 
 Status DecodeImage(const QByteArray& bytes, DecodedImage& decoded) {
+    if (std::optional<DecodedImage> kept = SharedRecentDecodes().Find(bytes)) {
+        decoded = std::move(*kept);
+        return Ok;
+    }
     const Signature* signature = Recognise(bytes);
     if (signature == nullptr) {
         return UnknownImageFormat;
@@ -122,7 +127,11 @@ Status DecodeImage(const QByteArray& bytes, DecodedImage& decoded) {
     decoded.rawFormat = signature->format;
     decoded.pixelFormat = PixelFormatOf(bytes, signature->format, image);
     decoded.pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return decoded.pixels.isNull() ? OutOfMemory : Ok;
+    if (decoded.pixels.isNull()) {
+        return OutOfMemory;
+    }
+    SharedRecentDecodes().Keep(bytes, decoded);
+    return Ok;
 }
 
 std::optional<QByteArray> EncodeImage(const QImage& pixels, const char* mimeType, int quality) {
