@@ -1,6 +1,6 @@
 #include "platform/gdip/ImageCodecs.h"
 
-#include "platform/gdip/RecentDecodes.h"
+#include "platform/graphics/RecentDecodes.h"
 #include "platform/graphics/TransparentImage.h"
 
 #include <QtCore/QBuffer>
@@ -30,6 +30,11 @@ const Signature kSignatures[] = {
     {"MM\0*", 4, ImageFormatTIFF, "tiff"},
     {"\0\0\1\0", 4, ImageFormatIcon, "ico"},
 };
+
+RecentDecodes<DecodedImage>& KeptDecodes() {
+    static RecentDecodes<DecodedImage> decodes;
+    return decodes;
+}
 
 const Signature* Recognise(const QByteArray& bytes) {
     for (const Signature& s : kSignatures) {
@@ -104,7 +109,7 @@ QImage NewPixels(int width, int height) {
 }
 
 Status DecodeImage(const QByteArray& bytes, DecodedImage& decoded) {
-    if (std::optional<DecodedImage> kept = SharedRecentDecodes().Find(bytes)) {
+    if (std::optional<DecodedImage> kept = KeptDecodes().Find(bytes)) {
         decoded = std::move(*kept);
         return Ok;
     }
@@ -130,7 +135,7 @@ Status DecodeImage(const QByteArray& bytes, DecodedImage& decoded) {
     if (decoded.pixels.isNull()) {
         return OutOfMemory;
     }
-    SharedRecentDecodes().Keep(bytes, decoded);
+    KeptDecodes().Keep(bytes, decoded, decoded.pixels.sizeInBytes());
     return Ok;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/graphics/DibFormat.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GraphicErrors.h"
+#include "platform/graphics/RecentDecodes.h"
 #include "platform/graphics/Resources.h"
 
 void TBitmapCanvas::Release() {
@@ -123,9 +124,14 @@ void TBitmap::LoadFromBytes(const QByteArray& data) {
     if (fileSize && *fileSize > std::uint32_t(data.size())) {
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
     }
-    QImage loaded = DecodeBmpFile(data).value_or(QImage());
-    if (loaded.isNull() && !loaded.loadFromData(data, "BMP")) {
-        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    static RecentDecodes<QImage> keptDecodes;
+    QImage loaded = keptDecodes.Find(data).value_or(QImage());
+    if (loaded.isNull()) {
+        loaded = DecodeBmpFile(data).value_or(QImage());
+        if (loaded.isNull() && !loaded.loadFromData(data, "BMP")) {
+            throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+        }
+        keptDecodes.Keep(data, loaded, loaded.sizeInBytes());
     }
     const TPixelFormat format = BmpPixelFormat(data);
     pixelFormat_ = format == pfCustom ? pf24bit : format;

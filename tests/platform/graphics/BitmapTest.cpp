@@ -68,6 +68,19 @@ TEST(Bitmap, BmpBytesRoundTrip) {
     EXPECT_EQ(copy.Canvas()->Pixels(2, 1), TColor(0x123456));
 }
 
+TEST(Bitmap, ABitmapDrawnOnAfterLoadingLeavesTheNextLoadOfItsBytesAlone) {
+    TBitmap original(3, 2);
+    original.Canvas()->SetPixels(2, 1, TColor(0x123456));
+    const QByteArray bytes = original.SaveToBytes();
+    TBitmap first;
+    first.LoadFromBytes(bytes);
+    first.Canvas()->SetPixels(2, 1, clRed);
+    TBitmap second;
+    second.LoadFromBytes(bytes);
+    EXPECT_EQ(second.Canvas()->Pixels(2, 1), TColor(0x123456));
+    EXPECT_EQ(first.Canvas()->Pixels(2, 1), clRed);
+}
+
 struct FormatCase {
     TPixelFormat format;
     int bitsPerPixel;  // as the saved file's header gives it
