@@ -31,7 +31,7 @@ protected:
         other->SetBounds(10, 395, 60, 20);
     }
     // Five pages with shadowed tabs in their own colours; the second carries a long caption,
-    // the second and fourth a badge reaching past the tab's end into the next one.
+    // the second and fourth a badge reaching past the tab's end.
     void MakePages(TAdvSmoothTabPosition position) {
         pager->SetTabPosition(position);
         pages = AddPages(pager, {"One", kLongCaption, "Three", "Four", "Five"});
@@ -45,13 +45,14 @@ protected:
             look->SetColorTextHot(RGB(0, 120, 0));
             look->SetColorTextSelected(RGB(120, 0, 120));
         }
-        for (const int i : {1, 3}) {
+        // Twice the offset: the first badge lies past the next tab, over the gap after it.
+        for (const auto [i, offset] : {std::pair{1, 40}, std::pair{3, 4}}) {
             TAdvSmoothTabStatus* status = pages[std::size_t(i)]->TabAppearance()->Status();
             TGDIPFill* fill = status->Appearance()->Fill();
             fill->SetGradientType(gtSolid);
             fill->SetColor(RGB(255, 0, 0));
             status->SetCaption(QStringLiteral("12"));
-            status->SetOffsetLeft(4);
+            status->SetOffsetLeft(offset);
             status->SetVisible(true);
         }
         pager->SetActivePage(pages[0]);
@@ -97,6 +98,7 @@ protected:
             {"hot moves on", [this] { Hover(2); }},
             {"hot next to the long caption", [this] { Hover(1); }},
             {"hot beside the badge", [this] { Hover(4); }},
+            {"hot under the far badge", [this] { Hover(3); }},
             {"pressed, active and focused",
              [this] {
                  const TPoint p = TabCentre(2);
