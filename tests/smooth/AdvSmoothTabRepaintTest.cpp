@@ -1,6 +1,7 @@
 // The tab pager repaints only the tabs whose look changed and leaves the tabs out of the clip
 // out of its paint: after every kind of change the window must show what a full repaint
 // shows, with badges sticking out of their tabs, shadows, captions longer than their tabs.
+#include "platform/gdip/Recorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyMapping.h"
 #include "tests/smooth/TabPagerFixture.h"
@@ -8,6 +9,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
+#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -32,8 +34,9 @@ protected:
     }
     // Five pages with shadowed tabs in their own colours; the second carries a long caption,
     // the second and fourth a badge reaching past the tab's end.
-    void MakePages(TAdvSmoothTabPosition position) {
+    void MakePages(TAdvSmoothTabPosition position, bool transparent) {
         pager->SetTabPosition(position);
+        pager->SetTransparent(transparent);
         pages = AddPages(pager, {"One", kLongCaption, "Three", "Four", "Five"});
         for (TAdvSmoothTabPage* page : pages) {
             TAdvSmoothTabAppearance* look = page->TabAppearance();
@@ -71,7 +74,10 @@ protected:
             return ::testing::AssertionFailure() << "the window changed its size";
         int differing = 0;
         QPoint first;
+        const auto rowBytes = std::size_t(full.bytesPerLine());
         for (int y = 0; y < full.height(); ++y) {
+            if (std::memcmp(partial.constScanLine(y), full.constScanLine(y), rowBytes) == 0)
+                continue;
             for (int x = 0; x < full.width(); ++x) {
                 if (partial.pixel(x, y) != full.pixel(x, y) && differing++ == 0)
                     first = QPoint(x, y);
@@ -139,16 +145,18 @@ protected:
 TEST_F(TabRepaintTest, EveryChangeOfALookShowsAsAFullRepaint) {
     const struct {
         TAdvSmoothTabPosition position;
+        bool transparent;
         const char* strip;
     } cases[] = {
-        {tpTopLeft, "top strip"},
-        {tpLeftTop, "left strip, captions turned up"},
-        {tpRightCenter, "right strip, captions turned down"},
-        {tpBottomRight, "bottom strip"},
+        {tpTopLeft, false, "top strip"},
+        {tpLeftTop, false, "left strip, captions turned up"},
+        {tpRightCenter, false, "right strip, captions turned down"},
+        {tpBottomRight, false, "bottom strip"},
+        {tpTopCenter, true, "top strip over the form"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strip);
-        MakePages(c.position);
+        MakePages(c.position, c.transparent);
         ASSERT_TRUE(AsAFullRepaint()) << "shown";
         for (const Step& step : Steps()) {
             step.act();
@@ -157,6 +165,22 @@ TEST_F(TabRepaintTest, EveryChangeOfALookShowsAsAFullRepaint) {
         for (TAdvSmoothTabPage* page : pages)
             delete page;
     }
+}
+
+TEST_F(TabRepaintTest, AHotChangeDrawsTheTwoTabsItConcernsAlone) {
+    pager->TabSettings()->SetSpacing(10);
+    pages = AddPages(pager, {"A", "B", "C", "D", "E"});
+    pager->SetActivePage(pages[0]);
+    Show();
+    Hover(1);
+    UiInput::ProcessEvents();
+    const ScopedGdipRecorder recorder;
+    Hover(3);
+    UiInput::ProcessEvents();
+    std::vector<QString> drawn;
+    for (const GdipRecord& record : recorder.RecordsOf("GdipDrawString"))
+        drawn.push_back(record.text);
+    EXPECT_EQ(drawn, (std::vector<QString>{QStringLiteral("B"), QStringLiteral("D")}));
 }
 
 }  // namespace
