@@ -25,13 +25,13 @@ TRect Joined(const TRect& A, const TRect& B) {
 }  // namespace
 
 TRect TAdvSmoothTabPager::TabExtent(int Index, const TRect& R) const {
-    if (!ValidIndex(Index) || TabThickness(Index) == 0 || (R.Left < 0 && R.Right < 0))
+    if (!TabDrawn(Index, R))
         return TRect();
     const TAdvSmoothTabPage* const page = Page(Index);
     const TAdvSmoothTabAppearance* const look = page->TabAppearance();
     const TGDIPButton* const button = look->Appearance();
     const TAdvSmoothTabStatus* const status = look->Status();
-    TTabFace face = TabFace(Index, R);
+    const TTabFace face = TabFace(Index, R);
     const bool caption = !page->Caption().isEmpty();
     const bool picture = !look->Picture()->Empty();
     // Pictures from a container or an image list have sizes known only once drawn; a
@@ -63,14 +63,16 @@ TRect TAdvSmoothTabPager::TabExtent(int Index, const TRect& R) const {
         // half the difference (a line and a quarter covers the layout's line spacing). A wrap
         // may break at any character. A face too narrow to clip writes the whole caption.
         const String& text = page->Caption();
+        // The shadow takes its room from the face first.
         const int room = face.Width - 2 * face.HorizontalSpacing - (face.Shadow ? 6 : 0);
+        const int height = face.Height - (face.Shadow ? 4 : 0);
         if (room <= 8)
             return ClientRect();
         canvas->Font()->Assign(button->Font());
         const bool mayWrap = button->WordWrapping() && canvas->TextWidth(text) > room - 12;
         const int lines = int(mayWrap ? text.size() : text.count(u'\n') + 1);
         const int high = lines * canvas->TextHeight(text) * 5 / 4 + 2;
-        const int over = std::max(0, (high - face.Height) / 2);
+        const int over = std::max(0, (high - height) / 2);
         extent = Grown(TRect(extent.Left, extent.Top - over, extent.Right, extent.Bottom + over),
                        button->ShiftDown());
     }

@@ -284,6 +284,10 @@ private:
     // The rectangles of a layout starting at the area's start.
     std::vector<TRect> PlainTabRects(const TRect& Area) const;
     void DrawTab(int Index, const TRect& R);
+    // Tab Index in its rectangle R shows at all (visible, with a thickness).
+    bool TabDrawn(int Index, const TRect& R) const {
+        return ValidIndex(Index) && TabThickness(Index) != 0 && (R.Left >= 0 || R.Right >= 0);
+    }
     // The active tab carries the dotted focus frame.
     bool FocusFrameShows() const { return TabStop() && focused_ && showFocus_; }
     // Every pixel DrawTab(Index, R) can touch lies inside (empty when it draws nothing).

@@ -175,7 +175,7 @@ void TAdvSmoothTabPager::Paint() {
 }
 
 void TAdvSmoothTabPager::DrawTab(int Index, const TRect& R) {
-    if (!ValidIndex(Index) || TabThickness(Index) == 0 || (R.Left < 0 && R.Right < 0))
+    if (!TabDrawn(Index, R))
         return;
     TAdvSmoothTabPage* const page = Page(Index);
     TAdvSmoothTabAppearance* const look = page->TabAppearance();
