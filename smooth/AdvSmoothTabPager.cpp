@@ -57,18 +57,21 @@ void TAdvSmoothTabPager::SetActivePage(TAdvSmoothTabPage* Value) {
 }
 
 void TAdvSmoothTabPager::SetActivePageIndex(int Value) {
-    ChangeActivePage(Value);
-    Invalidate();
+    // A change repaints the two tabs that changed; otherwise the whole pager is repainted.
+    if (!ChangeActivePage(Value))
+        Invalidate();
 }
 
-void TAdvSmoothTabPager::ChangeActivePage(int Index) {
+bool TAdvSmoothTabPager::ChangeActivePage(int Index) {
     if (!ValidIndex(Index) || Index == activePageIndex_)
-        return;
+        return false;
     bool allow = true;
     if (OnChanging && propertiesLoaded_ && !HasState(csDestroying))
         OnChanging(this, activePageIndex_, Index, allow);
     if (!allow)
-        return;
+        return false;
+    const int previous = activePageIndex_;
+    const int thickness = StripThickness();
     if (ValidIndex(activePageIndex_)) {
         TAdvSmoothTabPage* const old = Page(activePageIndex_);
         old->SetVisible(false);
@@ -77,11 +80,18 @@ void TAdvSmoothTabPager::ChangeActivePage(int Index) {
     }
     activePageIndex_ = Index;
     TabsChanged();  // the strip takes the thickness of the active tab
+    if (StripThickness() == thickness) {
+        InvalidateTab(previous);
+        InvalidateTab(Index);
+    } else {
+        Invalidate();  // every tab moved
+    }
     TAdvSmoothTabPage* const page = Page(Index);
     page->SetVisible(true);  // the page raises OnShow once it is showing
     page->BringToFront();
     if (OnChange && !HasState(csDestroying | csLoading))
         OnChange(this);
+    return true;
 }
 
 int TAdvSmoothTabPager::AddAdvSmoothTabPage(TAdvSmoothTabPage* SmoothTab) {
@@ -255,11 +265,6 @@ void TAdvSmoothTabPager::InvalidateBand() {
         return;
     const TRect band = TabBand();
     InvalidateRect(Handle(), &band, false);
-}
-
-void TAdvSmoothTabPager::InvalidateTab(int Index) {
-    if (ValidIndex(Index))
-        InvalidateBand();
 }
 
 void TAdvSmoothTabPager::RepaintActivePage() {

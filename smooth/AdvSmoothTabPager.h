@@ -267,12 +267,15 @@ protected:
 
 private:
     friend class TAdvSmoothTabPage;
-    // The change sequence of the active page.
-    void ChangeActivePage(int Index);
+    // The change sequence of the active page; false when the active page stays.
+    bool ChangeActivePage(int Index);
     // Something the strip's measures depend on changed.
     void TabsChanged();
     void InvalidateBand();
+    // Repaints what tab Index can paint (nothing for an invalid index).
     void InvalidateTab(int Index);
+    // Sets a state mark (hot, pressed) and repaints the tab losing it and the one gaining it.
+    void MoveTabMark(int& Mark, int Index);
     void RepaintActivePage();
     // The page at Index (valid), as the list holds it.
     TAdvSmoothTabPage* Page(int Index) const;
@@ -281,6 +284,14 @@ private:
     // The rectangles of a layout starting at the area's start.
     std::vector<TRect> PlainTabRects(const TRect& Area) const;
     void DrawTab(int Index, const TRect& R);
+    // Tab Index in its rectangle R shows at all (visible, with a thickness).
+    bool TabDrawn(int Index, const TRect& R) const {
+        return ValidIndex(Index) && TabThickness(Index) != 0 && (R.Left >= 0 || R.Right >= 0);
+    }
+    // The active tab carries the dotted focus frame.
+    bool FocusFrameShows() const { return TabStop() && focused_ && showFocus_; }
+    // Every pixel DrawTab(Index, R) can touch lies inside (empty when it draws nothing).
+    TRect TabExtent(int Index, const TRect& R) const;
     bool DialogChar(Char Key);
     void MouseLeft();
     void HintShow(THintInfo& Info);

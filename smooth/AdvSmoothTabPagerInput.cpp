@@ -39,8 +39,8 @@ void TAdvSmoothTabPager::WndProc(TMessage& Message) {
             MouseLeft();
             break;
         case CM_FOCUSCHANGED:
-            // The focus frame follows the focus.
-            InvalidateBand();
+            // The focus frame follows the focus; only the active tab carries it.
+            InvalidateTab(activePageIndex_);
             break;
         default:
             break;
@@ -75,8 +75,7 @@ bool TAdvSmoothTabPager::DialogChar(Char Key) {
         if (IsAccel(Key, page->Caption())) {
             if (!page->TabVisible() || !CanFocus())
                 return false;
-            ChangeActivePage(i);
-            Invalidate();
+            SetActivePageIndex(i);
             return true;
         }
     }
@@ -87,7 +86,7 @@ void TAdvSmoothTabPager::MouseDown(TMouseButton Button, TShiftState Shift, int X
     TCustomControl::MouseDown(Button, Shift, X, Y);
     if (TabStop() && !HasState(csDesigning) && CanFocus())
         SetFocus();
-    downPageIndex_ = -1;
+    MoveTabMark(downPageIndex_, -1);
     lengthsValid_ = false;
     if (!TabBand().Contains(TPoint(X, Y)))
         return;
@@ -99,12 +98,9 @@ void TAdvSmoothTabPager::MouseDown(TMouseButton Button, TShiftState Shift, int X
         statusPageIndex_ = index;
         return;
     }
-    downPageIndex_ = index;
-    InvalidateTab(index);
-    if (index != activePageIndex_ && page->TabEnabled()) {
-        ChangeActivePage(index);
-        Invalidate();
-    }
+    MoveTabMark(downPageIndex_, index);
+    if (index != activePageIndex_ && page->TabEnabled())
+        SetActivePageIndex(index);
     if (Button == mbLeft && page->TabEnabled() && tabReorder_)
         BeginDrag(false, kDragThreshold);
 }
@@ -115,35 +111,24 @@ void TAdvSmoothTabPager::MouseMove(TShiftState Shift, int X, int Y) {
         return;
     lengthsValid_ = false;
     const int index = TabBand().Contains(TPoint(X, Y)) ? IndexOfTabAt(X, Y) : -1;
-    const auto clear = [this](int& field) {
-        if (field >= 0) {
-            field = -1;
-            InvalidateBand();
-        }
-    };
     if (index < 0) {
         if (hotPageIndex_ >= 0) {
-            clear(downPageIndex_);
-            clear(hotPageIndex_);
+            MoveTabMark(downPageIndex_, -1);
+            MoveTabMark(hotPageIndex_, -1);
         }
         return;
     }
     TAdvSmoothTabPage* const page = Page(index);
     if (page->XYToIndicator(X, Y)) {
-        downPageIndex_ = -1;
-        hotPageIndex_ = -1;
-        InvalidateBand();
+        MoveTabMark(downPageIndex_, -1);
+        MoveTabMark(hotPageIndex_, -1);
         SetCursor(crHandPoint);
     } else {
         SetCursor(crDefault);
     }
     if (index != hotPageIndex_) {
-        clear(downPageIndex_);
-        clear(hotPageIndex_);
-        if (page->TabEnabled()) {
-            hotPageIndex_ = index;
-            InvalidateBand();  // the hot look is the strip's alone
-        }
+        MoveTabMark(downPageIndex_, -1);
+        MoveTabMark(hotPageIndex_, page->TabEnabled() ? index : -1);
     }
 }
 
@@ -154,10 +139,7 @@ void TAdvSmoothTabPager::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
             OnStatusClick(this, statusPageIndex_);
         return;
     }
-    if (downPageIndex_ >= 0) {
-        downPageIndex_ = -1;
-        InvalidateBand();
-    }
+    MoveTabMark(downPageIndex_, -1);
 }
 
 void TAdvSmoothTabPager::MouseLeft() {
@@ -181,13 +163,7 @@ void TAdvSmoothTabPager::MouseLeft() {
     }
     if (area.Contains(pos))
         return;
-    if (hotPageIndex_ == activePageIndex_) {
-        hotPageIndex_ = -1;
-        Invalidate();
-    } else if (hotPageIndex_ >= 0) {
-        hotPageIndex_ = -1;
-        InvalidateBand();
-    }
+    MoveTabMark(hotPageIndex_, -1);
 }
 
 void TAdvSmoothTabPager::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
@@ -218,11 +194,11 @@ void TAdvSmoothTabPager::HintShow(THintInfo& Info) {
 void TAdvSmoothTabPager::DoEnter() {
     TCustomControl::DoEnter();
     focused_ = true;
-    InvalidateBand();
+    InvalidateTab(activePageIndex_);
 }
 
 void TAdvSmoothTabPager::DoExit() {
     TCustomControl::DoExit();
     focused_ = false;
-    InvalidateBand();
+    InvalidateTab(activePageIndex_);
 }

@@ -5,6 +5,7 @@
 #include "gdiplus/AdvGDIPPath.h"
 #include "gdiplus/AdvGDIPPen.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Gdi.h"
 #include "smooth/AdvSmoothTabPager.h"
 
 namespace {
@@ -162,14 +163,19 @@ void TAdvSmoothTabPager::Paint() {
         g.SetSmoothingMode(kTabAntiAlias);
         fill_->Fill(&g, MakeGPRectF(0, 0, REAL(Width() - 1), REAL(Height() - 1)));
     }
-    // The strip is laid out once for the whole paint.
+    // The strip is laid out once for the whole paint; a tab out of the clip is left out, as
+    // a change of one tab's look repaints that tab alone.
     const std::vector<TRect> rects = TabRects();
-    for (int i = 0; i < int(rects.size()); ++i)
-        DrawTab(i, rects[std::size_t(i)]);
+    for (int i = 0; i < int(rects.size()); ++i) {
+        const TRect& r = rects[std::size_t(i)];
+        const TRect extent = TabExtent(i, r);
+        if (RectVisible(canvas->Handle(), &extent))
+            DrawTab(i, r);
+    }
 }
 
 void TAdvSmoothTabPager::DrawTab(int Index, const TRect& R) {
-    if (!ValidIndex(Index) || TabThickness(Index) == 0 || (R.Left < 0 && R.Right < 0))
+    if (!TabDrawn(Index, R))
         return;
     TAdvSmoothTabPage* const page = Page(Index);
     TAdvSmoothTabAppearance* const look = page->TabAppearance();
@@ -199,7 +205,7 @@ void TAdvSmoothTabPager::DrawTab(int Index, const TRect& R) {
     const TAdvSmoothTabStatus* const status = look->Status();
     if (status->Visible())
         status->Draw(&g, R.Right, R.Top);
-    if (TabStop() && focused_ && showFocus_ && Index == activePageIndex_) {
+    if (FocusFrameShows() && Index == activePageIndex_) {
         g.SetSmoothingMode(kTabNoSmoothing);
         TGPPen pen(ColorToOpaqueARGB(clBlack));
         pen.SetDashStyle(DashStyleDot);

@@ -1,6 +1,6 @@
 // The tab pagers of the main window's kind: a paint of the whole form (7 left tabs, 11 top
-// tabs, 12 panels with warm caches) and 100 mouse moves along the left tab band with the
-// repaints they cause.
+// tabs, 12 panels with warm caches), 100 mouse moves along the left tab band and a walk of
+// the active page through every top tab, with the repaints they cause.
 #include "gdiplus/AdvGDIPStartup.h"
 #include "platform/ui/Application.h"
 #include "tests/smooth/TabDemoForm.h"
@@ -56,5 +56,18 @@ void BM_TabBandHundredMouseMoves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabBandHundredMouseMoves)->Unit(benchmark::kMillisecond);
+
+void BM_TabActiveThroughAllPages(benchmark::State& state) {
+    ShownDemo shown;
+    TAdvSmoothTabPager* const pager = shown.demo.inner;
+    const int count = pager->AdvSmoothTabPageCount();
+    for (auto _ : state) {
+        for (int i = 1; i <= count; ++i) {
+            pager->SetActivePageIndex(i % count);
+            QApplication::processEvents();  // the repaints of the tabs and the page shown
+        }
+    }
+}
+BENCHMARK(BM_TabActiveThroughAllPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
