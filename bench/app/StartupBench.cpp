@@ -3,13 +3,15 @@
 // the offscreen platform: the time is from spawning to the child's first paint; the counters
 // give the whole run and the peak resident size that wait4 reports. A third probe then shows
 // every page with a tab once: its time is the whole tour, its counters the slowest first show of
-// a page (named in the label) and the resident size after the tour.
+// a page (named in the label; the switch and the paints it asks for), the slowest repaint of
+// the whole window after a switch, and the resident size after the tour.
 #include "tests/kit/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -58,11 +60,13 @@ BENCHMARK_CAPTURE(RunProbe, BareWidget, QV_BARE_WIDGET_PROBE)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// The page tour: lines "<page> <ns>" and last "rss <VmHWM kB> <VmRSS kB>".
+// The page tour: lines "<page> <ns to show it> <ns of a whole-window repaint after it>" and
+// last "rss <VmHWM kB> <VmRSS kB>".
 void RunPageTour(benchmark::State& state) {
     const QTemporaryDir runtime;
     const ChildProcess::Options options = OffscreenOptions(runtime);
     double slowestMs = 0;
+    double slowestRepaintMs = 0;
     std::string slowestPage;
     double pages = 0;
     double rssAfterKb = 0;
@@ -81,6 +85,7 @@ void RunPageTour(benchmark::State& state) {
                 continue;
             }
             const double ms = double(first) / 1e6;
+            slowestRepaintMs = std::max(slowestRepaintMs, double(second) / 1e6);
             tourMs += ms;
             pages += 1;
             if (ms > slowestMs) {
@@ -99,6 +104,7 @@ void RunPageTour(benchmark::State& state) {
     state.SetLabel("slowest: " + slowestPage);
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
     state.counters["slowest_page_ms"] = slowestMs;
+    state.counters["slowest_whole_repaint_ms"] = slowestRepaintMs;
     state.counters["rss_after_kb"] =
         benchmark::Counter(rssAfterKb, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_kb"] =
