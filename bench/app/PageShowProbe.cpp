@@ -73,7 +73,10 @@ void ShowPage(TAdvSmoothTabPage* page) {
     if (auto* const outer = dynamic_cast<TAdvSmoothTabPage*>(pager->Parent())) {
         ShowPage(outer);
     }
-    pager->SetActivePage(page);
+    // As a click on its tab: choosing the page already shown repaints the whole pager.
+    if (pager->ActivePage() != page) {
+        pager->SetActivePage(page);
+    }
 }
 
 void ShowEveryPage(TQV61umM& form) {
