@@ -49,7 +49,7 @@ protected:
             look->SetColorTextSelected(RGB(120, 0, 120));
         }
         // Twice the offset: the first badge lies past the next tab, over the gap after it.
-        for (const auto [i, offset] : {std::pair{1, 40}, std::pair{3, 4}}) {
+        for (const auto& [i, offset] : {std::pair{1, 40}, std::pair{3, 4}}) {
             TAdvSmoothTabStatus* status = pages[std::size_t(i)]->TabAppearance()->Status();
             TGDIPFill* fill = status->Appearance()->Fill();
             fill->SetGradientType(gtSolid);
