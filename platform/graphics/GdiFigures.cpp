@@ -343,6 +343,11 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         }
         return true;
     }
+    if (r.width() == 0 && r.height() == 0) {
+        // A one-pixel rectangle is its outline's one pixel, which Qt's outline of an empty
+        // rectangle leaves out.
+        return DrawFigure(dc, [&](QPainter* p) { p->drawPoint(r.topLeft()); });
+    }
     return DrawFigure(dc, [&](QPainter* p) { p->drawRect(r); });
 }
 

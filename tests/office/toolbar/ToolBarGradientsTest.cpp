@@ -226,3 +226,54 @@ TEST_F(ToolBarGradients, TranslucentGradientTakesTheColourBytesAsStored) {
 }
 
 }  // namespace
+
+// Pen and brush solid: the gradient fills only what each band leaves showing, and must give
+// what drawing every band as a rectangle in its colour gives, also one pixel wide or high and
+// with more steps than pixels.
+TEST_F(ToolBarGradients, FilledBandsGiveWhatEveryBandDrawnAsARectangleGives) {
+    struct Case {
+        TRect r;
+        int steps;
+        bool horizontal;
+    };
+    const Case cases[] = {{TRect(5, 4, 6, 19), 40, false}, {TRect(5, 0, 7, 16), 40, false},
+                          {TRect(2, 3, 40, 4), 40, true},  {TRect(2, 3, 40, 20), 7, true},
+                          {TRect(1, 1, 9, 23), 3, false},  {TRect(0, 0, 64, 24), 80, true}};
+    const TColor from = TColor(0x00C08040);
+    const TColor to = TColor(0x00204060);
+    const auto bandsAsRectangles = [&](const Case& c) {
+        Clear(kGradientGround);
+        TRect r = c.r;
+        int& far = c.horizontal ? r.Right : r.Bottom;
+        --far;
+        const double band = double(c.horizontal ? r.Right - r.Left : r.Bottom - r.Top) / c.steps;
+        const int extent = int(Round(band)) + 1;
+        for (int i = 0; i < c.steps; ++i) {
+            const auto channel = [&](int f, int t) {
+                return f + Round(i * (double(t - f) / c.steps));
+            };
+            const TColor color = TColor(RGB(channel(GetRValue(from), GetRValue(to)),
+                                            channel(GetGValue(from), GetGValue(to)),
+                                            channel(GetBValue(from), GetBValue(to))));
+            Canvas().Pen()->SetColor(color);
+            Canvas().Brush()->SetColor(color);
+            const int offset = Round(i * band);
+            if (c.horizontal) {
+                Canvas().Rectangle(r.Left + offset, r.Top, r.Left + offset + extent, r.Bottom);
+            } else {
+                Canvas().Rectangle(r.Left, r.Top + offset, r.Right, r.Top + offset + extent);
+            }
+        }
+        return Image();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r.Left << "," << c.r.Top << "," << c.r.Right << ","
+                                        << c.r.Bottom << " steps " << c.steps);
+        const QImage expected = bandsAsRectangles(c);
+        Clear(kGradientGround);
+        Canvas().Pen()->SetColor(clBlack);
+        Canvas().Brush()->SetColor(clRed);
+        AdvToolBar::DrawGradient(Canvas(), from, to, c.steps, c.r, c.horizontal);
+        EXPECT_EQ(Image(), expected);
+    }
+}

@@ -196,8 +196,9 @@ TEST_F(CanvasTest, OneColourRectangleIsASolidBlock) {
     struct Case {
         int left, top, right, bottom;
     };
-    const Case cases[] = {{0, 0, 10, 10}, {3, 4, 5, 6},   {5, 5, 6, 20},  {5, 5, 7, 20},
-                          {2, 9, 30, 10}, {2, 9, 30, 11}, {20, 20, 4, 8}, {0, 0, 40, 40}};
+    const Case cases[] = {{0, 0, 10, 10}, {3, 4, 5, 6},   {5, 5, 6, 20},
+                          {5, 5, 7, 20},  {2, 9, 30, 10}, {2, 9, 30, 11},
+                          {20, 20, 4, 8}, {0, 0, 40, 40}, {7, 7, 8, 8}};
     for (const Case& c : cases) {
         Finish();
         image_.fill(Qt::white);
@@ -212,6 +213,31 @@ TEST_F(CanvasTest, OneColourRectangleIsASolidBlock) {
         EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), block.width() * block.height()) << c.left;
         EXPECT_EQ(At(block.left(), block.top()), clNavy) << c.left;
         EXPECT_EQ(At(block.right(), block.bottom()), clNavy) << c.left;
+    }
+}
+
+// A rectangle one pixel each way is that pixel in the pen's colour, whatever the brush; with
+// no pen it is nothing.
+TEST_F(CanvasTest, OnePixelRectangleIsItsPensPixel) {
+    struct Case {
+        TPenStyle pen;
+        TBrushStyle brush;
+        TColor expected;
+    };
+    const Case cases[] = {
+        {psSolid, bsSolid, clNavy}, {psSolid, bsClear, clNavy}, {psClear, bsSolid, clWhite}};
+    for (const Case& c : cases) {
+        Finish();
+        image_.fill(Qt::white);
+        painter_.emplace(&image_);
+        canvas_.Attach(&*painter_);
+        canvas_.Pen()->SetColor(clNavy);
+        canvas_.Pen()->SetStyle(c.pen);
+        canvas_.Brush()->SetColor(clRed);
+        canvas_.Brush()->SetStyle(c.brush);
+        canvas_.Rectangle(7, 7, 8, 8);
+        EXPECT_EQ(At(7, 7), c.expected) << int(c.pen) << " " << int(c.brush);
+        EXPECT_EQ(CountInk(QRect(0, 0, 40, 40)), c.expected == clWhite ? 0 : 1) << int(c.pen);
     }
 }
 
