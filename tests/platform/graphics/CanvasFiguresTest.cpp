@@ -200,10 +200,7 @@ TEST_F(CanvasTest, OneColourRectangleIsASolidBlock) {
                           {5, 5, 7, 20},  {2, 9, 30, 10}, {2, 9, 30, 11},
                           {20, 20, 4, 8}, {0, 0, 40, 40}, {7, 7, 8, 8}};
     for (const Case& c : cases) {
-        Finish();
-        image_.fill(Qt::white);
-        painter_.emplace(&image_);
-        canvas_.Attach(&*painter_);
+        StartAfresh();
         canvas_.Pen()->SetColor(clNavy);
         canvas_.Brush()->SetColor(clNavy);
         canvas_.Rectangle(c.left, c.top, c.right, c.bottom);
@@ -227,10 +224,7 @@ TEST_F(CanvasTest, OnePixelRectangleIsItsPensPixel) {
     const Case cases[] = {
         {psSolid, bsSolid, clNavy}, {psSolid, bsClear, clNavy}, {psClear, bsSolid, clWhite}};
     for (const Case& c : cases) {
-        Finish();
-        image_.fill(Qt::white);
-        painter_.emplace(&image_);
-        canvas_.Attach(&*painter_);
+        StartAfresh();
         canvas_.Pen()->SetColor(clNavy);
         canvas_.Pen()->SetStyle(c.pen);
         canvas_.Brush()->SetColor(clRed);

@@ -13,11 +13,17 @@ class CanvasTest : public ::testing::Test {
 protected:
     explicit CanvasTest(int width = 40, int height = 40)
         : image_(width, height, QImage::Format_RGB32) {
+        StartAfresh();
+    }
+    ~CanvasTest() override { Finish(); }
+
+    // A white image with the canvas painting on it, for each case of a table.
+    void StartAfresh() {
+        Finish();
         image_.fill(Qt::white);
         painter_.emplace(&image_);
         canvas_.Attach(&*painter_);
     }
-    ~CanvasTest() override { Finish(); }
 
     // Ends the painting so that the image can be read.
     const QImage& Finish() {

@@ -40,13 +40,6 @@ TPoint EndOf(const LineDirection& d) {
 
 class LineDirectionTest : public CanvasTest {
 protected:
-    // A blank image for a second drawing to compare with the first.
-    void StartAgain() {
-        Finish();
-        image_.fill(Qt::white);
-        painter_.emplace(&image_);
-        canvas_.Attach(&*painter_);
-    }
     PixelSet Ink() {
         PixelSet pixels;
         for (int y = 0; y < Finish().height(); ++y)
@@ -91,7 +84,7 @@ TEST_F(LineDirectionTest, SlopedLineRunningBackKeepsItsStartAndTheForwardLinesMi
     canvas_.MoveTo(10, 10);
     canvas_.LineTo(30, 17);
     PixelSet forward = Ink();
-    StartAgain();
+    StartAfresh();
     canvas_.MoveTo(30, 17);
     canvas_.LineTo(10, 10);
     const PixelSet backward = Ink();
@@ -125,7 +118,7 @@ TEST_F(LineDirectionTest, WidePenLineCoversTheSamePixelsEitherWay) {
     canvas_.MoveTo(10, 20);
     canvas_.LineTo(20, 20);
     const PixelSet forward = Ink();
-    StartAgain();
+    StartAfresh();
     canvas_.MoveTo(20, 20);
     canvas_.LineTo(10, 20);
     EXPECT_EQ(Ink(), forward);
@@ -160,7 +153,7 @@ TEST_F(LineDirectionTest, LinesRunningFarOffTheDeviceDrawTheirVisiblePart) {
     canvas_.MoveTo(2'000'000'000, 5);
     canvas_.LineTo(-2'000'000'000, 5);
     EXPECT_EQ(InkInRow(5), Range(0, 39));
-    StartAgain();
+    StartAfresh();
     canvas_.Pen()->SetStyle(psDot);
     canvas_.MoveTo(-3, 5);
     canvas_.LineTo(12, 5);
