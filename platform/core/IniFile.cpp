@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/NumberParse.h"
+#include "platform/core/StringList.h"
 #include "platform/core/StringUtils.h"
 #include "platform/core/Strings.h"
 
@@ -12,9 +13,13 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
-#include <mutex>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+#include <string_view>
 
-#include <sys/stat.h>
+#include <mutex>
 
 namespace {
 
@@ -44,7 +49,60 @@ WriteCounts& Writes() {
     return writes;
 }
 
+std::size_t DigestOf(const AnsiString& Bytes) {
+    return std::hash<std::string_view>{}(Bytes);
+}
+
+// The file opened for writing in place and locked against the other writers of this program,
+// or closed when it cannot be.
+class LockedFile {
+public:
+    explicit LockedFile(const String& Path) : file_(Path) {
+        if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
+            ::flock(file_.handle(), LOCK_EX) != 0) {
+            file_.close();
+        }
+    }
+    bool IsOpen() const { return file_.isOpen(); }
+    int Handle() const { return file_.handle(); }
+
+private:
+    QFile file_;
+};
+
+bool WriteAll(int Handle, const AnsiString& Bytes, std::int64_t Offset) {
+    std::size_t done = 0;
+    while (done < Bytes.size()) {
+        const ssize_t n =
+            ::pwrite(Handle, Bytes.data() + done, Bytes.size() - done, off_t(Offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
 }  // namespace
+
+IniDocument TCustomIniFile::ReadSectionDocument(const String& Section) const {
+    TStringList values;
+    ReadSectionValues(Section, values);
+    String text = u'[' + Section + QStringLiteral("]\r\n");
+    for (int i = 0; i < values.Count(); ++i) {
+        const String& entry = values.Get(i);
+        const qsizetype equals = entry.indexOf(u'=');
+        // Quoted, the value keeps its blanks and quotes; a line break in it would make a line
+        // of its own.
+        String value = entry.mid(equals + 1);
+        value.replace(u'\r', u' ').replace(u'\n', u' ');
+        text += entry.left(equals) + QStringLiteral("=\"") + value + QStringLiteral("\"\r\n");
+    }
+    return IniDocument::Parse(text);
+}
 
 int TCustomIniFile::ReadInteger(const String& Section, const String& Ident, int Default) const {
     return StrToIntDef(ReadString(Section, Ident, String()), Default);
@@ -65,48 +123,124 @@ void TCustomIniFile::WriteBool(const String& Section, const String& Ident, bool 
 TIniFile::TIniFile(const String& FileName)
     : TCustomIniFile(FileName), path_(QFileInfo(FileName).absoluteFilePath()) {}
 
-TIniFile::FileStamp TIniFile::Stamp() const {
-    const std::uint64_t writes = Writes().Of(path_);
-    struct stat info {};
-    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) {
-        return FileStamp{.writes = writes};
+TIniFile::~TIniFile() {
+    try {
+        UpdateFile();
+    } catch (const Exception&) {
+        // The values are in the file; only the tidying or the sync failed.
     }
-    const auto nanoseconds = [](const timespec& t) {
-        return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
-    return FileStamp{true,
-                     std::int64_t(info.st_size),
-                     nanoseconds(info.st_mtim),
-                     nanoseconds(info.st_ctim),
-                     std::uint64_t(info.st_ino),
-                     writes};
 }
 
-const IniDocument& TIniFile::Load() const {
+FileStamp TIniFile::Stamp() const {
+    return FileStamp::Of(path_, Writes().Of(path_));
+}
+
+IniDocument& TIniFile::Load() const {
     const FileStamp now = Stamp();
-    if (loadedStamp_ == now) {
+    if (loadedStamp_ == now && !recheck_) {
         return loaded_;
     }
-    loaded_ = IniDocument();
+    const std::int64_t moment = FileClockNow();
+    AnsiString bytes;
+    bool read = false;
     if (now.exists) {
         try {
-            loaded_ = IniDocument::Parse(DecodeWindows1252(ReadWholeFile(FileName())));
+            bytes = ReadWholeFile(FileName());
+            read = true;
         } catch (const EStreamError&) {
             // an unreadable file holds no values
         }
     }
+    const std::size_t digest = DigestOf(bytes);
+    if (loadedStamp_ != now || digest != loadedDigest_) {
+        loaded_ = read ? IniDocument::Parse(DecodeWindows1252(bytes)) : IniDocument();
+    }
     loadedStamp_ = now;
+    loadedDigest_ = digest;
+    recheck_ = now.MayChangeUnseen(moment);
     return loaded_;
 }
 
-void TIniFile::Save(IniDocument Document) {
+void TIniFile::Write(const std::function<void(IniDocument&)>& Edit) {
+    IniDocument& doc = Load();
+    Edit(doc);
+    const std::optional<IniDocument::Change> change = doc.TakeChange();
+    if (!change) {
+        return;
+    }
     try {
-        WriteFileAtomically(FileName(), EncodeWindows1252(Document.Text()));
+        if (!loadedStamp_->exists) {
+            WriteWhole(doc);
+        } else if (!WriteInPlace(*change)) {
+            // Another program changed the file since it was read: the edit applies to its
+            // content instead.
+            loadedStamp_.reset();
+            IniDocument& now = Load();
+            Edit(now);
+            WriteWhole(now);
+        }
+    } catch (const Exception&) {
+        loadedStamp_.reset();  // the next access reads what the file holds
+        RaiseWriteError();
+    }
+    Written();
+}
+
+bool TIniFile::WriteInPlace(const IniDocument::Change& Change) const {
+    const LockedFile file(path_);
+    if (!file.IsOpen()) {
+        RaiseWriteError();
+    }
+    if (Stamp() != *loadedStamp_) {
+        return false;
+    }
+    const AnsiString bytes = EncodeWindows1252(Change.text);
+    const std::int64_t size = Change.offset + std::int64_t(bytes.size());
+    // The room is taken before a byte moves, so a full disk leaves the file as it was.
+    if (Change.toEnd && size > loadedStamp_->size &&
+        ::posix_fallocate(file.Handle(), off_t(loadedStamp_->size),
+                          off_t(size - loadedStamp_->size)) != 0) {
+        RaiseWriteError();
+    }
+    if (!WriteAll(file.Handle(), bytes, Change.offset) ||
+        (Change.toEnd && ::ftruncate(file.Handle(), off_t(size)) != 0)) {
+        RaiseWriteError();
+    }
+    return true;
+}
+
+void TIniFile::WriteWhole(const IniDocument& Document) const {
+    WriteFileAtomically(FileName(), EncodeWindows1252(Document.Image()));
+}
+
+void TIniFile::Written() {
+    Writes().Count(path_);
+    loadedStamp_ = Stamp();
+    // What this process wrote it knows: no later access needs to compare the bytes.
+    recheck_ = false;
+    unsynced_ = true;
+}
+
+void TIniFile::UpdateFile() {
+    if (!unsynced_) {
+        return;
+    }
+    unsynced_ = false;
+    const LockedFile file(path_);
+    if (!file.IsOpen() || Stamp() != loadedStamp_) {
+        return;  // another program has written the file since: it is theirs to tidy
+    }
+    try {
+        if (loaded_.HasBlanks()) {
+            loaded_.Compact();
+            WriteWhole(loaded_);  // replaced whole, and on the disk
+        } else if (::fdatasync(file.Handle()) != 0) {
+            RaiseWriteError();
+        }
     } catch (const EStreamError&) {
         RaiseWriteError();
     }
     Writes().Count(path_);
-    loaded_ = std::move(Document);
     loadedStamp_ = Stamp();
 }
 
@@ -124,9 +258,7 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
         Section.contains(u']') || Ident.contains(u'=') || Trim(Ident).isEmpty()) {
         RaiseWriteError();
     }
-    IniDocument doc = Load();
-    doc.SetValue(Section, Ident, Value);
-    Save(std::move(doc));
+    Write([&](IniDocument& doc) { doc.SetValue(Section, Ident, Value); });
 }
 
 void TIniFile::ReadSection(const String& Section, TStrings& Strings) const {
@@ -157,20 +289,16 @@ void TIniFile::ReadSectionValues(const String& Section, TStrings& Strings) const
     Strings.EndUpdate();
 }
 
+IniDocument TIniFile::ReadSectionDocument(const String& Section) const {
+    return Load().SectionDocument(Section);
+}
+
 void TIniFile::EraseSection(const String& Section) {
-    if (Load().HasSection(Section)) {
-        IniDocument doc = Load();
-        doc.EraseSection(Section);
-        Save(std::move(doc));
-    }
+    Write([&](IniDocument& doc) { doc.EraseSection(Section); });
 }
 
 void TIniFile::DeleteKey(const String& Section, const String& Ident) {
-    if (Load().Value(Section, Ident)) {
-        IniDocument doc = Load();
-        doc.DeleteKey(Section, Ident);
-        Save(std::move(doc));
-    }
+    Write([&](IniDocument& doc) { doc.DeleteKey(Section, Ident); });
 }
 
 bool TIniFile::SectionExists(const String& Section) const {

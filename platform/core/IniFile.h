@@ -1,16 +1,19 @@
 // TCustomIniFile, the named values the program keeps between runs, and TIniFile: the values
 // in an INI file, read from and written to the file at each call, as
 // the Windows profile functions do (see IniDocument for the matching rules). A read sees the
-// file as it is now; it parses the file again only when the file has changed since. Files are
-// Windows-1252 text written with CR LF; LF-only files are read as well. A missing file or
-// entry reads as the default.
+// file as it is now; it parses the file again only when the file has changed since, or when it
+// was read so soon after a change that the file's clock could not yet tell the next one from
+// it. Files are Windows-1252 text written with CR LF; LF-only files are read as well. A missing
+// file or entry reads as the default.
 #pragma once
 
 #include "platform/core/Classes.h"
+#include "platform/core/FileStamp.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/String.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TStrings;
@@ -39,6 +42,9 @@ public:
     virtual void ReadSection(const String& Section, TStrings& Strings) const = 0;
     virtual void ReadSections(TStrings& Strings) const = 0;
     virtual void ReadSectionValues(const String& Section, TStrings& Strings) const = 0;
+    // The section read at once as a document of its own (named Section), from one state of the
+    // store; by default made of ReadSectionValues.
+    virtual IniDocument ReadSectionDocument(const String& Section) const;
 
     virtual void EraseSection(const String& Section) = 0;
     virtual void DeleteKey(const String& Section, const String& Ident) = 0;
@@ -53,49 +59,60 @@ private:
 };
 
 // TIniFile: names are matched without regard to case; values are text.
+//
+// Every write is in the file when it returns, for any reader and whatever happens to the
+// program after, yet costs the key rather than the file: it changes the bytes of its own line
+// in place, and a removed line leaves blanks that later lines of the section take up (see
+// IniDocument). UpdateFile, and the destructor, then drop the blanks by replacing the file as
+// a whole and bring it to the disk: a burst of writes reaches the disk once, and the file is
+// tidy again after it.
 class TIniFile : public TCustomIniFile {
 public:
     explicit TIniFile(const String& FileName);
+    ~TIniFile() override;
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
 
     String ReadString(const String& Section, const String& Ident,
                       const String& Default) const override;
 
-    // Each write replaces the file as a whole, so a failure leaves it as it was, and raises
-    // EIniFileException "Unable to write to <file name>" (so does a name or value that would
-    // break the file's lines: a line break, or "=" in a key, or "]" in a section name).
+    // A write that fails raises EIniFileException "Unable to write to <file name>" and leaves
+    // the file as it was (so does a name or value that would break the file's lines: a line
+    // break, or "=" in a key, or "]" in a section name).
     void WriteString(const String& Section, const String& Ident, const String& Value) override;
 
     void ReadSection(const String& Section, TStrings& Strings) const override;
     void ReadSections(TStrings& Strings) const override;
     void ReadSectionValues(const String& Section, TStrings& Strings) const override;
+    IniDocument ReadSectionDocument(const String& Section) const override;
 
     void EraseSection(const String& Section) override;
     void DeleteKey(const String& Section, const String& Ident) override;
     bool SectionExists(const String& Section) const override;
     bool ValueExists(const String& Section, const String& Ident) const override;
-    // Nothing to do: every write has saved the file already.
-    void UpdateFile() override {}
+    // Every write is in the file already; this tidies it and brings it to the disk.
+    void UpdateFile() override;
 
 private:
-    // What tells one state of the file from another without reading it.
-    struct FileStamp {
-        bool exists = false;
-        std::int64_t size = 0;
-        std::int64_t modified = 0;  // nanoseconds
-        std::int64_t changed = 0;   // nanoseconds
-        std::uint64_t inode = 0;
-        // Writes made in this process, which may come faster than the file's clock ticks.
-        std::uint64_t writes = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
     FileStamp Stamp() const;
     // The file's values as they are now.
-    const IniDocument& Load() const;
-    // Writes the document and keeps it as the file's values.
-    void Save(IniDocument Document);
+    IniDocument& Load() const;
+    // Applies Edit to the file's values and writes the bytes it changed.
+    void Write(const std::function<void(IniDocument&)>& Edit);
+    // Puts the change into the file read last; false when the file is no longer that one.
+    bool WriteInPlace(const IniDocument::Change& Change) const;
+    void WriteWhole(const IniDocument& Document) const;
+    // After a write: this process knows the file's content.
+    void Written();
     [[noreturn]] void RaiseWriteError() const;
 
     String path_;  // absolute, naming the file for every TIniFile of this process
     mutable std::optional<FileStamp> loadedStamp_;
     mutable IniDocument loaded_;
+    // The document was read so soon after the file's last change that a next change may keep
+    // its stamp: the next access compares the file's bytes with those read.
+    mutable bool recheck_ = false;
+    mutable std::size_t loadedDigest_ = 0;
+    // Bytes were written since the file last reached the disk.
+    bool unsynced_ = false;
 };

@@ -1,0 +1,37 @@
+// What tells one state of a file from another without reading it, and when that cannot be
+// trusted: file systems stamp times in steps (a scheduler tick, a second, two), so a file read
+// within one step of its last change may change again with the same stamp.
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <cstdint>
+
+struct FileStamp {
+    bool exists = false;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds
+    std::uint64_t inode = 0;
+    // Writes made in this process, which may come faster than the file's clock steps.
+    std::uint64_t writes = 0;
+    bool operator==(const FileStamp&) const = default;
+
+    static FileStamp Of(const String& Path, std::uint64_t Writes);
+    // Whether a file read at Moment (FileClockNow) may since have changed without its stamp
+    // showing it: its times lie within one step of Moment.
+    bool MayChangeUnseen(std::int64_t Moment) const;
+};
+
+// The file systems' clock, in nanoseconds.
+std::int64_t FileClockNow();
+
+// For tests: while one lives, file times advance in steps of Step nanoseconds, as on a file
+// system with a coarse clock.
+class CoarseFileTimes {
+public:
+    explicit CoarseFileTimes(std::int64_t Step);
+    ~CoarseFileTimes();
+    CoarseFileTimes(const CoarseFileTimes&) = delete;
+    CoarseFileTimes& operator=(const CoarseFileTimes&) = delete;
+};

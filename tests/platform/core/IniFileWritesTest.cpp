@@ -1,0 +1,203 @@
+// What an INI file holds while it is written key by key, and what a reader sees of changes that
+// the file's stamp may not show.
+#include "platform/core/FileStamp.h"
+#include "platform/core/IniDocument.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/StringList.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace {
+
+// Far longer than any test runs: every file time falls into one step.
+constexpr std::int64_t kOneStepForAll = std::int64_t(1) << 60;
+
+String Key(int Number) {
+    return QStringLiteral("Name%1").arg(Number);
+}
+
+// A small snapshot section before a layout section of Count entries, as the customizer's file
+// has them.
+IniDocument Layout(int Count) {
+    IniDocument doc;
+    doc.SetValue("CustOrg", "ToolBarItemCount", "1");
+    doc.SetValue("CustOrg", "Name0", "Button0");
+    doc.SetValue("Cust", "ToolBarItemCount", QString::number(Count));
+    for (int i = 0; i < Count; ++i) {
+        doc.SetValue("Cust", Key(i), QStringLiteral("Button%1").arg(i % 8));
+    }
+    return doc;
+}
+
+// Every section's entries, as a reader of the file finds them.
+std::vector<std::pair<String, std::vector<std::pair<String, String>>>> Contents(
+    const IniDocument& Doc) {
+    std::vector<std::pair<String, std::vector<std::pair<String, String>>>> contents;
+    for (const String& section : Doc.Sections()) {
+        contents.emplace_back(section, Doc.Entries(section));
+    }
+    return contents;
+}
+
+struct Edit {
+    const char* what;
+    std::function<void(TCustomIniFile&)> onFile;
+    std::function<void(IniDocument&)> onModel;
+};
+
+void EmptyAndRewrite(TCustomIniFile& File, int Count, const char* Value) {
+    for (int i = 0; i < Count; ++i) {
+        File.DeleteKey("Cust", Key(i));
+    }
+    for (int i = Count - 1; i >= 0; --i) {
+        File.WriteString("Cust", Key(i), Value);
+    }
+}
+
+void EmptyAndRewrite(IniDocument& Doc, int Count, const char* Value) {
+    for (int i = 0; i < Count; ++i) {
+        Doc.DeleteKey("Cust", Key(i));
+    }
+    for (int i = Count - 1; i >= 0; --i) {
+        Doc.SetValue("Cust", Key(i), Value);
+    }
+}
+
+// The same edits on the file and on a document in memory; after each, every reader of the file
+// finds what the document holds, and once the writer goes, the file is exactly its text.
+TEST(IniFileWrites, EveryWriteIsInTheFileForEveryReaderAndTheFileEndsTidy) {
+    const std::vector<Edit> edits = {
+        {"replace, same length",
+         [](TCustomIniFile& f) { f.WriteString("Cust", Key(3), "Button9"); },
+         [](IniDocument& d) { d.SetValue("Cust", Key(3), "Button9"); }},
+        {"replace, longer",
+         [](TCustomIniFile& f) { f.WriteString("Cust", Key(4), "A much longer button name"); },
+         [](IniDocument& d) { d.SetValue("Cust", Key(4), "A much longer button name"); }},
+        {"replace, shorter", [](TCustomIniFile& f) { f.WriteString("Cust", Key(5), "B"); },
+         [](IniDocument& d) { d.SetValue("Cust", Key(5), "B"); }},
+        {"delete the first key", [](TCustomIniFile& f) { f.DeleteKey("Cust", Key(0)); },
+         [](IniDocument& d) { d.DeleteKey("Cust", Key(0)); }},
+        {"add to the layout section", [](TCustomIniFile& f) { f.WriteString("Cust", "New", "1"); },
+         [](IniDocument& d) { d.SetValue("Cust", "New", "1"); }},
+        {"empty and rewrite, longer values",
+         [](TCustomIniFile& f) { EmptyAndRewrite(f, 40, "ADVTOOLBARBUTTON-LONGER"); },
+         [](IniDocument& d) { EmptyAndRewrite(d, 40, "ADVTOOLBARBUTTON-LONGER"); }},
+        {"add to the section before",
+         [](TCustomIniFile& f) { f.WriteString("CustOrg", "Name1", "Button1"); },
+         [](IniDocument& d) { d.SetValue("CustOrg", "Name1", "Button1"); }},
+        {"add to the section before, again",
+         [](TCustomIniFile& f) { f.WriteString("CustOrg", "Name2", "Button2"); },
+         [](IniDocument& d) { d.SetValue("CustOrg", "Name2", "Button2"); }},
+        {"replace in the section before, longer",
+         [](TCustomIniFile& f) { f.WriteString("CustOrg", "Name0", "Button0 renamed"); },
+         [](IniDocument& d) { d.SetValue("CustOrg", "Name0", "Button0 renamed"); }},
+        {"erase the first section", [](TCustomIniFile& f) { f.EraseSection("CustOrg"); },
+         [](IniDocument& d) { d.EraseSection("CustOrg"); }},
+        {"add a section", [](TCustomIniFile& f) { f.WriteString("Other", "x", "1"); },
+         [](IniDocument& d) { d.SetValue("Other", "x", "1"); }},
+    };
+    // A small file is moved line by line; in a large one the lines stay where they are.
+    for (const int count : {20, 1000}) {
+        TempFolder dir;
+        const String path = dir.Path("layout.ini");
+        IniDocument model = Layout(count);
+        TempFolder::Put(path, model.Text().toStdString());
+        {
+            TIniFile writer(path);
+            for (const Edit& edit : edits) {
+                edit.onFile(writer);
+                edit.onModel(model);
+                const TIniFile reader(path);
+                TStringList values;
+                reader.ReadSectionValues("CustOrg", values);
+                EXPECT_EQ(values.Count(), int(model.Entries("CustOrg").size()))
+                    << edit.what << ", " << count;
+                const IniDocument onDisk =
+                    IniDocument::Parse(QString::fromLatin1(TempFolder::Bytes(path)));
+                EXPECT_EQ(Contents(onDisk), Contents(model)) << edit.what << ", " << count;
+            }
+        }
+        EXPECT_EQ(TempFolder::Bytes(path), model.Text().toStdString()) << count;
+    }
+}
+
+// A program killed after a write call returned leaves the value in the file.
+TEST(IniFileWrites, AValueWrittenIsInTheFileWhenTheProgramIsKilled) {
+    TempFolder dir;
+    const String path = dir.Path("layout.ini");
+    TempFolder::Put(path, Layout(1000).Text().toStdString());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TIniFile file(path);
+        EmptyAndRewrite(file, 1000, "Rewritten");
+        for (int i = 1; i < 40; ++i) {
+            file.WriteString("CustOrg", Key(i), "Added");
+        }
+        file.WriteString("Cust", "Last", "written");
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const TIniFile reader(path);
+    EXPECT_EQ(reader.ReadString("Cust", "Last", ""), "written");
+    for (const int i : {0, 500, 999}) {
+        EXPECT_EQ(reader.ReadString("Cust", Key(i), ""), "Rewritten") << i;
+    }
+    EXPECT_EQ(reader.ReadString("CustOrg", Key(0), ""), "Button0");
+    EXPECT_EQ(reader.ReadString("CustOrg", Key(39), ""), "Added");
+}
+
+void SetModified(const String& Path, std::int64_t Seconds) {
+    const timespec times[2] = {{Seconds, 0}, {Seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), times, 0), 0);
+}
+
+class IniFileChanges : public ::testing::Test {
+protected:
+    TempFolder dir_;
+    const String path_ = dir_.Path("settings.ini");
+};
+
+// Another program's rewrite of the same size that only the file's times tell from the one read.
+TEST_F(IniFileChanges, AnotherProgramsRewriteOfTheSameSizeIsSeenByItsTimes) {
+    // A clock fine enough that a file written before it was read never counts as just changed.
+    const CoarseFileTimes fine(1);
+    TempFolder::Put(path_, "[Layout]\r\nCount=1\r\n");
+    SetModified(path_, 1'000'000'000);
+    const TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "1");
+    TempFolder::Put(path_, "[Layout]\r\nCount=2\r\n");
+    SetModified(path_, 1'000'000'100);
+    EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "2");
+}
+
+// On a file system whose clock steps coarsely, two states of a file can share every time: a
+// file read, or written, within the step of its last change cannot be trusted by its stamp.
+TEST_F(IniFileChanges, ChangesWithinOneStepOfTheFileClockAreSeen) {
+    const CoarseFileTimes coarse(kOneStepForAll);
+    TempFolder::Put(path_, "[Layout]\r\nCount=1\r\n");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "1");
+    TempFolder::Put(path_, "[Layout]\r\nCount=2\r\n");
+    EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "2") << "another program's rewrite";
+
+    ini.WriteString("Layout", "Count", "3");
+    TIniFile other(path_);
+    other.WriteString("Layout", "Count", "4");
+    EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "4") << "another TIniFile's write";
+}
+
+}  // namespace
