@@ -18,14 +18,19 @@ void SetAwaited(std::shared_future<void> finished) {
 
 }  // namespace
 
-FontPreload::FontPreload()
-    : thread_([ready = applicationReady_.get_future(), &finished = finished_]() mutable {
+FontPreload::FontPreload(std::function<void()> ReadFamilies)
+    : thread_([ready = applicationReady_.get_future(), &finished = finished_,
+               read = std::move(ReadFamilies)]() mutable {
           FcInit();
           if (ready.get()) {
-              QFontDatabase::families();
+              read();
           }
           finished.set_value();
       }) {}
+
+void FontPreload::ReadFontFamilies() {
+    QFontDatabase::families();
+}
 
 FontPreload::~FontPreload() {
     if (!readySaid_) {

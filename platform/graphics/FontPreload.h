@@ -3,13 +3,15 @@
 // reading the configuration alone costs more than building the application object.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <thread>
 
 class FontPreload {
 public:
-    // Starts reading the font configuration, which needs no application object.
-    FontPreload();
+    // Starts reading the font configuration, which needs no application object. ReadFamilies
+    // reads the family list once the application is ready (tests give their own).
+    explicit FontPreload(std::function<void()> ReadFamilies = ReadFontFamilies);
     // Waits for the thread; the family list is not read if the application never became ready.
     ~FontPreload();
     FontPreload(const FontPreload&) = delete;
@@ -18,6 +20,9 @@ public:
     // The application object exists: the thread goes on to read the family list, and from now
     // on AwaitFontPreload waits for it.
     void ApplicationReady();
+
+    // What the program reads: the font database's family list.
+    static void ReadFontFamilies();
 
 private:
     std::promise<bool> applicationReady_;
