@@ -1,6 +1,7 @@
 #include "office/menus/AdvPopupMenu.h"
 
 #include "office/menus/MenuItemContext.h"
+#include "platform/ui/FreeWatch.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WinControl.h"
@@ -47,7 +48,11 @@ void TAdvPopupMenu::Popup(int X, int Y) {
         return;
     }
     const int x = AdvPopupX(X, MeasuredFirstItemWidth(), Alignment(), Screen->Width());
+    const TFreeWatch self(this);
     TPopupMenu::Popup(x, Y);
+    if (self.Freed()) {
+        return;  // freed with its form while it showed
+    }
     // The chosen item's click is still queued: a handler here that frees the menu drops it.
     if (OnClose) {
         OnClose(this);

@@ -4,6 +4,10 @@
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Timer.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
 namespace AdvToolBar {
 
 TToolBarPopupForm::TToolBarPopupForm(TComponent* AOwner) : TCustomForm(AOwner, 0) {
@@ -77,6 +81,21 @@ void TSelfHidingPopupForm::Activated() {
     }
 }
 
+void TSelfHidingPopupForm::CreateWnd() {
+    TToolBarPopupForm::CreateWnd();
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Widget(),
+                     [this](const QWindow* Window) {
+                         if (Window != nullptr && Window == Widget()->windowHandle()) {
+                             activatedBySystem_ = true;
+                         }
+                     });
+}
+
+void TSelfHidingPopupForm::DoShow() {
+    activatedBySystem_ = false;
+    TToolBarPopupForm::DoShow();
+}
+
 void TSelfHidingPopupForm::HideTimerTick() {
     hideTimer_->SetEnabled(false);
     TimedHide();
@@ -90,7 +109,7 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
                 // order): the popup stays.
                 hideTimer_->SetEnabled(false);
                 Activated();
-            } else if (Visible() && CanHideOnDeactivate()) {
+            } else if (Visible() && CanHideOnDeactivate() && activatedBySystem_) {
                 hideTimer_->SetEnabled(true);
             }
             return;

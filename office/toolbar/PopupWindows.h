@@ -106,6 +106,8 @@ protected:
     void FocusPanelKeepingCaption();
     // The top-level ancestor of Window (itself when it has no parent); none for none.
     static TWinControl* RootWindowOf(TWinControl* Window);
+    void CreateWnd() override;
+    void DoShow() override;
 
 private:
     void HideTimerTick();
@@ -113,6 +115,10 @@ private:
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
+    // Whether the window system has made the form's window the active one since it was shown.
+    // Until it has, a deactivation is a stale report of the click that opened the form, however
+    // late the window system's own word comes: it never hides the form.
+    bool activatedBySystem_ = false;
 };
 
 // The popup of a compact ribbon toolbar's button: it shows the clone toolbar that holds the

@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/OpenMenus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -94,6 +95,8 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     terminated_ = true;
+    // A menu's loop would hold the program's end back until the user closed the menu.
+    OpenMenus::EndAll();
     MessageQueue::SetShuttingDown(true);
     if (runningLoop_ != nullptr) {
         runningLoop_->quit();

@@ -24,6 +24,8 @@
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 
+#include <utility>
+
 namespace {
 
 constexpr LPARAM kAltKeyData = LPARAM(1) << 29;
@@ -197,6 +199,19 @@ TControl* FocusedControlOf(TWinControl* Window) {
         return form->FocusedControl();
     }
     return Window;
+}
+
+// The window whose context menu Qt asked for on a right press: it opens on the release, after
+// WM_RBUTTONUP as on the platform, so the menu never opens under a held button (whose release
+// would choose in it).
+QPointer<QWidget>& ContextMenuOnRelease() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void RequestContextMenu(TWinControl* Control, QPoint Global) {
+    GuardedCall([&] { Control->Perform(WM_CONTEXTMENU, 0, MakeMousePos(Global.x(), Global.y())); },
+                Control);
 }
 
 // CM_MOUSEWHEEL from Control up through its parents until one answers; the answer.
@@ -391,10 +406,12 @@ bool ControlHost::Dispatch(QEvent* Event) {
             handled = currentEvent_ == nullptr;
             break;
         case QEvent::ContextMenu: {
-            const QPoint global = static_cast<QContextMenuEvent*>(Event)->globalPos();
-            GuardedCall(
-                [&] { control_->Perform(WM_CONTEXTMENU, 0, MakeMousePos(global.x(), global.y())); },
-                control_);
+            const auto* const request = static_cast<QContextMenuEvent*>(Event);
+            if (request->reason() == QContextMenuEvent::Mouse && GetKeyState(VK_RBUTTON) < 0) {
+                ContextMenuOnRelease() = Widget();
+            } else {
+                RequestContextMenu(control_, request->globalPos());
+            }
             Event->accept();
             break;
         }
@@ -483,6 +500,14 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
             }
         },
         control_);
+    if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) {
+        ContextMenuOnRelease() = nullptr;  // a press whose release never came asks no more
+    } else if (msg == WM_RBUTTONUP) {
+        const ControlHost* const asked = FromWidget(std::exchange(ContextMenuOnRelease(), nullptr));
+        if (asked != nullptr && asked->Control() != nullptr) {
+            RequestContextMenu(asked->Control(), QPoint(screen.X, screen.Y));
+        }
+    }
     Event->accept();
 }
 

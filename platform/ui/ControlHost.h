@@ -45,6 +45,9 @@ public:
     HWND Handle() const { return handle_; }
     // Cuts the link before the control goes: later events are left to Qt alone.
     void Detach();
+    // True while an event of the widget is being dispatched: Qt goes on with it afterwards
+    // (a right press is followed by its context-menu event), so the widget must outlive it.
+    bool Dispatching() const { return currentEvent_ != nullptr; }
 
     // Runs the widget's own handling of the Qt event being dispatched now; false when there is
     // none (no event, or a plain window).

@@ -610,7 +610,7 @@ void TCustomEdit::ShowStandardMenu(TPoint ScreenPos) {
         QObject::connect(action, &QAction::triggered, &menu,
                          [&chosen, &entry] { chosen = &entry; });
     }
-    TPopupMenu::Track(menu, ScreenPos.X, ScreenPos.Y);
+    TPopupMenu::Track(menu, ScreenPos.X, ScreenPos.Y, {GetParentForm(this)});
     // As with any menu, the command comes once the menu has closed, through the queue.
     if (chosen != nullptr) {
         PostMessage(this, chosen->message, 0, chosen->message == EM_SETSEL ? -1 : 0);

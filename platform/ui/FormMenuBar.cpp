@@ -476,7 +476,7 @@ int TFormMenuBar::RunDropDown(int Index) {
     const TPoint origin = form_.WindowOrigin();
     const TRect rect = ItemRect(Index);
     const std::weak_ptr<bool> alive(alive_);
-    TPopupMenu::Track(menu, origin.X + rect.Left, origin.Y + rect.Bottom);
+    TPopupMenu::Track(menu, origin.X + rect.Left, origin.Y + rect.Bottom, {&form_});
     if (alive.expired()) {
         return -1;  // the form went while its drop-down was open
     }

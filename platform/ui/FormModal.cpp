@@ -4,6 +4,7 @@
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/OpenMenus.h"
 
 #include <QtCore/QEventLoop>
 
@@ -52,6 +53,8 @@ void TCustomForm::Close() {
     if (action == caNone) {
         return;
     }
+    // As when its window goes, the menus opened from the form end first.
+    OpenMenus::EndHeldBy(this);
     if (Application != nullptr && Application->MainForm() == this) {
         Application->Terminate();
     } else if (action == caHide) {

@@ -12,6 +12,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowApi.h"
@@ -50,6 +51,8 @@ TCustomForm::TCustomForm(TComponent* AOwner)
 TCustomForm::TCustomForm(TComponent* AOwner, int) : TCustomForm(AOwner) {}
 
 TCustomForm::~TCustomForm() {
+    // The menus opened from the form end before anything of it goes.
+    OpenMenus::EndHeldBy(this);
     MessageQueue::RemovePosted(this);
     BeforeDestruction();
     Destroying();
@@ -233,6 +236,11 @@ void TCustomForm::WndProc(TMessage& Message) {
             }
             break;
         case CM_RELEASE:
+            if (OpenMenus::AnyOpen()) {
+                // The code that opened a menu still runs below its loop and may touch the form.
+                OpenMenus::AfterMenus(this, [this] { Release(); });
+                return;
+            }
             delete this;  // nothing of the form may be touched after this
             return;
         default:

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowTimers.h"
 
@@ -488,6 +489,8 @@ void TMenuLoop::HandleChar(TMessage& Message) {
 
 TMenuItem* TrackMenuWindows(const TMenuTrack& Track) {
     TMenuLoop loop(Track);
+    const OpenMenus::TOpenMenu open(OpenMenus::HoldersOf(Track.Items, Track.Owner),
+                                    [&loop] { loop.CloseAll(); });
     if (const TMenuWindowDriver driver = MenuWindowDriver()) {
         driver(loop);
     } else {

@@ -6,6 +6,7 @@
 #include "platform/ui/MenuItemView.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <QtWidgets/QMenu>
@@ -98,6 +99,7 @@ TMenu::TMenu()
 }
 
 TMenu::~TMenu() {
+    OpenMenus::EndHeldBy(this);        // a menu freed while it shows ends first
     commandTarget_.reset();            // a chosen item's click dies with its menu
     MessageQueue::RemovePosted(this);  // and so do the calls posted keyed by it
     items_->menu_ = nullptr;           // the items go without telling a menu that is going too

@@ -1,5 +1,6 @@
 #include "platform/ui/PopupMenu.h"
 
+#include "platform/ui/FreeWatch.h"
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MessageFilter.h"
@@ -86,7 +87,7 @@ TPopupMenuDriver TPopupMenu::SetPopupDriver(TPopupMenuDriver Driver) {
     return std::exchange(::Driver(), std::move(Driver));
 }
 
-void TPopupMenu::Track(QMenu& Menu, int X, int Y) {
+void TPopupMenu::Track(QMenu& Menu, int X, int Y, const OpenMenus::THolders& Holders) {
     // The menu takes the mouse from whoever held it.
     MouseInput::CaptureTakenBy(&Menu);
     // A press posted to one of the program's windows ends the menu and then reaches that
@@ -98,6 +99,7 @@ void TPopupMenu::Track(QMenu& Menu, int X, int Y) {
         return true;
     });
     const PressOutsideMenu pressOutside(Menu);
+    const OpenMenus::TOpenMenu open(Holders, [&Menu] { Menu.close(); });
     const QPoint pos(X, Y);
     const TPopupMenuDriver driver = ::Driver();
     if (driver) {
@@ -122,28 +124,36 @@ void TPopupMenu::Popup(int X, int Y) {
     if (Items()->Count() == 0) {
         return;
     }
-    if (OwnerDraw() || Items()->HasOwnerDrawnItem()) {
-        TMenuTrack track;
-        track.Items = Items();
-        track.At = TPoint(X, Y);
-        track.Alignment = alignment_;
-        track.Owner = PopupList::Window();
-        PostClick(TrackMenuWindows(track));
-        return;
+    const TFreeWatch self(this);
+    TMenuItem* const chosen =
+        OwnerDraw() || Items()->HasOwnerDrawnItem() ? TrackMenuWindows(X, Y) : TrackQtMenu(X, Y);
+    // The item runs after the menu has closed, as a command posted once the menu is gone; a
+    // menu freed while it showed has nothing to run.
+    if (!self.Freed()) {
+        PostClick(chosen);
     }
+}
+
+TMenuItem* TPopupMenu::TrackMenuWindows(int X, int Y) {
+    TMenuTrack track;
+    track.Items = Items();
+    track.At = TPoint(X, Y);
+    track.Alignment = alignment_;
+    track.Owner = PopupList::Window();
+    return ::TrackMenuWindows(track);
+}
+
+TMenuItem* TPopupMenu::TrackQtMenu(int X, int Y) {
     TMenuItem* chosen = nullptr;
-    {
-        QMenu menu;
-        FillQtMenu(&menu, Items(), [&chosen](TMenuItem* item) { chosen = item; });
-        int x = X;
-        const int width = menu.sizeHint().width();
-        if (alignment_ == paRight) {
-            x -= width;
-        } else if (alignment_ == paCenter) {
-            x -= width / 2;
-        }
-        Track(menu, x, Y);
+    QMenu menu;
+    FillQtMenu(&menu, Items(), [&chosen](TMenuItem* item) { chosen = item; });
+    int x = X;
+    const int width = menu.sizeHint().width();
+    if (alignment_ == paRight) {
+        x -= width;
+    } else if (alignment_ == paCenter) {
+        x -= width / 2;
     }
-    // The item runs after the menu has closed, as a command posted once the menu is gone.
-    PostClick(chosen);
+    Track(menu, x, Y, OpenMenus::HoldersOf(Items(), nullptr));
+    return chosen;
 }

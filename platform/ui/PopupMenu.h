@@ -8,6 +8,7 @@
 
 #include "platform/ui/MenuWindowPlacement.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/PopupMenuBase.h"
 
 #include <functional>
@@ -47,8 +48,9 @@ public:
     static TPopupMenuDriver SetPopupDriver(TPopupMenuDriver Driver);
     // Shows a filled Qt menu at the screen point (X, Y) and returns once it has closed (the
     // driver, when installed, acts in place of the user). The menu takes the mouse capture;
-    // a press posted to one of the program's windows closes it.
-    static void Track(QMenu& Menu, int X, int Y);
+    // a press posted to one of the program's windows closes it, and so does closing one of
+    // its holders (OpenMenus.h).
+    static void Track(QMenu& Menu, int X, int Y, const OpenMenus::THolders& Holders);
 
 protected:
     void DoPopup() override {
@@ -58,6 +60,10 @@ protected:
     }
 
 private:
+    // The item chosen in the menu shown in menu windows, or as a Qt menu (nullptr for none).
+    TMenuItem* TrackMenuWindows(int X, int Y);
+    TMenuItem* TrackQtMenu(int X, int Y);
+
     TPopupAlignment alignment_ = paLeft;
     TTrackButton trackButton_ = tbRightButton;
     THelpContext helpContext_ = 0;

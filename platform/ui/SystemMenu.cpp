@@ -165,8 +165,8 @@ NativeMenuItem* FindItem(NativeMenu& Menu, UINT Id, bool ByPosition) {
     return nullptr;
 }
 
-// The command chosen in the menu, 0 for none.
-UINT ChooseCommand(const NativeMenu& Menu, int X, int Y) {
+// The command chosen in the menu, 0 for none. The menu ends when Window's form closes.
+UINT ChooseCommand(const NativeMenu& Menu, int X, int Y, HWND Window) {
     UINT chosen = 0;
     QMenu menu;
     for (const NativeMenuItem& item : Menu.items) {
@@ -179,7 +179,7 @@ UINT ChooseCommand(const NativeMenu& Menu, int X, int Y) {
         QObject::connect(action, &QAction::triggered, &menu,
                          [&chosen, command = item.command] { chosen = command; });
     }
-    TPopupMenu::Track(menu, X, Y);
+    TPopupMenu::Track(menu, X, Y, OpenMenus::HoldersOf(nullptr, Window));
     return chosen;
 }
 
@@ -257,7 +257,7 @@ int TrackPopupMenu(HMENU Menu, UINT Flags, int X, int Y, int, HWND Window, const
     const bool system = menu->system;
     // A copy: the menu may go while it is open (its window destroyed).
     const NativeMenu shown = *menu;
-    const UINT command = ChooseCommand(shown, X, Y);
+    const UINT command = ChooseCommand(shown, X, Y, Window);
     if ((Flags & TPM_RETURNCMD) != 0) {
         return int(command);
     }

@@ -477,6 +477,13 @@ void TWinControl::DestroyWnd() {
     ControlHost* const host = host_;
     host_ = nullptr;
     host->Detach();
+    if (host->Dispatching()) {
+        // Freed by its own event (a key tip closed by a press on it): the widget goes once Qt
+        // has done with the event, which it still reads.
+        host->Widget()->hide();
+        host->Widget()->deleteLater();
+        return;
+    }
     delete host;
 }
 

@@ -156,6 +156,20 @@ TEST_F(AdvPopupMenuOpen, AnOnCloseThatFreesTheMenuEndsCleanly) {
     EXPECT_EQ(events, "popup ") << "the click went with the menu";
 }
 
+TEST_F(AdvPopupMenuOpen, AMenuFreedWhileItShowsEndsAndItsPopupTouchesNothingOfIt) {
+    AddWideItem();
+    bool openAfterFree = true;
+    const PopupDriverScope driver([&](TMenuLoop& Loop) {
+        menu.reset();
+        openAfterFree = Loop.Running();
+    });
+    TAdvPopupMenu* const shown = menu.get();
+    shown->Popup(300, 200);
+    EXPECT_FALSE(openAfterFree);
+    MessageQueue::Serve();
+    EXPECT_EQ(events, "popup ") << "no close, no click of the freed menu";
+}
+
 // What the toolbar family relies on.
 TEST(AdvMenuServices, WhatToolbarsRelyOn) {
     TAdvPopupMenu popup(nullptr);

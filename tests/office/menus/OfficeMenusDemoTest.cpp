@@ -7,6 +7,7 @@
 #include "office/menus/GradientBars.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/FreeWatch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuWindow.h"
 #include "platform/ui/MenuWindowLoop.h"
@@ -15,6 +16,9 @@
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCloseEvent>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,29 @@ TEST_F(OfficeMenusDemo, TheRightClickPopupHasTheLookAndNamesTheChoice) {
     EXPECT_TRUE(PixelIs(image, image.width() / 3, 1, OfficeMenusLook::kMenuBorder))
         << "no join line";
     EXPECT_EQ(OfficeMenusChoiceOf(form.get())->Caption(), QStringLiteral("Chosen: New"));
+}
+
+// The window system closes the form while its right-click popup is open (what a taskbar or a
+// logout does): the popup ends first, and the form, which frees itself on closing, goes once the
+// code that opened the popup has returned.
+TEST_F(OfficeMenusDemo, ClosingTheFormWithItsPopupOpenEndsThePopupAndThenFreesTheForm) {
+    TForm* const shown = form.release();
+    shown->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
+    const TFreeWatch watch(shown);
+    bool openAfterClose = true;
+    bool freedInsideTheMenu = true;
+    const OfficeMenusDriver driver([&](TMenuLoop& Loop) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(shown->Widget(), &close);
+        openAfterClose = Loop.Running();
+        UiInput::ProcessEvents();
+        freedInsideTheMenu = watch.Freed();
+    });
+    UiInput::Click(shown, 200, 150, mbRight);
+    EXPECT_FALSE(openAfterClose);
+    EXPECT_FALSE(freedInsideTheMenu);
+    UiInput::ProcessEvents();
+    EXPECT_TRUE(watch.Freed());
 }
 
 }  // namespace

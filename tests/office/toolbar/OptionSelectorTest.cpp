@@ -185,6 +185,34 @@ TEST_F(OptionSelectorPanel, FormActivatedAgainBeforeTheTickStays) {
     EXPECT_FALSE(window->Visible()) << "a later deactivation still hides it";
 }
 
+// Opening the drop-down makes the window system report the activation of the click that opened
+// it before the drop-down's own, whenever the hide tick comes: none of it hides the drop-down.
+// A deactivation after the window system's word does.
+TEST_F(OptionSelectorPanel, ActivationChangesOfItsOwnOpeningNeverHideTheForm) {
+    FakeClock clock;
+    Entries(true, false);
+    panel->ArrangeControls();
+    window->SetWindowSize();
+    UiInput::ShowForm(form_.get());
+    for (const bool tickFirst : {true, false}) {
+        SCOPED_TRACE(tickFirst ? "the tick before the window system's word"
+                               : "the window system's word before the tick");
+        window->Show();            // activated; the window system's word is still to come
+        form_->WindowActivated();  // the report of the opening click
+        EXPECT_FALSE(window->Active());
+        if (tickFirst) {
+            clock.Advance(20);
+        }
+        UiInput::ProcessEvents();  // the window system activates the drop-down
+        clock.Advance(20);
+        EXPECT_TRUE(window->Visible());
+        EXPECT_TRUE(window->Active());
+        form_->Activate();  // the user activates another window
+        clock.Advance(20);
+        EXPECT_FALSE(window->Visible()) << "a real deactivation still hides it";
+    }
+}
+
 TEST_F(OptionSelectorPanel, FormWithoutPanelOnlyHides) {
     FakeClock clock;
     auto* const bare = new AdvToolBar::TOptionSelectorWindow(form_.get());

@@ -1,14 +1,18 @@
 #include "tests/platform/ui/ControlTestParts.h"
 
+#include "platform/ui/HintWindow.h"
 #include "platform/ui/PopupMenuBase.h"
 #include "tests/kit/UiInput.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+
+#include <utility>
 
 using ControlTestParts::OverlapForm;
 
@@ -185,6 +189,27 @@ TEST_F(ControlMouseTest, HandlerThatFreesItsControlOnClickIsSafe) {
     UiInput::Click(f.panel, 65, 65);
     UiInput::MouseMove(f.panel, 66, 66);
     EXPECT_EQ(f.panel->ControlCount(), 1);
+}
+
+// A top-level window freed by a press on itself, as a key-tip badge that a click ends: Qt still
+// reads the window once the press is handled (a right press goes on to its context-menu event).
+TEST_F(ControlMouseTest, AWindowFreedByAPressOnItselfOutlivesQtsHandlingOfThePress) {
+    for (const TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
+        SCOPED_TRACE(int(button));
+        auto* badge = new THintWindow(nullptr);
+        badge->SetBounds(600, 500, 40, 20);
+        badge->Show();
+        UiInput::ProcessEvents();
+        const QPointer<QWidget> widget(badge->Widget());
+        badge->OnMouseDown = [&badge](TObject*, TMouseButton, TShiftState, int, int) {
+            delete std::exchange(badge, nullptr);
+        };
+        UiInput::MousePress(badge, button, 5, 5);
+        EXPECT_EQ(badge, nullptr);
+        UiInput::MouseRelease(f.panel, button, 5, 5);
+        UiInput::ProcessEvents();
+        EXPECT_TRUE(widget.isNull()) << "the window goes once Qt is done with the press";
+    }
 }
 
 TEST_F(ControlMouseTest, WheelNotchesReachTheControlAndUnhandledOnesItsParent) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -293,6 +294,40 @@ TEST_F(MenuWindowInputTest, APressOnAnotherWindowEndsTheMenuAndReachesItOnceTheM
         EXPECT_FALSE(runningAfter);
         UiInput::ProcessEvents();
         EXPECT_EQ(target->buttons, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    }
+}
+
+// Qt asks for the context menu on the right press; the menu opens on the release, after
+// WM_RBUTTONUP as on the platform, so the rest of a right click (a move of a few pixels and the
+// release) never chooses in it.
+TEST_F(MenuWindowInputTest, ARightClickOpensTheContextMenuOnTheReleaseAndChoosesNothing) {
+    Add(QStringLiteral("First"));
+    Add(QStringLiteral("Second"));
+    TForm form(nullptr);
+    form.SetBounds(400, 300, 300, 200);
+    form.SetPopupMenu(&menu);
+    UiInput::ShowForm(&form);
+    for (const int moved : {0, 3}) {
+        SCOPED_TRACE(moved);
+        int opened = 0;
+        bool released = false;
+        // The user's click goes on while a menu opened by its press would be open.
+        const auto endClick = [&] {
+            if (!std::exchange(released, true)) {
+                UiInput::MouseMove(&form, 50 + moved, 50 + moved);
+                UiInput::MouseRelease(&form, mbRight, 50 + moved, 50 + moved);
+            }
+        };
+        const TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver> scope([&](TMenuLoop&) {
+            ++opened;
+            endClick();
+        });
+        UiInput::MouseMove(&form, 50, 50);
+        UiInput::MousePress(&form, mbRight, 50, 50);
+        endClick();
+        UiInput::ProcessEvents();
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(clicked.empty());
     }
 }
 
