@@ -546,11 +546,9 @@ protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void AdjustClientRect(TRect& Rect) override;
+    // An item that moved or resized itself (a glow button sizing itself to its caption) makes
+    // the toolbar lay its items out again.
     void AlignControls(TControl* AControl, TRect& Rect) override;
-    // An item that is not a toolbar button (a glow button sizing itself as it first paints)
-    // makes a docked, floating or free toolbar lay its items out again; toolbar buttons report
-    // their own moves.
-    void FreeChildMoved(TControl* Child) override;
     // Nothing inside an update bracket; the first paint brings back hidden items there is room
     // for; then the caption bar, background, bevel, grip, right handle or caption option
     // indicator, cut corners and border.

@@ -9,6 +9,8 @@
 #include "platform/ui/Monitors.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace AdvToolBar {
 
@@ -26,9 +28,37 @@ int ReadStoredInRange(const TStoredSection& Stored, const String& Ident, int Def
     return value;
 }
 
-bool WorkAreaHolds(const TRect& Outer, const TRect& Inner) {
-    return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
-           Inner.Bottom <= Outer.Bottom;
+// The parts of Piece that Hole leaves: up to four bands round it.
+void AddPiecesOutside(const TRect& Piece, const TRect& Hole, std::vector<TRect>& Pieces) {
+    const TRect common(std::max(Piece.Left, Hole.Left), std::max(Piece.Top, Hole.Top),
+                       std::min(Piece.Right, Hole.Right), std::min(Piece.Bottom, Hole.Bottom));
+    if (common.Left >= common.Right || common.Top >= common.Bottom) {
+        Pieces.push_back(Piece);
+        return;
+    }
+    const TRect bands[] = {TRect(Piece.Left, Piece.Top, Piece.Right, common.Top),
+                           TRect(Piece.Left, common.Bottom, Piece.Right, Piece.Bottom),
+                           TRect(Piece.Left, common.Top, common.Left, common.Bottom),
+                           TRect(common.Right, common.Top, Piece.Right, common.Bottom)};
+    for (const TRect& band : bands) {
+        if (band.Left < band.Right && band.Top < band.Bottom) {
+            Pieces.push_back(band);
+        }
+    }
+}
+
+// Whether the work areas together cover Strip: a window across two monitors side by side is
+// within reach as much as one on a single monitor.
+bool WorkAreasCover(const TRect& Strip, const std::vector<TMonitorLayout>& Monitors) {
+    std::vector<TRect> uncovered{Strip};
+    for (const TMonitorLayout& monitor : Monitors) {
+        std::vector<TRect> left;
+        for (const TRect& piece : uncovered) {
+            AddPiecesOutside(piece, monitor.WorkArea, left);
+        }
+        uncovered = std::move(left);
+    }
+    return uncovered.empty();
 }
 
 // The start that puts Length inside [Low, High), at Low when it cannot fit.
@@ -47,12 +77,11 @@ int ReadStoredExtent(const TStoredSection& Stored, const String& Ident, int Defa
 }
 
 TPoint ReachableWindowPosition(const TRect& Bounds, int CaptionHeight) {
-    const TRect caption(Bounds.Left, Bounds.Top, Bounds.Right,
-                        Bounds.Top + std::min(CaptionHeight, Bounds.Height()));
-    for (const TMonitorLayout& monitor : CurrentMonitorLayout()) {
-        if (WorkAreaHolds(monitor.WorkArea, caption)) {
-            return Bounds.TopLeft();
-        }
+    // At least a pixel, so that an empty window is still looked for on the screens.
+    const TRect caption(Bounds.Left, Bounds.Top, std::max(Bounds.Right, Bounds.Left + 1),
+                        Bounds.Top + std::max(1, std::min(CaptionHeight, Bounds.Height())));
+    if (WorkAreasCover(caption, CurrentMonitorLayout())) {
+        return Bounds.TopLeft();
     }
     MONITORINFO info;
     const HMONITOR nearest = MonitorFromRect(&Bounds, MONITOR_DEFAULTTONEAREST);

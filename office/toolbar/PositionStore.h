@@ -26,8 +26,8 @@ int ReadStoredCoordinate(const TStoredSection& Stored, const String& Ident, int 
 int ReadStoredExtent(const TStoredSection& Stored, const String& Ident, int Default);
 
 // Where a floating window of Bounds can be reached: where it is when its caption strip (the
-// top CaptionHeight pixels) lies whole on a monitor's work area, else moved onto the work area
-// of the nearest monitor, whole when it fits.
+// top CaptionHeight pixels) lies whole on the work areas, one monitor's or several side by
+// side, else moved onto the work area of the nearest monitor, whole when it fits.
 TPoint ReachableWindowPosition(const TRect& Bounds, int CaptionHeight);
 
 // Runs a save from a destructor: an error of the store goes to the application's exception

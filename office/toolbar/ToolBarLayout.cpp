@@ -637,7 +637,10 @@ void TAdvCustomToolBar::AdjustClientRect(TRect& Rect) {
 
 void TAdvCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
-    if (AControl != nullptr) {
+    // Toolbar buttons report their own moves, loading or not. A clone in its compact window
+    // keeps the places the window was fitted around.
+    if (AControl != nullptr && dynamic_cast<TAdvCustomToolBarControl*>(AControl) == nullptr &&
+        dynamic_cast<TCompactWindow*>(Parent()) == nullptr) {
         ItemRealigned(AControl);
     }
 }
@@ -645,13 +648,6 @@ void TAdvCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
 void TAdvCustomToolBar::ItemRealigned(TControl* Control) {
     if (!internalControlPositioning_) {
         ControlRealigned(Control);
-    }
-}
-
-void TAdvCustomToolBar::FreeChildMoved(TControl* Child) {
-    // On a ribbon page or in its compact window the page's fitting sizes the items itself.
-    if (dynamic_cast<TAdvCustomToolBarControl*>(Child) == nullptr && !OnPageOrCompactWindow()) {
-        ItemRealigned(Child);
     }
 }
 

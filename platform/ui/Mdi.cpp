@@ -23,6 +23,9 @@ TMDIClient::TMDIClient(TCustomForm& Frame) : TWinControl(nullptr), frame_(Frame)
 }
 
 TMDIClient::~TMDIClient() {
+    // Every child, whoever owns it, tells the client as it goes: it goes while the lists live.
+    Destroying();
+    DestroyControls();
     ClearWindowList();
 }
 

@@ -26,7 +26,8 @@ inline constexpr WPARAM MDITILE_HORIZONTAL = 0x1;
 class TMDIClient final : public TWinControl {
 public:
     explicit TMDIClient(TCustomForm& Frame);
-    // Takes its Window menu items back out of the frame's Window menu.
+    // Frees the children it holds, whoever owns them, then takes its Window menu items back
+    // out of the frame's Window menu.
     ~TMDIClient() override;
 
     void WndProc(TMessage& Message) override;

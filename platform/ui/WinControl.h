@@ -149,13 +149,13 @@ protected:
     void DestroyHandle();
     ControlHost* Host() const { return host_; }
 
-    // Lays the aligned and anchored children out in Rect.
+    // Lays the aligned and anchored children out in Rect. AControl is the child whose change
+    // asked for it, if any: a child neither aligned nor anchored that moved or resized itself
+    // outside any layout of this control comes here alone, for a control that places such
+    // children itself.
     virtual void AlignControls(TControl* AControl, TRect& Rect);
     // The part of the client area the aligned children share.
     virtual void AdjustClientRect(TRect& Rect) {}
-    // A child that is neither aligned nor anchored moved or resized itself, outside any layout
-    // of this control: a control that places such children itself hears of it here.
-    virtual void FreeChildMoved(TControl* Child) {}
 
     // Painting into a device context (the window's own, or one a caller passed with
     // WM_PAINT): erase, the control's own paint, then the windowless children.

@@ -22,13 +22,25 @@ void TWinControl::Realign() {
     --alignLevel_;
 }
 
+namespace {
+
+// A control that is neither aligned nor anchored: its place changes nobody else's.
+bool IsFreeChild(const TControl* Control) {
+    return Control != nullptr && Control->Align() == alNone && Control->Anchors() == DefaultAnchors;
+}
+
+}  // namespace
+
 void TWinControl::AlignControl(TControl* AControl) {
-    // A control that is neither aligned nor anchored changes nobody else's place.
-    if (AControl != nullptr && AControl->Align() == alNone &&
-        AControl->Anchors() == DefaultAnchors) {
+    if (IsFreeChild(AControl)) {
+        // A control that places its children itself hears of the move in AlignControls.
         if (alignLevel_ == 0 && (ControlState() & csAligning) == 0 &&
             !HasState(csLoading | csDestroying)) {
-            FreeChildMoved(AControl);
+            TRect rect = ClientRect();
+            AdjustClientRect(rect);
+            DisableAlign();
+            AlignControls(AControl, rect);
+            --alignLevel_;
         }
         return;
     }
@@ -39,6 +51,9 @@ void TWinControl::AlignControl(TControl* AControl) {
 }
 
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
+    if (IsFreeChild(AControl)) {
+        return;  // the aligned and anchored children keep their places
+    }
     SetControlState(ControlState() | csAligning);
     const TRect whole = ClientRect();  // the size the anchor rules were taken against
     for (const TAlign kind : {alTop, alBottom, alLeft, alRight, alClient}) {

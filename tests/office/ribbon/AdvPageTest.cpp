@@ -91,6 +91,32 @@ TEST_F(AdvPage, AHiddenOrEmptyToolBarKeepsItsPlaceAndTakesNoRoom) {
     EXPECT_EQ(last->Left(), 106);
 }
 
+// A toolbar that resizes or moves itself (its items grew, a caption changed) takes the
+// toolbars after it along: they stay side by side, 3 pixels apart.
+TEST_F(AdvPage, AToolBarThatResizesOrMovesItselfKeepsTheRowSideBySide) {
+    AdvToolBar::TAdvPage* const page = NewActivePage();
+    for (const int width : {100, 50, 80}) {
+        page->AddAdvToolBar(NewToolBar(width));
+    }
+    struct Case {
+        const char* name;
+        int index;
+        TRect to;
+        std::vector<int> lefts;
+    };
+    const Case cases[] = {
+        {"the first grows", 0, Bounds(3, 3, 140, 94), {3, 146, 199}},
+        {"the middle one shrinks", 1, Bounds(146, 3, 20, 94), {3, 146, 169}},
+        {"the last one moves away", 2, Bounds(300, 40, 80, 94), {3, 146, 169}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->AdvToolBars(c.index)->SetBoundsRect(c.to);
+        EXPECT_EQ(Lefts(page), c.lefts);
+        EXPECT_EQ(page->AdvToolBars(c.index)->Top(), 3);
+    }
+}
+
 TEST_F(AdvPage, AnUpdateBracketOrAutoPositionOffHoldsTheLayout) {
     AdvToolBar::TAdvPage* const page = NewActivePage();
     page->AddAdvToolBar(NewToolBar(100));

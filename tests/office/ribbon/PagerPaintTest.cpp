@@ -492,8 +492,13 @@ TEST_F(PagerPaintOnce, ThePagesCornersTakeThePixelsThePagerJustPainted) {
     UiPixels::Render(&page);
     EXPECT_EQ(pager->paints, 0) << "the page does not paint the pager again";
 
-    // Moved, the page has no pixels of the pager at its new corners: it paints the pager.
-    page.SetBounds(page.Left() + 6, page.Top(), page.Width() - 12, page.Height());
+    // Moved by wider margins, the page has no pixels of the pager at its new corners: it paints
+    // the pager.
+    const TRect before = page.BoundsRect();
+    pager->SetPageLeftMargin(pager->PageLeftMargin() + 6);
+    pager->SetPageRightMargin(pager->PageRightMargin() + 6);
+    ASSERT_EQ(page.BoundsRect(),
+              TRect(before.Left + 6, before.Top, before.Right - 6, before.Bottom));
     page.Invalidate();
     UiPixels::Render(&page);
     EXPECT_EQ(pager->paints, 1);

@@ -108,6 +108,19 @@ TEST_F(QuickAccessToolBar, SitsInTheCaptionBandLeftOfTheCaptionButtons) {
     EXPECT_EQ(toolBar_->GetFullWidth(), toolBar_->Width());
 }
 
+// A control that grows or shrinks by itself moves the ones after it and sizes the toolbar.
+TEST_F(QuickAccessToolBar, AControlThatResizesItselfMovesTheNextAndSizesTheToolBar) {
+    const auto b = AddButtons({22, 22, 22});
+    const int width = toolBar_->Width();
+    for (const int grown : {60, 10}) {
+        SCOPED_TRACE(grown);
+        b[0]->SetWidth(grown);
+        EXPECT_EQ(b[1]->Left(), b[0]->Left() + grown);
+        EXPECT_EQ(b[2]->Left(), b[1]->Left() + 22);
+        EXPECT_EQ(toolBar_->Width(), width + grown - 22);
+    }
+}
+
 TEST_F(QuickAccessToolBar, BelowTheRibbonItFillsAStripThePagerGrowsBy) {
     AddButtons({22, 22});
     const int height = pager_->Height();

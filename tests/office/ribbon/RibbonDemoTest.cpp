@@ -293,6 +293,28 @@ TEST_F(RibbonDemo, TheFirstLayoutIsTheSettledOne) {
     EXPECT_TRUE(UiPixels::Render(form.get()) == first);
 }
 
+// A button that sizes itself to a longer caption pushes the items after it along: none stays
+// under it, and the toolbars after its own move right as its toolbar grows.
+TEST_F(RibbonDemo, AButtonGrownByALongerCaptionPushesWhatFollowsAlong) {
+    AdvToolBar::TAdvPage* const home = pager->AdvPages(0);
+    AdvToolBar::TAdvToolBar* const clipboard = home->AdvToolBars(0);
+    auto* const paste = dynamic_cast<TAdvGlowButton*>(clipboard->Controls(0));
+    ASSERT_NE(paste, nullptr);
+    ASSERT_EQ(paste->Caption(), QStringLiteral("Paste"));
+    const int narrow = paste->Width();
+    paste->SetCaption(QStringLiteral("Paste with the formatting around it"));
+    UiPixels::Render(form.get());  // a glow button sizes itself as it paints
+    ASSERT_GT(paste->Width(), narrow);
+    for (int i = 1; i < clipboard->ControlCount(); ++i) {
+        EXPECT_GE(clipboard->Controls(i)->Left(), paste->Left() + paste->Width()) << i;
+    }
+    EXPECT_GE(clipboard->Width(), paste->Left() + paste->Width());
+    for (int i = 1; i < home->AdvToolBarCount(); ++i) {
+        const AdvToolBar::TAdvToolBar* const before = home->AdvToolBars(i - 1);
+        EXPECT_EQ(home->AdvToolBars(i)->Left(), before->Left() + before->Width() + 3) << i;
+    }
+}
+
 // The caption and strip buttons, as a user sees them and uses them.
 class RibbonDemoButtons : public RibbonDemo {
 protected:

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -160,6 +161,24 @@ protected:
     static void LeaveTopLayout(StoreForm& Form) {
         Form.d->SetVisible(false);
         Form.b->SetLeft(200);
+    }
+
+    // Where toolbar C's floating window stands once a form loads it stored floating at Left,
+    // Top.
+    TRect FloatingWindowLoadedAt(const char* Left, const char* Top) const {
+        QFile::remove(File());
+        {
+            TIniFile ini(File());
+            const String section = QStringLiteral("UnDockedAdvToolBars");
+            ini.WriteString(section, "C.Name", "C");
+            ini.WriteInteger(section, "C.State", 1);
+            ini.WriteString(section, "C.Left", Left);
+            ini.WriteString(section, "C.Top", Top);
+        }
+        StoreForm form(Ini());
+        const TCustomForm* const window = form.c->FloatingWindow();
+        EXPECT_NE(window, nullptr);
+        return window != nullptr ? window->BoundsRect() : TRect();
     }
 
     GdiplusSession gdiplus_;
@@ -494,19 +513,7 @@ TEST_F(PositionStore, FloatingWindowStoredOffEveryScreenComesBackOnTheWorkArea) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(File());
-        {
-            TIniFile ini(File());
-            const String section = QStringLiteral("UnDockedAdvToolBars");
-            ini.WriteString(section, "C.Name", "C");
-            ini.WriteInteger(section, "C.State", 1);
-            ini.WriteString(section, "C.Left", c.left);
-            ini.WriteString(section, "C.Top", c.top);
-        }
-        StoreForm form(Ini());
-        const TCustomForm* const window = form.c->FloatingWindow();
-        ASSERT_NE(window, nullptr);
-        const TRect bounds = window->BoundsRect();
+        const TRect bounds = FloatingWindowLoadedAt(c.left, c.top);
         EXPECT_GE(bounds.Left, work.Left);
         EXPECT_GE(bounds.Top, work.Top);
         EXPECT_LE(bounds.Right, work.Right);
@@ -514,6 +521,34 @@ TEST_F(PositionStore, FloatingWindowStoredOffEveryScreenComesBackOnTheWorkArea) 
         if (c.kept) {
             EXPECT_EQ(bounds.TopLeft(), TPoint(40, 50));
         }
+    }
+}
+
+// Two monitors side by side, the left one with a 40-pixel task bar at its bottom and the right
+// one 200 pixels lower: a window whose caption lies on the work areas, on one monitor or across
+// both, stays where it was stored; one whose caption leaves them goes onto the nearest.
+TEST_F(PositionStore, FloatingWindowAcrossMonitorsStaysWhileItsCaptionIsOnTheWorkAreas) {
+    const TWorkAreaHookScope monitors(
+        std::vector<TMonitorLayout>{{TRect(0, 0, 1600, 1000), TRect(0, 0, 1600, 960)},
+                                    {TRect(1600, 200, 3200, 1200), TRect(1600, 200, 3200, 1200)}});
+    struct Case {
+        const char* name;
+        const char* left;
+        const char* top;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"half on each monitor", "1570", "300", true},
+        {"on the right monitor", "2000", "600", true},
+        {"across both, above the right one", "1570", "150", false},
+        {"across both, on the left task bar", "1570", "950", false},
+        {"across the left edge of the left one", "-10", "300", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRect bounds = FloatingWindowLoadedAt(c.left, c.top);
+        EXPECT_EQ(bounds.TopLeft() == TPoint(std::stoi(c.left), std::stoi(c.top)), c.kept)
+            << bounds.Left << "," << bounds.Top;
     }
 }
 

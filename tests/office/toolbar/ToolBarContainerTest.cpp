@@ -130,6 +130,37 @@ TEST_F(ToolBarContainer, MarginsKeepChildrenInside) {
     EXPECT_EQ(overhanging->Left(), 100 - 30 - 5);
 }
 
+// A child that moves or grows by itself after it was placed (a button taking a longer caption)
+// is brought back inside the 100 x 60 container as the margins bring it.
+TEST_F(ToolBarContainer, ChildrenThatMoveThemselvesAreKeptInside) {
+    struct Case {
+        const char* name;
+        TRect from;
+        TRect to;
+        TRect kept;
+    };
+    const Case cases[] = {
+        {"grown past the right edge", Bounds(70, 0, 30, 22), Bounds(70, 0, 50, 22),
+         Bounds(50, 0, 50, 22)},
+        {"moved past the left edge", Bounds(10, 0, 20, 22), Bounds(-20, 0, 20, 22),
+         Bounds(0, 0, 20, 22)},
+        {"grown past the bottom edge", Bounds(10, 20, 20, 22), Bounds(10, 20, 20, 50),
+         Bounds(10, 10, 20, 50)},
+        {"moved above the top edge", Bounds(10, 20, 20, 22), Bounds(10, -5, 20, 22),
+         Bounds(10, 0, 20, 22)},
+    };
+    TAdvToolBarContainer* const container = NewContainer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TControl* const child = AddItem(container, c.from.Left, c.from.Width(), c.from.Height());
+        child->SetTop(c.from.Top);
+        ASSERT_EQ(child->BoundsRect(), c.from);
+        child->SetBoundsRect(c.to);
+        EXPECT_EQ(child->BoundsRect(), c.kept);
+        delete child;
+    }
+}
+
 TEST_F(ToolBarContainer, TakesItsToolBarAndHooksGlowButtonsToIt) {
     TAdvToolBar* const toolBar = NewToolBar();
     TAdvToolBarContainer* const container = NewContainer(toolBar);

@@ -3,6 +3,7 @@
 // child's icon and buttons on the frame's bar, the children's own captions, and menu merging.
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageGraphic.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/FormMenuBar.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Mdi.h"
@@ -555,6 +556,34 @@ TEST(MdiHiddenFrameTest, ChildrenShownBeforeTheFrameAllShowWithIt) {
     }
     EXPECT_EQ(frame.ActiveMDIChild(), children.back());
     EXPECT_EQ(frame.MDIChildren(0), children.back());
+}
+
+// As an application usually starts: the application owns the frame and the children alike, so
+// the frame can go first. Its children go with its client window, whoever owns them, each one
+// told while the client still knows its children.
+TEST(MdiFrameFreedFirstTest, ChildrenOfAnyOwnerGoWithTheFrame) {
+    TApplication app;
+    TForm* frame = nullptr;
+    app.CreateForm(frame);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(40, 40, 500, 400);
+    UiInput::ShowForm(frame);
+    const auto addChild = [](TForm* Child, TWindowState State, bool Shown) {
+        Child->SetFormStyle(fsMDIChild);
+        Child->SetBounds(10, 10, 150, 100);
+        Child->SetVisible(Shown);
+        Child->SetWindowState(State);
+        UiInput::ProcessEvents();
+    };
+    for (const bool shown : {true, false}) {
+        TForm* child = nullptr;
+        app.CreateForm(child);
+        addChild(child, shown ? wsMaximized : wsNormal, shown);
+    }
+    addChild(new TForm(frame), wsNormal, true);
+    ASSERT_EQ(frame->MDIChildCount(), 3);
+    delete frame;
+    EXPECT_EQ(app.ComponentCount(), 0) << "the children the application owned went too";
 }
 
 TEST(MainMenuMergeTest, MergedItemsReplaceTheirGroupAndStandInGroupOrder) {
