@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
@@ -63,9 +64,25 @@ QStringList TOpenDialog::QtNameFilters(const String& Filter) {
     const QStringList parts = Filter.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-        result.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        result.append(DescriptionWithoutPatterns(parts[i], patterns) + QStringLiteral(" (") +
+                      patterns.join(u' ') + u')');
     }
     return result;
+}
+
+String TOpenDialog::DescriptionWithoutPatterns(const String& Description,
+                                               const QStringList& Patterns) {
+    // Descriptions commonly show their patterns already, as "Text files (*.txt)": Qt's dialog
+    // reads the patterns from the last brackets, so those are written once, in its form.
+    const String trimmed = Description.trimmed();
+    const qsizetype open = trimmed.lastIndexOf(u'(');
+    if (!trimmed.endsWith(u')') || open < 0) {
+        return Description;
+    }
+    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
+    const QStringList shown =
+        trimmed.mid(open + 1, trimmed.size() - open - 2).split(separators, Qt::SkipEmptyParts);
+    return shown == Patterns ? trimmed.left(open).trimmed() : Description;
 }
 
 bool TOpenDialog::AcceptName(const String& Name, bool AskOverwrite) const {

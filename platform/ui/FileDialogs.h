@@ -75,10 +75,14 @@ public:
 
     // The name with "." + DefaultExt added when its last path component has no extension.
     String WithDefaultExt(const String& Name) const;
-    // "a|*.x;*.y|b|*.z" as the name filters of Qt's dialog: "a (*.x *.y)", "b (*.z)".
+    // "a|*.x;*.y|b|*.z" as the name filters of Qt's dialog: "a (*.x *.y)", "b (*.z)"; "a (*.x)|*.x"
+    // gives "a (*.x)".
     static QStringList QtNameFilters(const String& Filter);
 
 private:
+    // The description less a last bracket that lists exactly these patterns.
+    static String DescriptionWithoutPatterns(const String& Description,
+                                             const QStringList& Patterns);
     bool RunQtDialog(String& Name);
     // The checks the real dialog makes before it closes with OK, for a name a hook gave:
     // false (after telling the user) when the dialog would not accept it.

@@ -23,6 +23,7 @@ struct HintState {
     bool showHints = true;
     TControl* pending = nullptr;  // waiting for the pause to pass
     TControl* shown = nullptr;    // whose hint is showing
+    TControl* pressed = nullptr;  // a press hid its hint; none until the pointer leaves it
     TRect cursorRect;             // where the shown hint stays (the shown control's client)
     std::unique_ptr<TTimer> showTimer;
     std::unique_ptr<TTimer> hideTimer;
@@ -57,6 +58,11 @@ TControl* HintControlOf(TControl* Control) {
         Control = Control->Parent();
     }
     return Control;
+}
+
+// The pointer lies within the control's rectangle, whatever covers it.
+bool PointerOn(const TControl& Control) {
+    return PtInRect(Control.ClientRect(), Control.ScreenToClient(MouseInput::CursorPos()));
 }
 
 void StopTimer(const std::unique_ptr<TTimer>& timer) {
@@ -139,10 +145,17 @@ void MouseControlChanged(TControl* Control) {
     if (hintControl != nullptr && hintControl == state.shown) {
         return;  // still over the control whose hint shows
     }
+    // The pressed control is left for another control or, when the window lost the pointer, for
+    // a point off it: a window losing the pointer to a menu the press opened and getting it
+    // back is no leave.
+    if (state.pressed != nullptr &&
+        (Control != nullptr ? hintControl != state.pressed : !PointerOn(*state.pressed))) {
+        state.pressed = nullptr;
+    }
     const bool wasShowing = state.shown != nullptr;
     CancelHint();
     // A control without hint text of its own is asked too: it may have hints for its areas.
-    if (hintControl == nullptr) {
+    if (hintControl == nullptr || hintControl == state.pressed) {
         return;
     }
     state.pending = hintControl;
@@ -164,10 +177,19 @@ void MouseMoved() {
 }
 
 void MouseActivity(UINT Msg) {
-    const HintState& state = State();
+    HintState& state = State();
     const bool press = Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
                        Msg == WM_KEYDOWN;
-    if (press && (state.shown != nullptr || state.pending != nullptr)) {
+    if (!press) {
+        return;
+    }
+    // A press hides the hint of the control under the pointer until the pointer leaves it, so
+    // none shows over a menu the press opens.
+    state.pressed =
+        state.showHints
+            ? HintControlOf(MouseInput::FindControlAtScreen(MouseInput::CursorPos(), true))
+            : nullptr;
+    if (state.shown != nullptr || state.pending != nullptr) {
         CancelHint();
     }
 }
@@ -224,7 +246,10 @@ void SetShowHints(bool Value) {
 }
 
 void ControlDestroyed(TControl* Control) {
-    const HintState& state = State();
+    HintState& state = State();
+    if (Control == state.pressed) {
+        state.pressed = nullptr;
+    }
     if (Control != state.window.get() && (Control == state.pending || Control == state.shown)) {
         CancelHint();
     }
@@ -234,6 +259,7 @@ void Shutdown() {
     HintState& state = State();
     state.pending = nullptr;
     state.shown = nullptr;
+    state.pressed = nullptr;
     state.showTimer.reset();
     state.hideTimer.reset();
     state.window.reset();

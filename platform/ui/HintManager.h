@@ -3,7 +3,8 @@
 // control without hint text of its own may give one for the area under the cursor), then
 // Application->OnShowHint; a hint text left non-empty shows in the hint window (of the kind
 // the info names) until the hide timeout passes, the cursor leaves the control or a button or
-// key is pressed.
+// key is pressed. A press keeps the hint of the control under the cursor away until the cursor
+// leaves that control.
 // A control with several hint areas (tabs, anchors) narrows the info's CursorRect to the area
 // under the cursor: leaving that rectangle asks again after HintShortPause, so the next area's
 // hint follows. A ReshowTimeout above 0 asks again after that many milliseconds while the hint

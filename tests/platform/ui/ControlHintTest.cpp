@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using ControlTestParts::OverlapForm;
@@ -132,6 +133,40 @@ TEST_F(ControlHintTest, LeavingOrPressingHidesTheHint) {
     ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
     UiInput::MouseMove(form.get(), 150, 150);
     EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
+}
+
+// A press hides the hint of the control under the pointer for as long as the pointer stays on
+// it: the window losing the pointer to a menu the press opened and getting it back (a pointer
+// that never left the control) brings no hint, with a key press alike. Leaving the control
+// ends it.
+TEST_F(ControlHintTest, APressKeepsTheHintAwayUntilThePointerLeavesTheControl) {
+    const std::function<void()> presses[] = {
+        [&] {
+            UiInput::MousePress(form.get(), mbLeft, 30, 30);
+            UiInput::MouseRelease(form.get(), mbLeft, 30, 30);
+        },
+        [&] { UiInput::KeyDown(form.get(), VK_F4); },
+    };
+    for (const auto& press : presses) {
+        UiInput::MouseMove(form.get(), 150, 150);
+        UiInput::MouseMove(form.get(), 30, 30);
+        clock.Advance(HintManager::HintPause());
+        ASSERT_NE(HintManager::ActiveHintWindow(), nullptr);
+        press();
+        EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr);
+
+        UiInput::LeaveWindow(form.get());
+        UiInput::MouseMove(form.get(), 31, 30);
+        clock.Advance(HintManager::HintPause());
+        EXPECT_EQ(HintManager::ActiveHintWindow(), nullptr) << "the pointer is still on it";
+        EXPECT_EQ(hinted->asked, 1);
+
+        UiInput::MouseMove(form.get(), 150, 150);
+        UiInput::MouseMove(form.get(), 30, 30);
+        clock.Advance(HintManager::HintPause());
+        EXPECT_NE(HintManager::ActiveHintWindow(), nullptr) << "left and come back to";
+        hinted->asked = 0;
+    }
 }
 
 TEST_F(ControlHintTest, ControlsWithoutShowHintTakeTheirParentsHint) {

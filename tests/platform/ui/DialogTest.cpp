@@ -138,12 +138,28 @@ TEST(DialogTest, NamesTheDialogWouldRefuseAreReportedAndNotTaken) {
     EXPECT_EQ(lenient.FileName(), f.Path("missing-folder/file"));
 }
 
+// Each description shows once with its patterns after it: a description that already ends in
+// its own patterns, as descriptions commonly do, is not given them a second time.
 TEST(DialogTest, FilterBecomesQtNameFilters) {
-    EXPECT_EQ(TOpenDialog::QtNameFilters(QStringLiteral("QuorvanDataFile|*.qxd")),
-              QStringList{QStringLiteral("QuorvanDataFile (*.qxd)")});
-    EXPECT_EQ(TOpenDialog::QtNameFilters(QStringLiteral("Text|*.txt;*.csv|All|*.*")),
-              (QStringList{QStringLiteral("Text (*.txt *.csv)"), QStringLiteral("All (*.*)")}));
-    EXPECT_TRUE(TOpenDialog::QtNameFilters(QStringLiteral("odd")).isEmpty());
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"QuorvanDataFile|*.qxd", {QStringLiteral("QuorvanDataFile (*.qxd)")}},
+        {"Text|*.txt;*.csv|All|*.*",
+         {QStringLiteral("Text (*.txt *.csv)"), QStringLiteral("All (*.*)")}},
+        {"odd", {}},
+        {"Theme files (*.theme)|*.theme|All files (*)|*",
+         {QStringLiteral("Theme files (*.theme)"), QStringLiteral("All files (*)")}},
+        {"Text (*.txt;*.csv)|*.txt;*.csv", {QStringLiteral("Text (*.txt *.csv)")}},
+        {"Text (*.txt, *.csv)|*.txt;*.csv", {QStringLiteral("Text (*.txt *.csv)")}},
+        // Other words in brackets are part of the description.
+        {"Text (plain)|*.txt", {QStringLiteral("Text (plain) (*.txt)")}},
+        {"Text (*.txt)|*.txt;*.csv", {QStringLiteral("Text (*.txt) (*.txt *.csv)")}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TOpenDialog::QtNameFilters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+    }
 }
 
 TEST(DialogTest, InputBoxGivesTheTypedTextOrTheDefault) {
