@@ -265,6 +265,9 @@ private:
     // stopped or started being this button.
     void UpdateTracking();
     bool PressHitsDropDownPart(int X, int Y) const;
+    // The drop-down part shows hot for a pointer at (X, Y), 12 pixels from the edge where a press
+    // takes 14; a change repaints.
+    void TrackDropDownStrip(int X, int Y);
     bool PressOpensMenu(bool PartHit) const;
     void DropDownFromPress();
     // ---- drop-down ----

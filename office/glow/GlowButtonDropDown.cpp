@@ -49,10 +49,14 @@ void TAdvCustomGlowButton::DropDownFromPress() {
         droppedDown_ = false;
         mouseDown_ = false;  // the menu took the press
         // The menu had the mouse: the button takes the pointer where it is now, so that a
-        // pointer still on it leaves it with the next leave.
-        const bool pointerOn = ClientRect().Contains(ScreenToClient(MouseInput::CursorPos()));
+        // pointer still on it leaves it with the next leave and its face shows the part it is
+        // on.
+        const TPoint pointer = ScreenToClient(MouseInput::CursorPos());
+        const bool pointerOn = ClientRect().Contains(pointer);
         mouseEnter_ = mouseInControl_ = hot_ = pointerOn;
-        if (!pointerOn) {
+        if (pointerOn) {
+            TrackDropDownStrip(pointer.X, pointer.Y);
+        } else {
             inButton_ = false;
         }
         Repaint();

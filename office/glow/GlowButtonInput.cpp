@@ -24,6 +24,17 @@ bool TAdvCustomGlowButton::PressHitsDropDownPart(int X, int Y) const {
                                         : Y > Height() - kGlowDropDownPart;
 }
 
+void TAdvCustomGlowButton::TrackDropDownStrip(int X, int Y) {
+    if (!dropDownButton_) {
+        return;
+    }
+    const bool inPart = dropDownPosition_ == dpRight ? X >= Width() - kGlowDropDownStrip
+                                                     : Y >= Height() - kGlowDropDownStrip;
+    if (StoreChanged(inButton_, inPart)) {
+        Invalidate();
+    }
+}
+
 bool TAdvCustomGlowButton::PressOpensMenu(bool PartHit) const {
     if (!dropDownButton_) {
         return ActsAsDropDown();
@@ -45,6 +56,9 @@ void TAdvCustomGlowButton::MouseDown(TMouseButton Button, TShiftState Shift, int
             return;
         }
     }
+    // A press may come with no move before it (a pointer put straight on the button): it tells
+    // which part the pointer is on, for the face its menu shows.
+    TrackDropDownStrip(X, Y);
     if (Button != mbLeft) {
         return;
     }
@@ -94,13 +108,7 @@ void TAdvCustomGlowButton::MouseMove(TShiftState Shift, int X, int Y) {
     if (!*alive || HasState(csDesigning)) {
         return;
     }
-    if (dropDownButton_) {
-        const bool inPart = dropDownPosition_ == dpRight ? X >= Width() - kGlowDropDownStrip
-                                                         : Y >= Height() - kGlowDropDownStrip;
-        if (StoreChanged(inButton_, inPart)) {
-            Invalidate();
-        }
-    }
+    TrackDropDownStrip(X, Y);
     if (dragging_) {
         TAdvButtonState state = downChecked_ ? absExclusive : absUp;
         if (InsideForRelease(*this, X, Y)) {

@@ -416,6 +416,8 @@ public:
     // ---- colour tones and looks ----
     void EnableMetro();
     void DisableMetro();
+    // Tabs, pages and the quick access toolbar laid out again once the tones are gone.
+    void RealignWithoutTones();
     // The glow interval of every glow button in ms; 0 or less also stops the tab glow.
     void SetGlowSpeed(int Speed);
     bool Metro() const { return metro_; }

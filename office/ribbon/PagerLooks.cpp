@@ -39,6 +39,11 @@ void TAdvToolBarPager::SetWin7ScenicRibbon(bool Value) {
     }
     SetBounds(Left(), Top(), Width() + 1, Height());
     SetBounds(Left(), Top(), Width() - 1, Height());
+    // The scenic look widens the quick access toolbar's look: its application icon comes or
+    // goes with it, so its size and places follow.
+    if (quickAccessToolBar_ != nullptr) {
+        PlaceQAT();
+    }
 }
 
 void TAdvToolBarPager::StylerChanged(int Code) {

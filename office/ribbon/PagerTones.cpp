@@ -188,11 +188,7 @@ void TAdvToolBarPager::DisableMetro() {
     if (auto* const form = dynamic_cast<TAdvToolBarForm*>(Parent())) {
         form->DisableMetro();
     }
-    // The tabs are measured in the styler's look again, the pages take back their border and
-    // the quick access toolbar its place after the application button.
-    UpdateTabs();
-    HandleSize();
-    QATTonesLeft();
+    RealignWithoutTones();
     for (int i = 0; i < AdvPageCount(); ++i) {
         AdvPages(i)->UpdateCompactButtonStyles();
     }
@@ -369,10 +365,24 @@ void TAdvToolBarPager::SetOfficeTones(const TOfficeTones& ATones, TGroupStyle Gr
 }
 
 void TAdvToolBarPager::ClearOfficeTones() {
+    const bool toned = itones_ || office2013_;
     office2013_ = false;
     groupStyle_ = gsClassic;
     itones_ = false;
     SendToAppButton(WM_TBSETOFFICE2013, 0);
+    // The look that follows laid the ribbon out while the tones were still on (the Windows 8
+    // tones leave no flat look for DisableMetro to end).
+    if (toned) {
+        RealignWithoutTones();
+    }
+}
+
+void TAdvToolBarPager::RealignWithoutTones() {
+    // The tabs are measured in the styler's look again, the pages take back their border and
+    // the quick access toolbar its place after the application button.
+    UpdateTabs();
+    HandleSize();
+    QATTonesLeft();
 }
 
 void TAdvToolBarPager::SetGlowSpeed(int Speed) {

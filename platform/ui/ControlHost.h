@@ -75,6 +75,12 @@ public:
     // Runs Change once the paint being dispatched has ended (at once outside a paint).
     void AfterPaint(std::function<void()> Change);
 
+    // The window's shape: the region SetWindowRgn gave (none: the whole window; widget
+    // coordinates), shown only where the parent's client area lets it (none: wholly inside).
+    const std::optional<QRegion>& WindowRegion() const { return windowRegion_; }
+    void SetWindowRegion(std::optional<QRegion> Region);
+    void SetParentClip(std::optional<QRect> Clip);
+
 protected:
     // Translates the event; true when it was handled and Qt's own handling is to be skipped.
     bool Dispatch(QEvent* Event);
@@ -89,6 +95,7 @@ private:
     bool DispatchTopLevel(QEvent* Event);
 
     void DispatchPaint(const QRegion& Region);
+    void ApplyShape();
 
     TWinControl* control_;
     HWND handle_ = nullptr;
@@ -101,6 +108,8 @@ private:
     std::vector<std::function<void()>> afterPaint_;
     // What contexts outside a paint drew, made on first use.
     std::unique_ptr<WindowDrawing> drawing_;
+    std::optional<QRegion> windowRegion_;
+    std::optional<QRect> parentClip_;
 };
 
 template <class Base>

@@ -583,6 +583,24 @@ void TWinControl::WindowBoundsChanged() {
     UpdateHostGeometry();
 }
 
+namespace {
+
+// A window shows only within its parent's client area: one reaching past it leaves the parent's
+// frame alone (an MDI child behind a maximised one, on the client's sunken edge).
+void ClipToParentClient(ControlHost& Host, const TWinControl& Parent) {
+    const TRect inset = Parent.ClientInset();
+    const QRect geometry = Host.Widget()->geometry();
+    const QRect client(inset.Left, inset.Top, Parent.Width() - inset.Left - inset.Right,
+                       Parent.Height() - inset.Top - inset.Bottom);
+    if (inset == TRect() || client.contains(geometry)) {
+        Host.SetParentClip(std::nullopt);
+    } else {
+        Host.SetParentClip(client.intersected(geometry).translated(-geometry.topLeft()));
+    }
+}
+
+}  // namespace
+
 void TWinControl::UpdateHostGeometry() {
     if (host_ == nullptr) {
         return;
@@ -597,6 +615,14 @@ void TWinControl::UpdateHostGeometry() {
         const TRect parentInset = Parent()->ClientInset();
         host_->Widget()->setGeometry(Left() + parentInset.Left, Top() + parentInset.Top, Width(),
                                      Height());
+        ClipToParentClient(*host_, *Parent());
+    }
+    if (ClientInset() != TRect()) {
+        for (TWinControl* const child : winControls_) {
+            if (child->host_ != nullptr && !child->StandsAlone()) {
+                ClipToParentClient(*child->host_, *this);
+            }
+        }
     }
 }
 

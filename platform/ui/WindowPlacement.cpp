@@ -132,16 +132,15 @@ bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw) {
         return true;
     }
     QWidget* const widget = control->Widget();
+    ControlHost* const host = WindowHandles::HostOf(Window);
     if (region != nullptr) {
         const TPoint origin = control->WidgetOrigin();
-        // An empty mask means none to Qt; a window cut to nothing shows nothing.
-        const QRegion mask = region->region.translated(-origin.X, -origin.Y);
-        widget->setMask(mask.isEmpty() ? QRegion(-1, -1, 1, 1) : mask);
+        host->SetWindowRegion(region->region.translated(-origin.X, -origin.Y));
     } else {
-        widget->clearMask();
+        host->SetWindowRegion(std::nullopt);
     }
     if (Redraw) {
-        WindowHandles::HostOf(Window)->Invalidate(QRegion(widget->rect()));
+        host->Invalidate(QRegion(widget->rect()));
     }
     return true;
 }
@@ -149,12 +148,16 @@ bool SetWindowRgn(HWND Window, HRGN Region, bool Redraw) {
 int GetWindowRgn(HWND Window, HRGN Region) {
     TWinControl* const control = LiveControl(Window);
     auto* const region = dynamic_cast<GdiRegion*>(Region);
-    if (control == nullptr || region == nullptr || control->Widget()->mask().isEmpty()) {
+    if (control == nullptr || region == nullptr) {
+        return ERROR;
+    }
+    const std::optional<QRegion>& shape = WindowHandles::HostOf(Window)->WindowRegion();
+    if (!shape.has_value()) {
         return ERROR;
     }
     const TPoint origin = control->WidgetOrigin();
-    region->region = control->Widget()->mask().translated(origin.X, origin.Y) &
-                     QRegion(0, 0, control->Width(), control->Height());
+    region->region =
+        shape->translated(origin.X, origin.Y) & QRegion(0, 0, control->Width(), control->Height());
     const int rects = region->region.rectCount();
     return rects == 0 ? NULLREGION : rects == 1 ? SIMPLEREGION : COMPLEXREGION;
 }

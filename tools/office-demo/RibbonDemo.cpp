@@ -352,8 +352,12 @@ void AddRibbonDemoLooks(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
                                 styler->SetStyle(style);
                             });
     }
-    AddRibbonDemoButton(Form, "Tones", "Tones", column, 1,
-                        [Pager] { Pager->SetColorTones(RibbonDemoTones()); });
+    // The tones are laid over the Luna look the form opens with.
+    AddRibbonDemoButton(Form, "Tones", "Tones", column, 1, [styler, Pager] {
+        styler->SetStyle(AdvToolBar::bsCustom);
+        styler->SetStyle(AdvToolBar::bsOffice2007Luna);
+        Pager->SetColorTones(RibbonDemoTones());
+    });
 }
 
 // Tabs drawn also when not selected, and what this desktop gives the ribbon form's caption.

@@ -1,7 +1,9 @@
 // Press, movement and release on glow buttons: the drop-down part's hit and highlight edges,
 // where the menu opens, the edges a release counts as inside, and a menu handler that frees
 // the form after the menu has closed.
+#include "office/glow/GlowFaceColors.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/MouseInput.h"
 #include "tests/office/glow/GlowForm.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,42 @@ TEST_F(GlowPress, AfterItsMenuALeaveClearsTheHotFace) {
         Tick();
     }
     EXPECT_EQ(UiPixels::Render(button), UiPixels::Render(plain));
+}
+
+// The face of a split button follows the part under the pointer: while the menu its arrow
+// opened is up, the arrow shows pressed and the main part shaded (DropDownHot 1) however the
+// pointer came onto the arrow, a press with no move before it included; when the menu has
+// closed the face starts from where the pointer is then.
+TEST_F(GlowPress, TheFaceShowsThePartUnderThePointerAroundItsMenu) {
+    const int w = button->Width();
+    const TPoint arrow(w - 5, 20);
+    const TPoint mainPart(10, 20);
+    const struct {
+        const char* name;
+        TPoint movedTo;  // the last move before the press
+        TPoint atClose;  // where the pointer is when the menu closes
+        int hotAfter;
+    } cases[] = {
+        {"moved onto the arrow", arrow, arrow, 1},
+        {"put straight on the arrow", mainPart, arrow, 1},
+        {"moved onto the main part in the menu", arrow, mainPart, 2},
+    };
+    const auto dropDownHot = [&] {
+        return GlowFaceColors(*button->Appearance(), button->FaceInput()).DropDownHot;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int hotWhileOpen = -1;
+        menu->onPopup = [&] {
+            hotWhileOpen = dropDownHot();
+            MouseInput::SetCursorPos(button->ClientToScreen(c.atClose));
+        };
+        UiInput::MouseMove(button, c.movedTo.X, c.movedTo.Y);
+        UiInput::MousePress(button, mbLeft, arrow.X, arrow.Y);
+        UiInput::MouseRelease(button, mbLeft, c.atClose.X, c.atClose.Y);
+        EXPECT_EQ(hotWhileOpen, 1);
+        EXPECT_EQ(dropDownHot(), c.hotAfter);
+    }
 }
 
 TEST_F(GlowPress, MenuPointFollowsAlignmentAndDirection) {

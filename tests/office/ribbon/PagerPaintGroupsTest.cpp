@@ -163,6 +163,24 @@ TEST_F(PagerPaintGroups, ALongCaptionIsShortenedWithAnEllipsis) {
     EXPECT_EQ(CountPixels(image, right, kGroupsText, 60), 0) << "nothing written past the band";
 }
 
+// A band cut by the caption buttons to a few pixels, narrower than the caption's inset, has no
+// room for any text: nothing of the caption, not even an ellipsis, is written past its edge.
+TEST_F(PagerPaintGroups, ABandCutToAFewPixelsWritesNoCaptionPastItsEdge) {
+    bool narrowBandSeen = false;
+    for (int width = 600; width >= 150; --width) {
+        pager->SetBounds(0, 0, width, pager->Height());
+        const TRect band = Band();
+        if (band == AdvToolBar::kNoRect || band.Width() > 6) {
+            continue;
+        }
+        narrowBandSeen = true;
+        const QImage image = Shot();
+        const TRect past(band.Right, band.Top, width, pager->GetTabStripRect().Top);
+        EXPECT_EQ(CountPixels(image, past, kGroupsText, 60), 0) << width;
+    }
+    EXPECT_TRUE(narrowBandSeen);
+}
+
 TEST_F(PagerPaintGroups, TheOffice2013BandRunsAlongTheTopRows) {
     SetGroupStyle(AdvToolBar::gsOffice2013);
     const QImage image = Shot();

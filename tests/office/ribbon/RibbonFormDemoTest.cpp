@@ -6,10 +6,12 @@
 #include "gdiplus/AdvGDIPTypes.h"
 #include "office/glow/AdvGlowButton.h"
 #include "office/glow/GlowTypes.h"
+#include "office/ribbon/AdvPage.h"
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/ribbon/ToolBarForm.h"
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/ToolBarStyles.h"
+#include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/ui/Button.h"
@@ -20,12 +22,49 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
 
 using UiPixels::PixelAt;
+
+// Where what shows of the control's tree stands: each shown control's class, name and bounds,
+// depth first in child order, and each page's, shown or not. A toolbar's own items are left out:
+// how its large buttons follow a page height that a look changes is another matter.
+void DescribeLayout(const TControl& Control, const std::string& Indent, std::ostringstream& Out) {
+    const bool page = dynamic_cast<const AdvToolBar::TAdvPage*>(&Control) != nullptr;
+    if (!Control.Visible() && !page) {
+        return;
+    }
+    const TRect r = Control.BoundsRect();
+    Out << Indent << Control.ClassName().toStdString() << " " << Control.Name().toStdString()
+        << (Control.Visible() ? " shown " : " hidden ") << r.Left << "," << r.Top << " "
+        << r.Width() << "x" << r.Height() << "\n";
+    if (dynamic_cast<const AdvToolBar::TAdvToolBar*>(&Control) != nullptr) {
+        return;
+    }
+    if (const auto* const parent = dynamic_cast<const TWinControl*>(&Control)) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            DescribeLayout(*parent->Controls(i), Indent + "  ", Out);
+        }
+    }
+}
+
+// The ribbon's layout: its tree of controls and the tabs it places itself.
+std::string RibbonLayout(const AdvToolBar::TAdvToolBarPager& Pager) {
+    std::ostringstream out;
+    DescribeLayout(Pager, std::string(), out);
+    for (int i = 0; i < Pager.AdvPageCount(); ++i) {
+        const TRect tab = Pager.GetTabRect(i);
+        out << "tab " << i << " " << tab.Left << "," << tab.Top << " " << tab.Width() << "x"
+            << tab.Height() << "\n";
+    }
+    return out.str();
+}
 
 class RibbonFormDemo : public ::testing::Test {
 protected:
@@ -39,11 +78,13 @@ protected:
         form.reset();
         GlowTimerInterval = glowInterval;
         AdvToolBar::CurrentColorTones = currentTones;
+        AdvToolBar::AppButtonColorTones = appButtonTones;
     }
 
     GdiplusSession gdiplus;
     const int glowInterval = GlowTimerInterval;
     const TColorTones currentTones = AdvToolBar::CurrentColorTones;
+    const TColorTones appButtonTones = AdvToolBar::AppButtonColorTones;
     std::unique_ptr<TForm> form;
     AdvToolBar::TAdvToolBarPager* pager = nullptr;
     AdvToolBar::TAdvToolBarForm* ribbonForm = nullptr;
@@ -139,6 +180,37 @@ TEST_F(RibbonFormDemo, ALookLeftAndComeBackToPaintsTheFormAsBefore) {
         EXPECT_TRUE(enter(look) == entered)
             << AdvToolBar::ToolBarStyleName(AdvToolBar::TToolBarStyle(style));
         EXPECT_EQ(form->BoundsRect(), bounds);
+    }
+}
+
+// Whichever look came before, a look button lays the ribbon out as that look does on a form
+// that just opened: the pages keep or lose their border, the tabs and the quick access toolbar
+// stand where that look puts them.
+TEST_F(RibbonFormDemo, EveryLookAfterAnotherLaysTheRibbonOutAsItDoesAlone) {
+    const char* const looks[] = {"Luna", "Windows7", "Windows8", "Office2013", "Tones"};
+    const auto layoutAfter = [&](std::initializer_list<const char*> Buttons) {
+        // The looks' flags and tones are the whole program's: each form opens as the first.
+        form.reset();
+        SetWin7ScenicRibbonFlag(false);
+        SetGlassTabsFlag(false);
+        AdvToolBar::CurrentColorTones = currentTones;
+        AdvToolBar::AppButtonColorTones = appButtonTones;
+        GlowTimerInterval = glowInterval;
+        form.reset(CreateRibbonDemo(nullptr));
+        UiInput::ShowForm(form.get());
+        for (const char* const button : Buttons) {
+            UiInput::Click(RibbonDemoButton(form.get(), button), 10, 10);
+        }
+        UiInput::ProcessEvents();
+        return RibbonLayout(*RibbonDemoPager(form.get()));
+    };
+    for (const char* const look : looks) {
+        const std::string alone = layoutAfter({look});
+        for (const char* const before : looks) {
+            if (before != look) {
+                EXPECT_EQ(layoutAfter({before, look}), alone) << before << " then " << look;
+            }
+        }
     }
 }
 

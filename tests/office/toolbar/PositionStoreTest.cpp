@@ -492,18 +492,20 @@ TEST_F(PositionStore, StoredFloatingRowsNeverLowerTheToolBars) {
 
 namespace {
 
+// A floating window's place as stored, and whether the window stays there when loaded.
+struct StoredPlace {
+    const char* name;
+    const char* left;
+    const char* top;
+    bool kept;
+};
+
 // A stored place no screen shows, or one no int holds, never loses the toolbar: its floating
 // window comes back with its caption on the nearest work area, whole when it fits.
 TEST_F(PositionStore, FloatingWindowStoredOffEveryScreenComesBackOnTheWorkArea) {
     const TRect work(0, 0, 1600, 960);
     const TWorkAreaHookScope monitors(std::vector<TMonitorLayout>{{TRect(0, 0, 1600, 1000), work}});
-    struct Case {
-        const char* name;
-        const char* left;
-        const char* top;
-        bool kept;  // the window stays where it was stored
-    };
-    const Case cases[] = {
+    const StoredPlace cases[] = {
         {"on the screen", "40", "50", true},
         {"far off every screen", "-50000", "-40000", false},
         {"past the right and bottom edges", "1590", "990", false},
@@ -511,7 +513,7 @@ TEST_F(PositionStore, FloatingWindowStoredOffEveryScreenComesBackOnTheWorkArea) 
         {"beyond an int", "99999999999", "-2147483648", false},
         {"not a number", "left", "$", false},
     };
-    for (const Case& c : cases) {
+    for (const StoredPlace& c : cases) {
         SCOPED_TRACE(c.name);
         const TRect bounds = FloatingWindowLoadedAt(c.left, c.top);
         EXPECT_GE(bounds.Left, work.Left);
@@ -531,20 +533,14 @@ TEST_F(PositionStore, FloatingWindowAcrossMonitorsStaysWhileItsCaptionIsOnTheWor
     const TWorkAreaHookScope monitors(
         std::vector<TMonitorLayout>{{TRect(0, 0, 1600, 1000), TRect(0, 0, 1600, 960)},
                                     {TRect(1600, 200, 3200, 1200), TRect(1600, 200, 3200, 1200)}});
-    struct Case {
-        const char* name;
-        const char* left;
-        const char* top;
-        bool kept;
-    };
-    const Case cases[] = {
+    const StoredPlace cases[] = {
         {"half on each monitor", "1570", "300", true},
         {"on the right monitor", "2000", "600", true},
         {"across both, above the right one", "1570", "150", false},
         {"across both, on the left task bar", "1570", "950", false},
         {"across the left edge of the left one", "-10", "300", false},
     };
-    for (const Case& c : cases) {
+    for (const StoredPlace& c : cases) {
         SCOPED_TRACE(c.name);
         const TRect bounds = FloatingWindowLoadedAt(c.left, c.top);
         EXPECT_EQ(bounds.TopLeft() == TPoint(std::stoi(c.left), std::stoi(c.top)), c.kept)

@@ -402,6 +402,29 @@ TEST_F(MdiTest, MaximisingPutsTheChildsIconAndButtonsOnTheFramesBar) {
     EXPECT_EQ(bar.ButtonCount(), 0);
 }
 
+// The client window's sunken frame stays whole whatever its children cover: a child reaching
+// past the client area is cut at it, as a window clips its children to its client area, also
+// behind a maximised child after the frame was narrowed.
+TEST_F(MdiTest, ChildrenAreCutAtTheClientWindowsFrame) {
+    TForm* const behind = AddChild("Behind", 300, 40);
+    behind->SetColor(clLime);
+    TForm* const front = AddChild("Front");
+    front->SetWindowState(wsMaximized);
+    frame->SetWidth(400);
+    UiInput::ProcessEvents();
+    const TMDIClient& client = *frame->MDIClient();
+    ASSERT_GT(behind->Left() + behind->Width(), client.ClientWidth()) << "reaching past it";
+    EXPECT_EQ(front->Width(), client.ClientWidth());
+
+    const QImage image = UiPixels::Render(frame->MDIClient());
+    const int w = client.Width();
+    const int h = client.Height();
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(w - 2, 0, w, h), clLime), 0) << "right edge";
+    EXPECT_EQ(UiPixels::CountPixels(image, TRect(0, 0, w - 2, h), clLime), 0)
+        << "the maximised child in front";
+    EXPECT_TRUE(UiPixels::PixelIs(image, w - 1, h / 2, clBtnHighlight)) << "the sunken edge";
+}
+
 TEST_F(MdiTest, TheBarShowsOneButtonPerBorderIconOfTheChild) {
     TForm* const child = AddChild("Child");
     child->SetBorderIcons(biSystemMenu);
