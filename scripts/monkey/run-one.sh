@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# One monkey run: starts one program (a demo form, or the main program when the name is
+# "qv61m") on a private Xvfb display under openbox, sends it random events, asks every window to
+# close and checks that the program ends with no sanitizer report. Started by scripts/monkey.sh:
+#   run-one.sh NAME SEED RUN_DIR
+# with MONKEY_BUILD, MONKEY_EVENTS, MONKEY_SECONDS, MONKEY_END_SECONDS, MONKEY_REPO in the
+# environment. Writes RUN_DIR/verdict.txt; exits 0 when the run passed.
+set -uo pipefail
+
+NAME=$1 SEED=$2 RUN_DIR=$3
+MAIN_PROGRAM_NAME=qv61m
+END_SECONDS=$MONKEY_END_SECONDS
+SCREEN_W=1280 SCREEN_H=1024 SCREEN_SIZE=1280x1024
+EVENTS_LOG=$RUN_DIR/events.log
+EVENT_NUMBER=0
+HERE=$(dirname "$0")
+# shellcheck source=session.sh
+source "$HERE/session.sh"
+# shellcheck source=events.sh
+source "$HERE/events.sh"
+# shellcheck source=verdict.sh
+source "$HERE/verdict.sh"
+
+if ((EUID == 0)); then
+    RUN_UID=$(id -u nobody) RUN_GID=$(id -g nobody)
+fi
+
+# A home, configuration, runtime and temporary folder of the run's own: the program's settings,
+# its single-instance lock and anything a dialog saves stay inside the run.
+prepare_run_dir() {
+    mkdir -p "$RUN_DIR"/{home/.config,home/.cache,home/.local/share,runtime,tmp,san}
+    chmod 755 "$RUN_DIR"
+    chmod 700 "$RUN_DIR/runtime"
+    write_openbox_config "$RUN_DIR/home/.config/openbox"
+    : >"$EVENTS_LOG"
+    if [[ -n ${RUN_UID:-} ]]; then
+        chown -R "$RUN_UID:$RUN_GID" "$RUN_DIR"/{home,runtime,tmp,san}
+    fi
+}
+
+start_program() {
+    local program args=()
+    if [[ $NAME == "$MAIN_PROGRAM_NAME" ]]; then
+        program=$MONKEY_BUILD/app/qv61m
+    else
+        program=$MONKEY_BUILD/tools/office-demo/qv61-office-demo
+        args=("$NAME")
+    fi
+    local home=$RUN_DIR/home
+    (cd "$home" && exec_as_run_user env -i PATH=/usr/bin:/bin HOME="$home" \
+        XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+        XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$RUN_DIR/runtime" \
+        TMPDIR="$RUN_DIR/tmp" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+        ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$RUN_DIR/san/asan" \
+        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$RUN_DIR/san/ubsan" \
+        LSAN_OPTIONS="suppressions=$MONKEY_REPO/tests/lsan.supp:print_suppressions=0" \
+        "$program" "${args[@]}") >"$RUN_DIR/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    RUN_START_US=${EPOCHREALTIME/[.,]/}
+}
+
+program_alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 1
+    [[ -n $state && $state != Z ]]
+}
+
+# FORM_ID = the window under test once it shows (LIST_ID = the demo's list window), so that the
+# list is spared until the end and a form that never shows is reported.
+wait_for_form() {
+    local deadline=$((SECONDS + 30)) id
+    while program_alive && ((SECONDS < deadline)); do
+        for id in $(managed_windows all); do
+            if [[ $NAME != "$MAIN_PROGRAM_NAME" && $(xdo getwindowname "$id") == "Office demo" ]]
+            then
+                LIST_ID=$id
+            elif xdo search --onlyvisible --pid "$PROGRAM_PID" | grep -qx "$id"; then
+                FORM_ID=$id
+            fi
+        done
+        [[ -n ${FORM_ID:-} ]] && return 0
+        sleep 0.5
+    done
+    add_finding "the form was never shown (windows: $(wm -lp | awk -v p="$PROGRAM_PID" \
+        '$3 == p {$1 = $2 = $3 = $4 = ""; print}' | tr -s ' \n' ' '))"
+    return 1
+}
+
+# N random events within the time limit; the last one closes the form with a menu open.
+send_events() {
+    RANDOM=$SEED
+    local deadline=$((SECONDS + MONKEY_SECONDS)) missed=0
+    while ((EVENT_NUMBER < MONKEY_EVENTS - 1 && SECONDS < deadline)) && program_alive; do
+        ((++EVENT_NUMBER))
+        if random_event; then
+            missed=0
+        elif ((++missed > 3)) && [[ -z $(program_windows) ]]; then
+            # Everything but the list window is gone: nothing left to try on this form.
+            break
+        fi
+        pause 200
+    done
+    if program_alive; then
+        ((++EVENT_NUMBER))
+        ev_close_with_menu_open
+        pause 400
+    fi
+}
+
+# Asks every window to close, the list window last, until the program ends or the limit passes.
+close_every_window() {
+    local deadline=$((SECONDS + END_SECONDS)) round=0 windows others id
+    while program_alive && ((SECONDS < deadline)); do
+        mapfile -t windows < <(managed_windows all)
+        others=()
+        for id in "${windows[@]}"; do
+            [[ $id == "${LIST_ID:-}" ]] || others+=("$id")
+        done
+        # The list window goes once the rest has, or when something keeps refusing to close.
+        if ((${#others[@]} == 0 || round >= 3)); then
+            others=("${windows[@]}")
+        fi
+        for id in "${others[@]}"; do
+            log_event "end: close request to \"$(xdo getwindowname "$id")\""
+            wm -i -c "$id"
+        done
+        ((++round))
+        sleep 1
+    done
+}
+
+judge_program_end() {
+    if program_alive; then
+        screenshot hang
+        hang_findings
+        log_event "end: killed the program"
+        kill -KILL "$PROGRAM_PID"
+    fi
+    wait "$PROGRAM_PID"
+    local status=$?
+    sanitizer_findings
+    if ((${#FINDINGS[@]} == 0 && status != 0)); then
+        add_finding "the program ended with status $status (program.log)"
+    fi
+}
+
+main() {
+    prepare_run_dir
+    if ! start_x_session "$RUN_DIR"; then
+        add_finding "the X session did not start"
+        stop_x_session
+        write_verdict
+        return
+    fi
+    start_program
+    if wait_for_form; then
+        send_events
+    fi
+    if program_alive; then
+        close_every_window
+    else
+        # A close request may end the main program; its exit status and the sanitizers judge.
+        log_event "the program ended during the events"
+    fi
+    judge_program_end
+    stop_x_session
+    write_verdict
+}
+
+main
