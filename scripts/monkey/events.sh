@@ -30,11 +30,11 @@ log_event() {
     printf '%4d %4d.%ds %s\n' "$EVENT_NUMBER" $((tenths / 10)) $((tenths % 10)) "$*" >>"$EVENTS_LOG"
 }
 
-# xdotool and wmctrl with a time limit, so that a stuck server or grab cannot stall the monkey;
-# what they complain about goes to x-errors.log with the event it belongs to.
+# xdotool and wmctrl (neither waits for the program: no --sync); what they complain about goes
+# to x-errors.log with the event it belongs to.
 run_x_tool() {
     local errors=$RUN_DIR/x-tool.err status
-    timeout 5 "$@" 2>"$errors"
+    "$@" 2>"$errors"
     status=$?
     if [[ -s $errors ]]; then
         {
@@ -53,36 +53,49 @@ wm() {
     run_x_tool wmctrl "$@"
 }
 
-# The program's visible windows (popups included), the list window left out.
+# The program's visible windows (popups included) but the list window, one a line:
+# "id left top width height name", from one call to xdotool.
 program_windows() {
-    xdo search --onlyvisible --pid "$PROGRAM_PID" | grep -vx "${LIST_ID:-none}"
-}
-
-# The program's windows that the window manager manages (no popups), as decimal ids; the list
-# window too when $1 is "all".
-managed_windows() {
-    local id pid rest spared=${LIST_ID:-none}
-    [[ ${1:-} == all ]] && spared=none
-    wm -lp | while read -r id _ pid rest; do
-        [[ $pid == "$PROGRAM_PID" ]] && printf '%d\n' "$id"
-    done | grep -vx "$spared"
-}
-
-# TX, TY, TW, TH, TARGET_NAME = where window $1 lies and what it is called.
-read_window() {
-    TARGET=$1 TW= TARGET_NAME=
-    local line
-    while IFS= read -r line; do
+    local lines line ids=() lefts=() tops=() widths=() heights=() names=()
+    mapfile -t lines < <(xdo search --all --onlyvisible --pid "$PROGRAM_PID" --name '' \
+        getwindowgeometry --shell %@ getwindowname %@)
+    for line in "${lines[@]}"; do
         case $line in
-            X=*) TX=${line#X=} ;;
-            Y=*) TY=${line#Y=} ;;
-            WIDTH=*) TW=${line#WIDTH=} ;;
-            HEIGHT=*) TH=${line#HEIGHT=} ;;
-            WINDOW=* | SCREEN=*) ;;
-            *) TARGET_NAME=$line ;;
+            WINDOW=*) ids+=("${line#WINDOW=}") ;;
+            X=*) lefts+=("${line#X=}") ;;
+            Y=*) tops+=("${line#Y=}") ;;
+            WIDTH=*) widths+=("${line#WIDTH=}") ;;
+            HEIGHT=*) heights+=("${line#HEIGHT=}") ;;
+            SCREEN=*) ;;
+            *) names+=("$line") ;;
         esac
-    done < <(xdo getwindowgeometry --shell "$1" getwindowname "$1")
-    [[ -n $TW ]]
+    done
+    local i
+    for i in "${!ids[@]}"; do
+        [[ ${ids[i]} == "${LIST_ID:-}" ]] ||
+            echo "${ids[i]} ${lefts[i]} ${tops[i]} ${widths[i]} ${heights[i]} ${names[i]:-}"
+    done
+}
+
+# The program's windows that the window manager manages (no popups) in the same form, but the
+# windows given as arguments.
+managed_windows_but() {
+    local id pid left top width height name spared=" $* "
+    wm -lpG | while read -r id _ pid left top width height _ name; do
+        id=$((id))
+        [[ $pid == "$PROGRAM_PID" && $spared != *" $id "* ]] &&
+            echo "$id $left $top $width $height $name"
+    done
+}
+
+# Managed windows but the list window.
+managed_windows() {
+    managed_windows_but "${LIST_ID:-}"
+}
+
+# Managed windows but the list window and the form under test: its dialogs and floating windows.
+secondary_windows() {
+    managed_windows_but "${LIST_ID:-}" "${FORM_ID:-}"
 }
 
 # TARGET and its place = one of the windows that the function $1 lists, chosen at random.
@@ -91,7 +104,19 @@ choose_window() {
     mapfile -t windows < <("$1")
     ((${#windows[@]} > 0)) || return 1
     pick "${windows[@]}"
-    read_window "$REPLY"
+    read -r TARGET TX TY TW TH TARGET_NAME <<<"$REPLY"
+}
+
+# TARGET and its place = window $1, if it shows.
+read_window() {
+    local line
+    while read -r line; do
+        if [[ ${line%% *} == "$1" ]]; then
+            read -r TARGET TX TY TW TH TARGET_NAME <<<"$line"
+            return 0
+        fi
+    done < <(program_windows)
+    return 1
 }
 
 # PX, PY = a random point inside the chosen window.
@@ -145,7 +170,8 @@ ev_drag() {
 
 ev_wheel() {
     pick 4 5
-    aim "wheel $REPLY" && xdo mousemove "$PX" "$PY" sleep 0.03 click "$REPLY"
+    local button=$REPLY
+    aim "wheel $button" && xdo mousemove "$PX" "$PY" sleep 0.03 click "$button"
 }
 
 # Keys a user presses in a form and its menus; none that the window manager or the system acts
@@ -164,12 +190,12 @@ ev_key() {
 }
 
 ev_type() {
-    local word="" i
+    local word="" length i
     rand 8
-    for ((i = 0; i <= REPLY; i++)); do
+    length=$((1 + REPLY))
+    for ((i = 0; i < length; i++)); do
         pick a e i o u n r s t l 1 2 7 . ,
         word+=$REPLY
-        rand 8
     done
     log_event "type \"$word\""
     xdo type --delay 30 "$word"
@@ -209,11 +235,6 @@ ev_minimise_restore() {
 ev_maximise() {
     aim_managed "maximise or restore" &&
         wm -i -r "$TARGET" -b toggle,maximized_vert,maximized_horz
-}
-
-# The program's managed windows but the form under test: its dialogs and floating windows.
-secondary_windows() {
-    managed_windows | grep -vx "${FORM_ID:-none}"
 }
 
 # A close request (WM_DELETE_WINDOW, sent by openbox on _NET_CLOSE_WINDOW) to a dialog or a

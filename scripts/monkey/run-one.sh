@@ -68,21 +68,20 @@ program_alive() {
 # FORM_ID = the window under test once it shows (LIST_ID = the demo's list window), so that the
 # list is spared until the end and a form that never shows is reported.
 wait_for_form() {
-    local deadline=$((SECONDS + 30)) id
+    local deadline=$((SECONDS + 30)) id name
     while program_alive && ((SECONDS < deadline)); do
-        for id in $(managed_windows all); do
-            if [[ $NAME != "$MAIN_PROGRAM_NAME" && $(xdo getwindowname "$id") == "Office demo" ]]
-            then
+        while read -r id _ _ _ _ name; do
+            if [[ $NAME != "$MAIN_PROGRAM_NAME" && $name == "Office demo" ]]; then
                 LIST_ID=$id
-            elif xdo search --onlyvisible --pid "$PROGRAM_PID" | grep -qx "$id"; then
+            else
                 FORM_ID=$id
             fi
-        done
+        done < <(managed_windows_but)
         [[ -n ${FORM_ID:-} ]] && return 0
         sleep 0.5
     done
-    add_finding "the form was never shown (windows: $(wm -lp | awk -v p="$PROGRAM_PID" \
-        '$3 == p {$1 = $2 = $3 = $4 = ""; print}' | tr -s ' \n' ' '))"
+    add_finding "the form was never shown (windows: $(managed_windows_but | cut -d ' ' -f 6- |
+        paste -sd ','))"
     return 1
 }
 
@@ -109,19 +108,20 @@ send_events() {
 
 # Asks every window to close, the list window last, until the program ends or the limit passes.
 close_every_window() {
-    local deadline=$((SECONDS + END_SECONDS)) round=0 windows others id
+    local deadline=$((SECONDS + END_SECONDS)) round=0 windows chosen line id name
     while program_alive && ((SECONDS < deadline)); do
-        mapfile -t windows < <(managed_windows all)
-        others=()
-        for id in "${windows[@]}"; do
-            [[ $id == "${LIST_ID:-}" ]] || others+=("$id")
+        mapfile -t windows < <(managed_windows_but)
+        chosen=()
+        for line in "${windows[@]}"; do
+            [[ ${line%% *} == "${LIST_ID:-}" ]] || chosen+=("$line")
         done
         # The list window goes once the rest has, or when something keeps refusing to close.
-        if ((${#others[@]} == 0 || round >= 3)); then
-            others=("${windows[@]}")
+        if ((${#chosen[@]} == 0 || round >= 3)); then
+            chosen=("${windows[@]}")
         fi
-        for id in "${others[@]}"; do
-            log_event "end: close request to \"$(xdo getwindowname "$id")\""
+        for line in "${chosen[@]}"; do
+            read -r id _ _ _ _ name <<<"$line"
+            log_event "end: close request to \"$name\""
             wm -i -c "$id"
         done
         ((++round))
