@@ -37,64 +37,60 @@ demo_form_names() {
         "$REPO/tools/office-demo/OfficeDemos.cpp"
 }
 
-seed=$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')
-events=150 seconds=30 end_seconds=30 jobs=1 with_main=1 list_only=0
-build=$REPO/build/test out=
-forms=()
-while (($#)); do
-    case $1 in
-        --seed) seed=$2; shift ;;
-        --events) events=$2; shift ;;
-        --seconds) seconds=$2; shift ;;
-        --end-seconds) end_seconds=$2; shift ;;
-        --jobs) jobs=$2; shift ;;
-        --form) forms+=("$2"); shift ;;
-        --no-main) with_main=0 ;;
-        --build) build=$(cd "$2" && pwd) || exit 2; shift ;;
-        --out) out=$2; shift ;;
-        --list) list_only=1 ;;
-        *) usage ;;
-    esac
-    shift
-done
-for number in "$seed" "$events" "$seconds" "$end_seconds" "$jobs"; do
-    [[ $number =~ ^[0-9]+$ ]] || usage
-done
+# Sets seed, events, seconds, end_seconds, jobs, build, out, list_only and forms.
+parse_options() {
+    seed=$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')
+    events=150 seconds=30 end_seconds=30 jobs=1 list_only=0
+    build=$REPO/build/test out=
+    forms=()
+    local with_main=1
+    while (($#)); do
+        case $1 in
+            --seed) seed=$2; shift ;;
+            --events) events=$2; shift ;;
+            --seconds) seconds=$2; shift ;;
+            --end-seconds) end_seconds=$2; shift ;;
+            --jobs) jobs=$2; shift ;;
+            --form) forms+=("$2"); shift ;;
+            --no-main) with_main=0 ;;
+            --build) build=$(cd "$2" && pwd) || exit 2; shift ;;
+            --out) out=$2; shift ;;
+            --list) list_only=1 ;;
+            *) usage ;;
+        esac
+        shift
+    done
+    local number name known
+    for number in "$seed" "$events" "$seconds" "$end_seconds" "$jobs"; do
+        [[ $number =~ ^[0-9]+$ ]] || usage
+    done
+    mapfile -t known < <(demo_form_names)
+    known+=("$MAIN_PROGRAM_NAME")
+    if ((${#forms[@]} == 0)); then
+        forms=("${known[@]}")
+        ((with_main)) || unset 'forms[-1]'
+    fi
+    for name in "${forms[@]}"; do
+        if ! printf '%s\n' "${known[@]}" | grep -qxF -- "$name"; then
+            echo "monkey: no run is named \"$name\" (--list names them)" >&2
+            exit 2
+        fi
+    done
+}
 
-mapfile -t known < <(demo_form_names)
-known+=("$MAIN_PROGRAM_NAME")
-if ((${#forms[@]} == 0)); then
-    forms=("${known[@]}")
-    ((with_main)) || unset 'forms[-1]'
-fi
-for name in "${forms[@]}"; do
-    if ! printf '%s\n' "${known[@]}" | grep -qxF -- "$name"; then
-        echo "monkey: no run is named \"$name\" (--list names them)" >&2
+check_tools() {
+    local missing=() tool program
+    for tool in Xvfb openbox xdotool wmctrl setpriv; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    for program in "$build/tools/office-demo/qv61-office-demo" "$build/app/qv61m"; do
+        [[ -x $program ]] || missing+=("$program")
+    done
+    if ((${#missing[@]})); then
+        echo "monkey: missing ${missing[*]}" >&2
         exit 2
     fi
-done
-if ((list_only)); then
-    printf '%s\n' "${forms[@]}"
-    exit 0
-fi
-
-missing=()
-for tool in Xvfb openbox xdotool wmctrl setpriv; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-for program in "$build/tools/office-demo/qv61-office-demo" "$build/app/qv61m"; do
-    [[ -x $program ]] || missing+=("$program")
-done
-if ((${#missing[@]})); then
-    echo "monkey: missing ${missing[*]}" >&2
-    exit 2
-fi
-
-out=${out:-$(mktemp -d /tmp/monkey.XXXXXX)}
-mkdir -p "$out" && chmod 755 "$out"
-export MONKEY_BUILD=$build MONKEY_EVENTS=$events MONKEY_SECONDS=$seconds \
-    MONKEY_END_SECONDS=$end_seconds MONKEY_REPO=$REPO
-echo "monkey: seed $seed, ${#forms[@]} programs, $events events each, logs in $out"
+}
 
 # Each run's seed follows from the monkey's seed and the run's name, so one run repeats alone.
 run_seed() {
@@ -103,8 +99,9 @@ run_seed() {
     echo $(((seed * 7919 + checksum) % 2147483647))
 }
 
-run_dir_name() {
-    printf '%02d-%s' "$1" "$(tr -c 'A-Za-z0-9\n' '-' <<<"$2" | tr 'A-Z' 'a-z')"
+run_dir() {
+    printf '%s/%02d-%s' "$out" "$1" \
+        "$(tr -c 'A-Za-z0-9\n' '-' <<<"${forms[$1]}" | tr '[:upper:]' '[:lower:]')"
 }
 
 declare -A run_of_pid=() started_at=()
@@ -112,9 +109,8 @@ failed=()
 
 report_run() {
     local pid=$1 status=$2 index=${run_of_pid[$1]}
-    local name=${forms[index]} dir
-    dir=$out/$(run_dir_name "$index" "$name")
-    local verdict=FAIL
+    local name=${forms[index]} dir verdict=FAIL
+    dir=$(run_dir "$index")
     ((status == 0)) && verdict=PASS
     printf '%s  %-26s seed %-10s %3ds  %s\n' "$verdict" "$name" "$(run_seed "$name")" \
         $((SECONDS - started_at[$pid])) "$dir"
@@ -133,19 +129,38 @@ wait_for_a_run() {
     report_run "$pid" "$status"
 }
 
-for index in "${!forms[@]}"; do
-    while ((${#run_of_pid[@]} >= jobs)); do
+run_all() {
+    local index
+    for index in "${!forms[@]}"; do
+        while ((${#run_of_pid[@]} >= jobs)); do
+            wait_for_a_run
+        done
+        "$REPO/scripts/monkey/run-one.sh" "${forms[index]}" "$(run_seed "${forms[index]}")" \
+            "$(run_dir "$index")" &
+        run_of_pid[$!]=$index
+        started_at[$!]=$SECONDS
+    done
+    while ((${#run_of_pid[@]})); do
         wait_for_a_run
     done
-    name=${forms[index]}
-    "$REPO/scripts/monkey/run-one.sh" "$name" "$(run_seed "$name")" \
-        "$out/$(run_dir_name "$index" "$name")" &
-    run_of_pid[$!]=$index
-    started_at[$!]=$SECONDS
-done
-while ((${#run_of_pid[@]})); do
-    wait_for_a_run
-done
+}
 
-echo "monkey: ${#forms[@]} programs, ${#failed[@]} failed; seed $seed; logs in $out"
-((${#failed[@]} == 0))
+main() {
+    parse_options "$@"
+    if ((list_only)); then
+        printf '%s\n' "${forms[@]}"
+        return 0
+    fi
+    check_tools
+    out=${out:-$(mktemp -d /tmp/monkey.XXXXXX)}
+    mkdir -p "$out" && chmod 755 "$out"
+    export MONKEY_BUILD=$build MONKEY_EVENTS=$events MONKEY_SECONDS=$seconds \
+        MONKEY_END_SECONDS=$end_seconds MONKEY_REPO=$REPO
+    echo "monkey: seed $seed, ${#forms[@]} programs, $events events each, logs in $out"
+    run_all
+    echo "monkey: ${#forms[@]} programs, ${#failed[@]} failed; seed $seed; logs in $out"
+    ((${#failed[@]} == 0))
+}
+
+# On one line, so that an edit of this file during a run cannot change what runs.
+main "$@"; exit

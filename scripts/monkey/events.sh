@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Random user events for one monkey run (sourced by run-one.sh). Every choice comes from bash's
 # RANDOM, seeded by the run, so one seed repeats the same sequence of choices. Events go only to
 # the program's own windows: pointer events inside a window of PROGRAM_PID, keys to the focus

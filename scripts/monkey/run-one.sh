@@ -5,6 +5,7 @@
 #   run-one.sh NAME SEED RUN_DIR
 # with MONKEY_BUILD, MONKEY_EVENTS, MONKEY_SECONDS, MONKEY_END_SECONDS, MONKEY_REPO in the
 # environment. Writes RUN_DIR/verdict.txt; exits 0 when the run passed.
+# shellcheck source-path=SCRIPTDIR
 set -uo pipefail
 
 NAME=$1 SEED=$2 RUN_DIR=$3
@@ -14,11 +15,8 @@ SCREEN_W=1280 SCREEN_H=1024 SCREEN_SIZE=1280x1024
 EVENTS_LOG=$RUN_DIR/events.log
 EVENT_NUMBER=0
 HERE=$(dirname "$0")
-# shellcheck source=session.sh
 source "$HERE/session.sh"
-# shellcheck source=events.sh
 source "$HERE/events.sh"
-# shellcheck source=verdict.sh
 source "$HERE/verdict.sh"
 
 if ((EUID == 0)); then
@@ -61,7 +59,7 @@ start_program() {
 
 program_alive() {
     local state
-    state=$(awk '{print $3}' "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 1
+    read -r _ _ state _ 2>/dev/null <"/proc/$PROGRAM_PID/stat" || return 1
     [[ -n $state && $state != Z ]]
 }
 
@@ -107,8 +105,11 @@ send_events() {
 }
 
 # Asks every window to close, the list window last, until the program ends or the limit passes.
+# Half the runs ask the list window at once too, while a menu of the form may still be open.
 close_every_window() {
     local deadline=$((SECONDS + END_SECONDS)) round=0 windows chosen line id name
+    rand 2
+    ((REPLY == 0)) && round=3
     while program_alive && ((SECONDS < deadline)); do
         mapfile -t windows < <(managed_windows_but)
         chosen=()
@@ -136,7 +137,8 @@ judge_program_end() {
         log_event "end: killed the program"
         kill -KILL "$PROGRAM_PID"
     fi
-    wait "$PROGRAM_PID"
+    # (braces: bash's own "Killed" notice would land among the monkey's output)
+    { wait "$PROGRAM_PID"; } 2>/dev/null
     local status=$?
     sanitizer_findings
     if ((${#FINDINGS[@]} == 0 && status != 0)); then
@@ -167,4 +169,5 @@ main() {
     write_verdict
 }
 
-main
+# On one line, so that an edit of this file during a run cannot change what runs.
+main; exit

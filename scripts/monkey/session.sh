@@ -1,12 +1,14 @@
+# shellcheck shell=bash
 # X session of one monkey run (sourced by run-one.sh): a private Xvfb display, openbox on it
 # with a configuration that can start no program, and the account the programs run under.
+# Uses RUN_UID and RUN_GID (unset: the current account) and SCREEN_SIZE.
 
 # Replaces the (sub)shell by a command run as the run's account: an unprivileged one when the
 # monkey runs as root, so that no random click (a file dialog's delete, a serial port) can touch
 # what belongs to the system.
 exec_as_run_user() {
     if [[ -n ${RUN_UID:-} ]]; then
-        exec setpriv --reuid="$RUN_UID" --regid="$RUN_GID" --clear-groups -- "$@"
+        exec setpriv --reuid="$RUN_UID" --regid="${RUN_GID:?}" --clear-groups -- "$@"
     else
         exec "$@"
     fi
@@ -45,7 +47,8 @@ start_x_session() {
         fi
         sleep 0.1
     done
-    export DISPLAY=":$(tr -dc 0-9 <"$displayFile")"
+    DISPLAY=":$(tr -dc 0-9 <"$displayFile")"
+    export DISPLAY
     (cd "$run/home" && exec_as_run_user env -i PATH=/usr/bin:/bin HOME="$run/home" \
         DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$run/home/.config" \
         openbox --config-file "$run/home/.config/openbox/rc.xml" >"$run/openbox.log" 2>&1) &

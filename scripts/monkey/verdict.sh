@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Findings of one monkey run (sourced by run-one.sh): what the sanitizers wrote, where a program
 # that did not end was waiting, and the verdict file the driver prints.
 
@@ -33,7 +34,12 @@ hang_findings() {
         add_finding "main thread when stopped (all threads: stacks.txt):
 ${frames}"
     fi
-    wm -l >"$RUN_DIR/windows-at-hang.txt" 2>&1
+    {
+        echo "managed windows:"
+        wm -lpG
+        echo "window tree:"
+        xwininfo -root -tree
+    } >"$RUN_DIR/windows-at-hang.txt" 2>&1
 }
 
 screenshot() {
