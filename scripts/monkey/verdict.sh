@@ -40,6 +40,15 @@ ${frames}"
         echo "window tree:"
         xwininfo -root -tree
     } >"$RUN_DIR/windows-at-hang.txt" 2>&1
+    [[ -n ${LIST_ID:-} ]] && add_finding "the list window then: $(window_state "$LIST_ID")"
+}
+
+# Whether a window is mapped and what the window manager has recorded of it.
+window_state() {
+    local mapState wmState
+    mapState=$(xwininfo -id "$1" 2>&1 | sed -n 's/^ *Map State: //p')
+    wmState=$(xprop -id "$1" WM_STATE _NET_WM_STATE 2>&1 | tr -s ' \n\t' ' ')
+    echo "${mapState:-gone}; ${wmState}"
 }
 
 screenshot() {
