@@ -63,24 +63,40 @@ program_alive() {
     [[ -n $state && $state != Z ]]
 }
 
-# FORM_ID = the window under test once it shows (LIST_ID = the demo's list window), so that the
-# list is spared until the end and a form that never shows is reported.
+LIST_NAME="Office demo"
+
+# FORM_ID = the window under test once the window manager shows it, and LIST_ID = the demo's
+# list window, so that the list is spared until the end. A form or list window that the window
+# manager never gets to show is a finding (the list then cannot be closed: the program stays).
 wait_for_form() {
-    local deadline=$((SECONDS + 30)) id name
+    local deadline=$((SECONDS + 30)) listDeadline=$((SECONDS + 30)) id name
+    [[ $NAME == "$MAIN_PROGRAM_NAME" ]] && LIST_ID=none
     while program_alive && ((SECONDS < deadline)); do
         while read -r id _ _ _ _ name; do
-            if [[ $NAME != "$MAIN_PROGRAM_NAME" && $name == "Office demo" ]]; then
+            if [[ -z ${LIST_ID:-} && $name == "$LIST_NAME" ]]; then
                 LIST_ID=$id
-            else
-                FORM_ID=$id
+            elif [[ $id != "${LIST_ID:-}" ]]; then
+                FORM_ID=${FORM_ID:-$id}
             fi
         done < <(managed_windows_but)
-        [[ -n ${FORM_ID:-} ]] && return 0
+        [[ -n ${FORM_ID:-} && -n ${LIST_ID:-} ]] && break
+        # Once the form shows, the list gets a few more seconds.
+        [[ -n ${FORM_ID:-} ]] && ((listDeadline > SECONDS + 5)) && listDeadline=$((SECONDS + 5))
+        ((SECONDS < listDeadline)) || break
         sleep 0.5
     done
-    add_finding "the form was never shown (windows: $(managed_windows_but | cut -d ' ' -f 6- |
-        paste -sd ','))"
-    return 1
+    [[ ${LIST_ID:-} == none ]] && LIST_ID=
+    if [[ $NAME != "$MAIN_PROGRAM_NAME" && -z ${LIST_ID:-} ]]; then
+        LIST_ID=$(xdo search --all --pid "$PROGRAM_PID" --name "^$LIST_NAME\$" | head -n 1)
+        add_finding "the window manager never showed the list window (then: $(window_state \
+            "${LIST_ID:-none}"))"
+    fi
+    if [[ -z ${FORM_ID:-} ]]; then
+        add_finding "the window manager never showed the form (windows: $(managed_windows_but |
+            cut -d ' ' -f 6- | paste -sd ','))"
+        return 1
+    fi
+    log_event "form window $FORM_ID, list window ${LIST_ID:-none}"
 }
 
 # N random events within the time limit; the last one closes the form with a menu open.
