@@ -4,7 +4,7 @@
 # the program's own windows: pointer events inside a window of PROGRAM_PID, keys to the focus
 # that such a click set, window manager requests to the program's managed windows.
 # Uses PROGRAM_PID, LIST_ID (the demo's list window, spared until the end), FORM_ID (the form
-# under test), EVENTS_LOG, SCREEN_W, SCREEN_H.
+# under test), RUN_DIR, EVENTS_LOG, EVENT_NUMBER, RUN_START_US, SCREEN_W and SCREEN_H.
 
 # REPLY = a random number in [0, $1).
 rand() {
@@ -21,14 +21,17 @@ pick() {
 # Waits a random 40 to 40 + $1 ms: the program under the sanitizers needs time between events.
 pause() {
     rand "${1:-200}"
-    sleep "0.$(printf '%03d' $((40 + REPLY)))"
+    local ms=$((40 + REPLY)) seconds
+    printf -v seconds '%d.%03d' $((ms / 1000)) $((ms % 1000))
+    sleep "$seconds"
 }
 
 # Logs an event with its number and the time since the program started.
 log_event() {
     local now=${EPOCHREALTIME/[.,]/}
     local tenths=$(((now - RUN_START_US) / 100000))
-    printf '%4d %4d.%ds %s\n' "$EVENT_NUMBER" $((tenths / 10)) $((tenths % 10)) "$*" >>"$EVENTS_LOG"
+    printf '%4d %4d.%ds %s\n' "$EVENT_NUMBER" $((tenths / 10)) $((tenths % 10)) "$*" \
+        >>"$EVENTS_LOG"
 }
 
 # xdotool and wmctrl (neither waits for the program: no --sync); what they complain about goes

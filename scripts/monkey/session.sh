@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # X session of one monkey run (sourced by run-one.sh): a private Xvfb display, openbox on it
 # with a configuration that can start no program, and the account the programs run under.
-# Uses RUN_UID and RUN_GID (unset: the current account) and SCREEN_SIZE.
+# Uses RUN_UID and RUN_GID (unset: the current account), SCREEN_W and SCREEN_H.
 
 # Replaces the (sub)shell by a command run as the run's account: an unprivileged one when the
 # monkey runs as root, so that no random click (a file dialog's delete, a serial port) can touch
@@ -36,7 +36,7 @@ write_openbox_config() {
 # Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and OPENBOX_PID.
 start_x_session() {
     local run=$1 displayFile="$1/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp 3>"$displayFile" \
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$displayFile" \
         >"$run/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local waited=0
