@@ -92,8 +92,7 @@ wait_for_form() {
             "${LIST_ID:-none}"))"
     fi
     if [[ -z ${FORM_ID:-} ]]; then
-        add_finding "the window manager never showed the form (windows: $(managed_windows_but |
-            cut -d ' ' -f 6- | paste -sd ','))"
+        add_finding "the window manager never showed the form (windows: $(program_window_states))"
         return 1
     fi
     log_event "form window $FORM_ID, list window ${LIST_ID:-none}"

@@ -40,7 +40,15 @@ ${frames}"
         echo "window tree:"
         xwininfo -root -tree
     } >"$RUN_DIR/windows-at-hang.txt" 2>&1
-    [[ -n ${LIST_ID:-} ]] && add_finding "the list window then: $(window_state "$LIST_ID")"
+    add_finding "its windows then: $(program_window_states)"
+}
+
+# Each top-level window of the program, shown or not, with its state.
+program_window_states() {
+    local id
+    for id in $(xdo search --all --pid "$PROGRAM_PID" --name ''); do
+        printf '\n      "%s": %s' "$(xdo getwindowname "$id")" "$(window_state "$id")"
+    done
 }
 
 # Whether a window is mapped and what the window manager has recorded of it.
