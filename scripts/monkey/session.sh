@@ -1,0 +1,73 @@
+# shellcheck shell=bash
+# X session of one monkey run (sourced by run-one.sh): a private Xvfb display, openbox on it
+# with a configuration that can start no program, and the account the programs run under.
+# Uses RUN_UID and RUN_GID (unset: the current account), SCREEN_W and SCREEN_H.
+
+# Replaces the (sub)shell by a command run as the run's account: an unprivileged one when the
+# monkey runs as root, so that no random click (a file dialog's delete, a serial port) can touch
+# what belongs to the system.
+exec_as_run_user() {
+    if [[ -n ${RUN_UID:-} ]]; then
+        exec setpriv --reuid="$RUN_UID" --regid="${RUN_GID:?}" --clear-groups -- "$@"
+    else
+        exec "$@"
+    fi
+}
+
+# Openbox's own settings with every Execute action and the desktop menu taken out: the monkey's
+# keys and clicks may reach the window manager, which must then start nothing.
+write_openbox_config() {
+    local dir=$1
+    mkdir -p "$dir"
+    awk '
+        skipping { if (index($0, "</action>")) skipping = 0; next }
+        /<action name="Execute">/ {
+            if (!index($0, "</action>")) skipping = 1
+            next
+        }
+        /<menu>root-menu<\/menu>/ { next }
+        { print }
+    ' /etc/xdg/openbox/rc.xml >"$dir/rc.xml"
+    printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+        '<openbox_menu xmlns="http://openbox.org/3.4/menu">' \
+        '<menu id="root-menu" label="Openbox"></menu>' '</openbox_menu>' >"$dir/menu.xml"
+}
+
+# Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and OPENBOX_PID.
+start_x_session() {
+    local run=$1 displayFile="$1/display"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$displayFile" \
+        >"$run/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local waited=0
+    while [[ ! -s $displayFile ]]; do
+        if ((waited++ > 100)); then
+            echo "Xvfb did not start (see $run/xvfb.log)" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=":$(tr -dc 0-9 <"$displayFile")"
+    export DISPLAY
+    (cd "$run/home" && exec_as_run_user env -i PATH=/usr/bin:/bin HOME="$run/home" \
+        DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$run/home/.config" \
+        openbox --config-file "$run/home/.config/openbox/rc.xml" >"$run/openbox.log" 2>&1) &
+    OPENBOX_PID=$!
+    waited=0
+    until wmctrl -m >/dev/null 2>&1; do
+        if ((waited++ > 100)); then
+            echo "openbox did not start (see $run/openbox.log)" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+stop_x_session() {
+    local pid
+    for pid in ${OPENBOX_PID:-} ${XVFB_PID:-}; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    OPENBOX_PID=
+    XVFB_PID=
+}
