@@ -190,18 +190,21 @@ void TIniFile::Write(const std::function<void(IniDocument&)>& Edit) {
     if (!change) {
         return;
     }
+    // A new file, one that cannot be opened to write in place, or a change of every byte (the
+    // first write to a file with other line ends) replaces the file whole.
+    const bool inPlace = file.IsOpen() && !(change->offset == 0 && change->toEnd);
     try {
-        if (file.IsOpen()) {
+        if (inPlace) {
             WriteInPlace(file.Handle(), *change);
         } else {
-            WriteWhole(doc);  // a new file, or one that cannot be opened to write in place
+            WriteWhole(doc);
         }
     } catch (const Exception&) {
         loadedStamp_.reset();  // the next access reads what the file holds
         RaiseWriteError();
     }
     Writes().Count(path_);
-    loadedStamp_ = file.IsOpen() ? Stamp(file.Handle()) : Stamp();
+    loadedStamp_ = inPlace ? Stamp(file.Handle()) : Stamp();
     // What this process wrote it knows: no later access needs to compare the bytes.
     recheck_ = false;
     unsynced_ = true;
