@@ -64,44 +64,8 @@ void WriteLayout(const String& Path, int Entries) {
     WriteFile(Path, Layout(Entries));
 }
 
-void BuildForm(const String& Path) {
-    TForm form(nullptr);
-    form.BeginLoading();
-    auto* const toolBar = new AdvToolBar::TAdvToolBar(&form);
-    toolBar->SetName(QStringLiteral("Bar"));
-    toolBar->SetParent(&form);
-    for (int i = 0; i < kButtons; ++i) {
-        auto* const button = new AdvToolBar::TAdvToolBarButton(&form);
-        button->SetName(ButtonName(i));
-        button->SetCaption(ButtonName(i));
-        button->SetAdvToolBar(toolBar);
-    }
-    auto* const customizer = new AdvToolBar::ROdeVavaZirUrezivedez(&form);
-    customizer->SetName(QStringLiteral("Cust"));
-    customizer->SetFileName(Path);
-    customizer->SetAdvToolBar(toolBar);
-    form.EndLoading();
-    benchmark::DoNotOptimize(toolBar->ToolBarControlCount());
-}
-
-void BM_FormLoadFromLayoutFile(benchmark::State& state) {
-    QTemporaryDir dir;
-    const String path = dir.filePath(QStringLiteral("layout.ini"));
-    WriteLayout(path, int(state.range(0)));
-    // The form has been opened before: the file holds the snapshot of the designed layout too.
-    BuildForm(path);
-    for (auto _ : state) {
-        BuildForm(path);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_FormLoadFromLayoutFile)
-    ->Arg(500)
-    ->Arg(4000)
-    ->MinTime(2.0)
-    ->Unit(benchmark::kMillisecond);
-
-// A built form whose toolbar and customizer stay while the dialog's OK and Reset run on it.
+// A form with a toolbar of buttons and a customizer keeping its layout in Path, built as a
+// designed form is loaded.
 class LayoutForm {
 public:
     explicit LayoutForm(const String& Path) : form_(nullptr) {
@@ -124,6 +88,7 @@ public:
     }
 
     AdvToolBar::ROdeVavaZirUrezivedez& Customizer() { return *customizer_; }
+    int ItemCount() const { return toolBar_->ToolBarControlCount(); }
 
     // The dialog's item list as a user left it: every entry one of the toolbar's buttons.
     void FillDialogList(TStrings& Entries, int Count) {
@@ -144,6 +109,28 @@ private:
     std::vector<AdvToolBar::TAdvToolBarButton*> buttons_;
     std::vector<std::unique_ptr<AdvToolBar::TATBItemProp>> records_;
 };
+
+void BuildForm(const String& Path) {
+    const LayoutForm form(Path);
+    benchmark::DoNotOptimize(form.ItemCount());
+}
+
+void BM_FormLoadFromLayoutFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const String path = dir.filePath(QStringLiteral("layout.ini"));
+    WriteLayout(path, int(state.range(0)));
+    // The form has been opened before: the file holds the snapshot of the designed layout too.
+    BuildForm(path);
+    for (auto _ : state) {
+        BuildForm(path);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FormLoadFromLayoutFile)
+    ->Arg(500)
+    ->Arg(4000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CustomizeDialogReset(benchmark::State& state) {
     QTemporaryDir dir;

@@ -2,11 +2,16 @@
 
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/OptionSelector.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace AdvToolBar {
 
@@ -35,8 +40,28 @@ void TFloatingWindow::SetWindowSize() {
 }
 
 namespace {
+
 // The corner a drag sizes the form from.
 constexpr int kSizeGripExtent = 10;
+
+// Hears the window system activate a window (its Qt activation events).
+class WindowActivationReports final : public QObject {
+public:
+    WindowActivationReports(QObject* Parent, std::function<void()> Reported)
+        : QObject(Parent), reported_(std::move(Reported)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::WindowActivate) {
+            reported_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> reported_;
+};
+
 }  // namespace
 
 TSelfHidingPopupForm::TSelfHidingPopupForm(TComponent* AOwner)
@@ -93,10 +118,23 @@ void TSelfHidingPopupForm::CreateWnd() {
 
 void TSelfHidingPopupForm::DoShow() {
     activatedBySystem_ = false;
+    openerReported_ = false;
+    delete openerReports_;
+    TWinControl* const opener = GetRootOwnerWindow();
+    if (opener != nullptr && opener->HandleAllocated()) {
+        openerReports_ = new WindowActivationReports(
+            Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
+        opener->Widget()->installEventFilter(openerReports_);
+    }
     TToolBarPopupForm::DoShow();
 }
 
 void TSelfHidingPopupForm::HideTimerTick() {
+    if (!activatedBySystem_ && openerReported_ && Screen->ActiveForm() == GetRootOwnerWindow()) {
+        // The window system's report of the click that opened the form came before its word on
+        // the form itself: the form waits for that word, or for another window to take over.
+        return;
+    }
     hideTimer_->SetEnabled(false);
     TimedHide();
 }
@@ -109,7 +147,7 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
                 // order): the popup stays.
                 hideTimer_->SetEnabled(false);
                 Activated();
-            } else if (Visible() && CanHideOnDeactivate() && activatedBySystem_) {
+            } else if (Visible() && CanHideOnDeactivate()) {
                 hideTimer_->SetEnabled(true);
             }
             return;

@@ -6,6 +6,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Forms.h"
 
+#include <QtCore/QPointer>
+
 #include <memory>
 
 class TAdvGlowButton;
@@ -115,10 +117,13 @@ private:
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
-    // Whether the window system has made the form's window the active one since it was shown.
-    // Until it has, a deactivation is a stale report of the click that opened the form, however
-    // late the window system's own word comes: it never hides the form.
+    // Whether the window system has made the form's window the active one since it was shown,
+    // and whether it reported the activation of the window the form was opened from before
+    // that: the stale report of the click that opened the form, however late the window
+    // system's word on the form comes. It never hides the form.
     bool activatedBySystem_ = false;
+    bool openerReported_ = false;
+    QPointer<QObject> openerReports_;  // owned by the form's window
 };
 
 // The popup of a compact ribbon toolbar's button: it shows the clone toolbar that holds the

@@ -2,27 +2,16 @@
 
 #include "platform/core/IniFile.h"
 #include "platform/core/NumberParse.h"
-#include "platform/core/StringList.h"
 
 namespace AdvToolBar {
 
-TStoredSection::TStoredSection(const TCustomIniFile& Store, const String& Section) {
-    TStringList entries;
-    Store.ReadSectionValues(Section, entries);
-    entryCount_ = entries.Count();
-    for (int i = 0; i < entries.Count(); ++i) {
-        const String& entry = entries.Get(i);
-        const qsizetype equals = entry.indexOf(u'=');
-        const String name = (equals < 0 ? entry : entry.left(equals)).toCaseFolded();
-        if (!values_.contains(name)) {
-            values_.insert(name, equals < 0 ? String() : entry.mid(equals + 1));
-        }
-    }
-}
+TStoredSection::TStoredSection(const TCustomIniFile& Store, const String& Section)
+    : section_(Section),
+      values_(Store.ReadSectionDocument(Section)),
+      entryCount_(int(values_.Keys(Section).size())) {}
 
 String TStoredSection::ReadString(const String& Ident, const String& Default) const {
-    const auto found = values_.constFind(Ident.toCaseFolded());
-    return found == values_.constEnd() ? Default : *found;
+    return values_.Value(section_, Ident).value_or(Default);
 }
 
 int TStoredSection::ReadInteger(const String& Ident, int Default) const {
@@ -34,7 +23,7 @@ bool TStoredSection::ReadBool(const String& Ident, bool Default) const {
 }
 
 bool TStoredSection::ValueExists(const String& Ident) const {
-    return values_.contains(Ident.toCaseFolded());
+    return values_.Value(section_, Ident).has_value();
 }
 
 }  // namespace AdvToolBar

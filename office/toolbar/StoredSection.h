@@ -1,11 +1,10 @@
 // One section of a store (an INI file or a registry key), read whole at once: a load takes every
-// value from one state of the store, whatever changes it meanwhile, and each lookup is a hash
-// probe rather than a visit to the store.
+// value from one state of the store, whatever changes it meanwhile, and each lookup is a probe
+// of the section's own document, with the document's rules, rather than a visit to the store.
 #pragma once
 
+#include "platform/core/IniDocument.h"
 #include "platform/core/String.h"
-
-#include <QtCore/QHash>
 
 class TCustomIniFile;
 
@@ -26,7 +25,8 @@ public:
     int EntryCount() const { return entryCount_; }
 
 private:
-    QHash<String, String> values_;
+    String section_;
+    IniDocument values_;
     int entryCount_ = 0;
 };
 

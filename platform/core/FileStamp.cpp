@@ -1,7 +1,6 @@
 #include "platform/core/FileStamp.h"
 
-#include <QtCore/QFile>
-
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -25,19 +24,31 @@ std::int64_t Stepped(std::int64_t Time) {
     return step > 0 ? Time - Time % step : Time;
 }
 
-}  // namespace
-
-FileStamp FileStamp::Of(const String& Path, std::uint64_t Writes) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(Path).constData(), &info) != 0) {
-        return FileStamp{.writes = Writes};
-    }
+FileStamp StampOf(const struct stat& info, std::uint64_t Writes) {
     return FileStamp{true,
                      std::int64_t(info.st_size),
                      Stepped(Nanoseconds(info.st_mtim)),
                      Stepped(Nanoseconds(info.st_ctim)),
                      std::uint64_t(info.st_ino),
                      Writes};
+}
+
+}  // namespace
+
+FileStamp FileStamp::Of(const QByteArray& NativePath, std::uint64_t Writes) {
+    struct stat info {};
+    if (::stat(NativePath.constData(), &info) != 0) {
+        return FileStamp{.writes = Writes};
+    }
+    return StampOf(info, Writes);
+}
+
+FileStamp FileStamp::OfHandle(int Handle, std::uint64_t Writes) {
+    struct stat info {};
+    if (::fstat(Handle, &info) != 0) {
+        return FileStamp{.writes = Writes};
+    }
+    return StampOf(info, Writes);
 }
 
 bool FileStamp::MayChangeUnseen(std::int64_t Moment) const {

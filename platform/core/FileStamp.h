@@ -3,7 +3,7 @@
 // within one step of its last change may change again with the same stamp.
 #pragma once
 
-#include "platform/core/String.h"
+#include <QtCore/QByteArray>
 
 #include <cstdint>
 
@@ -17,7 +17,9 @@ struct FileStamp {
     std::uint64_t writes = 0;
     bool operator==(const FileStamp&) const = default;
 
-    static FileStamp Of(const String& Path, std::uint64_t Writes);
+    // The file a path names (in the file system's encoding), or the file open on a handle.
+    static FileStamp Of(const QByteArray& NativePath, std::uint64_t Writes);
+    static FileStamp OfHandle(int Handle, std::uint64_t Writes);
     // Whether a file read at Moment (FileClockNow) may since have changed without its stamp
     // showing it: its times lie within one step of Moment.
     bool MayChangeUnseen(std::int64_t Moment) const;

@@ -53,21 +53,32 @@ std::size_t DigestOf(const AnsiString& Bytes) {
     return std::hash<std::string_view>{}(Bytes);
 }
 
-// The file opened for writing in place and locked against the other writers of this program,
-// or closed when it cannot be.
+// The file opened for writing in place and locked against the other writers of this program
+// while the object lives; not open when it cannot be (a missing file among others).
 class LockedFile {
 public:
-    explicit LockedFile(const String& Path) : file_(Path) {
-        if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
-            ::flock(file_.handle(), LOCK_EX) != 0) {
-            file_.close();
+    explicit LockedFile(const QByteArray& NativePath)
+        : handle_(::open(NativePath.constData(), O_RDWR | O_CLOEXEC)) {
+        if (handle_ >= 0 && ::flock(handle_, LOCK_EX) != 0) {
+            Close();
         }
     }
-    bool IsOpen() const { return file_.isOpen(); }
-    int Handle() const { return file_.handle(); }
+    ~LockedFile() { Close(); }
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+    bool IsOpen() const { return handle_ >= 0; }
+    int Handle() const { return handle_; }
 
 private:
-    QFile file_;
+    void Close() {
+        if (handle_ >= 0) {
+            ::close(handle_);  // which unlocks it
+            handle_ = -1;
+        }
+    }
+
+    int handle_;
 };
 
 bool WriteAll(int Handle, const AnsiString& Bytes, std::int64_t Offset) {
@@ -121,7 +132,9 @@ void TCustomIniFile::WriteBool(const String& Section, const String& Ident, bool 
 }
 
 TIniFile::TIniFile(const String& FileName)
-    : TCustomIniFile(FileName), path_(QFileInfo(FileName).absoluteFilePath()) {}
+    : TCustomIniFile(FileName),
+      path_(QFileInfo(FileName).absoluteFilePath()),
+      nativePath_(QFile::encodeName(path_)) {}
 
 TIniFile::~TIniFile() {
     try {
@@ -132,18 +145,25 @@ TIniFile::~TIniFile() {
 }
 
 FileStamp TIniFile::Stamp() const {
-    return FileStamp::Of(path_, Writes().Of(path_));
+    return FileStamp::Of(nativePath_, Writes().Of(path_));
+}
+
+FileStamp TIniFile::Stamp(int Handle) const {
+    return FileStamp::OfHandle(Handle, Writes().Of(path_));
 }
 
 IniDocument& TIniFile::Load() const {
-    const FileStamp now = Stamp();
-    if (loadedStamp_ == now && !recheck_) {
+    return LoadAt(Stamp());
+}
+
+IniDocument& TIniFile::LoadAt(const FileStamp& Now) const {
+    if (loadedStamp_ == Now && !recheck_) {
         return loaded_;
     }
     const std::int64_t moment = FileClockNow();
     AnsiString bytes;
     bool read = false;
-    if (now.exists) {
+    if (Now.exists) {
         try {
             bytes = ReadWholeFile(FileName());
             read = true;
@@ -152,73 +172,61 @@ IniDocument& TIniFile::Load() const {
         }
     }
     const std::size_t digest = DigestOf(bytes);
-    if (loadedStamp_ != now || digest != loadedDigest_) {
+    if (loadedStamp_ != Now || digest != loadedDigest_) {
         loaded_ = read ? IniDocument::Parse(DecodeWindows1252(bytes)) : IniDocument();
     }
-    loadedStamp_ = now;
+    loadedStamp_ = Now;
     loadedDigest_ = digest;
-    recheck_ = now.MayChangeUnseen(moment);
+    recheck_ = Now.MayChangeUnseen(moment);
     return loaded_;
 }
 
 void TIniFile::Write(const std::function<void(IniDocument&)>& Edit) {
-    IniDocument& doc = Load();
+    // Locked before it is read, so that no other writer of this program comes between.
+    const LockedFile file(nativePath_);
+    IniDocument& doc = file.IsOpen() ? LoadAt(Stamp(file.Handle())) : Load();
     Edit(doc);
     const std::optional<IniDocument::Change> change = doc.TakeChange();
     if (!change) {
         return;
     }
+    // A new file, one that cannot be opened to write in place, or a change of every byte (the
+    // first write to a file with other line ends) replaces the file whole.
+    const bool inPlace = file.IsOpen() && !(change->offset == 0 && change->toEnd);
     try {
-        if (!loadedStamp_->exists) {
+        if (inPlace) {
+            WriteInPlace(file.Handle(), *change);
+        } else {
             WriteWhole(doc);
-        } else if (!WriteInPlace(*change)) {
-            // Another program changed the file since it was read: the edit applies to its
-            // content instead.
-            loadedStamp_.reset();
-            IniDocument& now = Load();
-            Edit(now);
-            WriteWhole(now);
         }
     } catch (const Exception&) {
         loadedStamp_.reset();  // the next access reads what the file holds
         RaiseWriteError();
     }
-    Written();
+    Writes().Count(path_);
+    loadedStamp_ = inPlace ? Stamp(file.Handle()) : Stamp();
+    // What this process wrote it knows: no later access needs to compare the bytes.
+    recheck_ = false;
+    unsynced_ = true;
 }
 
-bool TIniFile::WriteInPlace(const IniDocument::Change& Change) const {
-    const LockedFile file(path_);
-    if (!file.IsOpen()) {
-        RaiseWriteError();
-    }
-    if (Stamp() != *loadedStamp_) {
-        return false;
-    }
+void TIniFile::WriteInPlace(int Handle, const IniDocument::Change& Change) const {
     const AnsiString bytes = EncodeWindows1252(Change.text);
     const std::int64_t size = Change.offset + std::int64_t(bytes.size());
     // The room is taken before a byte moves, so a full disk leaves the file as it was.
     if (Change.toEnd && size > loadedStamp_->size &&
-        ::posix_fallocate(file.Handle(), off_t(loadedStamp_->size),
-                          off_t(size - loadedStamp_->size)) != 0) {
+        ::posix_fallocate(Handle, off_t(loadedStamp_->size), off_t(size - loadedStamp_->size)) !=
+            0) {
         RaiseWriteError();
     }
-    if (!WriteAll(file.Handle(), bytes, Change.offset) ||
-        (Change.toEnd && ::ftruncate(file.Handle(), off_t(size)) != 0)) {
+    if (!WriteAll(Handle, bytes, Change.offset) ||
+        (Change.toEnd && ::ftruncate(Handle, off_t(size)) != 0)) {
         RaiseWriteError();
     }
-    return true;
 }
 
 void TIniFile::WriteWhole(const IniDocument& Document) const {
     WriteFileAtomically(FileName(), EncodeWindows1252(Document.Image()));
-}
-
-void TIniFile::Written() {
-    Writes().Count(path_);
-    loadedStamp_ = Stamp();
-    // What this process wrote it knows: no later access needs to compare the bytes.
-    recheck_ = false;
-    unsynced_ = true;
 }
 
 void TIniFile::UpdateFile() {
@@ -226,8 +234,8 @@ void TIniFile::UpdateFile() {
         return;
     }
     unsynced_ = false;
-    const LockedFile file(path_);
-    if (!file.IsOpen() || Stamp() != loadedStamp_) {
+    const LockedFile file(nativePath_);
+    if (!file.IsOpen() || Stamp(file.Handle()) != loadedStamp_) {
         return;  // another program has written the file since: it is theirs to tidy
     }
     try {

@@ -95,18 +95,20 @@ public:
 
 private:
     FileStamp Stamp() const;
+    FileStamp Stamp(int Handle) const;  // of the file open on Handle
     // The file's values as they are now.
     IniDocument& Load() const;
+    // The same, the file's stamp being Now.
+    IniDocument& LoadAt(const FileStamp& Now) const;
     // Applies Edit to the file's values and writes the bytes it changed.
     void Write(const std::function<void(IniDocument&)>& Edit);
-    // Puts the change into the file read last; false when the file is no longer that one.
-    bool WriteInPlace(const IniDocument::Change& Change) const;
+    // Puts the change into the file open on Handle.
+    void WriteInPlace(int Handle, const IniDocument::Change& Change) const;
     void WriteWhole(const IniDocument& Document) const;
-    // After a write: this process knows the file's content.
-    void Written();
     [[noreturn]] void RaiseWriteError() const;
 
     String path_;  // absolute, naming the file for every TIniFile of this process
+    QByteArray nativePath_;
     mutable std::optional<FileStamp> loadedStamp_;
     mutable IniDocument loaded_;
     // The document was read so soon after the file's last change that a next change may keep

@@ -21,7 +21,7 @@ struct TOpenMenuTable {
     std::vector<TWaiting> waiting;
 };
 
-TOpenMenuTable& Table() {
+TOpenMenuTable& OpenMenuTable() {
     static TOpenMenuTable table;
     return table;
 }
@@ -38,9 +38,9 @@ const TCustomForm* FormOwning(const TComponent* Component) {
 // Ends the open menus Chosen picks, the innermost first. Ending one may end others: each is
 // looked up again before it is ended.
 void EndWhere(const std::function<bool(const OpenMenus::TOpenMenu&)>& Chosen) {
-    const std::vector<OpenMenus::TOpenMenu*> open = Table().open;
+    const std::vector<OpenMenus::TOpenMenu*> open = OpenMenuTable().open;
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (std::find(Table().open.begin(), Table().open.end(), *it) != Table().open.end() &&
+        if (std::ranges::find(OpenMenuTable().open, *it) != OpenMenuTable().open.end() &&
             Chosen(**it)) {
             (*it)->End();
         }
@@ -69,11 +69,11 @@ TOpenMenu::TOpenMenu(THolders Holders, std::function<void()> End)
         holders_.push_back(Screen->ActiveForm());
     }
     std::erase(holders_, nullptr);
-    Table().open.push_back(this);
+    OpenMenuTable().open.push_back(this);
 }
 
 TOpenMenu::~TOpenMenu() {
-    TOpenMenuTable& table = Table();
+    TOpenMenuTable& table = OpenMenuTable();
     std::erase(table.open, this);
     if (table.open.empty()) {
         for (TWaiting& waiting : std::exchange(table.waiting, {})) {
@@ -83,15 +83,15 @@ TOpenMenu::~TOpenMenu() {
 }
 
 bool TOpenMenu::HeldBy(const void* Holder) const {
-    return std::find(holders_.begin(), holders_.end(), Holder) != holders_.end();
+    return std::ranges::find(holders_, Holder) != holders_.end();
 }
 
 bool AnyOpen() {
-    return !Table().open.empty();
+    return !OpenMenuTable().open.empty();
 }
 
 void EndHeldBy(const void* Holder) {
-    std::erase_if(Table().waiting, [Holder](const TWaiting& w) { return w.key == Holder; });
+    std::erase_if(OpenMenuTable().waiting, [Holder](const TWaiting& w) { return w.key == Holder; });
     EndWhere([Holder](const TOpenMenu& Menu) { return Menu.HeldBy(Holder); });
 }
 
@@ -100,7 +100,7 @@ void EndAll() {
 }
 
 void AfterMenus(const void* Key, std::function<void()> Then) {
-    Table().waiting.push_back({Key, std::move(Then)});
+    OpenMenuTable().waiting.push_back({Key, std::move(Then)});
 }
 
 }  // namespace OpenMenus

@@ -18,11 +18,11 @@ namespace OpenMenus {
 // Forms and menus (TMenu), each as a pointer of its own class.
 using THolders = std::vector<const void*>;
 
-// The holders of a menu that shows Items for the window Owner; the form active when it opens
-// holds it too.
+// The holders of a menu that shows Items for the window Owner.
 THolders HoldersOf(const TMenuItem* Items, HWND Owner);
 
-// A menu for as long as its loop runs. End closes it (its loop then returns).
+// A menu for as long as its loop runs. End closes it (its loop then returns). The form active
+// when it opens holds it too.
 class TOpenMenu {
 public:
     TOpenMenu(THolders Holders, std::function<void()> End);

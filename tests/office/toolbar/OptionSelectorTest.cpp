@@ -8,6 +8,9 @@
 #include "tests/office/toolbar/ToolBarForm.h"
 #include "tests/platform/graphics/FakeTextMetrics.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,22 +188,55 @@ TEST_F(OptionSelectorPanel, FormActivatedAgainBeforeTheTickStays) {
     EXPECT_FALSE(window->Visible()) << "a later deactivation still hides it";
 }
 
-// Opening the drop-down makes the window system report the activation of the click that opened
-// it before the drop-down's own, whenever the hide tick comes: none of it hides the drop-down.
-// A deactivation after the window system's word does.
+// Opening the drop-down makes the window system report the activation of the window clicked to
+// open it before its word on the drop-down, whenever the hide tick comes: none of it hides the
+// drop-down. A deactivation after the window system's word hides it at the tick, and so does
+// another window taking the activation, or the program giving it back to the form, before that
+// word.
 TEST_F(OptionSelectorPanel, ActivationChangesOfItsOwnOpeningNeverHideTheForm) {
+    enum class Next { TickThenWord, WordThenTick, AnotherWindow, ProgramGivesItBack };
+    struct Case {
+        const char* name;
+        Next next;
+    };
+    const Case cases[] = {
+        {"the tick before the window system's word", Next::TickThenWord},
+        {"the window system's word before the tick", Next::WordThenTick},
+        {"another window activated before the word", Next::AnotherWindow},
+        {"the program activates the form before the word", Next::ProgramGivesItBack},
+    };
     FakeClock clock;
     Entries(true, false);
     panel->ArrangeControls();
     window->SetWindowSize();
+    TForm other(nullptr);
+    UiInput::ShowForm(&other);
     UiInput::ShowForm(form_.get());
-    for (const bool tickFirst : {true, false}) {
-        SCOPED_TRACE(tickFirst ? "the tick before the window system's word"
-                               : "the window system's word before the tick");
-        window->Show();            // activated; the window system's word is still to come
-        form_->WindowActivated();  // the report of the opening click
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->Show();  // activated; the window system's word on it is still to come
+        if (c.next == Next::ProgramGivesItBack) {
+            form_->Activate();
+            clock.Advance(20);
+            EXPECT_FALSE(window->Visible());
+            UiInput::ProcessEvents();
+            continue;
+        }
+        // The window system reports the form clicked to open the drop-down.
+        QEvent reported(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form_->Widget(), &reported);
         EXPECT_FALSE(window->Active());
-        if (tickFirst) {
+        if (c.next == Next::AnotherWindow) {
+            clock.Advance(20);
+            EXPECT_TRUE(window->Visible()) << "it waits for the word";
+            other.Activate();
+            clock.Advance(20);
+            EXPECT_FALSE(window->Visible());
+            UiInput::ProcessEvents();
+            form_->Activate();
+            continue;
+        }
+        if (c.next == Next::TickThenWord) {
             clock.Advance(20);
         }
         UiInput::ProcessEvents();  // the window system activates the drop-down
@@ -210,6 +246,7 @@ TEST_F(OptionSelectorPanel, ActivationChangesOfItsOwnOpeningNeverHideTheForm) {
         form_->Activate();  // the user activates another window
         clock.Advance(20);
         EXPECT_FALSE(window->Visible()) << "a real deactivation still hides it";
+        UiInput::ProcessEvents();
     }
 }
 

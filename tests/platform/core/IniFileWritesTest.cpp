@@ -160,6 +160,25 @@ TEST(IniFileWrites, AValueWrittenIsInTheFileWhenTheProgramIsKilled) {
     EXPECT_EQ(reader.ReadString("CustOrg", Key(39), ""), "Added");
 }
 
+ino_t InodeOf(const String& Path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(Path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A write that changes every byte of the file, as the first one to a file with LF line ends
+// does, replaces the file whole rather than overwriting it, so that a failure half way leaves
+// the old file.
+TEST(IniFileWrites, AWriteChangingEveryByteReplacesTheFileWhole) {
+    TempFolder dir;
+    const String path = dir.Path("ports.ini");
+    TempFolder::Put(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
+    const ino_t before = InodeOf(path);
+    TIniFile ini(path);
+    ini.WriteString("Ports", "COM2", "/dev/ttyUSB1");
+    EXPECT_NE(InodeOf(path), before);
+    EXPECT_EQ(TempFolder::Bytes(path), "[Ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=/dev/ttyUSB1\r\n");
+}
+
 void SetModified(const String& Path, std::int64_t Seconds) {
     const timespec times[2] = {{Seconds, 0}, {Seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), times, 0), 0);
