@@ -37,6 +37,8 @@ void TAdvCustomToolBar::MakeFloating(int X, int Y, bool UsePoint) {
         GetParentForm(lastDock_ != nullptr ? static_cast<TControl*>(lastDock_) : this);
 
     auto* const window = new TFloatingWindow(owner_);
+    // The window manager keeps it with its form: above it, and minimised with it.
+    window->SetWindowOwner(form);
     window->SetBorderIcons(0);
     window->SetBorderStyle(bsNone);
     window->SetFormStyle(fsStayOnTop);

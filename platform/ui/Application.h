@@ -38,8 +38,8 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    // Shows the main form again in its former size when it is minimised, and with it the
-    // other forms Minimize took down.
+    // Shows every minimised form again in its former size, the main form first (whichever of
+    // them the window manager brought back already).
     void Restore();
     // Minimises the program's visible forms together.
     void Minimize();

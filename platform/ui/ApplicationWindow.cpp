@@ -18,11 +18,12 @@ bool IsMinimized(TCustomForm* Form) {
 }  // namespace
 
 void TApplication::Restore() {
+    // The main form first, then every other minimised form: the window manager may have
+    // brought back any one of them alone.
     TCustomForm* const main = MainForm();
-    if (main == nullptr || !IsMinimized(main)) {
-        return;
+    if (main != nullptr && IsMinimized(main)) {
+        main->SetWindowState(wsNormal);
     }
-    main->SetWindowState(wsNormal);
     for (int i = 0; i < Screen->FormCount(); ++i) {
         TCustomForm* const form = Screen->Forms(i);
         if (form != main && form->Visible() && IsMinimized(form)) {

@@ -449,6 +449,11 @@ bool ControlHost::DispatchTopLevel(QEvent* Event) {
                 GuardedCall([form] { form->WindowActivated(); }, form);
             }
             return false;
+        case QEvent::WindowStateChange:
+            if (auto* const form = dynamic_cast<TCustomForm*>(control_)) {
+                GuardedCall([form] { form->WindowStateChanged(); }, form);
+            }
+            return false;
         default:
             return false;
     }

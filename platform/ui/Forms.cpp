@@ -37,6 +37,7 @@ void InstallShowFormProc() {
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner), icon_(std::make_unique<TIcon>()) {
     InstallShowFormProc();
+    WatchProgramActivation();
     SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
                     csDoubleClicks);
     // A form starts hidden, with its own font and the button-face colour.
@@ -251,6 +252,9 @@ void TCustomForm::WndProc(TMessage& Message) {
 
 void TCustomForm::HandleShowingChanged() {
     if (Showing()) {
+        if (formStyle_ != fsMDIChild) {
+            ApplyTopLevelHints(Widget());  // the owner may be another form than last time
+        }
         ApplyPosition();
         DoShow();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
@@ -428,6 +432,9 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     TWinControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent != nullptr && AComponent == windowOwner_) {
+        windowOwner_ = nullptr;
+    }
     if (Operation == TOperation::opRemove && AComponent != nullptr &&
         AComponent == menuBar_->Menu()) {
         menuBar_->SetMenu(nullptr);
@@ -495,11 +502,7 @@ void TCustomForm::SetWindowState(TWindowState Value) {
     const bool changed = windowState_ != Value;
     const TWindowState before = std::exchange(windowState_, Value);
     if (changed) {
-        // Told as a change of the window's place that carries the state change.
-        WINDOWPOS pos = ProposedWindowPos(Left(), Top(), Width(), Height());
-        pos.flags |= SWP_STATECHANGED;
-        Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
-        Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+        StateChanged();
     }
     if (mdiClient_ != nullptr) {
         // The client window places its children; the window manager has no part in it.
@@ -515,7 +518,7 @@ void TCustomForm::SetWindowState(TWindowState Value) {
         Maximize();
         return;
     }
-    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ApplySizeHints(Widget());
     Widget()->setWindowState(Value == wsMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
 }
 
@@ -532,6 +535,7 @@ void TCustomForm::Maximize() {
     // The frame lies outside the window's widget, which holds the client area.
     const int width = std::min(info.ptMaxSize.X, info.ptMaxTrackSize.X);
     const int height = std::min(info.ptMaxSize.Y, info.ptMaxTrackSize.Y);
+    Widget()->setMinimumSize(0, 0);
     Widget()->setMaximumSize(std::max(width - (Width() - ClientWidth()), 0),
                              std::max(height - (Height() - ClientHeight()), 0));
     Widget()->setWindowState(Qt::WindowMaximized);
@@ -611,10 +615,11 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 ControlHost* TCustomForm::CreateWindowHandle(const TCreateParams& Params) {
     ControlHost* const host = TWinControl::CreateWindowHandle(Params);
-    // A window of its own from the start, owned by WndParent when there is one; an MDI
-    // child's is a window inside the client's.
+    // A window of its own from the start, owned by WndParent when there is one, with all it
+    // tells the window manager before it is first shown; an MDI child's is a window inside the
+    // client's.
     if (formStyle_ != fsMDIChild) {
-        host->Widget()->setWindowFlags(Qt::Window);
+        ApplyTopLevelHints(host->Widget());
     }
     return host;
 }
@@ -680,54 +685,6 @@ void TCustomForm::AdjustClientRect(TRect& Rect) {
     const TRect view = scroller_->ViewRect();
     Rect.Right = std::min(Rect.Right, view.Right);
     Rect.Bottom = std::min(Rect.Bottom, view.Bottom);
-}
-
-void TCustomForm::ApplyWindowFlags() {
-    if (!HandleAllocated() || formStyle_ == fsMDIChild) {
-        return;
-    }
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    switch (borderStyle_) {
-        case bsDialog:
-            flags = Qt::Dialog | Qt::CustomizeWindowHint;
-            break;
-        case bsToolWindow:
-        case bsSizeToolWin:
-            flags = Qt::Tool | Qt::CustomizeWindowHint;
-            break;
-        default:
-            break;
-    }
-    if (formStyle_ == fsStayOnTop) {
-        flags |= Qt::WindowStaysOnTopHint;
-    }
-    if (captionless_) {
-        // No title and no buttons: Qt gives a window with any of their hints a frame again.
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        flags |= Qt::WindowTitleHint;
-    }
-    if (!captionless_ && (borderIcons_ & biSystemMenu) != 0) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((borderIcons_ & biMinimize) != 0 && borderStyle_ != bsDialog) {
-            flags |= Qt::WindowMinimizeButtonHint;
-        }
-        if ((borderIcons_ & biMaximize) != 0 && borderStyle_ != bsDialog) {
-            flags |= Qt::WindowMaximizeButtonHint;
-        }
-        if ((borderIcons_ & biHelp) != 0) {
-            flags |= Qt::WindowContextHelpButtonHint;
-        }
-    }
-    QWidget* const widget = Widget();
-    if (widget->windowFlags() == flags) {
-        return;
-    }
-    const bool wasVisible = widget->isVisible();
-    widget->setWindowFlags(flags);  // hides the window; shown again below
-    if (wasVisible) {
-        widget->show();
-    }
 }
 
 TCustomForm* FormOfWindow(HWND Window) {

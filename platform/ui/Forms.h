@@ -9,6 +9,8 @@
 #include "platform/ui/GlassFrame.h"
 #include "platform/ui/WinControl.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -165,6 +167,24 @@ public:
     // it was shown without activation and nothing activated it since (then the activation
     // goes back to the active form).
     void WindowActivated();
+    // Another program took the activation: the active form is deactivated (WA_INACTIVE) and
+    // every form hears WM_ACTIVATEAPP FALSE. Gained back: WM_ACTIVATEAPP TRUE.
+    static void ApplicationActivationChanged(bool Active);
+    // The window manager minimised, maximised or restored the window: WindowState follows, the
+    // popups opened from a minimised form hide, and a restore of one form restores the
+    // program (every minimised form).
+    void WindowStateChanged();
+
+    // ---- what the window manager is told ----
+    // The form this window belongs to (the window manager keeps it above that form and
+    // minimises it with it): the one given by SetWindowOwner, else the form a popup was opened
+    // from, else for a dialog or tool window or a modal form its owner form, or else the active
+    // (or main) form as it is shown. nullptr for a window of its own.
+    TCustomForm* WindowOwner() const;
+    void SetWindowOwner(TCustomForm* Value);
+    // A fixed frame (bsDialog, bsSingle, bsToolWindow) of the window manager: the user cannot
+    // resize the window.
+    bool FixedSize() const;
 
     TRect ClientRect() const override;
     TRect ClientInset() const override;
@@ -242,7 +262,19 @@ private:
     // The nearest showing form up the openers takes the activation.
     void GiveActivationToOpener();
     void ApplyPosition();
+    // The window's flags, type and owner as the border style, the border icons, the form style
+    // and the owner say; changed in place on a shown window.
+    Qt::WindowFlags WindowFlags() const;
     void ApplyWindowFlags();
+    void ApplyTopLevelHints(QWidget* Window);
+    // Fixed frames get their size as both the smallest and the largest the window may take.
+    void ApplySizeHints(QWidget* Window);
+    void WindowBoundsChanged() override;
+    // WindowState changed: told as a change of the window's place that carries it; the
+    // popups opened from a minimised form hide.
+    void StateChanged();
+    // Hears from the window system when the program gains or loses the activation.
+    static void WatchProgramActivation();
     void SetWindowFocus();
     void Deactivate();
     void CloseModal();
@@ -308,6 +340,8 @@ private:
     // button (-1: none).
     TMDIClient* mdiClient_ = nullptr;
     TRect mdiNormalBounds_;
+    // Given by SetWindowOwner (forgotten when it goes).
+    TCustomForm* windowOwner_ = nullptr;
     int pressedCaptionButton_ = -1;
 };
 

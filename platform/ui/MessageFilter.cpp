@@ -1,6 +1,6 @@
 #include "platform/ui/MessageFilter.h"
 
-#include <QtGui/QGuiApplication>
+#include "platform/ui/ApplicationActivation.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,20 +32,11 @@ public:
 // first filter is there to see them.
 void WatchActivation() {
     static bool watching = false;
-    auto* const app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (watching || app == nullptr) {
-        return;
+    if (!watching) {
+        watching = WatchApplicationActivation([](bool Active) {
+            PostMessage(ApplicationTarget(), Active ? CM_ACTIVATE : CM_DEACTIVATE);
+        });
     }
-    watching = true;
-    QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
-                     [active = app->applicationState() ==
-                               Qt::ApplicationActive](Qt::ApplicationState state) mutable {
-                         const bool nowActive = state == Qt::ApplicationActive;
-                         if (nowActive != active) {
-                             active = nowActive;
-                             PostMessage(ApplicationTarget(), active ? CM_ACTIVATE : CM_DEACTIVATE);
-                         }
-                     });
 }
 
 }  // namespace

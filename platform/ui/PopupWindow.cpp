@@ -2,6 +2,7 @@
 
 #include "platform/graphics/GdiObjects.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QObject>
@@ -37,12 +38,9 @@ private:
 
 void MakeTopMostPopup(TWinControl* Window) {
     QWidget* const widget = Window->Widget();
-    const bool visible = widget->isVisible();
-    widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    SetTopLevelFlags(widget, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
     widget->installEventFilter(new PopupEvents(Window, widget));
-    if (visible)
-        widget->show();
 }
 
 bool IsTopMostWindow(HWND Window) {

@@ -197,12 +197,13 @@ protected:
     // Frees the child controls now (a derived destructor can call it while its own members
     // still exist); children before parent.
     void DestroyControls();
+    // The window follows the control's bounds.
+    void WindowBoundsChanged() override;
 
 private:
     friend class TControl;
     friend class ControlHost;
 
-    void WindowBoundsChanged() override;
     // A top-level window was moved or resized on the screen: the bounds follow.
     void HostGeometryChanged();
     TPoint TopLevelClientOrigin() const;

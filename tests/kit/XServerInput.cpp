@@ -23,6 +23,7 @@ XServerInput::XServerInput() {
     setFocus_ = reinterpret_cast<SetFocus>(dlsym(x11Library_, "XSetInputFocus"));
     fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
     fakeMotion_ = reinterpret_cast<FakeMotion>(dlsym(testLibrary_, "XTestFakeMotionEvent"));
+    fakeButton_ = reinterpret_cast<FakeButton>(dlsym(testLibrary_, "XTestFakeButtonEvent"));
 }
 
 XServerInput::~XServerInput() {
@@ -38,7 +39,7 @@ std::optional<std::string> XServerInput::Missing() const {
         return "needs an X11 display (QT_QPA_PLATFORM=xcb)";
     }
     if (keycodeOf_ == nullptr || sync_ == nullptr || fakeKey_ == nullptr ||
-        fakeMotion_ == nullptr || setFocus_ == nullptr) {
+        fakeMotion_ == nullptr || setFocus_ == nullptr || fakeButton_ == nullptr) {
         return "no XTest on this display";
     }
     return std::nullopt;
@@ -70,6 +71,15 @@ bool XServerInput::MovePointer(QPoint Screen, const std::function<bool()>& Arriv
     constexpr int kDefaultScreen = -1;
     fakeMotion_(display_, kDefaultScreen, Screen.x(), Screen.y(), 0);
     return ProcessEventsUntil(Arrived);
+}
+
+void XServerInput::Click(QPoint Screen) const {
+    constexpr int kDefaultScreen = -1;
+    constexpr unsigned kLeftButton = 1;
+    fakeMotion_(display_, kDefaultScreen, Screen.x(), Screen.y(), 0);
+    fakeButton_(display_, kLeftButton, 1, 0);
+    fakeButton_(display_, kLeftButton, 0, 0);
+    sync_(display_, 0);
 }
 
 bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {

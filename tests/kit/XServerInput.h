@@ -30,6 +30,9 @@ public:
     bool Press(unsigned long Keysym, const std::function<bool()>& Arrived) const;
     // Moves the pointer to the screen point, then processes events until Arrived.
     bool MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const;
+    // Moves the pointer to the screen point and presses and releases the left button there
+    // (the requests are sent; what they cause is waited for with ProcessEventsUntil).
+    void Click(QPoint Screen) const;
     // The requests go round the server and the events come back through Qt's connection: a
     // bounded number of short rounds of the event loop, as long as Done is not yet true.
     bool ProcessEventsUntil(const std::function<bool()>& Done) const;
@@ -42,6 +45,7 @@ private:
     using FakeKey = int (*)(void*, unsigned, int, unsigned long);
     using FakeMotion = int (*)(void*, int, int, int, unsigned long);
     using SetFocus = int (*)(void*, unsigned long, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
 
     void* display_ = nullptr;
     void* x11Library_ = nullptr;
@@ -51,6 +55,7 @@ private:
     FakeKey fakeKey_ = nullptr;
     FakeMotion fakeMotion_ = nullptr;
     SetFocus setFocus_ = nullptr;
+    FakeButton fakeButton_ = nullptr;
 };
 
 // Fails (QV_X11_REQUIRED) or skips the test when the input cannot be made here.

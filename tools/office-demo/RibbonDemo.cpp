@@ -488,10 +488,14 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
 }
 
 TForm* CreateRibbonMdiDemo(TComponent* Owner) {
+    // The ribbon paints the window's caption and buttons: its form draws the frame itself, so
+    // the window manager adds no second caption row.
     TForm* const form =
-        NewDemoForm(Owner, QStringLiteral("Ribbon MDI"), 280, 90, RibbonDemoLayout::kMdiClientWidth,
-                    RibbonDemoLayout::kMdiFormHeight);
+        SetUpDemoForm(new AdvToolBar::TAdvToolBarForm(Owner, 0), QStringLiteral("Ribbon MDI"), 280,
+                      90, RibbonDemoLayout::kMdiClientWidth, RibbonDemoLayout::kMdiFormHeight);
     form->SetFormStyle(fsMDIForm);
+    // The window decides its frame now, so the client width below is the ribbon's.
+    form->HandleNeeded();
     form->SetClientWidth(RibbonDemoLayout::kMdiClientWidth);
     AdvToolBar::TAdvToolBarPager* const pager = AddRibbonDemoPager(form);
     pager->SetAutoMDIButtons(true);

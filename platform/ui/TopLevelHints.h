@@ -1,0 +1,21 @@
+// What a top-level window tells the window manager about itself: its flags, its kind and the
+// window it belongs to. Changed in place: QWidget::setWindowFlags hides a window it re-flags,
+// and a window withdrawn and mapped again at once can be lost by a window manager (it forgets
+// the window on the withdrawal and never sees the second map).
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+class QWidget;
+
+// The kind of window a window manager treats apart from the flags' type: a drop-down opened
+// from a control. Other kinds follow from the flags (Qt::Dialog, Qt::Tool).
+enum class TWindowKind { Plain, DropDown };
+
+// Gives the top-level widget the flags without hiding it when it is shown.
+void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags);
+// Makes the window's native window (not shown) and tells its kind.
+void SetWindowKind(QWidget* Window, TWindowKind Kind);
+// The window belongs to Owner's window (nullptr: to none); the window manager keeps it above
+// that window and minimises it with it.
+void SetTransientOwner(QWidget* Window, QWidget* Owner);

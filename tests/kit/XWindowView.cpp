@@ -1,0 +1,224 @@
+#include "tests/kit/XWindowView.h"
+
+#include "tests/kit/XServerInput.h"
+
+#include <QtWidgets/QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Frees what xcb hands over with malloc.
+struct FreeReply {
+    void operator()(void* Reply) const { std::free(Reply); }
+};
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+bool Contains(const std::vector<std::string>& Names, const std::string& Name) {
+    return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+// WM_NORMAL_HINTS: flags, then x, y, width, height, min w/h, max w/h, ... (32-bit fields).
+constexpr std::uint32_t kMinSizeFlag = 1u << 4;
+constexpr std::uint32_t kMaxSizeFlag = 1u << 5;
+constexpr std::size_t kMinWidthField = 5;
+constexpr std::size_t kMaxWidthField = 7;
+// _MOTIF_WM_HINTS: flags, functions, decorations, ...
+constexpr std::uint32_t kMotifFunctionsFlag = 1u << 0;
+constexpr std::uint32_t kMotifDecorationsFlag = 1u << 1;
+
+}  // namespace
+
+bool XWindowView::Facts::HasType(const std::string& Name) const {
+    return Contains(types, Name);
+}
+
+bool XWindowView::Facts::Allows(const std::string& Action) const {
+    return Contains(allowedActions, Action);
+}
+
+XWindowView::XWindowView() {
+    xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return;
+    }
+    connection_ = connection;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+XWindowView::~XWindowView() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);  // its windows go with it
+    }
+}
+
+std::uint32_t XWindowView::Atom(const char* Name) const {
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(Name)), Name),
+        nullptr));
+    return reply ? reply->atom : 0;
+}
+
+std::string XWindowView::AtomName(std::uint32_t Atom) const {
+    const ReplyPtr<xcb_get_atom_name_reply_t> reply(
+        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, Atom), nullptr));
+    if (!reply) {
+        return std::string();
+    }
+    return std::string(xcb_get_atom_name_name(reply.get()),
+                       std::size_t(xcb_get_atom_name_name_length(reply.get())));
+}
+
+std::vector<std::uint32_t> XWindowView::Property(std::uint32_t Window, const char* Name,
+                                                 std::uint32_t Type) const {
+    constexpr std::uint32_t kLongs = 64;
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, Window, Atom(Name), Type, 0, kLongs),
+        nullptr));
+    if (!reply || reply->format != 32) {
+        return {};
+    }
+    const auto* const values =
+        static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values, values + reply->value_len);
+}
+
+std::vector<std::string> XWindowView::AtomNames(std::uint32_t Window, const char* Name) const {
+    std::vector<std::string> names;
+    for (const std::uint32_t atom : Property(Window, Name, XCB_ATOM_ATOM)) {
+        names.push_back(AtomName(atom));
+    }
+    return names;
+}
+
+bool XWindowView::WindowManagerRunning() const {
+    return connection_ != nullptr &&
+           !Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+}
+
+XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
+    Facts facts;
+    if (connection_ == nullptr) {
+        return facts;
+    }
+    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, Window), nullptr));
+    if (!attributes) {
+        return facts;
+    }
+    facts.exists = true;
+    facts.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    const std::vector<std::uint32_t> state = Property(Window, "WM_STATE", Atom("WM_STATE"));
+    if (!state.empty()) {
+        facts.wmState = state.front();
+    }
+    const std::vector<std::uint32_t> transient =
+        Property(Window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    facts.transientFor = transient.empty() ? 0 : transient.front();
+    facts.types = AtomNames(Window, "_NET_WM_WINDOW_TYPE");
+    facts.allowedActions = AtomNames(Window, "_NET_WM_ALLOWED_ACTIONS");
+    const std::vector<std::uint32_t> hints =
+        Property(Window, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
+    if (hints.size() > kMaxWidthField + 1) {
+        if ((hints[0] & kMinSizeFlag) != 0) {
+            facts.minSize = QSize(int(hints[kMinWidthField]), int(hints[kMinWidthField + 1]));
+        }
+        if ((hints[0] & kMaxSizeFlag) != 0) {
+            facts.maxSize = QSize(int(hints[kMaxWidthField]), int(hints[kMaxWidthField + 1]));
+        }
+    }
+    const std::vector<std::uint32_t> motif =
+        Property(Window, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
+    if (motif.size() >= 3) {
+        if ((motif[0] & kMotifFunctionsFlag) != 0) {
+            facts.motifFunctions = motif[1];
+        }
+        if ((motif[0] & kMotifDecorationsFlag) != 0) {
+            facts.motifDecorations = motif[2];
+        }
+    }
+    return facts;
+}
+
+XWindowView::Facts XWindowView::Read(QWidget* Window) const {
+    return Read(std::uint32_t(Window->winId()));
+}
+
+void XWindowView::SendToRoot(std::uint32_t Window, const char* Message,
+                             const std::vector<std::uint32_t>& Data) const {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = Window;
+    event.type = Atom(Message);
+    for (std::size_t i = 0; i < Data.size() && i < 5; ++i) {
+        event.data.data32[i] = Data[i];
+    }
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+bool XWindowView::SyncWithWindowManager(const XServerInput& Input) const {
+    if (!WindowManagerRunning()) {
+        return Input.ProcessEventsUntil([] { return true; });  // the program's requests are out
+    }
+    const std::uint32_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    SendToRoot(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool answered = Input.ProcessEventsUntil([this, probe] {
+        return !Property(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+    });
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return answered;
+}
+
+void XWindowView::RequestIconify(std::uint32_t Window) const {
+    constexpr std::uint32_t kIconicState = 3;
+    SendToRoot(Window, "WM_CHANGE_STATE", {kIconicState});
+}
+
+void XWindowView::RequestActivation(std::uint32_t Window) const {
+    constexpr std::uint32_t kFromPager = 2;  // a user's request, which no focus rule holds up
+    SendToRoot(Window, "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME, 0});
+}
+
+std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const std::uint32_t window = xcb_generate_id(connection_);
+    const std::uint32_t background = screen->white_pixel;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, std::int16_t(Where.x()),
+                      std::int16_t(Where.y()), 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, &background);
+    static constexpr char kTitle[] = "Another program";
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, sizeof kTitle - 1, kTitle);
+    // It takes the keyboard focus when given it (ICCCM input hint).
+    const std::uint32_t wmHints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                        XCB_ATOM_WM_HINTS, 32, 9, wmHints);
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    return window;
+}
+
+void XWindowView::ActivateForeign(std::uint32_t Window, const XServerInput& Input) const {
+    const ReplyPtr<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, Window, root_, 100, 75), nullptr));
+    if (place) {
+        Input.Click(QPoint(place->dst_x, place->dst_y));
+    }
+    if (!WindowManagerRunning()) {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, Window, XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection_);
+}

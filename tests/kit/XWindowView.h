@@ -1,0 +1,90 @@
+// What the X server and the window manager know of the program's windows, read on a connection
+// of the test's own, as another client sees them; and a plain window of that other client, to
+// take the activation away from the program as a user's click on another program does.
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QSize>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+class XServerInput;
+struct xcb_connection_t;
+
+class XWindowView {
+public:
+    XWindowView();
+    ~XWindowView();
+    XWindowView(const XWindowView&) = delete;
+    XWindowView& operator=(const XWindowView&) = delete;
+
+    // Whether a window manager has taken the screen (named its check window on the root).
+    bool WindowManagerRunning() const;
+
+    struct Facts {
+        bool exists = false;
+        // Mapped, and all its ancestors too.
+        bool viewable = false;
+        // The window manager's WM_STATE on it: 1 normal, 3 iconic; nothing when it does not
+        // manage the window (or there is none).
+        std::optional<std::uint32_t> wmState;
+        std::uint32_t transientFor = 0;
+        // The names of the atoms of _NET_WM_WINDOW_TYPE.
+        std::vector<std::string> types;
+        // From WM_NORMAL_HINTS, when given.
+        std::optional<QSize> minSize;
+        std::optional<QSize> maxSize;
+        // From _MOTIF_WM_HINTS, when given: the functions and decorations the window asks for.
+        std::optional<std::uint32_t> motifFunctions;
+        std::optional<std::uint32_t> motifDecorations;
+        // _NET_WM_ALLOWED_ACTIONS the window manager set.
+        std::vector<std::string> allowedActions;
+
+        bool HasType(const std::string& Name) const;
+        bool Allows(const std::string& Action) const;
+    };
+    Facts Read(std::uint32_t Window) const;
+    Facts Read(QWidget* Window) const;
+
+    // Waits until the server has every request the program made so far, and the window
+    // manager (when there is one) has handled them: it answers a request for frame extents in
+    // order.
+    bool SyncWithWindowManager(const XServerInput& Input) const;
+    // What a taskbar asks of the window manager: minimise the window, or activate it (which
+    // brings a minimised one back).
+    void RequestIconify(std::uint32_t Window) const;
+    void RequestActivation(std::uint32_t Window) const;
+
+    // A plain 200 x 150 top-level window of this (another) client at Where, mapped.
+    std::uint32_t CreateForeignWindow(QPoint Where);
+    // Gives a foreign window the activation: a click on it (a window manager focuses it), and
+    // with no window manager the keyboard focus set as that program would set it itself.
+    void ActivateForeign(std::uint32_t Window, const XServerInput& Input) const;
+
+private:
+    std::uint32_t Atom(const char* Name) const;
+    std::string AtomName(std::uint32_t Atom) const;
+    std::vector<std::uint32_t> Property(std::uint32_t Window, const char* Name,
+                                        std::uint32_t Type) const;
+    std::vector<std::string> AtomNames(std::uint32_t Window, const char* Name) const;
+    void SendToRoot(std::uint32_t Window, const char* Message,
+                    const std::vector<std::uint32_t>& Data) const;
+
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
+};
+
+// Fails (the run under a window manager sets QV_WINDOW_MANAGER) or skips the test when no
+// window manager has taken the screen.
+#define QV_REQUIRE_WINDOW_MANAGER(view)                               \
+    if (!(view).WindowManagerRunning()) {                             \
+        if (qEnvironmentVariableIsSet("QV_WINDOW_MANAGER")) {         \
+            FAIL() << "the window manager of the run is not there";   \
+        }                                                             \
+        GTEST_SKIP() << "needs a window manager (run under openbox)"; \
+    }

@@ -1,0 +1,168 @@
+// The Office family's windows on a desktop, as a user meets them on an X server (and under
+// openbox): the drop-downs go when the user turns to another program, the ribbon's own minimise
+// button and a restore by the window manager leave the program whole, and the ribbon form draws
+// the only caption its window has.
+#include "office/glow/AdvGlowButton.h"
+#include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/PageCaption.h"
+#include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/CheckListPopup.h"
+#include "office/toolbar/OptionSelector.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/office/toolbar/CheckListSteps.h"
+#include "tools/office-demo/OptionDropDownDemo.h"
+#include "tools/office-demo/RibbonDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class OfficeWindowManager : public RibbonFixture {
+protected:
+    bool OnScreen(QWidget* Window) const {
+        return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
+    }
+    // The user clicks a window of another program.
+    void TurnToAnotherProgram() {
+        const std::uint32_t other = view.CreateForeignWindow(QPoint(700, 500));
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.Read(other).viewable; }));
+        view.ActivateForeign(other, server);
+    }
+
+    const XServerInput server;
+    XWindowView view;
+};
+
+TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
+    QV_REQUIRE_X_SERVER(server);
+    struct Case {
+        const char* name;
+        // Opens the drop-down and answers its window (nullptr when it did not open).
+        std::function<TCustomForm*(TForm& Form)> open;
+    };
+    const Case cases[] = {
+        {"option drop-down",
+         [](TForm& form) -> TCustomForm* {
+             AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(&form);
+             toolBar->ShowOptionDropDown(0, 0, false);
+             return toolBar->OptionWindow();
+         }},
+        {"check-list",
+         [](TForm& form) -> TCustomForm* {
+             AdvToolBar::TATBPopupPanel* const list =
+                 CheckListSteps::OpenItemList(OptionDropDownDemoToolBar(&form));
+             return list != nullptr ? GetParentForm(list) : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
+        UiInput::ShowForm(form.get());
+        ASSERT_TRUE(OnScreen(form->Widget())) << c.name;
+        // The user opens it in a form that has the focus.
+        ASSERT_TRUE(server.ProcessEventsUntil([&] {
+            return XServerInput::HasFocus(form->Widget());
+        })) << c.name;
+        TCustomForm* const dropDown = c.open(*form);
+        ASSERT_TRUE(dropDown != nullptr && dropDown->Visible()) << c.name;
+        ASSERT_TRUE(OnScreen(dropDown->Widget())) << c.name;
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return dropDown->Active(); })) << c.name;
+
+        TurnToAnotherProgram();
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return !dropDown->Visible(); }))
+            << c.name << " stayed open";
+        EXPECT_TRUE(server.ProcessEventsUntil([&] {
+            return !view.Read(dropDown->Widget()).viewable;
+        })) << c.name
+            << " stayed on the screen";
+    }
+}
+
+TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackWithIt) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
+    UiInput::ShowForm(form.get());
+    ASSERT_TRUE(OnScreen(form->Widget()));
+    AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
+    toolBar->MakeFloating(600, 100, true);
+    TCustomForm* const window = toolBar->FloatingWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(OnScreen(window->Widget()));
+    const XWindowView::Facts facts = view.Read(window->Widget());
+    EXPECT_EQ(facts.transientFor, std::uint32_t(form->Widget()->winId()));
+    EXPECT_TRUE(facts.HasType("_NET_WM_WINDOW_TYPE_UTILITY")) << "not a tool window";
+
+    view.RequestIconify(std::uint32_t(form->Widget()->winId()));
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return !window->Visible() && !view.Read(window->Widget()).viewable;
+    })) << "the floating toolbar stayed with its form minimised";
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    view.RequestActivation(std::uint32_t(form->Widget()->winId()));
+
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return window->Visible() && view.Read(window->Widget()).viewable;
+    })) << "the floating toolbar did not come back with its form";
+}
+
+TEST_F(OfficeWindowManager, TheFloatingRibbonPageGoesWhenTheUserTurnsToAnotherProgram) {
+    QV_REQUIRE_X_SERVER(server);
+    const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
+    UiInput::ShowForm(form.get());
+    ASSERT_TRUE(OnScreen(form->Widget()));
+    AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
+    pager->Collaps();
+    pager->ShowFloatingRibbon();
+    ASSERT_TRUE(pager->IsFloatingRibbonShowing());
+
+    TurnToAnotherProgram();
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return !pager->IsFloatingRibbonShowing(); }))
+        << "the page stayed open";
+    pager->Expand();  // the demo keeps its state for the next start
+}
+
+TEST_F(OfficeWindowManager, TheRibbonsMinimiseButtonAndARestoreByTheWindowManager) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    TForm* const form = CreateRibbonDemo(app_.get());
+    UiInput::ShowForm(form);
+    ASSERT_TRUE(OnScreen(form->Widget()));
+    AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form);
+    TAdvGlowButton* const minimize = pager->CaptionMinButton();
+    ASSERT_NE(minimize, nullptr);
+    UiInput::Click(minimize, minimize->Width() / 2, minimize->Height() / 2);
+    ASSERT_TRUE(server.ProcessEventsUntil(
+        [&] { return view.Read(form->Widget()).wmState == std::uint32_t(3); }));
+    // Qt reads the window's state when it handles the change: it must see the minimised one
+    // before the window manager brings the window back, as it does at a user's pace.
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+
+    view.RequestActivation(std::uint32_t(form->Widget()->winId()));  // Alt+Tab, the taskbar
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return form->WindowState() == wsNormal; }))
+        << "the form still counts as minimised (" << form->WindowState() << "), the window is "
+        << view.Read(form->Widget()).wmState.value_or(0) << " to the window manager, "
+        << int(form->Widget()->windowState()) << " to Qt";
+    TAdvGlowButton* const maximize = pager->CaptionMaxButton();
+    UiInput::Click(maximize, maximize->Width() / 2, maximize->Height() / 2);
+    EXPECT_EQ(form->WindowState(), wsMaximized) << "the first click did nothing";
+    form->SetWindowState(wsNormal);
+}
+
+TEST_F(OfficeWindowManager, TheRibbonMdiFormHasTheRibbonsCaptionAlone) {
+    QV_REQUIRE_X_SERVER(server);
+    const std::unique_ptr<TForm> form(CreateRibbonMdiDemo(nullptr));
+    UiInput::ShowForm(form.get());
+    ASSERT_TRUE(OnScreen(form->Widget()));
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    const XWindowView::Facts facts = view.Read(form->Widget());
+    ASSERT_TRUE(facts.motifDecorations.has_value()) << "the window manager draws a frame";
+    EXPECT_EQ(*facts.motifDecorations, 0u) << "the window manager draws a caption";
+    EXPECT_TRUE(RibbonDemoPager(form.get())->Caption()->Visible()) << "no caption at all";
+}
+
+}  // namespace

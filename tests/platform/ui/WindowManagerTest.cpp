@@ -1,0 +1,273 @@
+// What the window manager makes of the forms, read on the X server as another client sees them:
+// a form shown is mapped and managed every time, windows say which form they belong to and what
+// kind they are, fixed frames cannot be resized, and the program follows what the window manager
+// does to its windows (another program activated, a form minimised or brought back). Runs on a
+// bare X server and under openbox; what only a window manager does is checked under it alone.
+#include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Screen.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kNormalState = 1;
+
+class TDropDownForm : public TCustomForm {
+public:
+    explicit TDropDownForm(TComponent* AOwner) : TCustomForm(AOwner, 0) { SetBorderStyle(bsNone); }
+    bool HidesWithOpener() const override { return true; }
+};
+
+// Notes the activation messages it gets.
+class TActivationRecorder : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<std::string> heard;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == WM_ACTIVATE && (Message.WParam & 0xFFFF) == WA_INACTIVE) {
+            heard.push_back("WA_INACTIVE");
+        } else if (Message.Msg == WM_ACTIVATEAPP) {
+            heard.push_back(Message.WParam != 0 ? "WM_ACTIVATEAPP TRUE" : "WM_ACTIVATEAPP FALSE");
+        }
+        TForm::WndProc(Message);
+    }
+};
+
+class WindowManagerTest : public ::testing::Test {
+protected:
+    // The window is on the screen, and the window manager (when there is one) manages it
+    // once it has handled everything the program asked of it.
+    bool ShownAndManaged(QWidget* Window) const {
+        const auto onScreen = [&] {
+            const XWindowView::Facts facts = view.Read(Window);
+            return facts.viewable &&
+                   (!view.WindowManagerRunning() || facts.wmState == kNormalState);
+        };
+        return server.ProcessEventsUntil(onScreen) && view.SyncWithWindowManager(server) &&
+               onScreen();
+    }
+
+    // Places the form, shows it as the program does and waits until it is on the screen.
+    bool Shown(TCustomForm& Form, int Left, int Top, int Width, int Height) const {
+        Form.SetBounds(Left, Top, Width, Height);
+        UiInput::ShowForm(&Form);
+        return ShownAndManaged(Form.Widget());
+    }
+
+    const XServerInput server;
+    XWindowView view;
+};
+
+TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenEveryTime) {
+    QV_REQUIRE_X_SERVER(server);
+    struct Case {
+        const char* name;
+        std::function<void(TForm&)> setUp;
+    };
+    const Case cases[] = {
+        {"sizeable", [](TForm&) {}},
+        {"dialog", [](TForm& form) { form.SetBorderStyle(bsDialog); }},
+        {"tool window", [](TForm& form) { form.SetBorderStyle(bsToolWindow); }},
+        {"frameless on top",
+         [](TForm& form) {
+             form.SetBorderStyle(bsNone);
+             form.SetFormStyle(fsStayOnTop);
+         }},
+    };
+    constexpr int kStarts = 40;
+    for (const Case& c : cases) {
+        for (int start = 0; start < kStarts; ++start) {
+            TForm form(nullptr);
+            c.setUp(form);
+            form.SetBounds(100 + start, 100, 300, 200);
+            form.Show();
+            ASSERT_TRUE(ShownAndManaged(form.Widget())) << c.name << ", start " << start + 1;
+        }
+    }
+}
+
+TEST_F(WindowManagerTest, WindowsTellWhichFormTheyBelongToAndWhatKindTheyAre) {
+    QV_REQUIRE_X_SERVER(server);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
+    const auto formWindow = std::uint32_t(form.Widget()->winId());
+
+    auto* const dropDown = new TDropDownForm(&form);
+    dropDown->SetParent(&form);
+    dropDown->SetBounds(150, 150, 120, 80);
+    auto* const tool = new TForm(&form);
+    tool->SetBorderStyle(bsToolWindow);
+    tool->SetBounds(500, 100, 150, 100);
+    auto* const dialog = new TForm(&form);
+    dialog->SetBorderStyle(bsDialog);
+    dialog->SetBounds(300, 300, 200, 120);
+    struct Case {
+        const char* name;
+        TCustomForm* window;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"drop-down", dropDown, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"},
+        {"tool window", tool, "_NET_WM_WINDOW_TYPE_UTILITY"},
+        {"dialog", dialog, "_NET_WM_WINDOW_TYPE_DIALOG"},
+    };
+    for (const Case& c : cases) {
+        c.window->Show();
+        ASSERT_TRUE(ShownAndManaged(c.window->Widget())) << c.name;
+        const XWindowView::Facts facts = view.Read(c.window->Widget());
+        EXPECT_EQ(facts.transientFor, formWindow) << c.name;
+        ASSERT_FALSE(facts.types.empty()) << c.name;
+        EXPECT_EQ(facts.types.front(), c.type) << c.name;
+    }
+    EXPECT_TRUE(view.Read(form.Widget()).transientFor == 0) << "the form is a window of its own";
+}
+
+TEST_F(WindowManagerTest, AModalDialogBelongsToTheFormItWasShownOver) {
+    QV_REQUIRE_X_SERVER(server);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
+    TForm dialog(nullptr);  // owned by no form, as a dialog made on the fly is
+    dialog.SetBorderStyle(bsDialog);
+    dialog.SetBounds(200, 200, 200, 120);
+    XWindowView::Facts facts;
+    const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm& modal) {
+        if (ShownAndManaged(modal.Widget())) {
+            facts = view.Read(modal.Widget());
+        }
+        modal.SetModalResult(mrOk);
+    });
+    dialog.ShowModal();
+    TCustomForm::SetModalDriver(before);
+    ASSERT_TRUE(facts.exists);
+    EXPECT_EQ(facts.transientFor, std::uint32_t(form.Widget()->winId()));
+}
+
+TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
+    QV_REQUIRE_X_SERVER(server);
+    constexpr std::uint32_t kMinimize = 1u << 3, kMaximize = 1u << 4;
+    struct Case {
+        const char* name;
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        bool fixed;
+        std::uint32_t functions;  // which of minimise and maximise the window offers
+    };
+    const TBorderIcons all = biSystemMenu | biMinimize | biMaximize;
+    const Case cases[] = {
+        {"sizeable", bsSizeable, all, false, kMinimize | kMaximize},
+        {"single", bsSingle, biSystemMenu | biMinimize, true, kMinimize},
+        {"dialog", bsDialog, all, true, 0},
+        {"tool window", bsToolWindow, biSystemMenu, true, 0},
+    };
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        form.SetBounds(100, 100, 320, 240);
+        UiInput::ShowForm(&form);
+        ASSERT_TRUE(ShownAndManaged(form.Widget())) << c.name;
+        // A size set by the program after the show is the fixed size from then on.
+        form.SetBounds(100, 100, 340, 250);
+        ASSERT_TRUE(view.SyncWithWindowManager(server));
+        const XWindowView::Facts facts = view.Read(form.Widget());
+        const QSize size = form.Widget()->size();
+        EXPECT_EQ(facts.minSize == size && facts.maxSize == size, c.fixed) << c.name;
+        ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
+        EXPECT_EQ(*facts.motifFunctions & (kMinimize | kMaximize), c.functions) << c.name;
+        if (view.WindowManagerRunning()) {
+            EXPECT_EQ(facts.Allows("_NET_WM_ACTION_RESIZE"), !c.fixed) << c.name;
+            EXPECT_EQ(facts.Allows("_NET_WM_ACTION_MAXIMIZE_VERT"), !c.fixed) << c.name;
+        }
+    }
+}
+
+TEST_F(WindowManagerTest, AnotherProgramActivatedDeactivatesTheActiveForm) {
+    QV_REQUIRE_X_SERVER(server);
+    TActivationRecorder form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 300, 200));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form.Widget()); }));
+    ASSERT_TRUE(form.Active());
+    form.heard.clear();
+
+    const std::uint32_t other = view.CreateForeignWindow(QPoint(600, 400));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.Read(other).viewable; }));
+    view.ActivateForeign(other, server);
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }))
+        << "the form stayed active";
+    EXPECT_EQ(form.heard, (std::vector<std::string>{"WA_INACTIVE", "WM_ACTIVATEAPP FALSE"}));
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+
+    form.heard.clear();
+    const TPoint inside = form.ClientToScreen(TPoint(150, 100));
+    server.Click(QPoint(inside.X, inside.Y));
+    if (!view.WindowManagerRunning()) {
+        ASSERT_TRUE(server.Focus(form.Widget()));  // no window manager gives it the focus
+    }
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return form.Active(); }));
+    EXPECT_EQ(form.heard, (std::vector<std::string>{"WM_ACTIVATEAPP TRUE"}));
+}
+
+TEST_F(WindowManagerTest, AFormMinimisedByTheWindowManagerTakesItsPopupsAlong) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
+    auto* const dropDown = new TDropDownForm(&form);
+    dropDown->SetParent(&form);
+    dropDown->SetBounds(150, 150, 120, 80);
+    dropDown->Show();
+    ASSERT_TRUE(ShownAndManaged(dropDown->Widget()));
+
+    view.RequestIconify(std::uint32_t(form.Widget()->winId()));
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return form.WindowState() == wsMinimized; }))
+        << "the form does not know it is minimised";
+    EXPECT_FALSE(dropDown->Visible());
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    EXPECT_FALSE(view.Read(dropDown->Widget()).viewable) << "the drop-down stayed on the screen";
+}
+
+TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgram) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    TApplication application;
+    TForm* mainForm = nullptr;
+    TForm* second = nullptr;
+    application.CreateForm(mainForm);
+    application.CreateForm(second);
+    mainForm->SetBounds(100, 100, 300, 200);
+    second->SetBounds(450, 100, 300, 200);
+    UiInput::ShowForm(mainForm);
+    UiInput::ShowForm(second);
+    ASSERT_TRUE(ShownAndManaged(mainForm->Widget()));
+    ASSERT_TRUE(ShownAndManaged(second->Widget()));
+
+    application.Minimize();  // as the ribbon's own minimise button does
+    const auto iconic = [&](TForm* form) {
+        return view.Read(form->Widget()).wmState == std::uint32_t(3);
+    };
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return iconic(mainForm) && iconic(second); }));
+    // Qt reads the window's state when it handles the change: it must see the minimised one
+    // before the window manager brings the window back, as it does at a user's pace.
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+
+    view.RequestActivation(std::uint32_t(second->Widget()->winId()));  // Alt+Tab, the taskbar
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return second->WindowState() == wsNormal && mainForm->WindowState() == wsNormal;
+    })) << "second "
+        << second->WindowState() << ", main " << mainForm->WindowState();
+    EXPECT_TRUE(ShownAndManaged(mainForm->Widget())) << "the main form stayed minimised";
+    EXPECT_TRUE(ShownAndManaged(second->Widget()));
+}
+
+}  // namespace
