@@ -1,5 +1,6 @@
 #include "tests/kit/XServerInput.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -83,10 +84,14 @@ void XServerInput::Click(QPoint Screen) const {
 }
 
 bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {
-    constexpr int kRounds = 200;
+    // Bounded by the clock, not by rounds: on a loaded machine (sanitizers, parallel tests) the
+    // server and the window manager can take seconds for what is otherwise at once.
+    constexpr int kDeadlineMs = 10000;
     constexpr int kRoundMs = 10;
     sync_(display_, 0);
-    for (int round = 0; round < kRounds && !Done(); ++round) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(kDeadlineMs) && !Done()) {
         QEventLoop loop;
         QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
         loop.exec();

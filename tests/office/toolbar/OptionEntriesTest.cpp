@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <QtCore/QBuffer>
+#include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
 
 #include <functional>
@@ -243,7 +244,12 @@ TEST_F(OptionEntries, MovingBackOntoAddOrRemoveClosesTheMenuAndOpensTheCheckList
     // rather than hangs in the menu's loop (a plain one or an owner-drawn one).
     const auto pointBack = [&](const std::function<bool()>& Open) {
         EXPECT_FALSE(window->HideOnDeActivate()) << "not while the menu is up";
-        MouseInput::SetCursorPos(panel->ClientToScreen(CentreOf(panel->AddAndRemoveBtn().BRect)));
+        const TPoint onAddOrRemove =
+            panel->ClientToScreen(CentreOf(panel->AddAndRemoveBtn().BRect));
+        MouseInput::SetCursorPos(onAddOrRemove);
+        // The window system's pointer goes there too, so the enter events it sends as windows
+        // come and go tell the same place.
+        QCursor::setPos(onAddOrRemove.X, onAddOrRemove.Y);
         for (int tick = 0; tick < 5 && Open(); ++tick) {
             clock.Advance(20);
             UiInput::ProcessEvents();
