@@ -211,6 +211,15 @@ std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
     return window;
 }
 
+bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
+    const std::uint32_t other = CreateForeignWindow(Where);
+    if (!Input.ProcessEventsUntil([&] { return Read(other).viewable; })) {
+        return false;
+    }
+    ActivateForeign(other, Input);
+    return true;
+}
+
 void XWindowView::ActivateForeign(std::uint32_t Window, const XServerInput& Input) const {
     const ReplyPtr<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, Window, root_, 100, 75), nullptr));

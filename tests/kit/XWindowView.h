@@ -60,13 +60,16 @@ public:
     void RequestIconify(std::uint32_t Window) const;
     void RequestActivation(std::uint32_t Window) const;
 
+    // The user turns to another program: its window is made at Where and, once on the screen,
+    // given the activation. False when the window never showed.
+    bool TurnToAnotherProgram(QPoint Where, const XServerInput& Input);
+
+private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.
     std::uint32_t CreateForeignWindow(QPoint Where);
     // Gives a foreign window the activation: a click on it (a window manager focuses it), and
     // with no window manager the keyboard focus set as that program would set it itself.
     void ActivateForeign(std::uint32_t Window, const XServerInput& Input) const;
-
-private:
     std::uint32_t Atom(const char* Name) const;
     std::string AtomName(std::uint32_t Atom) const;
     std::vector<std::uint32_t> Property(std::uint32_t Window, const char* Name,

@@ -30,9 +30,7 @@ protected:
     }
     // The user clicks a window of another program.
     void TurnToAnotherProgram() {
-        const std::uint32_t other = view.CreateForeignWindow(QPoint(700, 500));
-        ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.Read(other).viewable; }));
-        view.ActivateForeign(other, server);
+        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(700, 500), server));
     }
 
     const XServerInput server;

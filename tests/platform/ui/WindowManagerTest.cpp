@@ -200,9 +200,7 @@ TEST_F(WindowManagerTest, AnotherProgramActivatedDeactivatesTheActiveForm) {
     ASSERT_TRUE(form.Active());
     form.heard.clear();
 
-    const std::uint32_t other = view.CreateForeignWindow(QPoint(600, 400));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.Read(other).viewable; }));
-    view.ActivateForeign(other, server);
+    ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(600, 400), server));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }))
         << "the form stayed active";
     EXPECT_EQ(form.heard, (std::vector<std::string>{"WA_INACTIVE", "WM_ACTIVATEAPP FALSE"}));
