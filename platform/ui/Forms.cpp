@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowManagerPlacement.h"
 #include "platform/ui/WindowPos.h"
 
 #include <QtGui/QIcon>
@@ -38,6 +39,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     : TWinControl(AOwner), icon_(std::make_unique<TIcon>()) {
     InstallShowFormProc();
     WatchProgramActivation();
+    WatchTopLevelPlacement();
     SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption |
                     csDoubleClicks);
     // A form starts hidden, with its own font and the button-face colour.

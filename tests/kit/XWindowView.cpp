@@ -114,6 +114,11 @@ XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
     }
     facts.exists = true;
     facts.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, Window, root_, 0, 0), nullptr));
+    if (origin) {
+        facts.screenPosition = QPoint(origin->dst_x, origin->dst_y);
+    }
     const std::vector<std::uint32_t> state = Property(Window, "WM_STATE", Atom("WM_STATE"));
     if (!state.empty()) {
         facts.wmState = state.front();

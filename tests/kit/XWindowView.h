@@ -9,11 +9,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 class QWidget;
 class XServerInput;
+
+// Screen points as the failures show them.
+inline void PrintTo(const QPoint& Point, std::ostream* Out) {
+    *Out << "(" << Point.x() << "," << Point.y() << ")";
+}
 struct xcb_connection_t;
 
 class XWindowView {
@@ -44,6 +50,8 @@ public:
         std::optional<std::uint32_t> motifDecorations;
         // _NET_WM_ALLOWED_ACTIONS the window manager set.
         std::vector<std::string> allowedActions;
+        // Where the window's top left corner is on the screen, as the server has it.
+        QPoint screenPosition;
 
         bool HasType(const std::string& Name) const;
         bool Allows(const std::string& Action) const;

@@ -1,7 +1,5 @@
 # Helpers for control tests: input injected as Qt events, rendering and pixel checks, and input
 # made on an X server for the tests that need one, with what the window manager sees there.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QV_XCB REQUIRED IMPORTED_TARGET xcb)
 if(TARGET platform_ui)
     qv_kit_library(qv_test_kit_ui
         SOURCES

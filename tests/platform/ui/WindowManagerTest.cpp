@@ -10,6 +10,8 @@
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 
+#include <QtGui/QWindow>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,7 +71,7 @@ protected:
     XWindowView view;
 };
 
-TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenEveryTime) {
+TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenWhereTheProgramHasIt) {
     QV_REQUIRE_X_SERVER(server);
     struct Case {
         const char* name;
@@ -79,6 +81,7 @@ TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenEveryTime) {
         {"sizeable", [](TForm&) {}},
         {"dialog", [](TForm& form) { form.SetBorderStyle(bsDialog); }},
         {"tool window", [](TForm& form) { form.SetBorderStyle(bsToolWindow); }},
+        {"frameless", [](TForm& form) { form.SetBorderStyle(bsNone); }},
         {"frameless on top",
          [](TForm& form) {
              form.SetBorderStyle(bsNone);
@@ -90,9 +93,19 @@ TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenEveryTime) {
         for (int start = 0; start < kStarts; ++start) {
             TForm form(nullptr);
             c.setUp(form);
+            // Its window is made while it is built, and placed only then.
+            form.HandleNeeded();
             form.SetBounds(100 + start, 100, 300, 200);
             form.Show();
+            // As a program does: back to its event loop at once.
+            server.ProcessEventsUntil([&] { return form.Widget()->windowHandle()->isExposed(); });
             ASSERT_TRUE(ShownAndManaged(form.Widget())) << c.name << ", start " << start + 1;
+            // The program knows where the window is: the points it maps to the screen are
+            // where the server has them.
+            const auto onServer = [&] { return view.Read(form.Widget()).screenPosition; };
+            server.ProcessEventsUntil([&] { return form.ClientOrigin().ToQPoint() == onServer(); });
+            ASSERT_EQ(form.ClientOrigin().ToQPoint(), onServer())
+                << c.name << ", start " << start + 1;
         }
     }
 }
