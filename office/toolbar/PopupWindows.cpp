@@ -3,6 +3,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
 
 #include <QtCore/QEvent>
@@ -10,6 +11,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -116,23 +118,54 @@ void TSelfHidingPopupForm::CreateWnd() {
                      });
 }
 
+std::vector<TWinControl*> TSelfHidingPopupForm::Openers() const {
+    std::vector<TWinControl*> openers;
+    const auto add = [&](TWinControl* Window) {
+        if (Window != nullptr && Window != this &&
+            std::find(openers.begin(), openers.end(), Window) == openers.end()) {
+            openers.push_back(Window);
+            return true;
+        }
+        return false;
+    };
+    TCustomForm* owner = WindowOwner();
+    while (add(owner)) {
+        owner = owner->WindowOwner();
+    }
+    add(GetRootOwnerWindow());
+    return openers;
+}
+
+bool TSelfHidingPopupForm::IsOpener(const TWinControl* Window) const {
+    const std::vector<TWinControl*> openers = Openers();
+    return Window != nullptr && std::find(openers.begin(), openers.end(), Window) != openers.end();
+}
+
 void TSelfHidingPopupForm::DoShow() {
     activatedBySystem_ = false;
     openerReported_ = false;
     delete openerReports_;
-    TWinControl* const opener = GetRootOwnerWindow();
-    if (opener != nullptr && opener->HandleAllocated()) {
-        openerReports_ = new WindowActivationReports(
-            Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
-        opener->Widget()->installEventFilter(openerReports_);
+    openerReports_ = new WindowActivationReports(
+        Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
+    for (TWinControl* const opener : Openers()) {
+        if (opener->HandleAllocated()) {
+            opener->Widget()->installEventFilter(openerReports_);
+        }
     }
     TToolBarPopupForm::DoShow();
 }
 
 void TSelfHidingPopupForm::HideTimerTick() {
-    if (!activatedBySystem_ && openerReported_ && Screen->ActiveForm() == GetRootOwnerWindow()) {
-        // The window system's report of the click that opened the form came before its word on
-        // the form itself: the form waits for that word, or for another window to take over.
+    if (!activatedBySystem_ && openerReported_ && IsOpener(Screen->ActiveForm())) {
+        // The window system's report of a window the form was opened from came before its word
+        // on the form itself: the form waits for that word, or for another window to take over.
+        return;
+    }
+    if (HasFocusOnTheServer(Widget()).value_or(false)) {
+        // The window system still has the form active: the deactivation was one of its older
+        // reports catching up (it can report a row of activations twice over).
+        hideTimer_->SetEnabled(false);
+        WindowActivated();
         return;
     }
     hideTimer_->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 
 #include <memory>
+#include <vector>
 
 class TAdvGlowButton;
 class TCanvas;
@@ -113,14 +114,19 @@ protected:
 
 private:
     void HideTimerTick();
+    // The windows the form was opened from, nearest first: the popups it was opened through
+    // and the window at the root.
+    std::vector<TWinControl*> Openers() const;
+    bool IsOpener(const TWinControl* Window) const;
 
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
     // Whether the window system has made the form's window the active one since it was shown,
-    // and whether it reported the activation of the window the form was opened from before
-    // that: the stale report of the click that opened the form, however late the window
-    // system's word on the form comes. It never hides the form.
+    // and whether it reported the activation of a window the form was opened from before that:
+    // the stale report of the click that opened the form, or of a popup the program activated
+    // on the way to this one, however late the window system's word on the form comes. It
+    // never hides the form.
     bool activatedBySystem_ = false;
     bool openerReported_ = false;
     QPointer<QObject> openerReports_;  // owned by the form's window

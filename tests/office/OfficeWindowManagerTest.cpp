@@ -16,6 +16,9 @@
 #include "tools/office-demo/OptionDropDownDemo.h"
 #include "tools/office-demo/RibbonDemo.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,6 +82,32 @@ TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
         })) << c.name
             << " stayed on the screen";
     }
+}
+
+// The window system can report a row of activations the program made twice over: its second
+// word on the check-list, after its word on the item list opened from it, is old news while
+// the server still has the item list focused.
+TEST_F(OfficeWindowManager, ALateRepeatOfTheWordOnTheCheckListKeepsTheItemListOpen) {
+    QV_REQUIRE_X_SERVER(server);
+    const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
+    UiInput::ShowForm(form.get());
+    ASSERT_TRUE(OnScreen(form->Widget()));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+    AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    ASSERT_NE(list, nullptr);
+    TCustomForm* const items = GetParentForm(list);
+    ASSERT_TRUE(server.ProcessEventsUntil(
+        [&] { return XServerInput::HasFocus(items->Widget()) && items->Active(); }));
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+
+    QEvent repeated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(toolBar->OptionWindowPanel()->AddAndRemovePopup()->Widget(),
+                                &repeated);
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return items->Active(); }))
+        << "the item list did not take the activation back";
+    EXPECT_TRUE(items->Visible());
+    EXPECT_TRUE(OnScreen(items->Widget()));
 }
 
 TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackWithIt) {

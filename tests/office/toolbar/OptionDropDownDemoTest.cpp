@@ -6,10 +6,14 @@
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Forms.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/toolbar/CheckListSteps.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,44 @@ TEST_F(OptionDropDownDemo, UncheckingAnEntryHidesTheButtonOnTheToolBar) {
         UiPixels::CountPixels(after, TRect(0, 0, toolBar->Width(), toolBar->Height()), firstColor),
         0)
         << "the button is gone from the toolbar";
+}
+
+// The check-list opens from the drop-down: the program activates the drop-down, the check-list
+// and the item list one after the other, and the window system reports those activations
+// later, in the same order. Its word on the drop-down or the check-list, whenever the hide tick
+// comes, is an old activation catching up: the item list stays. The user turning to another
+// window still closes them all.
+TEST_F(OptionDropDownDemo, TheWindowSystemsLateWordOnTheWindowsItOpenedFromKeepsTheItemList) {
+    FakeClock clock;
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    ASSERT_NE(list, nullptr);
+    TCustomForm* const items = GetParentForm(list);
+    AdvToolBar::TOptionSelectorWindow* const dropDown = toolBar->OptionWindow();
+    TCustomForm* const checkList = toolBar->OptionWindowPanel()->AddAndRemovePopup();
+    ASSERT_TRUE(items->Active());
+    struct Report {
+        const char* name;
+        TCustomForm* window;
+    };
+    for (const Report& report :
+         {Report{"the drop-down", dropDown}, {"the check-list", checkList}}) {
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(report.window->Widget(), &activated);
+        clock.Advance(20);
+        EXPECT_TRUE(items->Visible()) << "closed by the word on " << report.name;
+    }
+    UiInput::ProcessEvents();  // the window system's word on the item list
+    clock.Advance(20);
+    ASSERT_TRUE(items->Visible());
+    EXPECT_TRUE(items->Active());
+
+    form->Activate();  // the user turns to another window
+    clock.Advance(20);
+    UiInput::ProcessEvents();
+    clock.Advance(20);
+    EXPECT_FALSE(items->Visible());
+    EXPECT_FALSE(checkList->Visible());
+    EXPECT_FALSE(dropDown->Visible());
 }
 
 }  // namespace
