@@ -184,6 +184,14 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
                 hideTimer_->SetEnabled(true);
             }
             return;
+        case WM_ACTIVATEAPP:
+            // The program lost the activation to another: the form goes, whichever of the
+            // program's windows the window system last reported active.
+            if (Message.WParam == 0 && Visible() && CanHideOnDeactivate()) {
+                hideTimer_->SetEnabled(true);
+            }
+            TToolBarPopupForm::WndProc(Message);
+            return;
         case WM_NCHITTEST: {
             const TWMMouse mouse(Message);
             const TPoint at = ScreenToClient(TPoint(mouse.XPos(), mouse.YPos()));
