@@ -1,5 +1,8 @@
 #include "tests/kit/XServerInput.h"
 
+#include "platform/ui/ServerFocus.h"
+
+#include <QtGui/qguiapplication_platform.h>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -8,6 +11,10 @@
 #include <QtWidgets/QWidget>
 
 #include <dlfcn.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <optional>
 
 XServerInput::XServerInput() {
     auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -46,7 +53,22 @@ std::optional<std::string> XServerInput::Missing() const {
     return std::nullopt;
 }
 
+void XServerInput::CatchUp() {
+    const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
+        // The events come before the reply on Qt's own connection.
+        xcb_connection_t* const connection = x11->connection();
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    QCoreApplication::processEvents();
+}
+
 bool XServerInput::HasFocus(QWidget* Window) {
+    // The server's word: Qt takes its own activation requests for focus it may never get, and
+    // keeps a window it hid as the focus window when the focus did not move on the server.
+    if (const std::optional<bool> onServer = HasFocusOnTheServer(Window)) {
+        return *onServer;
+    }
     const QWindow* const handle = Window->windowHandle();
     return handle != nullptr && QGuiApplication::focusWindow() == handle;
 }

@@ -36,6 +36,9 @@ public:
     // The requests go round the server and the events come back through Qt's connection: a
     // bounded number of short rounds of the event loop, as long as Done is not yet true.
     bool ProcessEventsUntil(const std::function<bool()>& Done) const;
+    // The program has handled every event the server sent it so far (Qt reads some of a
+    // window's state when it handles an event, not as the event had it).
+    static void CatchUp();
     // Whether the window is the one the server's keyboard focus is in.
     static bool HasFocus(QWidget* Window);
 

@@ -7,12 +7,10 @@
 find_program(QV_XVFB_RUN xvfb-run)
 find_program(QV_OPENBOX openbox)
 
-# qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>
-#             [OPENBOX_SKIP <GoogleTest patterns>]): <name> on the bare server, <name>_openbox
-# under the window manager, less the tests OPENBOX_SKIP names (those that still fail now and
-# then under it: an open fault, not a pass).
+# qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>): <name> on the
+# bare server, <name>_openbox under the window manager.
 function(qv_x11_test name)
-    cmake_parse_arguments(ARG "" "PROGRAM;FILTER;OPENBOX_SKIP" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "" ${ARGN})
     if(NOT QV_XVFB_RUN)
         message(WARNING "xvfb-run not found (scripts/setup.sh installs it): ${name} is not run")
         return()
@@ -27,12 +25,7 @@ function(qv_x11_test name)
         message(WARNING "openbox not found (scripts/setup.sh installs it): ${name}_openbox is not run")
         return()
     endif()
-    set(managed_filter ${ARG_FILTER})
-    if(ARG_OPENBOX_SKIP)
-        string(APPEND managed_filter "-${ARG_OPENBOX_SKIP}")
-    endif()
     add_test(NAME ${name}_openbox
-        COMMAND ${server} ${CMAKE_SOURCE_DIR}/tests/kit/with-window-manager.sh
-                $<TARGET_FILE:${ARG_PROGRAM}> --gtest_filter=${managed_filter})
+        COMMAND ${server} ${CMAKE_SOURCE_DIR}/tests/kit/with-window-manager.sh ${program})
     set_tests_properties(${name}_openbox PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()

@@ -18,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QWindow>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ class OfficeWindowManager : public RibbonFixture {
 protected:
     bool OnScreen(QWidget* Window) const {
         return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
+    }
+    // On the screen as a user first sees it: the program has handled its appearance (and
+    // painted it), and the window manager whatever the program asked of it on the way.
+    bool BeforeTheUser(QWidget* Window) const {
+        return OnScreen(Window) &&
+               server.ProcessEventsUntil([&] { return Window->windowHandle()->isExposed(); }) &&
+               view.SyncWithWindowManager(server);
     }
     // The user clicks a window of another program.
     void TurnToAnotherProgram() {
@@ -115,12 +123,12 @@ TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackW
     QV_REQUIRE_WINDOW_MANAGER(view);
     const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
     UiInput::ShowForm(form.get());
-    ASSERT_TRUE(OnScreen(form->Widget()));
+    ASSERT_TRUE(BeforeTheUser(form->Widget()));
     AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
     toolBar->MakeFloating(600, 100, true);
     TCustomForm* const window = toolBar->FloatingWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(OnScreen(window->Widget()));
+    ASSERT_TRUE(BeforeTheUser(window->Widget()));
     const XWindowView::Facts facts = view.Read(window->Widget());
     EXPECT_EQ(facts.transientFor, std::uint32_t(form->Widget()->winId()));
     EXPECT_TRUE(facts.HasType("_NET_WM_WINDOW_TYPE_UTILITY")) << "not a tool window";
@@ -158,7 +166,7 @@ TEST_F(OfficeWindowManager, TheRibbonsMinimiseButtonAndARestoreByTheWindowManage
     QV_REQUIRE_WINDOW_MANAGER(view);
     TForm* const form = CreateRibbonDemo(app_.get());
     UiInput::ShowForm(form);
-    ASSERT_TRUE(OnScreen(form->Widget()));
+    ASSERT_TRUE(BeforeTheUser(form->Widget()));
     AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form);
     TAdvGlowButton* const minimize = pager->CaptionMinButton();
     ASSERT_NE(minimize, nullptr);
@@ -168,6 +176,7 @@ TEST_F(OfficeWindowManager, TheRibbonsMinimiseButtonAndARestoreByTheWindowManage
     // Qt reads the window's state when it handles the change: it must see the minimised one
     // before the window manager brings the window back, as it does at a user's pace.
     ASSERT_TRUE(view.SyncWithWindowManager(server));
+    XServerInput::CatchUp();
 
     view.RequestActivation(std::uint32_t(form->Widget()->winId()));  // Alt+Tab, the taskbar
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return form->WindowState() == wsNormal; }))

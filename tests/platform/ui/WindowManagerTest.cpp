@@ -48,12 +48,13 @@ protected:
 
 class WindowManagerTest : public ::testing::Test {
 protected:
-    // The window is on the screen, and the window manager (when there is one) manages it
-    // once it has handled everything the program asked of it.
+    // The window is on the screen, the program has handled its appearance, and the window
+    // manager (when there is one) manages it once it has handled everything the program asked
+    // of it.
     bool ShownAndManaged(QWidget* Window) const {
         const auto onScreen = [&] {
             const XWindowView::Facts facts = view.Read(Window);
-            return facts.viewable &&
+            return facts.viewable && Window->windowHandle()->isExposed() &&
                    (!view.WindowManagerRunning() || facts.wmState == kNormalState);
         };
         return server.ProcessEventsUntil(onScreen) && view.SyncWithWindowManager(server) &&
@@ -271,6 +272,7 @@ TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgr
     // Qt reads the window's state when it handles the change: it must see the minimised one
     // before the window manager brings the window back, as it does at a user's pace.
     ASSERT_TRUE(view.SyncWithWindowManager(server));
+    XServerInput::CatchUp();
 
     view.RequestActivation(std::uint32_t(second->Widget()->winId()));  // Alt+Tab, the taskbar
     EXPECT_TRUE(server.ProcessEventsUntil([&] {
