@@ -2,6 +2,7 @@
 
 #include "tests/kit/XServerInput.h"
 
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <xcb/xcb.h>
@@ -185,6 +186,16 @@ bool XWindowView::SyncWithWindowManager(const XServerInput& Input) const {
     xcb_destroy_window(connection_, probe);
     xcb_flush(connection_);
     return answered;
+}
+
+bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) const {
+    constexpr std::uint32_t kNormalState = 1;
+    const auto onScreen = [&] {
+        const Facts facts = Read(Window);
+        return facts.viewable && Window->windowHandle()->isExposed() &&
+               (!WindowManagerRunning() || facts.wmState == kNormalState);
+    };
+    return Input.ProcessEventsUntil(onScreen) && SyncWithWindowManager(Input) && onScreen();
 }
 
 void XWindowView::RequestIconify(std::uint32_t Window) const {

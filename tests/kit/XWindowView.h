@@ -63,6 +63,10 @@ public:
     // manager (when there is one) has handled them: it answers a request for frame extents in
     // order.
     bool SyncWithWindowManager(const XServerInput& Input) const;
+    // Waits until the window is on the screen as a user first sees it: mapped, its appearance
+    // handled by the program, and under a window manager managed in the normal state once the
+    // window manager has handled everything the program asked of it.
+    bool ShownToTheUser(QWidget* Window, const XServerInput& Input) const;
     // What a taskbar asks of the window manager: minimise the window, or activate it (which
     // brings a minimised one back).
     void RequestIconify(std::uint32_t Window) const;

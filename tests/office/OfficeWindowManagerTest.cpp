@@ -18,7 +18,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
-#include <QtGui/QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,13 +30,6 @@ class OfficeWindowManager : public RibbonFixture {
 protected:
     bool OnScreen(QWidget* Window) const {
         return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
-    }
-    // On the screen as a user first sees it: the program has handled its appearance (and
-    // painted it), and the window manager whatever the program asked of it on the way.
-    bool BeforeTheUser(QWidget* Window) const {
-        return OnScreen(Window) &&
-               server.ProcessEventsUntil([&] { return Window->windowHandle()->isExposed(); }) &&
-               view.SyncWithWindowManager(server);
     }
     // The user clicks a window of another program.
     void TurnToAnotherProgram() {
@@ -123,12 +115,12 @@ TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackW
     QV_REQUIRE_WINDOW_MANAGER(view);
     const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
     UiInput::ShowForm(form.get());
-    ASSERT_TRUE(BeforeTheUser(form->Widget()));
+    ASSERT_TRUE(view.ShownToTheUser(form->Widget(), server));
     AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
     toolBar->MakeFloating(600, 100, true);
     TCustomForm* const window = toolBar->FloatingWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(BeforeTheUser(window->Widget()));
+    ASSERT_TRUE(view.ShownToTheUser(window->Widget(), server));
     const XWindowView::Facts facts = view.Read(window->Widget());
     EXPECT_EQ(facts.transientFor, std::uint32_t(form->Widget()->winId()));
     EXPECT_TRUE(facts.HasType("_NET_WM_WINDOW_TYPE_UTILITY")) << "not a tool window";
@@ -166,7 +158,7 @@ TEST_F(OfficeWindowManager, TheRibbonsMinimiseButtonAndARestoreByTheWindowManage
     QV_REQUIRE_WINDOW_MANAGER(view);
     TForm* const form = CreateRibbonDemo(app_.get());
     UiInput::ShowForm(form);
-    ASSERT_TRUE(BeforeTheUser(form->Widget()));
+    ASSERT_TRUE(view.ShownToTheUser(form->Widget(), server));
     AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form);
     TAdvGlowButton* const minimize = pager->CaptionMinButton();
     ASSERT_NE(minimize, nullptr);

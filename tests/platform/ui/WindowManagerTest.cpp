@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNormalState = 1;
-
 class TDropDownForm : public TCustomForm {
 public:
     explicit TDropDownForm(TComponent* AOwner) : TCustomForm(AOwner, 0) { SetBorderStyle(bsNone); }
@@ -48,24 +46,11 @@ protected:
 
 class WindowManagerTest : public ::testing::Test {
 protected:
-    // The window is on the screen, the program has handled its appearance, and the window
-    // manager (when there is one) manages it once it has handled everything the program asked
-    // of it.
-    bool ShownAndManaged(QWidget* Window) const {
-        const auto onScreen = [&] {
-            const XWindowView::Facts facts = view.Read(Window);
-            return facts.viewable && Window->windowHandle()->isExposed() &&
-                   (!view.WindowManagerRunning() || facts.wmState == kNormalState);
-        };
-        return server.ProcessEventsUntil(onScreen) && view.SyncWithWindowManager(server) &&
-               onScreen();
-    }
-
     // Places the form, shows it as the program does and waits until it is on the screen.
     bool Shown(TCustomForm& Form, int Left, int Top, int Width, int Height) const {
         Form.SetBounds(Left, Top, Width, Height);
         UiInput::ShowForm(&Form);
-        return ShownAndManaged(Form.Widget());
+        return view.ShownToTheUser(Form.Widget(), server);
     }
 
     const XServerInput server;
@@ -100,7 +85,8 @@ TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenWhereTheProgramHas
             form.Show();
             // As a program does: back to its event loop at once.
             server.ProcessEventsUntil([&] { return form.Widget()->windowHandle()->isExposed(); });
-            ASSERT_TRUE(ShownAndManaged(form.Widget())) << c.name << ", start " << start + 1;
+            ASSERT_TRUE(view.ShownToTheUser(form.Widget(), server))
+                << c.name << ", start " << start + 1;
             // The program knows where the window is: the points it maps to the screen are
             // where the server has them.
             const auto onServer = [&] { return view.Read(form.Widget()).screenPosition; };
@@ -138,7 +124,7 @@ TEST_F(WindowManagerTest, WindowsTellWhichFormTheyBelongToAndWhatKindTheyAre) {
     };
     for (const Case& c : cases) {
         c.window->Show();
-        ASSERT_TRUE(ShownAndManaged(c.window->Widget())) << c.name;
+        ASSERT_TRUE(view.ShownToTheUser(c.window->Widget(), server)) << c.name;
         const XWindowView::Facts facts = view.Read(c.window->Widget());
         EXPECT_EQ(facts.transientFor, formWindow) << c.name;
         ASSERT_FALSE(facts.types.empty()) << c.name;
@@ -156,7 +142,7 @@ TEST_F(WindowManagerTest, AModalDialogBelongsToTheFormItWasShownOver) {
     dialog.SetBounds(200, 200, 200, 120);
     XWindowView::Facts facts;
     const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm& modal) {
-        if (ShownAndManaged(modal.Widget())) {
+        if (view.ShownToTheUser(modal.Widget(), server)) {
             facts = view.Read(modal.Widget());
         }
         modal.SetModalResult(mrOk);
@@ -190,7 +176,7 @@ TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
         form.SetBorderIcons(c.icons);
         form.SetBounds(100, 100, 320, 240);
         UiInput::ShowForm(&form);
-        ASSERT_TRUE(ShownAndManaged(form.Widget())) << c.name;
+        ASSERT_TRUE(view.ShownToTheUser(form.Widget(), server)) << c.name;
         // A size set by the program after the show is the fixed size from then on.
         form.SetBounds(100, 100, 340, 250);
         ASSERT_TRUE(view.SyncWithWindowManager(server));
@@ -239,7 +225,7 @@ TEST_F(WindowManagerTest, AFormMinimisedByTheWindowManagerTakesItsPopupsAlong) {
     dropDown->SetParent(&form);
     dropDown->SetBounds(150, 150, 120, 80);
     dropDown->Show();
-    ASSERT_TRUE(ShownAndManaged(dropDown->Widget()));
+    ASSERT_TRUE(view.ShownToTheUser(dropDown->Widget(), server));
 
     view.RequestIconify(std::uint32_t(form.Widget()->winId()));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return form.WindowState() == wsMinimized; }))
@@ -261,8 +247,8 @@ TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgr
     second->SetBounds(450, 100, 300, 200);
     UiInput::ShowForm(mainForm);
     UiInput::ShowForm(second);
-    ASSERT_TRUE(ShownAndManaged(mainForm->Widget()));
-    ASSERT_TRUE(ShownAndManaged(second->Widget()));
+    ASSERT_TRUE(view.ShownToTheUser(mainForm->Widget(), server));
+    ASSERT_TRUE(view.ShownToTheUser(second->Widget(), server));
 
     application.Minimize();  // as the ribbon's own minimise button does
     const auto iconic = [&](TForm* form) {
@@ -279,8 +265,9 @@ TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgr
         return second->WindowState() == wsNormal && mainForm->WindowState() == wsNormal;
     })) << "second "
         << second->WindowState() << ", main " << mainForm->WindowState();
-    EXPECT_TRUE(ShownAndManaged(mainForm->Widget())) << "the main form stayed minimised";
-    EXPECT_TRUE(ShownAndManaged(second->Widget()));
+    EXPECT_TRUE(view.ShownToTheUser(mainForm->Widget(), server))
+        << "the main form stayed minimised";
+    EXPECT_TRUE(view.ShownToTheUser(second->Widget(), server));
 }
 
 }  // namespace
