@@ -192,6 +192,16 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
             }
             TToolBarPopupForm::WndProc(Message);
             return;
+        case CM_DIALOGKEY:
+            if (Message.WParam == VK_ESCAPE && Visible()) {
+                // Escape closes this drop-down alone: the one it was opened from takes the
+                // activation back.
+                Hide();
+                Message.Result = 1;
+                return;
+            }
+            TToolBarPopupForm::WndProc(Message);
+            return;
         case WM_NCHITTEST: {
             const TWMMouse mouse(Message);
             const TPoint at = ScreenToClient(TPoint(mouse.XPos(), mouse.YPos()));

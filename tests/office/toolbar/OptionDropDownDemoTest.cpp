@@ -120,4 +120,29 @@ TEST_F(OptionDropDownDemo, TheWindowSystemsLateWordOnTheWindowsItOpenedFromKeeps
     EXPECT_FALSE(dropDown->Visible());
 }
 
+// Escape closes the innermost drop-down alone, and the one it was opened from has the
+// activation again; Escape there closes that one.
+TEST_F(OptionDropDownDemo, EscapeClosesTheInnermostDropDown) {
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    ASSERT_NE(list, nullptr);
+    TCustomForm* const items = GetParentForm(list);
+    AdvToolBar::TATBPopupWindow* const checkList =
+        toolBar->OptionWindowPanel()->AddAndRemovePopup();
+    AdvToolBar::TOptionSelectorWindow* const dropDown = toolBar->OptionWindow();
+
+    UiInput::PressKey(list, VK_ESCAPE);
+    EXPECT_FALSE(items->Visible());
+    EXPECT_TRUE(checkList->Visible());
+    EXPECT_TRUE(checkList->Active());
+
+    UiInput::PressKey(checkList->PopupPanel(), VK_ESCAPE);
+    EXPECT_FALSE(checkList->Visible());
+    EXPECT_TRUE(dropDown->Visible());
+    EXPECT_TRUE(dropDown->Active());
+
+    UiInput::PressKey(toolBar->OptionWindowPanel(), VK_ESCAPE);
+    EXPECT_FALSE(dropDown->Visible());
+    EXPECT_TRUE(form->Active());
+}
+
 }  // namespace
