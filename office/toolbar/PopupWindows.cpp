@@ -2,6 +2,7 @@
 
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/OptionSelector.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
@@ -11,7 +12,6 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -45,6 +45,8 @@ namespace {
 
 // The corner a drag sizes the form from.
 constexpr int kSizeGripExtent = 10;
+// How long a drop-down waits for the window system's late word on itself.
+constexpr std::uint64_t kLateWordWaitMs = 500;
 
 // Hears the window system activate a window (its Qt activation events).
 class WindowActivationReports final : public QObject {
@@ -110,35 +112,13 @@ void TSelfHidingPopupForm::Activated() {
 
 void TSelfHidingPopupForm::CreateWnd() {
     TToolBarPopupForm::CreateWnd();
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, Widget(),
-                     [this](const QWindow* Window) {
-                         if (Window != nullptr && Window == Widget()->windowHandle()) {
+    QWidget* const window = Widget();
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window,
+                     [this, window](const QWindow* Window) {
+                         if (Window != nullptr && Window == window->windowHandle()) {
                              activatedBySystem_ = true;
                          }
                      });
-}
-
-std::vector<TWinControl*> TSelfHidingPopupForm::Openers() const {
-    std::vector<TWinControl*> openers;
-    const auto add = [&](TWinControl* Window) {
-        if (Window != nullptr && Window != this &&
-            std::find(openers.begin(), openers.end(), Window) == openers.end()) {
-            openers.push_back(Window);
-            return true;
-        }
-        return false;
-    };
-    TCustomForm* owner = WindowOwner();
-    while (add(owner)) {
-        owner = owner->WindowOwner();
-    }
-    add(GetRootOwnerWindow());
-    return openers;
-}
-
-bool TSelfHidingPopupForm::IsOpener(const TWinControl* Window) const {
-    const std::vector<TWinControl*> openers = Openers();
-    return Window != nullptr && std::find(openers.begin(), openers.end(), Window) != openers.end();
 }
 
 void TSelfHidingPopupForm::DoShow() {
@@ -147,7 +127,7 @@ void TSelfHidingPopupForm::DoShow() {
     delete openerReports_;
     openerReports_ = new WindowActivationReports(
         Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
-    for (TWinControl* const opener : Openers()) {
+    for (TCustomForm* opener = OpenerForm(); opener != nullptr; opener = opener->OpenerForm()) {
         if (opener->HandleAllocated()) {
             opener->Widget()->installEventFilter(openerReports_);
         }
@@ -156,11 +136,20 @@ void TSelfHidingPopupForm::DoShow() {
 }
 
 void TSelfHidingPopupForm::HideTimerTick() {
-    if (!activatedBySystem_ && openerReported_ && IsOpener(Screen->ActiveForm())) {
+    const TCustomForm* const active = Screen->ActiveForm();
+    if (!activatedBySystem_ && openerReported_ && active != nullptr && OpenedFrom(*active)) {
         // The window system's report of a window the form was opened from came before its word
-        // on the form itself: the form waits for that word, or for another window to take over.
-        return;
+        // on the form itself: the form waits for that word, or for another window to take over,
+        // but not for ever (the user may have clicked that window itself meanwhile).
+        const std::uint64_t now = GetTickCount();
+        if (!waitingSince_) {
+            waitingSince_ = now;
+        }
+        if (now - *waitingSince_ < kLateWordWaitMs) {
+            return;
+        }
     }
+    waitingSince_.reset();
     if (HasFocusOnTheServer(Widget()).value_or(false)) {
         // The window system still has the form active: the deactivation was one of its older
         // reports catching up (it can report a row of activations twice over).
@@ -175,6 +164,7 @@ void TSelfHidingPopupForm::HideTimerTick() {
 void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_ACTIVATE:
+            waitingSince_.reset();
             if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
                 // Activated again before the tick (activation changes can arrive out of
                 // order): the popup stays.

@@ -8,8 +8,9 @@
 
 #include <QtCore/QPointer>
 
+#include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class TAdvGlowButton;
 class TCanvas;
@@ -114,10 +115,6 @@ protected:
 
 private:
     void HideTimerTick();
-    // The windows the form was opened from, nearest first: the popups it was opened through
-    // and the window at the root.
-    std::vector<TWinControl*> Openers() const;
-    bool IsOpener(const TWinControl* Window) const;
 
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
@@ -129,6 +126,8 @@ private:
     // never hides the form.
     bool activatedBySystem_ = false;
     bool openerReported_ = false;
+    // When the hide tick began to wait for that word.
+    std::optional<std::uint64_t> waitingSince_;
     QPointer<QObject> openerReports_;  // owned by the form's window
 };
 

@@ -14,17 +14,16 @@ TComponent* OpenerOf(const TComponent* Component) {
     return Component->Owner();
 }
 
-bool OpenedFrom(const TCustomForm& Popup, const TCustomForm& Form) {
-    for (const TComponent* opener = OpenerOf(&Popup); opener != nullptr;
-         opener = OpenerOf(opener)) {
+}  // namespace
+
+bool TCustomForm::OpenedFrom(const TCustomForm& Form) const {
+    for (const TComponent* opener = OpenerOf(this); opener != nullptr; opener = OpenerOf(opener)) {
         if (opener == &Form) {
             return true;
         }
     }
     return false;
 }
-
-}  // namespace
 
 TCustomForm* TCustomForm::OpenerForm() const {
     for (TComponent* opener = OpenerOf(this); opener != nullptr; opener = OpenerOf(opener)) {
@@ -42,7 +41,7 @@ void TCustomForm::HidePopupsOpenedHere() {
         for (int i = 0; i < Screen->FormCount() && !hid; ++i) {
             TCustomForm* const form = Screen->Forms(i);
             if (form != this && form->HidesWithOpener() && form->Visible() &&
-                !form->HasState(csDestroying) && OpenedFrom(*form, *this)) {
+                !form->HasState(csDestroying) && form->OpenedFrom(*this)) {
                 form->Hide();  // and its own popups with it
                 hid = true;
             }

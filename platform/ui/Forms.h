@@ -163,6 +163,8 @@ public:
     virtual bool HidesWithOpener() const { return false; }
     // The nearest form up the parents (a control's) and owners; nullptr for none.
     TCustomForm* OpenerForm() const;
+    // Whether Form is one this form was opened from, however far up the chain.
+    bool OpenedFrom(const TCustomForm& Form) const;
     // The window system activated the form's window: the form becomes the active one, unless
     // it was shown without activation and nothing activated it since (then the activation
     // goes back to the active form).

@@ -250,6 +250,23 @@ TEST_F(OptionSelectorPanel, ActivationChangesOfItsOwnOpeningNeverHideTheForm) {
     }
 }
 
+// The window system's word on the drop-down never comes (the user clicked the form it was
+// opened from first): the drop-down waits half a second for it, no longer.
+TEST_F(OptionSelectorPanel, TheWaitForTheWindowSystemsWordEnds) {
+    FakeClock clock;
+    Entries(true, false);
+    panel->ArrangeControls();
+    window->SetWindowSize();
+    UiInput::ShowForm(form_.get());
+    window->Show();
+    QEvent reported(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form_->Widget(), &reported);
+    clock.Advance(400);
+    EXPECT_TRUE(window->Visible()) << "it waits for the word";
+    clock.Advance(200);
+    EXPECT_FALSE(window->Visible());
+}
+
 TEST_F(OptionSelectorPanel, FormWithoutPanelOnlyHides) {
     FakeClock clock;
     auto* const bare = new AdvToolBar::TOptionSelectorWindow(form_.get());
