@@ -429,10 +429,13 @@ std::int64_t IniDocument::OffsetOf(std::size_t line) const {
 
 std::optional<IniDocument::Change> IniDocument::TakeChange() {
     std::optional<Change> change;
+    if (!changedFrom_) {
+        return change;  // an edit that changed nothing writes nothing
+    }
     if (!imageIsSource_) {
         change = Change{0, Image(), true};
         imageIsSource_ = true;
-    } else if (changedFrom_) {
+    } else {
         const std::size_t end = resized_ ? lines_.size() : changedTo_;
         change = Change{OffsetOf(*changedFrom_), String(), resized_};
         for (std::size_t i = *changedFrom_; i < end; ++i) {

@@ -245,7 +245,8 @@ void TIniFile::UpdateFile() {
         } else if (::fdatasync(file.Handle()) != 0) {
             RaiseWriteError();
         }
-    } catch (const EStreamError&) {
+    } catch (const Exception&) {
+        loadedStamp_.reset();  // compacted or not, the next access reads what the file holds
         RaiseWriteError();
     }
     Writes().Count(path_);
@@ -266,7 +267,14 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
         Section.contains(u']') || Ident.contains(u'=') || Trim(Ident).isEmpty()) {
         RaiseWriteError();
     }
-    Write([&](IniDocument& doc) { doc.SetValue(Section, Ident, Value); });
+    // The document holds what the file will: characters the code page lacks become what it
+    // writes for them, so each line's length in the document is its length in bytes.
+    const auto asWritten = [](const String& Text) {
+        return DecodeWindows1252(EncodeWindows1252(Text));
+    };
+    Write([&](IniDocument& doc) {
+        doc.SetValue(asWritten(Section), asWritten(Ident), asWritten(Value));
+    });
 }
 
 void TIniFile::ReadSection(const String& Section, TStrings& Strings) const {

@@ -179,6 +179,39 @@ TEST(IniFileWrites, AWriteChangingEveryByteReplacesTheFileWhole) {
     EXPECT_EQ(TempFolder::Bytes(path), "[Ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=/dev/ttyUSB1\r\n");
 }
 
+// Characters the code page lacks are written as '?', one byte even where the text holds two
+// units: the writes after such a value still land on their own lines.
+TEST(IniFileWrites, ValuesWithCharactersTheCodePageLacksLeaveTheNextWritesWhole) {
+    TempFolder dir;
+    const String path = dir.Path("names.ini");
+    TempFolder::Put(path, "[s]\r\na=1\r\nb=2\r\n");
+    {
+        TIniFile ini(path);
+        ini.WriteString("s", "a", QString::fromUtf8("x\xF0\x9F\x98\x80y"));  // beyond 16 bits
+        ini.WriteString("s", "b", "3");
+        EXPECT_EQ(ini.ReadString("s", "a", ""), "x?y") << "the value as the file holds it";
+        const TIniFile reader(path);
+        EXPECT_EQ(reader.ReadString("s", "a", ""), "x?y");
+        EXPECT_EQ(reader.ReadString("s", "b", ""), "3");
+    }
+    EXPECT_EQ(TempFolder::Bytes(path), "[s]\r\na=x?y\r\nb=3\r\n");
+}
+
+// Deleting what is not there, or writing a value that is already there, leaves the file alone,
+// whatever its line ends, and works where the folder cannot be written.
+TEST(IniFileWrites, AnEditThatChangesNothingLeavesTheFileAlone) {
+    TempFolder dir;
+    const String path = dir.Path("ports.ini");
+    TempFolder::Put(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
+    const ino_t before = InodeOf(path);
+    TIniFile ini(path);
+    ini.DeleteKey("Ports", "COM9");
+    ini.EraseSection("Absent");
+    ini.WriteString("Ports", "COM1", "/dev/ttyUSB0");
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_EQ(TempFolder::Bytes(path), "[Ports]\nCOM1=/dev/ttyUSB0\n");
+}
+
 void SetModified(const String& Path, std::int64_t Seconds) {
     const timespec times[2] = {{Seconds, 0}, {Seconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), times, 0), 0);
