@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <string_view>
@@ -57,10 +58,18 @@ std::size_t DigestOf(const AnsiString& Bytes) {
 // while the object lives; not open when it cannot be (a missing file among others).
 class LockedFile {
 public:
-    explicit LockedFile(const QByteArray& NativePath)
-        : handle_(::open(NativePath.constData(), O_RDWR | O_CLOEXEC)) {
-        if (handle_ >= 0 && ::flock(handle_, LOCK_EX) != 0) {
-            Close();
+    explicit LockedFile(const QByteArray& NativePath) {
+        // Another writer may replace the file while this one waits for the lock: the lock on
+        // the old file guards nothing, so the file the path names now is opened again.
+        constexpr int kAttempts = 100;
+        for (int attempt = 0; attempt < kAttempts && handle_ < 0; ++attempt) {
+            handle_ = ::open(NativePath.constData(), O_RDWR | O_CLOEXEC);
+            if (handle_ < 0) {
+                return;
+            }
+            if (::flock(handle_, LOCK_EX) != 0 || !NamedBy(NativePath)) {
+                Close();
+            }
         }
     }
     ~LockedFile() { Close(); }
@@ -71,6 +80,13 @@ public:
     int Handle() const { return handle_; }
 
 private:
+    bool NamedBy(const QByteArray& NativePath) const {
+        struct stat locked {};
+        struct stat named {};
+        return ::fstat(handle_, &locked) == 0 && ::stat(NativePath.constData(), &named) == 0 &&
+               locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+    }
+
     void Close() {
         if (handle_ >= 0) {
             ::close(handle_);  // which unlocks it
@@ -78,7 +94,7 @@ private:
         }
     }
 
-    int handle_;
+    int handle_ = -1;
 };
 
 bool WriteAll(int Handle, const AnsiString& Bytes, std::int64_t Offset) {
