@@ -23,7 +23,8 @@ bool IsToolStyle(TFormBorderStyle Style) {
 // The top-level form a form in an MDI frame stands for.
 TCustomForm* TopLevelFormOf(TCustomForm* Form) {
     while (Form != nullptr && Form->FormStyle() == fsMDIChild) {
-        Form = dynamic_cast<TCustomForm*>(Form->Owner());
+        // Whoever owns the child, it stands in its frame's client window.
+        Form = Form->Parent() != nullptr ? GetParentForm(Form->Parent()) : nullptr;
     }
     return Form;
 }
@@ -138,7 +139,8 @@ void TCustomForm::ApplySizeHints(QWidget* Window) {
     if (formStyle_ == fsMDIChild) {
         return;
     }
-    if (FixedSize() && windowState_ == wsNormal) {
+    if (FixedSize() && windowState_ != wsMaximized) {
+        // Minimised too: the window manager brings it back at its one size.
         const TRect widget = WidgetRect();
         Window->setMinimumSize(widget.Width(), widget.Height());
         Window->setMaximumSize(widget.Width(), widget.Height());
@@ -179,6 +181,7 @@ void TCustomForm::WindowStateChanged() {
         return;  // the program's own change, or nothing of ours
     }
     const TWindowState before = std::exchange(windowState_, now);
+    ApplySizeHints(Widget());
     StateChanged();
     if (before == wsMinimized && Application != nullptr) {
         // One window brought back is the program brought back.

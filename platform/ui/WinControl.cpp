@@ -480,7 +480,9 @@ void TWinControl::DestroyWnd() {
     if (host->Dispatching()) {
         // Freed by its own event (a key tip closed by a press on it): the widget goes once Qt
         // has done with the event, which it still reads.
+        // Out of its parent's widget first: a parent freed with it would take it at once.
         host->Widget()->hide();
+        host->Widget()->setParent(nullptr);
         host->Widget()->deleteLater();
         return;
     }

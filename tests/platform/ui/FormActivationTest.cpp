@@ -312,4 +312,23 @@ TEST_F(ApplicationMinimizeTest, MinimizeTakesEveryShownFormAndRestoreBringsThemB
     EXPECT_EQ(second->WindowState(), wsNormal);
 }
 
+// A dialog minimised with the program and brought back by the window manager keeps its one size.
+TEST_F(ApplicationMinimizeTest, AFixedFormBroughtBackByTheWindowManagerKeepsItsSize) {
+    TForm* dialog = nullptr;
+    app_->CreateForm(dialog);
+    dialog->SetBorderStyle(bsDialog);
+    dialog->SetBounds(100, 100, 300, 200);
+    UiInput::ShowForm(dialog);
+    const QSize size = dialog->Widget()->size();
+
+    app_->Minimize();
+    UiInput::ProcessEvents();
+    ASSERT_EQ(dialog->WindowState(), wsMinimized);
+    dialog->Widget()->setWindowState(Qt::WindowNoState);  // as the window manager's restore
+    UiInput::ProcessEvents();
+    ASSERT_EQ(dialog->WindowState(), wsNormal);
+    EXPECT_EQ(dialog->Widget()->minimumSize(), size);
+    EXPECT_EQ(dialog->Widget()->maximumSize(), size);
+}
+
 }  // namespace
