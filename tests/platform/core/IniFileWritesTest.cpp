@@ -165,18 +165,39 @@ ino_t InodeOf(const String& Path) {
     return ::stat(QFile::encodeName(Path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-// A write that changes every byte of the file, as the first one to a file with LF line ends
-// does, replaces the file whole rather than overwriting it, so that a failure half way leaves
-// the old file.
-TEST(IniFileWrites, AWriteChangingEveryByteReplacesTheFileWhole) {
-    TempFolder dir;
-    const String path = dir.Path("ports.ini");
-    TempFolder::Put(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
-    const ino_t before = InodeOf(path);
-    TIniFile ini(path);
-    ini.WriteString("Ports", "COM2", "/dev/ttyUSB1");
-    EXPECT_NE(InodeOf(path), before);
-    EXPECT_EQ(TempFolder::Bytes(path), "[Ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=/dev/ttyUSB1\r\n");
+// A file with LF line ends: a write changes every byte of it (the line ends become CRLF), so
+// it replaces the file whole rather than overwriting it, and a failure half way leaves the old
+// file; an edit that changes nothing (deleting what is not there, writing a value that is
+// already there) leaves the file alone.
+TEST(IniFileWrites, AFileWithOtherLineEndsIsReplacedWholeByAChangeAndLeftAloneByNone) {
+    struct Case {
+        const char* what;
+        std::function<void(TIniFile&)> edit;
+        bool replaced;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"a new value", [](TIniFile& ini) { ini.WriteString("Ports", "COM2", "/dev/ttyUSB1"); },
+         true, "[Ports]\r\nCOM1=/dev/ttyUSB0\r\nCOM2=/dev/ttyUSB1\r\n"},
+        {"nothing changed",
+         [](TIniFile& ini) {
+             ini.DeleteKey("Ports", "COM9");
+             ini.EraseSection("Absent");
+             ini.WriteString("Ports", "COM1", "/dev/ttyUSB0");
+         },
+         false, "[Ports]\nCOM1=/dev/ttyUSB0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const String path = dir.Path("ports.ini");
+        TempFolder::Put(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
+        const ino_t before = InodeOf(path);
+        TIniFile ini(path);
+        c.edit(ini);
+        EXPECT_EQ(InodeOf(path) != before, c.replaced);
+        EXPECT_EQ(TempFolder::Bytes(path), c.bytes);
+    }
 }
 
 // Characters the code page lacks are written as '?', one byte even where the text holds two
@@ -195,21 +216,6 @@ TEST(IniFileWrites, ValuesWithCharactersTheCodePageLacksLeaveTheNextWritesWhole)
         EXPECT_EQ(reader.ReadString("s", "b", ""), "3");
     }
     EXPECT_EQ(TempFolder::Bytes(path), "[s]\r\na=x?y\r\nb=3\r\n");
-}
-
-// Deleting what is not there, or writing a value that is already there, leaves the file alone,
-// whatever its line ends, and works where the folder cannot be written.
-TEST(IniFileWrites, AnEditThatChangesNothingLeavesTheFileAlone) {
-    TempFolder dir;
-    const String path = dir.Path("ports.ini");
-    TempFolder::Put(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
-    const ino_t before = InodeOf(path);
-    TIniFile ini(path);
-    ini.DeleteKey("Ports", "COM9");
-    ini.EraseSection("Absent");
-    ini.WriteString("Ports", "COM1", "/dev/ttyUSB0");
-    EXPECT_EQ(InodeOf(path), before);
-    EXPECT_EQ(TempFolder::Bytes(path), "[Ports]\nCOM1=/dev/ttyUSB0\n");
 }
 
 void SetModified(const String& Path, std::int64_t Seconds) {
