@@ -4,6 +4,7 @@
 // the only caption its window has.
 #include "office/glow/AdvGlowButton.h"
 #include "office/ribbon/AdvToolBarPager.h"
+#include "office/ribbon/MinimizedRibbonWindow.h"
 #include "office/ribbon/PageCaption.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
@@ -142,10 +143,13 @@ TEST_F(OfficeWindowManager, TheFloatingRibbonPageGoesWhenTheUserTurnsToAnotherPr
     const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
     UiInput::ShowForm(form.get());
     ASSERT_TRUE(OnScreen(form->Widget()));
+    // The user opens the page in a form that has the focus, and sees it before turning away.
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
     AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
     pager->Collaps();
     pager->ShowFloatingRibbon();
     ASSERT_TRUE(pager->IsFloatingRibbonShowing());
+    ASSERT_TRUE(OnScreen(pager->MinimizedRibbonWindow()->Widget()));
 
     TurnToAnotherProgram();
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return !pager->IsFloatingRibbonShowing(); }))
