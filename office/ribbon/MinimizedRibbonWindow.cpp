@@ -38,7 +38,8 @@ TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner)
 TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner, int Dummy)
     : TCustomForm(AOwner, Dummy),
       formOwner_(AOwner),
-      hideTimer_(std::make_unique<TTimer>(nullptr)) {
+      hideTimer_(std::make_unique<TTimer>(nullptr)),
+      activationWords_(*this) {
     hideTimer_->SetInterval(1);
     hideTimer_->SetEnabled(false);
     hideTimer_->OnTimer = [this](TObject*) { HideTimerTick(); };
@@ -73,6 +74,12 @@ void TMinimizedRibbonWindow::CreateWnd() {
     if (HasDropShadows()) {
         SetClassLongPtr(Handle(), GCL_STYLE, GetClassLongPtr(Handle(), GCL_STYLE) | CS_DROPSHADOW);
     }
+    activationWords_.WindowMade();
+}
+
+void TMinimizedRibbonWindow::DoShow() {
+    activationWords_.Shown();
+    TCustomForm::DoShow();
 }
 
 void TMinimizedRibbonWindow::PaintWindow(HDC DC) {
@@ -88,11 +95,21 @@ void TMinimizedRibbonWindow::PaintWindow(HDC DC) {
 
 void TMinimizedRibbonWindow::WndProc(TMessage& Message) {
     TCustomForm::WndProc(Message);
-    if (Message.Msg == WM_ACTIVATE && Visible()) {
+    if (Message.Msg == WM_ACTIVATE) {
+        activationWords_.ActivationChanged();
+        if (!Visible()) {
+            return;
+        }
         if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
             Activated();
         } else {
             Deactivated();
+        }
+    } else if (Message.Msg == WM_ACTIVATEAPP) {
+        // The program lost the activation to another: the page goes, whichever of the
+        // program's windows the window system last reported active.
+        if (Message.WParam == 0 && Visible() && RibbonPopupHidesOnDeactivate()) {
+            hideTimer_->SetEnabled(true);
         }
     } else if (Message.Msg == CM_CONTROLCHANGE && Message.LParam == 0 &&
                reinterpret_cast<TControl*>(Message.WParam) == static_cast<TControl*>(page_)) {
@@ -127,6 +144,16 @@ void TMinimizedRibbonWindow::Deactivated() {
 
 // A refusal keeps the timer running: the hide is asked again on every tick.
 void TMinimizedRibbonWindow::HideTimerTick() {
+    switch (activationWords_.HideTick()) {
+        case TActivationWordWatch::TickVerdict::Wait:
+            return;
+        case TActivationWordWatch::TickVerdict::TakeBack:
+            hideTimer_->SetEnabled(false);
+            WindowActivated();
+            return;
+        case TActivationWordWatch::TickVerdict::Hide:
+            break;
+    }
     bool canHide = true;
     if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
         pager_->OnFloatingRibbonHide(this, canHide);

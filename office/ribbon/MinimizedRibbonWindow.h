@@ -1,8 +1,9 @@
 // The popup that shows the active page of a collapsed ribbon: a borderless top-level window
 // right under the tab strip, holding a copy of the page that borrows the page's toolbars. It
-// hides itself one timer tick after it loses the activation.
+// hides itself one timer tick after it loses the activation, or when the program does.
 #pragma once
 
+#include "office/toolbar/ActivationWordWatch.h"
 #include "office/toolbar/RibbonHosts.h"
 #include "platform/ui/Forms.h"
 
@@ -46,6 +47,7 @@ protected:
     // A top-level popup although its Parent is the pager, with a drop shadow.
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    void DoShow() override;
     // The whole client area in Color.
     void PaintWindow(HDC DC) override;
 
@@ -61,6 +63,7 @@ private:
     bool hideOnDeActivate_ = true;
     bool inHideTick_ = false;
     std::unique_ptr<TTimer> hideTimer_;
+    TActivationWordWatch activationWords_;
     std::unique_ptr<TCanvas> canvas_;
 };
 

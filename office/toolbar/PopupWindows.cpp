@@ -2,18 +2,7 @@
 
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/OptionSelector.h"
-#include "platform/core/Clock.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
-
-#include <QtCore/QEvent>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QWindow>
-#include <QtWidgets/QWidget>
-
-#include <functional>
-#include <utility>
 
 namespace AdvToolBar {
 
@@ -45,31 +34,14 @@ namespace {
 
 // The corner a drag sizes the form from.
 constexpr int kSizeGripExtent = 10;
-// How long a drop-down waits for the window system's late word on itself.
-constexpr std::uint64_t kLateWordWaitMs = 500;
-
-// Hears the window system activate a window (its Qt activation events).
-class WindowActivationReports final : public QObject {
-public:
-    WindowActivationReports(QObject* Parent, std::function<void()> Reported)
-        : QObject(Parent), reported_(std::move(Reported)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::WindowActivate) {
-            reported_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> reported_;
-};
 
 }  // namespace
 
 TSelfHidingPopupForm::TSelfHidingPopupForm(TComponent* AOwner)
-    : TToolBarPopupForm(AOwner), formOwner_(AOwner), hideTimer_(std::make_unique<TTimer>(nullptr)) {
+    : TToolBarPopupForm(AOwner),
+      formOwner_(AOwner),
+      hideTimer_(std::make_unique<TTimer>(nullptr)),
+      activationWords_(*this) {
     hideTimer_->SetInterval(1);
     hideTimer_->SetEnabled(false);
     hideTimer_->OnTimer = [this](TObject*) { HideTimerTick(); };
@@ -112,59 +84,33 @@ void TSelfHidingPopupForm::Activated() {
 
 void TSelfHidingPopupForm::CreateWnd() {
     TToolBarPopupForm::CreateWnd();
-    QWidget* const window = Widget();
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window,
-                     [this, window](const QWindow* Window) {
-                         if (Window != nullptr && Window == window->windowHandle()) {
-                             activatedBySystem_ = true;
-                         }
-                     });
+    activationWords_.WindowMade();
 }
 
 void TSelfHidingPopupForm::DoShow() {
-    activatedBySystem_ = false;
-    openerReported_ = false;
-    delete openerReports_;
-    openerReports_ = new WindowActivationReports(
-        Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
-    for (TCustomForm* opener = OpenerForm(); opener != nullptr; opener = opener->OpenerForm()) {
-        if (opener->HandleAllocated()) {
-            opener->Widget()->installEventFilter(openerReports_);
-        }
-    }
+    activationWords_.Shown();
     TToolBarPopupForm::DoShow();
 }
 
 void TSelfHidingPopupForm::HideTimerTick() {
-    const TCustomForm* const active = Screen->ActiveForm();
-    if (!activatedBySystem_ && openerReported_ && active != nullptr && OpenedFrom(*active)) {
-        // The window system's report of a window the form was opened from came before its word
-        // on the form itself: the form waits for that word, or for another window to take over,
-        // but not for ever (the user may have clicked that window itself meanwhile).
-        const std::uint64_t now = GetTickCount();
-        if (!waitingSince_) {
-            waitingSince_ = now;
-        }
-        if (now - *waitingSince_ < kLateWordWaitMs) {
+    switch (activationWords_.HideTick()) {
+        case TActivationWordWatch::TickVerdict::Wait:
             return;
-        }
+        case TActivationWordWatch::TickVerdict::TakeBack:
+            hideTimer_->SetEnabled(false);
+            WindowActivated();
+            return;
+        case TActivationWordWatch::TickVerdict::Hide:
+            hideTimer_->SetEnabled(false);
+            TimedHide();
+            return;
     }
-    waitingSince_.reset();
-    if (HasFocusOnTheServer(Widget()).value_or(false)) {
-        // The window system still has the form active: the deactivation was one of its older
-        // reports catching up (it can report a row of activations twice over).
-        hideTimer_->SetEnabled(false);
-        WindowActivated();
-        return;
-    }
-    hideTimer_->SetEnabled(false);
-    TimedHide();
 }
 
 void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_ACTIVATE:
-            waitingSince_.reset();
+            activationWords_.ActivationChanged();
             if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
                 // Activated again before the tick (activation changes can arrive out of
                 // order): the popup stays.

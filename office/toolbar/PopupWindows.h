@@ -3,14 +3,11 @@
 // option drop-down. The toolbar tells them apart by class.
 #pragma once
 
+#include "office/toolbar/ActivationWordWatch.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Forms.h"
 
-#include <QtCore/QPointer>
-
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 class TAdvGlowButton;
 class TCanvas;
@@ -119,16 +116,7 @@ private:
     TComponent* formOwner_;
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
-    // Whether the window system has made the form's window the active one since it was shown,
-    // and whether it reported the activation of a window the form was opened from before that:
-    // the stale report of the click that opened the form, or of a popup the program activated
-    // on the way to this one, however late the window system's word on the form comes. It
-    // never hides the form.
-    bool activatedBySystem_ = false;
-    bool openerReported_ = false;
-    // When the hide tick began to wait for that word.
-    std::optional<std::uint64_t> waitingSince_;
-    QPointer<QObject> openerReports_;  // owned by the form's window
+    TActivationWordWatch activationWords_;
 };
 
 // The popup of a compact ribbon toolbar's button: it shows the clone toolbar that holds the

@@ -203,7 +203,9 @@ void RemoveMenuFilterHook() {
         UnhookWindowsHookEx(toolBarMenuFilter.handle);
     }
     // Whether the popup closed for a switch or Esc is read after the removal.
-    toolBarMenuFilter = TMenuFilterState{.keepModal = toolBarMenuFilter.keepModal};
+    const bool keepModal = toolBarMenuFilter.keepModal;
+    toolBarMenuFilter = TMenuFilterState();
+    toolBarMenuFilter.keepModal = keepModal;
 }
 
 bool MenuFilterInstalled() {

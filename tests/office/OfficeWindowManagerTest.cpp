@@ -19,6 +19,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,35 @@ TEST_F(OfficeWindowManager, TheFloatingRibbonPageGoesWhenTheUserTurnsToAnotherPr
     TurnToAnotherProgram();
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return !pager->IsFloatingRibbonShowing(); }))
         << "the page stayed open";
+    pager->Expand();  // the demo keeps its state for the next start
+}
+
+// The user comes back from another program with a click on a tab of the collapsed ribbon: the
+// click activates the form and opens the page, and the window system's word on the form comes
+// after the program activated the page.
+TEST_F(OfficeWindowManager, AClickOnATabOfTheCollapsedRibbonInAnInactiveFormOpensThePage) {
+    QV_REQUIRE_X_SERVER(server);
+    const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
+    UiInput::ShowForm(form.get());
+    ASSERT_TRUE(view.ShownToTheUser(form->Widget(), server));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+    AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
+    pager->Collaps();
+    TurnToAnotherProgram();
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form->Active(); }));
+
+    const TRect tab = pager->GetTabRect(pager->ActivePageIndex());
+    const TPoint at =
+        pager->ClientToScreen(TPoint((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+    server.Click(QPoint(at.X, at.Y));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return pager->IsFloatingRibbonShowing(); }));
+    TCustomForm* const page = pager->MinimizedRibbonWindow();
+    // Until the page goes, or the program has heard the window system's word on it.
+    ASSERT_TRUE(server.ProcessEventsUntil([&] {
+        return !pager->IsFloatingRibbonShowing() ||
+               QGuiApplication::focusWindow() == page->Widget()->windowHandle();
+    }));
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing()) << "the page closed as it opened";
     pager->Expand();  // the demo keeps its state for the next start
 }
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 
 #include <memory>
@@ -200,6 +202,57 @@ TEST_F(FloatingRibbon, ActivatedAgainItStaysAndEscapeClosesIt) {
     UiInput::KeyDown(focused, VK_ESCAPE);
     EXPECT_EQ(hideSenders, std::vector<TObject*>{pager});
     EXPECT_EQ(pager->MinimizedRibbonWindow(), nullptr);
+}
+
+// A click on a tab of an inactive form activates the form and then opens the popup; the
+// window system reports the form's activation after the program activated the popup. That
+// word is old news: the popup waits for the word on itself and stays. The program losing the
+// activation to another still closes it.
+TEST_F(FloatingRibbon, TheWindowSystemsLateWordOnTheFormKeepsIt) {
+    Open();
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form_->Widget(), &activated);
+    clock.Advance(30);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing()) << "closed by the word on the form";
+    UiInput::ProcessEvents();  // the window system's word on the popup
+    clock.Advance(30);
+    ASSERT_TRUE(pager->IsFloatingRibbonShowing());
+    EXPECT_TRUE(Popup()->Active());
+    EXPECT_TRUE(hideSenders.empty());
+
+    TCustomForm::ApplicationActivationChanged(false);
+    clock.Advance(30);
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    TCustomForm::ApplicationActivationChanged(true);
+}
+
+// The window system's word on the popup may never come (the user clicked the form itself
+// meanwhile): the popup waits half a second at most.
+TEST_F(FloatingRibbon, ItWaitsForItsOwnWordNoLongerThanHalfASecond) {
+    Open();
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form_->Widget(), &activated);
+    clock.Advance(400);
+    EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    clock.Advance(200);
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+}
+
+// The user turns to another program while a compact toolbar's popup opened inside is the
+// active window: both go.
+TEST_F(FloatingRibbon, TheProgramLosingTheActivationClosesItUnderACompactPopup) {
+    toolBars[1]->SetCompact(true);
+    Open();
+    toolBars[1]->ShowCompactWindow(toolBars[1]->CompactButton());
+    TCustomForm* const compact = toolBars[1]->CompactWindow();
+    ASSERT_NE(compact, nullptr);
+    clock.Advance(30);
+    ASSERT_TRUE(compact->Active());
+    TCustomForm::ApplicationActivationChanged(false);
+    clock.Advance(30);
+    EXPECT_FALSE(compact->Visible());
+    EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    TCustomForm::ApplicationActivationChanged(true);
 }
 
 TEST_F(FloatingRibbon, AClickInsideKeepsIt) {

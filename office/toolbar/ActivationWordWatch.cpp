@@ -1,0 +1,85 @@
+#include "office/toolbar/ActivationWordWatch.h"
+
+#include "platform/core/Clock.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocus.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// How long a popup waits for the window system's late word on itself.
+constexpr std::uint64_t kLateWordWaitMs = 500;
+
+// Hears the window system activate a window (its Qt activation events).
+class WindowActivationReports final : public QObject {
+public:
+    WindowActivationReports(QObject* Parent, std::function<void()> Reported)
+        : QObject(Parent), reported_(std::move(Reported)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::WindowActivate) {
+            reported_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> reported_;
+};
+
+}  // namespace
+
+void TActivationWordWatch::WindowMade() {
+    QWidget* const window = popup_.Widget();
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window,
+                     [this, window](const QWindow* Window) {
+                         if (Window != nullptr && Window == window->windowHandle()) {
+                             activatedBySystem_ = true;
+                         }
+                     });
+}
+
+void TActivationWordWatch::Shown() {
+    activatedBySystem_ = false;
+    openerReported_ = false;
+    waitingSince_.reset();
+    delete openerReports_;
+    openerReports_ = new WindowActivationReports(
+        popup_.Widget(), [this] { openerReported_ = openerReported_ || !activatedBySystem_; });
+    for (TCustomForm* opener = popup_.OpenerForm(); opener != nullptr;
+         opener = opener->OpenerForm()) {
+        if (opener->HandleAllocated()) {
+            opener->Widget()->installEventFilter(openerReports_);
+        }
+    }
+}
+
+TActivationWordWatch::TickVerdict TActivationWordWatch::HideTick() {
+    const TCustomForm* const active = Screen->ActiveForm();
+    if (!activatedBySystem_ && openerReported_ && active != nullptr && popup_.OpenedFrom(*active)) {
+        // The window system's report of a window the popup was opened from came before its
+        // word on the popup itself: the popup waits for that word, or for another window to
+        // take over, but not for ever (the user may have clicked that window itself meanwhile).
+        const std::uint64_t now = GetTickCount();
+        if (!waitingSince_) {
+            waitingSince_ = now;
+        }
+        if (now - *waitingSince_ < kLateWordWaitMs) {
+            return TickVerdict::Wait;
+        }
+    }
+    waitingSince_.reset();
+    // The window system can report a row of activations twice over: a deactivation while it
+    // still has the popup active is one of its older reports catching up.
+    return HasFocusOnTheServer(popup_.Widget()).value_or(false) ? TickVerdict::TakeBack
+                                                                : TickVerdict::Hide;
+}
