@@ -1,6 +1,7 @@
 #include "platform/ui/WindowManagerPlacement.h"
 
-#include <QtGui/qguiapplication_platform.h>
+#include "platform/ui/ProgramXConnection.h"
+
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtGui/QGuiApplication>
 
@@ -81,12 +82,12 @@ void WatchTopLevelPlacement() {
     if (application == nullptr || application == watched) {
         return;
     }
-    const auto* const x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
         return;
     }
     std::vector<xcb_window_t> roots;
-    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(x11->connection()));
+    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
          screen.rem > 0; xcb_screen_next(&screen)) {
         roots.push_back(screen.data->root);
     }

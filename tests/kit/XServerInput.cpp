@@ -1,5 +1,6 @@
 #include "tests/kit/XServerInput.h"
 
+#include "platform/ui/ProgramXConnection.h"
 #include "platform/ui/ServerFocus.h"
 
 #include <QtGui/qguiapplication_platform.h>
@@ -54,10 +55,8 @@ std::optional<std::string> XServerInput::Missing() const {
 }
 
 void XServerInput::CatchUp() {
-    const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && x11->connection() != nullptr) {
+    if (xcb_connection_t* const connection = ProgramXConnection()) {
         // The events come before the reply on Qt's own connection.
-        xcb_connection_t* const connection = x11->connection();
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
     QCoreApplication::processEvents();
