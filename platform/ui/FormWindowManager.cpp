@@ -6,13 +6,13 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TopLevelHints.h"
+#include "platform/ui/WindowBroadcast.h"
 #include "platform/ui/WindowPos.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -195,20 +195,7 @@ void TCustomForm::ApplicationActivationChanged(bool Active) {
             active->Deactivate();
         }
     }
-    // A handler may free forms: each is told while it is still there.
-    std::vector<TCustomForm*> forms;
-    for (int i = 0; i < Screen->FormCount(); ++i) {
-        forms.push_back(Screen->Forms(i));
-    }
-    for (TCustomForm* const form : forms) {
-        bool stillThere = false;
-        for (int i = 0; i < Screen->FormCount() && !stillThere; ++i) {
-            stillThere = Screen->Forms(i) == form;
-        }
-        if (stillThere && !form->HasState(csDestroying)) {
-            form->Perform(WM_ACTIVATEAPP, Active ? 1 : 0);
-        }
-    }
+    SendToWindows(WM_ACTIVATEAPP, Active ? 1 : 0, false);
 }
 
 void TCustomForm::WatchProgramActivation() {

@@ -27,7 +27,8 @@ public:
 
     void Send(UINT Msg, WPARAM WParam) {
         for (std::size_t i = 0; i < targets_.size(); ++i) {
-            if (TWinControl* const target = targets_[i]) {
+            if (TWinControl* const target = targets_[i];
+                target != nullptr && !target->HasState(csDestroying)) {
                 target->Perform(Msg, WParam);
             }
         }
