@@ -53,8 +53,9 @@ void TCustomForm::Close() {
     if (action == caNone) {
         return;
     }
-    // As when its window goes, the menus opened from the form end first.
-    OpenMenus::EndHeldBy(this);
+    // As when its window goes, the menus opened from the form end first; a release that
+    // waits for them still comes.
+    OpenMenus::CloseHeldBy(this);
     if (Application != nullptr && Application->MainForm() == this) {
         Application->Terminate();
     } else if (action == caHide) {

@@ -90,9 +90,13 @@ bool AnyOpen() {
     return !OpenMenuTable().open.empty();
 }
 
+void CloseHeldBy(const void* Holder) {
+    EndWhere([Holder](const TOpenMenu& Menu) { return Menu.HeldBy(Holder); });
+}
+
 void EndHeldBy(const void* Holder) {
     std::erase_if(OpenMenuTable().waiting, [Holder](const TWaiting& w) { return w.key == Holder; });
-    EndWhere([Holder](const TOpenMenu& Menu) { return Menu.HeldBy(Holder); });
+    CloseHeldBy(Holder);
 }
 
 void EndAll() {

@@ -40,8 +40,10 @@ private:
 
 // True while a menu loop runs.
 bool AnyOpen();
-// Ends every open menu the holder holds (it closes or goes), and drops what waits for the
-// menus on its behalf.
+// Ends every open menu the holder holds (it closes); what waits for the menus on its behalf
+// still runs once they are gone.
+void CloseHeldBy(const void* Holder);
+// As CloseHeldBy, for a holder that goes: what waits for the menus on its behalf is dropped.
 void EndHeldBy(const void* Holder);
 // Ends every open menu (the program ends).
 void EndAll();

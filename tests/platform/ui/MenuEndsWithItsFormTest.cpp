@@ -92,6 +92,14 @@ TEST(MenuEndsWithItsFormTest, ClosingOrFreeingTheFormOrEndingTheProgramEndsTheMe
          },
          true, false},
         {"the form is freed", [](MenuForm& f) { delete f.form; }, false, false},
+        {"the form, released, then closes to hide",
+         [](MenuForm& f) {
+             f.form->OnClose = [](TObject*, TCloseAction& Action) { Action = caHide; };
+             f.form->Release();
+             UiInput::ProcessEvents();  // the release waits for the menu
+             f.form->Close();
+         },
+         true, false},
         {"the program's main form closes",
          [&](MenuForm&) {
              app = std::make_unique<TApplication>();
