@@ -169,19 +169,14 @@ void TAdvToolBarPager::DrawTwoColorTitle(TCanvas& Canvas, TRect R, const String&
         std::min(width(document + QStringLiteral(" -")) - width(QStringLiteral("-")),
                  std::max(R.Width(), 0));
     TRect drawn;
-    // A box with no room draws nothing: text cut to nothing must not spill past it.
-    if (R.Width() > 0) {
-        DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, document,
-                        *ColoredFont(pc.Font(), pc.TextColorExtended()), true, true, antiAlias_,
-                        true, false, drawn);
-    }
+    DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, document,
+                    *ColoredFont(pc.Font(), pc.TextColorExtended()), true, true, antiAlias_, true,
+                    false, drawn);
     R.Right = right;
     R.Left += nameWidth;
-    if (R.Width() > 0) {
-        DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, rest,
-                        *ColoredFont(pc.Font(), pc.TextColor()), true, true, antiAlias_, true,
-                        false, drawn);
-    }
+    DrawCaptionText(&Canvas, taLeftJustify, kTitleFormat, R, rest,
+                    *ColoredFont(pc.Font(), pc.TextColor()), true, true, antiAlias_, true, false,
+                    drawn);
 }
 
 void TAdvToolBarPager::DrawOffice2013Caption() {

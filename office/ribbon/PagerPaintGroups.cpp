@@ -161,11 +161,6 @@ void TAdvToolBarPager::DrawTabGroup(int Group) {
         tr.Left = x + list->Width() + 3;
         alignment = taLeftJustify;
     }
-    // A band cut down to less than the caption's inset has no room for any text: a box with
-    // no width would still draw its ellipsis, past the band.
-    if (tr.Width() <= 0) {
-        return;
-    }
     TFont font;
     font.Assign(ga->Font());
     font.SetColor(text);

@@ -24,6 +24,12 @@ namespace AdvToolBar {
 
 namespace {
 
+// A box cut down to no width has no room for any text: drawn there, text shortened to nothing
+// would still show its ellipsis, and an unbounded layout would spill past the box.
+bool HasRoom(const TRect& Box) {
+    return Box.Width() > 0;
+}
+
 // Wide enough for any caption on one line.
 constexpr REAL kOneLineWidth = 1000;
 constexpr int kGlassTextBlend = 60;
@@ -180,7 +186,7 @@ void DrawCaptionText(TCanvas* Canvas, TAlignment Alignment, unsigned Format, con
     if (AntiAlias == aaNone || !IsOutlineScreenFont(Canvas)) {
         TextRect = TRect(0, 0, 1000, 100);
         DrawText(Canvas->Handle(), Caption, -1, &TextRect, DT_CALCRECT | DT_SINGLELINE);
-        if (Draw) {
+        if (Draw && HasRoom(R)) {
             TRect target = R;
             DrawText(Canvas->Handle(), Caption, -1, &target, Format);
         }
@@ -204,7 +210,7 @@ void DrawCaptionText(TCanvas* Canvas, TAlignment Alignment, unsigned Format, con
     };
     const TGPRectF box = measure(Caption, Draw && shortens ? oneLine : layout);
     TextRect = RoundedBox(box);
-    if (!Draw) {
+    if (!Draw || !HasRoom(R)) {
         return;
     }
     String text = Caption;

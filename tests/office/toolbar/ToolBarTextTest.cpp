@@ -89,6 +89,26 @@ TEST_F(CaptionTextCanvas, AnEmptyCaptionLeavesTheCanvasAlone) {
     EXPECT_EQ(bitmap.ToImage(), before);
 }
 
+// A box cut down to no width (a narrow band, a title with no room left) draws nothing, on GDI
+// and GDI+ alike, and still answers the caption's size.
+TEST_F(CaptionTextCanvas, ABoxWithNoWidthDrawsNothing) {
+    for (const TAntiAlias antiAlias : {aaNone, aaClearType}) {
+        for (const int width : {0, -6}) {
+            SCOPED_TRACE(testing::Message()
+                         << "anti-alias " << int(antiAlias) << ", width " << width);
+            const QImage before = bitmap.ToImage();
+            ScopedGdipRecorder recorder;
+            TRect textRect;
+            AdvToolBar::DrawCaptionText(Canvas(), taLeftJustify, DT_SINGLELINE | DT_END_ELLIPSIS,
+                                        TRect(40, 10, 40 + width, 30), QStringLiteral("Save"), font,
+                                        true, true, antiAlias, true, false, textRect);
+            EXPECT_GT(textRect.Width(), 0) << "measured";
+            EXPECT_TRUE(recorder.RecordsOf("GdipDrawString").empty());
+            EXPECT_EQ(bitmap.ToImage(), before);
+        }
+    }
+}
+
 TEST_F(CaptionTextCanvas, WithoutAntiAliasOrAnOutlineFaceTheCaptionIsGdiText) {
     const FakeTextMetrics fake;
     const ScopedTextMetrics metrics(fake);
