@@ -152,8 +152,15 @@ void TCustomForm::ApplySizeHints(QWidget* Window) {
 }
 
 void TCustomForm::WindowBoundsChanged() {
+    const bool holdsOneSize = HandleAllocated() && FixedSize() && windowState_ != wsMaximized;
+    if (holdsOneSize) {
+        // The window's limits still hold its old size: they give way while the program places
+        // it, or a move with a new size would be cut back to the old one.
+        Widget()->setMinimumSize(0, 0);
+        Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     TWinControl::WindowBoundsChanged();
-    if (HandleAllocated() && FixedSize()) {
+    if (holdsOneSize) {
         ApplySizeHints(Widget());
     }
 }

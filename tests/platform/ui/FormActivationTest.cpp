@@ -331,4 +331,39 @@ TEST_F(ApplicationMinimizeTest, AFixedFormBroughtBackByTheWindowManagerKeepsItsS
     EXPECT_EQ(dialog->Widget()->maximumSize(), size);
 }
 
+// The program places a fixed-size form anew: the window takes the new place and size at once,
+// and then holds the new size.
+TEST(FixedFormBoundsTest, TheProgramMovesAndResizesAFixedForm) {
+    struct Case {
+        const char* name;
+        TRect bounds;  // left, top, right, bottom
+    };
+    const Case cases[] = {
+        {"moved and larger", TRect(150, 120, 510, 360)},
+        {"moved and smaller", TRect(160, 130, 410, 280)},
+        {"larger in place", TRect(160, 130, 440, 300)},
+        {"moved alone", TRect(90, 70, 370, 240)},
+    };
+    TForm dialog(nullptr);
+    dialog.SetBorderStyle(bsDialog);
+    dialog.SetBounds(100, 100, 300, 200);
+    UiInput::ShowForm(&dialog);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int resizes = 0;
+        dialog.OnResize = [&](TObject*) { ++resizes; };
+        dialog.SetBoundsRect(c.bounds);
+        UiInput::ProcessEvents();
+        EXPECT_EQ(dialog.BoundsRect(), c.bounds);
+        const QRect window = dialog.Widget()->geometry();
+        const int frameWidth = dialog.Width() - window.width();
+        const int frameHeight = dialog.Height() - window.height();
+        EXPECT_EQ(dialog.Widget()->minimumSize(), window.size()) << "holds the new size";
+        EXPECT_EQ(dialog.Widget()->maximumSize(), window.size());
+        EXPECT_EQ(QSize(c.bounds.Width() - frameWidth, c.bounds.Height() - frameHeight),
+                  window.size());
+        EXPECT_LE(resizes, 1) << "no passing size on the way";
+    }
+}
+
 }  // namespace

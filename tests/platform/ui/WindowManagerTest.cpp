@@ -177,9 +177,11 @@ TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
         form.SetBounds(100, 100, 320, 240);
         UiInput::ShowForm(&form);
         ASSERT_TRUE(view.ShownToTheUser(form.Widget(), server)) << c.name;
-        // A size set by the program after the show is the fixed size from then on.
-        form.SetBounds(100, 100, 340, 250);
+        // A size set by the program after the show, with a move, is the fixed size from then on.
+        form.SetBounds(120, 110, 340, 250);
         ASSERT_TRUE(view.SyncWithWindowManager(server));
+        XServerInput::CatchUp();
+        EXPECT_EQ(TPoint(form.Width(), form.Height()), TPoint(340, 250)) << c.name;
         const XWindowView::Facts facts = view.Read(form.Widget());
         const QSize size = form.Widget()->size();
         EXPECT_EQ(facts.minSize == size && facts.maxSize == size, c.fixed) << c.name;
