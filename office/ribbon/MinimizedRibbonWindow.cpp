@@ -144,15 +144,8 @@ void TMinimizedRibbonWindow::Deactivated() {
 
 // A refusal keeps the timer running: the hide is asked again on every tick.
 void TMinimizedRibbonWindow::HideTimerTick() {
-    switch (activationWords_.HideTick()) {
-        case TActivationWordWatch::TickVerdict::Wait:
-            return;
-        case TActivationWordWatch::TickVerdict::TakeBack:
-            hideTimer_->SetEnabled(false);
-            WindowActivated();
-            return;
-        case TActivationWordWatch::TickVerdict::Hide:
-            break;
+    if (!activationWords_.TickHides(*hideTimer_)) {
+        return;
     }
     bool canHide = true;
     if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {

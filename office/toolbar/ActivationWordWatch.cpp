@@ -4,6 +4,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ServerFocus.h"
+#include "platform/ui/Timer.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
@@ -63,7 +64,7 @@ void TActivationWordWatch::Shown() {
     }
 }
 
-TActivationWordWatch::TickVerdict TActivationWordWatch::HideTick() {
+bool TActivationWordWatch::TickHides(TTimer& HideTimer) {
     const TCustomForm* const active = Screen->ActiveForm();
     if (!activatedBySystem_ && openerReported_ && active != nullptr && popup_.OpenedFrom(*active)) {
         // The window system's report of a window the popup was opened from came before its
@@ -74,12 +75,16 @@ TActivationWordWatch::TickVerdict TActivationWordWatch::HideTick() {
             waitingSince_ = now;
         }
         if (now - *waitingSince_ < kLateWordWaitMs) {
-            return TickVerdict::Wait;
+            return false;
         }
     }
     waitingSince_.reset();
     // The window system can report a row of activations twice over: a deactivation while it
     // still has the popup active is one of its older reports catching up.
-    return HasFocusOnTheServer(popup_.Widget()).value_or(false) ? TickVerdict::TakeBack
-                                                                : TickVerdict::Hide;
+    if (HasFocusOnTheServer(popup_.Widget()).value_or(false)) {
+        HideTimer.SetEnabled(false);
+        popup_.WindowActivated();
+        return false;
+    }
+    return true;
 }

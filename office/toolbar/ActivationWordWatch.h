@@ -12,6 +12,7 @@
 #include <optional>
 
 class TCustomForm;
+class TTimer;
 
 class TActivationWordWatch {
 public:
@@ -25,13 +26,11 @@ public:
     // A new activation change came: any wait for the popup's own word ends.
     void ActivationChanged() { waitingSince_.reset(); }
 
-    enum class TickVerdict {
-        Wait,      // the window system's word on the popup may still come
-        TakeBack,  // the window system has the popup active: the deactivation was old news
-        Hide,
-    };
-    // What the popup's hide tick, after the program deactivated it, should do now.
-    TickVerdict HideTick();
+    // The popup's hide tick, after the program deactivated it: whether the popup hides now.
+    // While the window system's word on it may still come, it waits (the timer runs on); while
+    // the window system has it active, the deactivation was old news: the timer stops and the
+    // popup is the active form again.
+    bool TickHides(TTimer& HideTimer);
 
 private:
     TCustomForm& popup_;

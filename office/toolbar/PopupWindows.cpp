@@ -93,17 +93,9 @@ void TSelfHidingPopupForm::DoShow() {
 }
 
 void TSelfHidingPopupForm::HideTimerTick() {
-    switch (activationWords_.HideTick()) {
-        case TActivationWordWatch::TickVerdict::Wait:
-            return;
-        case TActivationWordWatch::TickVerdict::TakeBack:
-            hideTimer_->SetEnabled(false);
-            WindowActivated();
-            return;
-        case TActivationWordWatch::TickVerdict::Hide:
-            hideTimer_->SetEnabled(false);
-            TimedHide();
-            return;
+    if (activationWords_.TickHides(*hideTimer_)) {
+        hideTimer_->SetEnabled(false);
+        TimedHide();
     }
 }
 
