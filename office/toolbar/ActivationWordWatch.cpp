@@ -39,14 +39,21 @@ private:
 
 }  // namespace
 
+TActivationWordWatch::~TActivationWordWatch() {
+    QObject::disconnect(focusReports_);
+    delete openerReports_;
+}
+
 void TActivationWordWatch::WindowMade() {
     QWidget* const window = popup_.Widget();
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window,
-                     [this, window](const QWindow* Window) {
-                         if (Window != nullptr && Window == window->windowHandle()) {
-                             activatedBySystem_ = true;
-                         }
-                     });
+    QObject::disconnect(focusReports_);
+    focusReports_ =
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, window,
+                         [this, window](const QWindow* Window) {
+                             if (Window != nullptr && Window == window->windowHandle()) {
+                                 activatedBySystem_ = true;
+                             }
+                         });
 }
 
 void TActivationWordWatch::Shown() {

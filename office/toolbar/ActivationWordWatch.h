@@ -6,6 +6,7 @@
 // either.
 #pragma once
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 
 #include <cstdint>
@@ -17,6 +18,11 @@ class TTimer;
 class TActivationWordWatch {
 public:
     explicit TActivationWordWatch(TCustomForm& Popup) : popup_(Popup) {}
+    // The popup's window can outlive the popup for a moment (freed during its own event): it
+    // must not report to a watch that is gone.
+    ~TActivationWordWatch();
+    TActivationWordWatch(const TActivationWordWatch&) = delete;
+    TActivationWordWatch& operator=(const TActivationWordWatch&) = delete;
 
     // Once the popup's window is made: hears the window system activate it.
     void WindowMade();
@@ -42,4 +48,5 @@ private:
     // When the hide tick began to wait for the popup's own word.
     std::optional<std::uint64_t> waitingSince_;
     QPointer<QObject> openerReports_;  // owned by the popup's window
+    QMetaObject::Connection focusReports_;
 };
