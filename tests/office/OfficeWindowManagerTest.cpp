@@ -35,6 +35,12 @@ protected:
     bool OnScreen(QWidget* Window) const {
         return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
     }
+    // Shows the form as the user meets it: on the screen, with the keyboard focus.
+    bool ShownWithTheFocus(TForm& Form) const {
+        UiInput::ShowForm(&Form);
+        return OnScreen(Form.Widget()) &&
+               server.ProcessEventsUntil([&] { return XServerInput::HasFocus(Form.Widget()); });
+    }
     // The user clicks a window of another program.
     void TurnToAnotherProgram() {
         ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(700, 500), server));
@@ -67,12 +73,8 @@ TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
-        UiInput::ShowForm(form.get());
-        ASSERT_TRUE(OnScreen(form->Widget())) << c.name;
         // The user opens it in a form that has the focus.
-        ASSERT_TRUE(server.ProcessEventsUntil([&] {
-            return XServerInput::HasFocus(form->Widget());
-        })) << c.name;
+        ASSERT_TRUE(ShownWithTheFocus(*form)) << c.name;
         TCustomForm* const dropDown = c.open(*form);
         ASSERT_TRUE(dropDown != nullptr && dropDown->Visible()) << c.name;
         ASSERT_TRUE(OnScreen(dropDown->Widget())) << c.name;
@@ -94,9 +96,7 @@ TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
 TEST_F(OfficeWindowManager, ALateRepeatOfTheWordOnTheCheckListKeepsTheItemListOpen) {
     QV_REQUIRE_X_SERVER(server);
     const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
-    UiInput::ShowForm(form.get());
-    ASSERT_TRUE(OnScreen(form->Widget()));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+    ASSERT_TRUE(ShownWithTheFocus(*form));
     AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
     AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
     ASSERT_NE(list, nullptr);
@@ -144,10 +144,8 @@ TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackW
 TEST_F(OfficeWindowManager, TheFloatingRibbonPageGoesWhenTheUserTurnsToAnotherProgram) {
     QV_REQUIRE_X_SERVER(server);
     const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
-    UiInput::ShowForm(form.get());
-    ASSERT_TRUE(OnScreen(form->Widget()));
     // The user opens the page in a form that has the focus, and sees it before turning away.
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+    ASSERT_TRUE(ShownWithTheFocus(*form));
     AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
     pager->Collaps();
     pager->ShowFloatingRibbon();
@@ -166,9 +164,7 @@ TEST_F(OfficeWindowManager, TheFloatingRibbonPageGoesWhenTheUserTurnsToAnotherPr
 TEST_F(OfficeWindowManager, AClickOnATabOfTheCollapsedRibbonInAnInactiveFormOpensThePage) {
     QV_REQUIRE_X_SERVER(server);
     const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
-    UiInput::ShowForm(form.get());
-    ASSERT_TRUE(view.ShownToTheUser(form->Widget(), server));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+    ASSERT_TRUE(ShownWithTheFocus(*form));
     AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
     pager->Collaps();
     TurnToAnotherProgram();
