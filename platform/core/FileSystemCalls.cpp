@@ -1,0 +1,114 @@
+#include "platform/core/FileSystemCalls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+namespace FileSystemCalls {
+namespace {
+
+// Tests set the hook from one thread while no file call runs; a plain mutex keeps its
+// replacement and the calls of other threads apart all the same.
+std::mutex hookMutex;
+Hook currentHook;
+std::atomic<bool> hooked{false};
+long callCount = 0;
+
+// Asks the hook, if any; an errno to fail with, or 0.
+int Ask(Call call, Phase phase, std::size_t* length = nullptr) {
+    if (!hooked.load(std::memory_order_acquire)) {
+        return 0;
+    }
+    std::lock_guard lock(hookMutex);
+    if (!currentHook) {
+        return 0;
+    }
+    if (phase == Phase::Before) {
+        ++callCount;
+    }
+    return currentHook(Site{call, phase, callCount, length});
+}
+
+template <typename Result, typename Make>
+Result Made(Call call, Make&& make) {
+    if (const int error = Ask(call, Phase::Before)) {
+        errno = error;
+        return Result(-1);
+    }
+    const Result result = make();
+    const int saved = errno;
+    Ask(call, Phase::After);
+    errno = saved;
+    return result;
+}
+
+}  // namespace
+
+int Open(const char* path, int flags, mode_t mode) {
+    return Made<int>(Call::Open, [&] { return ::open(path, flags | O_CLOEXEC, mode); });
+}
+
+ssize_t Read(int fd, void* buffer, std::size_t length) {
+    return Made<ssize_t>(Call::Read, [&] { return ::read(fd, buffer, length); });
+}
+
+ssize_t Write(int fd, const void* buffer, std::size_t length) {
+    std::size_t asked = length;
+    if (const int error = Ask(Call::Write, Phase::Before, &asked)) {
+        errno = error;
+        return -1;
+    }
+    const ssize_t result = ::write(fd, buffer, asked < length ? asked : length);
+    const int saved = errno;
+    Ask(Call::Write, Phase::After);
+    errno = saved;
+    return result;
+}
+
+int Sync(int fd) {
+    return Made<int>(Call::Sync, [&] { return ::fsync(fd); });
+}
+
+int Truncate(int fd, off_t length) {
+    return Made<int>(Call::Truncate, [&] { return ::ftruncate(fd, length); });
+}
+
+int Rename(const char* from, const char* to) {
+    return Made<int>(Call::Rename, [&] { return ::rename(from, to); });
+}
+
+int Unlink(const char* path) {
+    return Made<int>(Call::Unlink, [&] { return ::unlink(path); });
+}
+
+int Lock(int fd, int operation) {
+    return Made<int>(Call::Lock, [&] { return ::flock(fd, operation); });
+}
+
+int Stat(const char* path, struct stat* status) {
+    return Made<int>(Call::Stat, [&] { return ::stat(path, status); });
+}
+
+int Close(int fd) {
+    return Made<int>(Call::Close, [&] { return ::close(fd); });
+}
+
+ScopedHook::ScopedHook(Hook hook) {
+    std::lock_guard lock(hookMutex);
+    currentHook = std::move(hook);
+    callCount = 0;
+    hooked.store(true, std::memory_order_release);
+}
+
+ScopedHook::~ScopedHook() {
+    std::lock_guard lock(hookMutex);
+    hooked.store(false, std::memory_order_release);
+    currentHook = nullptr;
+}
+
+}  // namespace FileSystemCalls

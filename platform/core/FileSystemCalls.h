@@ -1,0 +1,51 @@
+// The file system calls that saves and the INI files make, in one place, so that a test can make
+// any one of them fail, or end the process just before or after it, as a full disk, a failing
+// device or a kill would. Each returns what the system call returns, with errno set.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+
+namespace FileSystemCalls {
+
+enum class Call { Open, Read, Write, Sync, Truncate, Rename, Unlink, Lock, Stat, Close };
+enum class Phase { Before, After };
+
+int Open(const char* path, int flags, mode_t mode = 0);
+ssize_t Read(int fd, void* buffer, std::size_t length);
+// May write fewer bytes than asked, as write(2) may.
+ssize_t Write(int fd, const void* buffer, std::size_t length);
+int Sync(int fd);  // fsync
+int Truncate(int fd, off_t length);
+int Rename(const char* from, const char* to);
+int Unlink(const char* path);
+int Lock(int fd, int operation);  // flock
+int Stat(const char* path, struct stat* status);
+int Close(int fd);
+
+// One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
+// Write, Length points at the bytes asked for; the hook may lower it to cut the write short.
+struct Site {
+    Call call;
+    Phase phase;
+    long number;
+    std::size_t* length;
+};
+// Before a call: an errno makes the call fail with it, untried; 0 lets it go on. After a call
+// the answer is ignored (the hook may end the process there).
+using Hook = std::function<int(const Site&)>;
+
+// Sees every call of the process while it lives; hooks do not nest, and a hook makes no file
+// call itself.
+class ScopedHook {
+public:
+    explicit ScopedHook(Hook hook);
+    ~ScopedHook();
+    ScopedHook(const ScopedHook&) = delete;
+    ScopedHook& operator=(const ScopedHook&) = delete;
+};
+
+}  // namespace FileSystemCalls
