@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build and test dependencies on Debian 12 (as root, or through sudo).
 set -euo pipefail
-# xvfb, xauth and libxtst6: the tests that need an X server run on a virtual one; openbox and
-# x11-utils (xprop): they run once more under a window manager; libxcb1-dev: they read what the
-# window manager sees of the windows (found with pkg-config).
+# xvfb, xauth and libxtst6: the tests that need an X server run on a virtual one; openbox, icewm
+# and x11-utils (xprop): they run once more under each of two window managers; libxcb1-dev: they
+# read what the window manager sees of the windows (found with pkg-config).
 packages=(qt6-base-dev libfontconfig-dev qt6-qpa-plugins qt6-image-formats-plugins fonts-liberation
           fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake ninja-build g++ lld
-          xvfb xauth libxtst6 openbox x11-utils libxcb1-dev pkg-config)
+          xvfb xauth libxtst6 openbox icewm x11-utils libxcb1-dev pkg-config)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

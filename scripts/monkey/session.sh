@@ -36,8 +36,9 @@ write_openbox_config() {
 # Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and OPENBOX_PID.
 start_x_session() {
     local run=$1 displayFile="$1/display"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$displayFile" \
-        >"$run/xvfb.log" 2>&1 &
+    # -noreset: a server that resets when its last client leaves can drop openbox as it connects.
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$displayFile" >"$run/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local waited=0
     while [[ ! -s $displayFile ]]; do

@@ -1,14 +1,15 @@
 # Tests that need an X server: a test program run once more on an X virtual frame buffer of its
 # own (xvfb-run picks a free display), with the xcb platform and only the tests named; and once
-# more again on another such server under a window manager (openbox) that the run starts and
-# stops itself, since what a window manager does with the windows is what users meet.
+# more again on other such servers under each of two window managers (openbox and icewm) that the
+# run starts and stops itself, since what a window manager does with the windows is what users
+# meet, and no behaviour should hold under one window manager only. The servers never reset:
+# see with-window-manager.sh.
 # QV_X11_REQUIRED makes them fail rather than skip when the display, XTest or (in the second
 # run, which sets QV_WINDOW_MANAGER) the window manager is missing.
 find_program(QV_XVFB_RUN xvfb-run)
-find_program(QV_OPENBOX openbox)
 
 # qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>): <name> on the
-# bare server, <name>_openbox under the window manager.
+# bare server, <name>_openbox and <name>_icewm under the window managers.
 function(qv_x11_test name)
     cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "" ${ARGN})
     if(NOT QV_XVFB_RUN)
@@ -21,21 +22,28 @@ function(qv_x11_test name)
     if(NOT first_display)
         set(first_display 100)
     endif()
-    math(EXPR openbox_display "${first_display} + 10")
-    math(EXPR next_display "${first_display} + 20")
+    math(EXPR next_display "${first_display} + 30")
     set_property(GLOBAL PROPERTY QV_X11_NEXT_DISPLAY ${next_display})
-    set(server ${QV_XVFB_RUN} -a -n ${first_display} -s "-screen 0 1024x768x24")
-    set(openbox_server ${QV_XVFB_RUN} -a -n ${openbox_display} -s "-screen 0 1024x768x24")
+    set(screen -s "-screen 0 1024x768x24 -noreset")
+    set(server ${QV_XVFB_RUN} -a -n ${first_display} ${screen})
     set(program $<TARGET_FILE:${ARG_PROGRAM}> --gtest_filter=${ARG_FILTER})
     set(environment
         "QT_QPA_PLATFORM=xcb;QV_X11_REQUIRED=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     add_test(NAME ${name} COMMAND ${server} ${program})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
-    if(NOT QV_OPENBOX)
-        message(WARNING "openbox not found (scripts/setup.sh installs it): ${name}_openbox is not run")
-        return()
-    endif()
-    add_test(NAME ${name}_openbox
-        COMMAND ${openbox_server} ${CMAKE_SOURCE_DIR}/tests/kit/with-window-manager.sh ${program})
-    set_tests_properties(${name}_openbox PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    set(display ${first_display})
+    foreach(window_manager openbox icewm)
+        math(EXPR display "${display} + 10")
+        find_program(QV_${window_manager} ${window_manager})
+        if(NOT QV_${window_manager})
+            message(WARNING "${window_manager} not found (scripts/setup.sh installs it): "
+                            "${name}_${window_manager} is not run")
+            continue()
+        endif()
+        add_test(NAME ${name}_${window_manager}
+            COMMAND ${QV_XVFB_RUN} -a -n ${display} ${screen}
+                    ${CMAKE_SOURCE_DIR}/tests/kit/with-window-manager.sh ${window_manager} ${program})
+        set_tests_properties(${name}_${window_manager} PROPERTIES
+            ENVIRONMENT "${environment}" TIMEOUT 300)
+    endforeach()
 endfunction()

@@ -1,32 +1,45 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager on the X server of the run (xvfb-run starts this
-# script on a server of its own): starts openbox, waits until it has taken the screen, runs the
-# program, then stops openbox by its process id. The program's exit status is the script's.
+# Runs a test program under a window manager (openbox or icewm) on the X server of the run
+# (xvfb-run starts this script on a server of its own): starts the window manager, waits until
+# it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window manager,
+# then stops the window manager by its process id. The program's exit status is the script's.
+# The server must be started with -noreset: otherwise each short-lived xprop that leaves while
+# the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
-if [ $# -eq 0 ]; then
-    echo "usage: $0 PROGRAM [ARGUMENTS...]" >&2
+if [ $# -lt 2 ]; then
+    echo "usage: $0 openbox|icewm PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
-if ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
-    echo "openbox and xprop are needed (scripts/setup.sh installs them)" >&2
+window_manager=$1
+shift
+case "$window_manager" in
+openbox) start=(openbox --sm-disable) ;;
+icewm) start=(icewm) ;;
+*)
+    echo "unknown window manager: $window_manager (openbox or icewm)" >&2
+    exit 2
+    ;;
+esac
+if ! command -v "$window_manager" >/dev/null || ! command -v xprop >/dev/null; then
+    echo "$window_manager and xprop are needed (scripts/setup.sh installs them)" >&2
     exit 1
 fi
 
 # The window manager keeps its settings and session files in a folder of the run.
 wm_home=$(mktemp -d)
-openbox_pid=
+wm_pid=
 stop_window_manager() {
-    if [ -n "$openbox_pid" ]; then
-        kill "$openbox_pid" 2>/dev/null
-        wait "$openbox_pid" 2>/dev/null
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
     fi
     rm -rf "$wm_home"
 }
 trap stop_window_manager EXIT
 
 HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
-    openbox --sm-disable &
-openbox_pid=$!
+    "${start[@]}" >"$wm_home/log" 2>&1 &
+wm_pid=$!
 
 # A window manager that has taken the screen names its check window on the root window.
 managing() {
@@ -34,11 +47,12 @@ managing() {
 }
 deadline=$((SECONDS + 30))
 until managing; do
-    if ! kill -0 "$openbox_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
-        echo "openbox did not take the screen" >&2
+    if ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        echo "$window_manager did not take the screen:" >&2
+        cat "$wm_home/log" >&2
         exit 1
     fi
     sleep 0.05
 done
 
-QV_WINDOW_MANAGER=openbox "$@"
+QV_WINDOW_MANAGER=$window_manager "$@"

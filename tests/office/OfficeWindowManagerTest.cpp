@@ -12,7 +12,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
-#include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/office/OfficeWindowManagerFixture.h"
 #include "tests/office/toolbar/CheckListSteps.h"
 #include "tools/office-demo/OptionDropDownDemo.h"
 #include "tools/office-demo/RibbonDemo.h"
@@ -30,25 +30,7 @@
 
 namespace {
 
-class OfficeWindowManager : public RibbonFixture {
-protected:
-    bool OnScreen(QWidget* Window) const {
-        return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
-    }
-    // Shows the form as the user meets it: on the screen, with the keyboard focus.
-    bool ShownWithTheFocus(TForm& Form) const {
-        UiInput::ShowForm(&Form);
-        return OnScreen(Form.Widget()) &&
-               server.ProcessEventsUntil([&] { return XServerInput::HasFocus(Form.Widget()); });
-    }
-    // The user clicks a window of another program.
-    void TurnToAnotherProgram() {
-        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(700, 500), server));
-    }
-
-    const XServerInput server;
-    XWindowView view;
-};
+class OfficeWindowManager : public OfficeWindowManagerFixture {};
 
 TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
     QV_REQUIRE_X_SERVER(server);

@@ -9,6 +9,7 @@
 #include "tests/kit/UiInput.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
+#include "tests/platform/ui/WindowManagerFixture.h"
 
 #include <QtGui/QWindow>
 
@@ -27,35 +28,7 @@ public:
     bool HidesWithOpener() const override { return true; }
 };
 
-// Notes the activation messages it gets.
-class TActivationRecorder : public TForm {
-public:
-    using TForm::TForm;
-    std::vector<std::string> heard;
-
-protected:
-    void WndProc(TMessage& Message) override {
-        if (Message.Msg == WM_ACTIVATE && (Message.WParam & 0xFFFF) == WA_INACTIVE) {
-            heard.push_back("WA_INACTIVE");
-        } else if (Message.Msg == WM_ACTIVATEAPP) {
-            heard.push_back(Message.WParam != 0 ? "WM_ACTIVATEAPP TRUE" : "WM_ACTIVATEAPP FALSE");
-        }
-        TForm::WndProc(Message);
-    }
-};
-
-class WindowManagerTest : public ::testing::Test {
-protected:
-    // Places the form, shows it as the program does and waits until it is on the screen.
-    bool Shown(TCustomForm& Form, int Left, int Top, int Width, int Height) const {
-        Form.SetBounds(Left, Top, Width, Height);
-        UiInput::ShowForm(&Form);
-        return view.ShownToTheUser(Form.Widget(), server);
-    }
-
-    const XServerInput server;
-    XWindowView view;
-};
+class WindowManagerTest : public WindowManagerFixture {};
 
 TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenWhereTheProgramHasIt) {
     QV_REQUIRE_X_SERVER(server);

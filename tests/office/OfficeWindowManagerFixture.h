@@ -1,0 +1,35 @@
+// The Office family's forms on an X server as a user meets them: shown with the focus, and
+// another program's window to turn to. Suites of the window manager tests derive from it and are
+// named OfficeWindowManager..., which the X11 runs pick.
+#pragma once
+
+#include "platform/ui/Forms.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/office/ribbon/RibbonFixture.h"
+
+#include <QtCore/QPoint>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+class OfficeWindowManagerFixture : public RibbonFixture {
+protected:
+    bool OnScreen(QWidget* Window) const {
+        return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
+    }
+    // Shows the form as the user meets it: on the screen, with the keyboard focus.
+    bool ShownWithTheFocus(TForm& Form) const {
+        UiInput::ShowForm(&Form);
+        return OnScreen(Form.Widget()) &&
+               server.ProcessEventsUntil([&] { return XServerInput::HasFocus(Form.Widget()); });
+    }
+    // The user clicks a window of another program.
+    void TurnToAnotherProgram() {
+        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(700, 500), server));
+    }
+
+    const XServerInput server;
+    XWindowView view;
+};

@@ -1,0 +1,44 @@
+// Forms on an X server as another client sees them. Suites of the window manager tests derive
+// from the fixture and are named WindowManager..., which the X11 runs pick.
+#pragma once
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Notes the activation messages it gets.
+class TActivationRecorder : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<std::string> heard;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == WM_ACTIVATE && (Message.WParam & 0xFFFF) == WA_INACTIVE) {
+            heard.push_back("WA_INACTIVE");
+        } else if (Message.Msg == WM_ACTIVATEAPP) {
+            heard.push_back(Message.WParam != 0 ? "WM_ACTIVATEAPP TRUE" : "WM_ACTIVATEAPP FALSE");
+        }
+        TForm::WndProc(Message);
+    }
+};
+
+class WindowManagerFixture : public ::testing::Test {
+protected:
+    // Places the form, shows it as the program does and waits until it is on the screen.
+    bool Shown(TCustomForm& Form, int Left, int Top, int Width, int Height) const {
+        Form.SetBounds(Left, Top, Width, Height);
+        UiInput::ShowForm(&Form);
+        return view.ShownToTheUser(Form.Widget(), server);
+    }
+
+    const XServerInput server;
+    XWindowView view;
+};
