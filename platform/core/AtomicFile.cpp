@@ -9,10 +9,13 @@
 #include <QtCore/QRandomGenerator>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
-#include <climits>
 
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -84,7 +87,41 @@ private:
     int fd_;
 };
 
+// A write past the process's file size limit raises SIGXFSZ, which by default ends the program
+// with the user's work. Held back for this thread while a save writes, and taken back if the
+// save raised it, so that the write fails with EFBIG and is reported like a full disk.
+class FileSizeSignalHeld {
+public:
+    FileSizeSignalHeld() {
+        sigemptyset(&signal_);
+        sigaddset(&signal_, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &signal_, &previous_);
+        pendingBefore_ = Pending();
+    }
+    ~FileSizeSignalHeld() {
+        if (!pendingBefore_ && Pending()) {
+            const timespec now{};
+            sigtimedwait(&signal_, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+    FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+private:
+    static bool Pending() {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGXFSZ) == 1;
+    }
+
+    sigset_t signal_;
+    sigset_t previous_;
+    bool pendingBefore_ = false;
+};
+
 int WriteAll(int fd, std::string_view bytes) {
+    const FileSizeSignalHeld held;
     while (!bytes.empty()) {
         const ssize_t written =
             Uninterrupted([&] { return fs::Write(fd, bytes.data(), bytes.size()); });

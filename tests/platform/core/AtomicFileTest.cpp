@@ -30,15 +30,19 @@ class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override { WriteFileAtomically(path_, old_); }
 
+    // Compared without printing: the contents are long.
+    bool Holds(const AnsiString& content) const { return ReadWholeFile(path_) == content; }
     QStringList Files() const {
         return QDir(dir_.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
-    String Expected(int error) const {
-        return String("Cannot create file \"%1\". %2").arg(path_, SysErrorMessage(error));
+    std::string Expected(int error) const {
+        return String("Cannot create file \"%1\". %2")
+            .arg(path_, SysErrorMessage(error))
+            .toStdString();
     }
     // The old file as it was, and nothing beside it.
     void ExpectOldFileAlone() const {
-        EXPECT_EQ(ReadWholeFile(path_), old_);
+        EXPECT_TRUE(Holds(old_));
         EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
     }
 
@@ -83,7 +87,9 @@ TEST_F(AtomicFileTest, EveryFailingStepKeepsTheOldFileAndSaysWhy) {
             SCOPED_TRACE(testing::Message() << step.step << ", errno " << error);
             {
                 const ScopedHook hook = FailNth(step.call, step.nth, error, step.shortFirstWrite);
-                EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, new_); }),
+                EXPECT_EQ(MessageOf<EFCreateError>([&] {
+                              WriteFileAtomically(path_, new_);
+                          }).toStdString(),
                           Expected(error));
             }
             ExpectOldFileAlone();
@@ -95,10 +101,10 @@ TEST_F(AtomicFileTest, AFolderSyncThatFailsIsReportedAfterTheNewContentIsInPlace
     {
         // The second sync is the folder's.
         const ScopedHook hook = FailNth(Call::Sync, 2, EIO);
-        EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, new_); }),
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, new_); }).toStdString(),
                   Expected(EIO));
     }
-    EXPECT_EQ(ReadWholeFile(path_), new_);
+    EXPECT_TRUE(Holds(new_));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
 }
 
@@ -120,7 +126,7 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesStillWriteTheWholeContent) {
         WriteFileAtomically(path_, new_);
     }
     EXPECT_EQ(writes, 9);
-    EXPECT_EQ(ReadWholeFile(path_), new_);
+    EXPECT_TRUE(Holds(new_));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
 }
 
@@ -129,7 +135,8 @@ TEST_F(AtomicFileTest, AStreamSavedOnAFullDiskKeepsTheOldFile) {
     stream.WriteBuffer(new_.data(), std::int64_t(new_.size()));
     {
         const FullDisk disk(4096);
-        EXPECT_EQ(MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }), Expected(ENOSPC));
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }).toStdString(),
+                  Expected(ENOSPC));
     }
     ExpectOldFileAlone();
 }
@@ -141,7 +148,7 @@ TEST_F(AtomicFileTest, OnlyAStreamWritesInPlaceWhereNoFileCanBeMade) {
     stream.WriteBuffer(new_.data(), std::int64_t(new_.size()));
     {
         const ScopedHook hook = FailNth(Call::Open, 1, EACCES);
-        EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, new_); }),
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, new_); }).toStdString(),
                   Expected(EACCES));
     }
     ExpectOldFileAlone();
@@ -149,28 +156,32 @@ TEST_F(AtomicFileTest, OnlyAStreamWritesInPlaceWhereNoFileCanBeMade) {
         const ScopedHook hook = FailNth(Call::Open, 1, EACCES);
         stream.SaveToFile(path_);
     }
-    EXPECT_EQ(ReadWholeFile(path_), new_);
+    EXPECT_TRUE(Holds(new_));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
 }
 
-// A real limit of the file size, as a full disk makes one: writes past it fail with EFBIG.
+// A real limit of the file size, as a full disk makes one: writes past it fail with EFBIG, with
+// the limit's signal ignored or, as a shell's limit leaves it, not.
 TEST_F(AtomicFileTest, AFileSizeLimitBelowTheContentKeepsTheOldFile) {
     enum Outcome { kRaised = 10, kSaved, kOther };
-    const String expected = Expected(EFBIG);
-    const int status = RunForked([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            WriteFileAtomically(path_, new_);
-            return int(kSaved);
-        } catch (const EFCreateError& e) {
-            return e.Message() == expected ? int(kRaised) : int(kOther);
-        }
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kRaised);
-    ExpectOldFileAlone();
+    const String expected = QString::fromStdString(Expected(EFBIG));
+    for (const bool ignored : {true, false}) {
+        SCOPED_TRACE(ignored ? "SIGXFSZ ignored" : "SIGXFSZ as it comes");
+        const int status = RunForked([&] {
+            ::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL);
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                WriteFileAtomically(path_, new_);
+                return int(kSaved);
+            } catch (const EFCreateError& e) {
+                return e.Message() == expected ? int(kRaised) : int(kOther);
+            }
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), kRaised);
+        ExpectOldFileAlone();
+    }
 }
 
 // A process ended just before or just after each file system call of a save leaves the old file
@@ -194,7 +205,7 @@ TEST_F(AtomicFileTest, AProcessEndedAroundAnyCallLeavesAWholeFile) {
             });
             if (WIFEXITED(status)) {
                 ASSERT_EQ(WEXITSTATUS(status), 0);
-                EXPECT_EQ(ReadWholeFile(path_), new_);
+                EXPECT_TRUE(Holds(new_));
                 break;
             }
             ASSERT_TRUE(WIFSIGNALED(status));
@@ -210,7 +221,7 @@ TEST_F(AtomicFileTest, AProcessEndedAroundAnyCallLeavesAWholeFile) {
                     << others[0].toStdString();
             }
             WriteFileAtomically(path_, new_);
-            EXPECT_EQ(ReadWholeFile(path_), new_);
+            EXPECT_TRUE(Holds(new_));
             for (const String& other : others) {
                 QFile::remove(dir_.filePath(other));
             }
