@@ -299,29 +299,13 @@ TEST_F(GdipImageTest, PngAndJpegRoundTripWithTheirSize) {
     EXPECT_NE(GdipSaveImageToStream(image.get(), stream.get(), &unknown, nullptr), Ok);
 }
 
-TEST_F(GdipImageTest, SavedFileLoadsBack) {
+// A save on a full disk fails and keeps the old file; a save with room loads back.
+TEST_F(GdipImageTest, SavedFileLoadsBackAndAFullDiskKeepsTheOldOne) {
     QTemporaryDir dir;
-    const std::u16string path = (dir.path() + "/saved.bmp").toStdU16String();
-    ImageHandle image = Load(PictureFile("png"));
-    UINT count = 0, size = 0;
-    GdipGetImageEncodersSize(&count, &size);
-    std::vector<unsigned char> buffer(size);
-    auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
-    GdipGetImageEncoders(count, size, codecs);
-    ASSERT_EQ(GdipSaveImageToFile(image.get(), path.c_str(), &codecs[0].Clsid, nullptr), Ok);
-    GpImage* back = nullptr;
-    ASSERT_EQ(GdipLoadImageFromFile(path.c_str(), &back), Ok);
-    ImageHandle owned(back);
-    GUID raw;
-    GdipGetImageRawFormat(back, &raw);
-    EXPECT_TRUE(raw == ImageFormatBMP);
-}
-
-TEST_F(GdipImageTest, ASaveOnAFullDiskFailsAndKeepsTheOldFile) {
-    QTemporaryDir dir;
-    const String path = dir.path() + "/saved.bmp";
+    const String name = dir.path() + "/saved.bmp";
+    const std::u16string path = name.toStdU16String();
     const AnsiString old = "old picture";
-    WriteFileAtomically(path, old);
+    WriteFileAtomically(name, old);
     ImageHandle image = Load(PictureFile("png"));
     UINT count = 0, size = 0;
     GdipGetImageEncodersSize(&count, &size);
@@ -330,12 +314,19 @@ TEST_F(GdipImageTest, ASaveOnAFullDiskFailsAndKeepsTheOldFile) {
     GdipGetImageEncoders(count, size, codecs);
     {
         const FullDisk disk(16);
-        EXPECT_EQ(GdipSaveImageToFile(image.get(), path.toStdU16String().c_str(), &codecs[0].Clsid,
-                                      nullptr),
+        EXPECT_EQ(GdipSaveImageToFile(image.get(), path.c_str(), &codecs[0].Clsid, nullptr),
                   Win32Error);
     }
-    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(ReadWholeFile(name), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("saved.bmp")});
+
+    ASSERT_EQ(GdipSaveImageToFile(image.get(), path.c_str(), &codecs[0].Clsid, nullptr), Ok);
+    GpImage* back = nullptr;
+    ASSERT_EQ(GdipLoadImageFromFile(path.c_str(), &back), Ok);
+    ImageHandle owned(back);
+    GUID raw;
+    GdipGetImageRawFormat(back, &raw);
+    EXPECT_TRUE(raw == ImageFormatBMP);
 }
 
 TEST_F(GdipImageTest, RotateFlipThumbnailAndClone) {
