@@ -2,7 +2,6 @@
 
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
-#include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarRows.h"
 #include "platform/graphics/Bitmap.h"
@@ -73,17 +72,12 @@ TForm* CreateToolBarPaintingDemo(TComponent* Owner) {
     captioned->SetCaption(QStringLiteral("Captioned"));
     captioned->SetShowCaption(true);
 
-    // Placed in the window, the toolbar links it: the window fits itself around the toolbar.
-    auto* const window = new AdvToolBar::TFloatingWindow(form);
-    window->SetLeft(form->Left() + 60);
-    window->SetTop(form->Top() + 140);
+    // Torn off by the program as a user tears it off: its window belongs to the form, keeps the
+    // form's activation, and comes and goes with the form (also when it is minimised).
     TAdvToolBar* const floating =
-        NewPaintingToolBar(form, window, "FloatingBar", AdvToolBar::dsDots, 5);
+        NewPaintingToolBar(form, bottom, "FloatingBar", AdvToolBar::dsDots, 5);
     floating->SetCaption(QStringLiteral("Floating"));
-    window->SetWindowSize();
-    // The window comes and goes with the form.
-    form->OnShow = [window](TObject*) { window->Show(); };
-    form->OnHide = [window](TObject*) { window->Hide(); };
+    floating->MakeFloating(form->Left() + 60, form->Top() + 140, true);
     return form;
 }
 

@@ -4,6 +4,7 @@
 #include "office/toolbar/PopupWindows.h"
 #include "platform/ui/Forms.h"
 #include "tests/kit/ApplicationFixture.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -21,14 +22,21 @@ protected:
         ApplicationFixture::SetUp();
         form.reset(CreateToolBarPaintingDemo(nullptr));
         UiInput::ShowForm(form.get());
+        Tick();
     }
     void TearDown() override {
         form.reset();
         ApplicationFixture::TearDown();
     }
     AdvToolBar::TAdvToolBar* Bar(const char* Name) { return PaintingDemoToolBar(form.get(), Name); }
+    // The floating toolbar's window follows its form on the poll's tick.
+    void Tick() {
+        clock.Advance(40);
+        UiInput::ProcessEvents();
+    }
 
     GdiplusSession gdiplus;
+    FakeClock clock;
     std::unique_ptr<TForm> form;
 };
 
@@ -54,6 +62,7 @@ TEST_F(ToolBarPaintingDemoTest, EveryToolBarIsInPlace) {
     EXPECT_EQ(floating->BoundsRect().TopLeft(), TPoint(frame, frame));
     // It goes with the form.
     form->Hide();
+    Tick();
     EXPECT_FALSE(window->Visible());
 }
 
