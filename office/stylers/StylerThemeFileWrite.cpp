@@ -1,11 +1,11 @@
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/StylerThemeFile.h"
 #include "office/stylers/StylerThemeFileLayout.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
 #include "platform/core/StringList.h"
-
-#include <QtCore/QSaveFile>
+#include "platform/core/SysError.h"
 
 namespace AdvToolBar {
 
@@ -13,11 +13,6 @@ namespace {
 
 // The platform's code for a write the device did not take.
 constexpr int kThemeFileWriteError = 101;
-
-TThemeFileWriteHook& ThemeFileWriteHook() {
-    static TThemeFileWriteHook hook;
-    return hook;
-}
 
 // Collects the file's lines, each ended by CR LF.
 class TThemeFileWriter {
@@ -51,26 +46,20 @@ private:
     String text_;
 };
 
+// A failed save keeps the user's previous file: no file made is "Cannot Create", a write the
+// device did not take the system's text with the platform's code.
 void WriteThemeBytes(const String& FileName, const AnsiString& Bytes) {
-    // The bytes go to a temporary file beside the target, which takes its place only when
-    // complete: a failed save leaves the user's previous file as it was.
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto failure = ReplaceFileContent(FileName, Bytes);
+    if (!failure) {
+        return;
+    }
+    if (failure->step == SaveStep::Create) {
         throw Exception(QStringLiteral("Cannot Create ") + FileName);
     }
-    const TThemeFileWriteHook& hook = ThemeFileWriteHook();
-    const qint64 written =
-        hook ? hook(file, Bytes) : file.write(Bytes.data(), qint64(Bytes.size()));
-    if (written != qint64(Bytes.size()) || !file.commit()) {
-        throw EInOutError(file.errorString(), kThemeFileWriteError);
-    }
+    throw EInOutError(SysErrorMessage(failure->error), kThemeFileWriteError);
 }
 
 }  // namespace
-
-void SetThemeFileWriteHook(TThemeFileWriteHook Hook) {
-    ThemeFileWriteHook() = std::move(Hook);
-}
 
 void TAdvToolBarOfficeStyler::SaveToFile(const String& FileName) const {
     TThemeFileWriter writer;

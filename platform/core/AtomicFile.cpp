@@ -2,17 +2,243 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/FileStream.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/SysError.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
 
-void WriteFileAtomically(const String& FileName, const AnsiString& Bytes) {
-    QSaveFile file(FileName);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(Bytes.data(), qint64(Bytes.size())) == qint64(Bytes.size()) &&
-                         file.commit();
-    if (!written) {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <climits>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+namespace fs = FileSystemCalls;
+
+// Repeats a call that a signal interrupted.
+template <typename Call>
+auto Uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+// The folder part of a path with its final slash, or "" for a name in the working folder.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a chain of links ends at, existing or not (the path itself when it is no link), or
+// the errno that stopped the walk.
+struct FollowedPath {
+    std::string path;
+    int error = 0;
+};
+FollowedPath FollowLinks(std::string path) {
+    constexpr int kMostLinks = 40;  // as the kernel's own limit
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = fs::ReadLink(path.c_str(), target, sizeof target);
+        if (length < 0) {
+            // Not a link, or nothing there yet: this is the file to write.
+            const bool end = errno == EINVAL || errno == ENOENT;
+            return {path, end ? 0 : errno};
+        }
+        if (length == 0 || std::size_t(length) == sizeof target) {
+            return {path, ENAMETOOLONG};
+        }
+        const std::string link(target, std::size_t(length));
+        path = link.front() == '/' ? link : FolderOf(path) + link;
+    }
+    return {path, ELOOP};
+}
+
+// A descriptor closed when it goes; Close() reports the close's failure instead.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            fs::Close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Fd() const { return fd_; }
+    // 0 or the errno; an interrupted close has closed the descriptor all the same.
+    int Close() {
+        const int result = fs::Close(fd_);
+        fd_ = -1;
+        return result != 0 && errno != EINTR ? errno : 0;
+    }
+
+private:
+    int fd_;
+};
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written =
+            Uninterrupted([&] { return fs::Write(fd, bytes.data(), bytes.size()); });
+        if (written < 0) {
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;  // a device that takes nothing and names no error
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+// Writes the whole content, brings it to the disk and closes the file: 0 or the first errno.
+int WriteSyncClose(Descriptor& file, std::string_view bytes) {
+    if (const int error = WriteAll(file.Fd(), bytes)) {
+        return error;
+    }
+    if (Uninterrupted([&] { return fs::Sync(file.Fd()); }) != 0) {
+        return errno;
+    }
+    return file.Close();
+}
+
+// The new content's file beside the target, removed when it goes unless it took the target's
+// place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) {
+        constexpr int kTries = 100;
+        for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
+            path_ = NameBeside(target);
+            const int fd = Uninterrupted(
+                [&] { return fs::Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666); });
+            if (fd >= 0) {
+                file_.emplace(fd);
+            } else if (errno != EEXIST) {
+                break;
+            }
+        }
+        error_ = file_ ? 0 : errno;
+    }
+    ~TemporaryFile() {
+        if (file_ && !placed_) {
+            file_.reset();
+            fs::Unlink(path_.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // 0 when the file was made, or the errno of the last try.
+    int Error() const { return error_; }
+    Descriptor& File() { return *file_; }
+    int Replace(const std::string& target) {
+        if (Uninterrupted([&] { return fs::Rename(path_.c_str(), target.c_str()); }) != 0) {
+            return errno;
+        }
+        placed_ = true;
+        return 0;
+    }
+
+private:
+    static std::string NameBeside(const std::string& target) {
+        static constexpr char kLetters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::string suffix = ".";
+        for (int i = 0; i < 6; ++i) {
+            suffix += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        }
+        suffix += ".tmp";
+        // A long name is cut so that the temporary one still fits a folder entry.
+        const std::string folder = FolderOf(target);
+        const std::string name = target.substr(folder.size(), NAME_MAX - suffix.size());
+        return folder + name + suffix;
+    }
+
+    std::string path_;
+    std::optional<Descriptor> file_;
+    int error_ = 0;
+    bool placed_ = false;
+};
+
+// Brings the folder's new entry to the disk: 0 or the errno. A folder that cannot be opened or
+// synced on its file system is left to the system.
+int SyncFolder(const std::string& folder) {
+    const int fd = Uninterrupted(
+        [&] { return fs::Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY); });
+    if (fd < 0) {
+        return 0;
+    }
+    Descriptor directory(fd);
+    if (Uninterrupted([&] { return fs::Sync(fd); }) != 0 && errno != EINVAL) {
+        return errno;
+    }
+    return directory.Close();
+}
+
+std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes) {
+    const int fd = Uninterrupted([&] { return fs::Open(target.c_str(), O_WRONLY | O_TRUNC); });
+    if (fd < 0) {
+        return SaveFailure{SaveStep::Create, errno};
+    }
+    Descriptor file(fd);
+    if (const int error = WriteSyncClose(file, bytes)) {
+        return SaveFailure{SaveStep::Write, error};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::string_view Bytes,
+                                              WhenNoFileCanBeMade Fallback) {
+    const auto [target, unreachable] = FollowLinks(QFile::encodeName(FileName).toStdString());
+    if (unreachable) {
+        return SaveFailure{SaveStep::Create, unreachable};
+    }
+    struct stat old {};
+    const bool exists = fs::Stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        return SaveFailure{SaveStep::Create, EISDIR};
+    }
+    TemporaryFile temporary(target);
+    if (const int error = temporary.Error()) {
+        const bool folderClosed = error == EACCES || error == EPERM;
+        if (exists && folderClosed && Fallback == WhenNoFileCanBeMade::WriteInPlace) {
+            return WriteInPlace(target, Bytes);
+        }
+        return SaveFailure{SaveStep::Create, error};
+    }
+    if (exists) {
+        // Kept where the file system keeps modes; a file system without them refuses, and the
+        // content matters more.
+        fs::Chmod(temporary.File().Fd(), old.st_mode & 0777);
+    }
+    if (const int error = WriteSyncClose(temporary.File(), Bytes)) {
+        return SaveFailure{SaveStep::Write, error};
+    }
+    if (const int error = temporary.Replace(target)) {
+        return SaveFailure{SaveStep::Replace, error};
+    }
+    if (const int error = SyncFolder(FolderOf(target))) {
+        return SaveFailure{SaveStep::Replace, error};
+    }
+    return std::nullopt;
+}
+
+void WriteFileAtomically(const String& FileName, std::string_view Bytes,
+                         WhenNoFileCanBeMade Fallback) {
+    if (const auto failure = ReplaceFileContent(FileName, Bytes, Fallback)) {
         throw EFCreateError(
-            String("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
+            String("Cannot create file \"%1\". %2").arg(FileName, SysErrorMessage(failure->error)));
     }
 }
 

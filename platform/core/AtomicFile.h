@@ -1,11 +1,40 @@
 // Replacing a file's content so that a failure never leaves it half written: the bytes go to a
-// temporary file next to it, which then takes the file's place.
+// temporary file beside it ("<name>.<six letters>.tmp"), which is written, brought to the disk
+// and closed, each step checked, before it takes the file's place. A link is followed: the file
+// it points to is replaced and the link stays. A file that existed keeps its permission bits; a
+// new one gets those the umask leaves.
+//
+// A save that fails leaves the old file byte for byte and removes its temporary file. A process
+// killed in the middle leaves the old file or the new one whole, and at most its temporary file,
+// which no later save uses or removes (another program's save may be writing a file of that
+// pattern at the same moment).
 #pragma once
 
 #include "platform/core/String.h"
 
-// Raises EFCreateError 'Cannot create file "<name>". <system text>' when the content cannot be
-// written; the file then keeps its old content.
-void WriteFileAtomically(const String& FileName, const AnsiString& Bytes);
+#include <optional>
+#include <string_view>
+
+// What a save did last before it stopped: making the temporary file, writing the content (the
+// writes, the sync and the close), or putting it in the file's place (the rename, and the
+// folder's sync, after which the new content is in place but perhaps not yet on the disk).
+enum class SaveStep { Create, Write, Replace };
+struct SaveFailure {
+    SaveStep step;
+    int error;  // errno
+};
+
+// A file that is writable in a folder where no new file can be made: refused, or (for callers
+// that have always written such files in place) truncated and written in place, each write
+// still checked.
+enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
+
+// Nothing when FileName now holds Bytes.
+std::optional<SaveFailure> ReplaceFileContent(
+    const String& FileName, std::string_view Bytes,
+    WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);
+// The same, raising EFCreateError 'Cannot create file "<name>". <system text>' on a failure.
+void WriteFileAtomically(const String& FileName, std::string_view Bytes,
+                         WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);
 // The whole content of a file; raises EFOpenError 'Cannot open file "<name>". <system text>'.
 AnsiString ReadWholeFile(const String& FileName);

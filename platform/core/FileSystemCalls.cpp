@@ -98,6 +98,14 @@ int Close(int fd) {
     return Made<int>(Call::Close, [&] { return ::close(fd); });
 }
 
+int Chmod(int fd, mode_t mode) {
+    return Made<int>(Call::Chmod, [&] { return ::fchmod(fd, mode); });
+}
+
+ssize_t ReadLink(const char* path, char* buffer, std::size_t size) {
+    return Made<ssize_t>(Call::ReadLink, [&] { return ::readlink(path, buffer, size); });
+}
+
 ScopedHook::ScopedHook(Hook hook) {
     std::lock_guard lock(hookMutex);
     currentHook = std::move(hook);

@@ -11,7 +11,20 @@
 
 namespace FileSystemCalls {
 
-enum class Call { Open, Read, Write, Sync, Truncate, Rename, Unlink, Lock, Stat, Close };
+enum class Call {
+    Open,
+    Read,
+    Write,
+    Sync,
+    Truncate,
+    Rename,
+    Unlink,
+    Lock,
+    Stat,
+    Close,
+    Chmod,
+    ReadLink
+};
 enum class Phase { Before, After };
 
 int Open(const char* path, int flags, mode_t mode = 0);
@@ -25,6 +38,8 @@ int Unlink(const char* path);
 int Lock(int fd, int operation);  // flock
 int Stat(const char* path, struct stat* status);
 int Close(int fd);
+int Chmod(int fd, mode_t mode);                                      // fchmod
+ssize_t ReadLink(const char* path, char* buffer, std::size_t size);  // readlink
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short.

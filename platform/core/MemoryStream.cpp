@@ -1,10 +1,10 @@
 #include "platform/core/MemoryStream.h"
 
 #include "platform/core/AtomicFile.h"
-#include "platform/core/FileStream.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count) {
     const std::int64_t size = Size();
@@ -74,6 +74,7 @@ void TMemoryStream::LoadFromFile(const String& FileName) {
 }
 
 void TMemoryStream::SaveToFile(const String& FileName) {
-    TFileStream file(FileName, fmCreate);
-    SaveToStream(file);
+    // A file that was writable in a closed folder has always taken a stream's save.
+    WriteFileAtomically(FileName, std::string_view(data_.data(), data_.size()),
+                        WhenNoFileCanBeMade::WriteInPlace);
 }

@@ -1,15 +1,15 @@
 #include "platform/gdip/Encoders.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/gdip/Check.h"
 #include "platform/gdip/Image.h"
 #include "platform/gdip/ImageCodecs.h"
-
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -138,12 +138,9 @@ Status GdipSaveImageToFile(GpImage* image, const WCHAR* filename, const CLSID* e
     if (const Status s = Encode(image, encoder, params, bytes); s != Ok) {
         return s;
     }
-    // All or nothing: a failed save leaves no half-written file.
-    QSaveFile file(QString::fromUtf16(filename));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Win32Error;
-    }
-    return Ok;
+    // All or nothing: a failed save keeps the previous file.
+    const std::string_view content(bytes.constData(), std::size_t(bytes.size()));
+    return ReplaceFileContent(QString::fromUtf16(filename), content) ? Win32Error : Ok;
 }
 
 Status GdipSaveImageToStream(GpImage* image, IStream* stream, const CLSID* encoder,

@@ -1,10 +1,12 @@
 #include "platform/graphics/Graphic.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Stream.h"
 #include "platform/graphics/GraphicErrors.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+
+#include <string_view>
 
 void TGraphic::SetTransparent(bool value) {
     if (value != transparent_) {
@@ -30,12 +32,7 @@ void TGraphic::LoadFromFile(const String& fileName) {
 
 void TGraphic::SaveToFile(const String& fileName) const {
     const QByteArray data = SaveToBytes();
-    QSaveFile file(fileName);
-    // Written whole or not at all: a failed save keeps the previous file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        throw EFCreateError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    }
+    WriteFileAtomically(fileName, std::string_view(data.constData(), std::size_t(data.size())));
 }
 
 void TGraphic::LoadFromStream(TStream* stream) {

@@ -8,6 +8,7 @@
 #include "instruments/AbLED.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/SysError.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "smooth/AdvSmoothButton.h"
@@ -17,9 +18,11 @@
 #include "tests/kit/PageTabs.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
+#include "tests/platform/core/FullDisk.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -57,18 +60,20 @@ protected:
         UiInput::ProcessEvents();
     }
 
-    // Clicks "Load from File" or "Write to file" with the file dialog answering Answer.
-    void ClickFileButton(const char* Button, const String& Answer) {
+    // Clicks "Load from File" or "Write to file" with the file dialog answering Answer and each
+    // message box Reply.
+    void ClickFileButton(const char* Button, const String& Answer, int Reply = IDNO) {
         const TFileDialogHookScope dialogs([this, Answer](TOpenDialog& Dialog, String& FileName) {
             proposed_ = FileName;
             saving_ = Dialog.IsSaveDialog();
             FileName = Answer;
             return true;
         });
-        const TMessageBoxHookScope boxes([this](const String& Text, const String&, std::uint32_t) {
-            shown_.append(Text);
-            return IDNO;
-        });
+        const TMessageBoxHookScope boxes(
+            [this, Reply](const String& Text, const String&, std::uint32_t) {
+                shown_.append(Text);
+                return Reply;
+            });
         ClickOn(Button);
     }
 
@@ -144,6 +149,27 @@ TEST_F(ShownFormTest, TheFileButtonsSaveAndLoadThroughTheirDialogs) {
     EXPECT_EQ(Named<TAdvEdit>("CellNumber3")->Text(), QStringLiteral("+27821234567"));
     EXPECT_EQ(EncodedPages(), saved);
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+// A save over the old file on a disk that fills up: the user is told why, and the old file stays
+// byte for byte with nothing beside it.
+TEST_F(ShownFormTest, ASaveOnAFullDiskShowsWhyAndKeepsTheOldFile) {
+    const String path = dir_.filePath(QStringLiteral("dam.qxd"));
+    ClickFileButton("AdvSmoothButton3", path);
+    const AnsiString before = ReadWholeFile(path);
+    ASSERT_GT(before.size(), 8192u);  // the 68 pages, about 9 KB
+    Named<TAdvEdit>("Sitename")->SetText(QStringLiteral("SN:Dam 5;"));
+    shown_.clear();
+    {
+        const FullDisk disk(4096);
+        ClickFileButton("AdvSmoothButton3", path, IDYES);
+    }
+    ASSERT_EQ(shown_.size(), 2) << shown_.join(u'|').toStdString();
+    EXPECT_TRUE(shown_[0].contains(QStringLiteral("already exists")));
+    EXPECT_EQ(shown_[1],
+              String("Cannot create file \"%1\". %2").arg(path, SysErrorMessage(ENOSPC)));
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("dam.qxd")});
 }
 
 }  // namespace

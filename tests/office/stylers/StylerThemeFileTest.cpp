@@ -8,8 +8,10 @@
 #include "office/stylers/StylerThemeFile.h"
 #include "office/stylers/ToolBarAppearances.h"
 #include "platform/core/Exception.h"
+#include "platform/core/SysError.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
+#include "tests/platform/core/FullDisk.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -387,19 +389,22 @@ TEST_F(StylerThemeFileTest, SavingIntoAMissingFolderWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("missing"))));
 }
 
-// A write that fails halfway leaves the user's previous file whole and no temporary file.
-TEST_F(StylerThemeFileTest, FailedWriteKeepsThePreviousFile) {
+// A disk that fills up halfway through the file leaves the user's previous file whole and no
+// temporary file.
+TEST_F(StylerThemeFileTest, AFullDiskKeepsThePreviousFile) {
     const QString path = PathOf(QStringLiteral("kept.theme"));
     SaveSource(path);
     const QByteArray before = ReadThemeBytes(path);
-    SetThemeFileWriteHook([](QIODevice& Device, const AnsiString& Bytes) {
-        Device.write(Bytes.data(), qint64(Bytes.size() / 2));
-        return qint64(-1);
-    });
     TAdvToolBarOfficeStyler styler(nullptr);
     styler.SetStyle(bsOffice2007Luna);
-    EXPECT_THROW(styler.SaveToFile(path), EInOutError);
-    SetThemeFileWriteHook({});
+    try {
+        const FullDisk disk(std::size_t(before.size() / 2));
+        styler.SaveToFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 101);
+        EXPECT_EQ(e.Message(), SysErrorMessage(ENOSPC));
+    }
     EXPECT_EQ(ReadThemeBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("kept.theme")});

@@ -1,7 +1,10 @@
 // Images: decoding test-made files, pixels, drawing, colour keys, encoders.
+#include "platform/core/AtomicFile.h"
+#include "tests/platform/core/FullDisk.h"
 #include "tests/platform/gdip/GdipSurface.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
@@ -312,6 +315,27 @@ TEST_F(GdipImageTest, SavedFileLoadsBack) {
     GUID raw;
     GdipGetImageRawFormat(back, &raw);
     EXPECT_TRUE(raw == ImageFormatBMP);
+}
+
+TEST_F(GdipImageTest, ASaveOnAFullDiskFailsAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const String path = dir.path() + "/saved.bmp";
+    const AnsiString old = "old picture";
+    WriteFileAtomically(path, old);
+    ImageHandle image = Load(PictureFile("png"));
+    UINT count = 0, size = 0;
+    GdipGetImageEncodersSize(&count, &size);
+    std::vector<unsigned char> buffer(size);
+    auto* codecs = reinterpret_cast<ImageCodecInfo*>(buffer.data());
+    GdipGetImageEncoders(count, size, codecs);
+    {
+        const FullDisk disk(16);
+        EXPECT_EQ(GdipSaveImageToFile(image.get(), path.toStdU16String().c_str(), &codecs[0].Clsid,
+                                      nullptr),
+                  Win32Error);
+    }
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("saved.bmp")});
 }
 
 TEST_F(GdipImageTest, RotateFlipThumbnailAndClone) {

@@ -1,8 +1,12 @@
+#include "platform/core/AtomicFile.h"
+#include "platform/core/SysError.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GraphicErrors.h"
 #include "platform/graphics/Resources.h"
+#include "tests/platform/core/FullDisk.h"
 #include "tests/platform/graphics/CanvasFixture.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -138,6 +142,23 @@ TEST(Bitmap, FileRoundTripAndMissingFile) {
     EXPECT_EQ(loaded.Width(), 5);
     EXPECT_THROW(loaded.LoadFromFile(dir.filePath("missing.bmp")), EFOpenError);
     EXPECT_EQ(loaded.Width(), 5);
+}
+
+TEST(Bitmap, ASaveOnAFullDiskKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const String path = dir.filePath("a.bmp");
+    TBitmap(5, 5).SaveToFile(path);
+    const AnsiString before = ReadWholeFile(path);
+    try {
+        const FullDisk disk(16);
+        TBitmap(7, 7).SaveToFile(path);
+        ADD_FAILURE() << "saved";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(),
+                  String("Cannot create file \"%1\". %2").arg(path, SysErrorMessage(ENOSPC)));
+    }
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.bmp")});
 }
 
 TEST(Bitmap, TransparentColourFollowsTheMode) {

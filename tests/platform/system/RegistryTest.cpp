@@ -1,10 +1,18 @@
 #include "platform/system/Registry.h"
 
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exception.h"
 #include "platform/core/StringList.h"
+#include "platform/core/SysError.h"
 
+#include "tests/platform/core/FullDisk.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -42,6 +50,27 @@ TEST_F(RegistryTest, ValuesRoundTripWithTheirTypes) {
     TStringList names;
     registry.GetValueNames(names);
     EXPECT_EQ(names.Count(), 3);
+}
+
+// A value or key written on a full disk is refused, and the registry file keeps what it held.
+TEST_F(RegistryTest, AFullDiskKeepsTheStoredValues) {
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey("Software\\Kept", true));
+    registry.WriteString("Port", "COM3");
+    const AnsiString before = ReadWholeFile(RegistryFileName());
+    {
+        const FullDisk disk(8);
+        EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
+                  "Failed to set data for 'Port'");
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { registry.OpenKey("\\Software\\New", true); }),
+                  String("Cannot create file \"%1\". %2")
+                      .arg(RegistryFileName(), SysErrorMessage(ENOSPC)));
+    }
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+    EXPECT_EQ(QDir(QFileInfo(RegistryFileName()).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("registry.ini")});
+    EXPECT_EQ(registry.ReadString("Port"), "COM3");
 }
 
 TEST_F(RegistryTest, TypeAndAccessErrors) {
