@@ -136,13 +136,16 @@ int KillAt(const FileSystemCalls::Site& Site, long Number, Kill Moment) {
     return 0;
 }
 
-long CallsOfBurst(const std::string& Initial, int Count) {
+// The file calls of a whole burst, in order.
+std::vector<Call> CallsOfBurst(const std::string& Initial, int Count) {
     TempFolder dir;
     const String path = dir.Path("settings.ini");
     TempFolder::Put(path, Initial);
-    long calls = 0;
+    std::vector<Call> calls;
     const FileSystemCalls::ScopedHook hook([&](const FileSystemCalls::Site& site) {
-        calls = site.number;
+        if (site.phase == Phase::Before) {
+            calls.push_back(site.call);
+        }
         return 0;
     });
     {
@@ -171,29 +174,37 @@ TEST(IniFileIntegrity, AKillAtAnyFileCallLeavesAStateAWriterCompleted) {
         SecondHalf(writes, c.count);
         completed.push_back(ContentsOf(model));
 
-        const long calls = CallsOfBurst(initial, c.count);
-        ASSERT_GT(calls, 0) << "the burst's file calls reach the seam";
-        for (long n = 1; n <= calls; ++n) {
-            for (const Kill moment : {Kill::Before, Kill::After, Kill::CutWrite}) {
-                SCOPED_TRACE(testing::Message()
-                             << c.count << " keys, " << (c.crlf ? "CRLF" : "LF") << ", killed "
-                             << NameOf(moment) << " call " << n << " of " << calls);
-                TempFolder dir;
-                const String path = dir.Path("settings.ini");
+        const std::vector<Call> calls = CallsOfBurst(initial, c.count);
+        ASSERT_FALSE(calls.empty()) << "the burst's file calls reach the seam";
+        for (long n = 1; n <= long(calls.size()); ++n) {
+            std::vector<Kill> moments{Kill::Before, Kill::After};
+            if (calls[std::size_t(n - 1)] == Call::Write) {
+                moments.push_back(Kill::CutWrite);
+            }
+            // The moments of one call run side by side, each on a file of its own.
+            std::vector<std::unique_ptr<TempFolder>> dirs;
+            std::vector<std::unique_ptr<ForkedChild>> children;
+            for (const Kill moment : moments) {
+                dirs.push_back(std::make_unique<TempFolder>());
+                const String path = dirs.back()->Path("settings.ini");
                 TempFolder::Put(path, initial);
-                ForkedChild child([&] {
+                children.push_back(std::make_unique<ForkedChild>([&, path, moment] {
                     const FileSystemCalls::ScopedHook hook(
                         [&](const FileSystemCalls::Site& site) { return KillAt(site, n, moment); });
                     TIniFile ini(path);
                     Burst(ini, c.count);
                     return 0;
-                });
-                ASSERT_TRUE(child.Started());
-                child.Wait();
-                const std::string bytes = TempFolder::Bytes(path);
-                EXPECT_EQ(bytes.find('\0'), std::string::npos);
-                const FileContents found = ContentsOfFile(path);
-                EXPECT_TRUE(std::ranges::find(completed, found) != completed.end());
+                }));
+                ASSERT_TRUE(children.back()->Started());
+            }
+            for (std::size_t m = 0; m < moments.size(); ++m) {
+                SCOPED_TRACE(testing::Message()
+                             << c.count << " keys, " << (c.crlf ? "CRLF" : "LF") << ", killed "
+                             << NameOf(moments[m]) << " call " << n << " of " << calls.size());
+                children[m]->Wait();
+                const String path = dirs[m]->Path("settings.ini");
+                EXPECT_EQ(TempFolder::Bytes(path).find('\0'), std::string::npos);
+                EXPECT_TRUE(std::ranges::find(completed, ContentsOfFile(path)) != completed.end());
             }
         }
     }
