@@ -107,6 +107,7 @@ void TAdvEdit::SavePersist() {
     const IniPlace place = IniPlaceOf(*persistence_, Name());
     TIniFile store(place.file);
     WriteField(store, place.section, Name(), text, *lookup_);
+    store.UpdateFile();  // a full disk is reported, not left to the file's end
 }
 
 void TAdvEdit::LoadPersist() {

@@ -25,6 +25,7 @@ public:
     void WriteString(const String& Name, const String& Value) override {
         file_.WriteString(section_, Name, Value);
     }
+    void Save() override { file_.UpdateFile(); }
 
 private:
     TIniFile file_;

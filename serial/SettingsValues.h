@@ -14,6 +14,8 @@ public:
     virtual int ReadInteger(const String& Name, int Default) const = 0;
     virtual void WriteInteger(const String& Name, int Value) = 0;
     virtual void WriteString(const String& Name, const String& Value) = 0;
+    // Brings the writes into the store; raises its error (an INI file on a full disk).
+    virtual void Save() {}
 };
 
 enum class SettingsAccess { Read, Write };

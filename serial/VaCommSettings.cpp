@@ -82,6 +82,7 @@ void TVaCustomComm::SaveSettings() {
     values->WriteString(kComName, QStringLiteral("COM") + String::number(portNum_));
     values->WriteInteger(kFlowControl, FlowCodeOf(flowControl_));
     values->WriteInteger(kFlag, 1);
+    values->Save();
 }
 
 // Each value goes through its setter in turn, so an open port takes the line settings at

@@ -42,6 +42,7 @@ void TAdvToolBarPager::SaveState() {
     const String& section = persistence_->Section();
     store->WriteInteger(section, kMinimizedIdent, expanded_ ? 0 : 1);
     store->WriteInteger(section, kShowQATBelowIdent, ShowQATBelow() ? 1 : 0);
+    store->UpdateFile();
 }
 
 }  // namespace AdvToolBar

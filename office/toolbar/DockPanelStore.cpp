@@ -116,6 +116,7 @@ void TAdvDockPanel::SaveToolBarsPosition() {
         store->WriteInteger(section, key + QStringLiteral("Height"), toolBar->Height());
         store->WriteBool(section, key + QStringLiteral("Visible"), toolBar->Visible());
     }
+    store->UpdateFile();  // a full disk is reported, not left to the store's end
 }
 
 // The toolbar a stored name means: one that was in this panel's rows, else any of another dock

@@ -270,6 +270,7 @@ void ROdeVavaZirUrezivedez::SaveInitialLayout() {
                 break;
         }
     }
+    file->UpdateFile();  // a full disk is reported, not left to the file's end
 }
 
 void ROdeVavaZirUrezivedez::LoadToolBarLayout() {
@@ -381,6 +382,7 @@ void ROdeVavaZirUrezivedez::RestoreInitialLayout() {
     TakeImages(large);
     toolBar.ItemsRearranged();
     EmptyLayoutSection(*file, Name());
+    file->UpdateFile();
 }
 
 }  // namespace AdvToolBar

@@ -233,6 +233,7 @@ void SaveToolBarItemsToIni(ROdeVavaZirUrezivedez* Customizer, const TStrings& En
     TIniFile file(PreparedIniFileName(Customizer->FileName()));
     TLayoutWriter(*Customizer, file)
         .Write(Entries, CaptionText, GlyphPositionEntry, LargeIconChecked);
+    file.UpdateFile();  // a full disk is reported, not left to the file's end
 }
 
 String NewSeparatorName(TAdvCustomToolBar* ToolBar, const String& Base, const TStrings& Entries) {

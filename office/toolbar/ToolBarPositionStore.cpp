@@ -65,6 +65,7 @@ void TAdvCustomToolBar::SavePosition() {
             store->WriteBool(section, key + item->Name(), item->Visible());
         }
     }
+    store->UpdateFile();  // a full disk is reported, not left to the store's end
 }
 
 // The screens may have changed since the place was stored: a window off every work area would be

@@ -13,15 +13,15 @@ struct FileStamp {
     std::int64_t modified = 0;  // nanoseconds
     std::int64_t changed = 0;   // nanoseconds
     std::uint64_t inode = 0;
-    // Writes made in this process, which may come faster than the file's clock steps.
-    std::uint64_t writes = 0;
     bool operator==(const FileStamp&) const = default;
 
-    // The file a path names (in the file system's encoding), or the file open on a handle.
-    static FileStamp Of(const QByteArray& NativePath, std::uint64_t Writes);
-    static FileStamp OfHandle(int Handle, std::uint64_t Writes);
+    // The file a path names (in the file system's encoding).
+    static FileStamp Of(const QByteArray& NativePath);
     // Whether a file read at Moment (FileClockNow) may since have changed without its stamp
-    // showing it: its times lie within one step of Moment.
+    // showing it: its times lie within one step of the file system's clock before Moment. A
+    // file stamped in whole seconds steps as coarsely as FAT's two; one stamped finer steps
+    // with the scheduler's tick. A time more than a step ahead of Moment was not set by a
+    // write that follows the clock, and the next such write changes it.
     bool MayChangeUnseen(std::int64_t Moment) const;
 };
 

@@ -2,8 +2,6 @@
 
 #include "platform/core/StringUtils.h"
 
-#include <algorithm>
-
 namespace {
 
 String Unquoted(const String& value) {
@@ -13,15 +11,23 @@ String Unquoted(const String& value) {
     return value;
 }
 
-constexpr std::int64_t kLineEnd = 2;  // CR LF
-// An edit moves the rest of the image when it is no longer than this, so that a small file
-// stays exactly its text; a longer rest stays where it is, and the edit works in blanks.
-constexpr std::int64_t kMovedRest = 8 * 1024;
-// Lines opened where a line finds none: enough for a burst of writes at one place to pay for
-// renumbering the index once.
-constexpr std::size_t kLeastOpenedLines = 16;
+bool IsBlank(const String& line) {
+    return Trim(line).isEmpty();
+}
 
 }  // namespace
+
+IniDocument::IniDocument(const IniDocument& other) : lines_(other.lines_) {
+    BuildIndex();
+}
+
+IniDocument& IniDocument::operator=(const IniDocument& other) {
+    if (this != &other) {
+        lines_ = other.lines_;
+        BuildIndex();
+    }
+    return *this;
+}
 
 IniDocument IniDocument::Parse(const String& text) {
     IniDocument doc;
@@ -31,19 +37,13 @@ IniDocument IniDocument::Parse(const String& text) {
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
             ++end;
         }
-        const String line = text.mid(i, end - i);
-        doc.lines_.push_back(Line{line, line.size() + kLineEnd});
+        doc.lines_.push_back(text.mid(i, end - i));
         i = end;
-        const bool cr = i < text.size() && text[i] == u'\r';
-        if (cr) {
+        if (i < text.size() && text[i] == u'\r') {
             ++i;
         }
-        const bool lf = i < text.size() && text[i] == u'\n';
-        if (lf) {
+        if (i < text.size() && text[i] == u'\n') {
             ++i;
-        }
-        if (!(cr && lf)) {
-            doc.imageIsSource_ = false;
         }
     }
     doc.BuildIndex();
@@ -52,29 +52,10 @@ IniDocument IniDocument::Parse(const String& text) {
 
 String IniDocument::Text() const {
     String text;
-    for (const Line& line : lines_) {
-        if (!line.removed) {
-            text += line.text + QStringLiteral("\r\n");
-        }
+    for (const String& line : lines_) {
+        text += line + QStringLiteral("\r\n");
     }
     return text;
-}
-
-String IniDocument::Render(const Line& line) {
-    if (line.bytes == 0) {
-        return String();
-    }
-    const String text = line.removed ? String() : line.text;
-    return text + String(qsizetype(line.bytes - kLineEnd) - text.size(), u' ') +
-           QStringLiteral("\r\n");
-}
-
-String IniDocument::Image() const {
-    String image;
-    for (const Line& line : lines_) {
-        image += Render(line);
-    }
-    return image;
 }
 
 std::optional<String> IniDocument::SectionName(const String& line) {
@@ -115,28 +96,24 @@ void IniDocument::BuildIndex() {
             bodies_.insert(*folded, body);
         }
     };
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.removed) {
-            continue;
-        }
-        if (const std::optional<String> name = SectionName(line.text)) {
+    for (LineAt line = lines_.begin(); line != lines_.end(); ++line) {
+        if (const std::optional<String> name = SectionName(*line)) {
             closeBody();
             folded = name->toCaseFolded();
             if (headerCounts_[*folded]++ > 0) {
                 folded.reset();  // a later section of a name already seen is never read
             }
-            body = Body{i, i + 1};
+            body = Body{line, line};
             continue;
         }
-        if (!folded || Trim(line.text).isEmpty()) {
+        if (!folded || IsBlank(*line)) {
             continue;
         }
-        body.insertAt = i + 1;
-        if (const std::optional<Entry> entry = EntryOf(line.text)) {
+        body.last = line;
+        if (const std::optional<Entry> entry = EntryOf(*line)) {
             KeyLine& key = keys_[IndexKey(*folded, entry->key)];
             if (key.count++ == 0) {
-                key.line = i;
+                key.line = line;
             }
         }
     }
@@ -153,27 +130,30 @@ const IniDocument::KeyLine* IniDocument::FindKey(const String& section, const St
     return found == keys_.constEnd() ? nullptr : &*found;
 }
 
+template <class Visit>
+void IniDocument::ForEachBodyLine(const Body& body, Visit&& visit) const {
+    for (auto line = std::next(Lines::const_iterator(body.header));
+         line != lines_.end() && !SectionName(*line); ++line) {
+        visit(*line);
+    }
+}
+
 std::optional<String> IniDocument::Value(const String& section, const String& key) const {
     const KeyLine* const found = FindKey(section, key);
     if (found == nullptr) {
         return std::nullopt;
     }
-    return Unquoted(EntryOf(lines_[found->line].text)->value);
+    return Unquoted(EntryOf(*found->line)->value);
 }
 
 std::vector<std::pair<String, String>> IniDocument::Entries(const String& section) const {
     std::vector<std::pair<String, String>> entries;
-    const Body* const body = FindBody(section);
-    if (body == nullptr) {
-        return entries;
-    }
-    for (std::size_t i = body->header + 1; i < body->insertAt; ++i) {
-        if (lines_[i].removed) {
-            continue;
-        }
-        if (const std::optional<Entry> entry = EntryOf(lines_[i].text)) {
-            entries.emplace_back(entry->key, Unquoted(entry->value));
-        }
+    if (const Body* const body = FindBody(section)) {
+        ForEachBodyLine(*body, [&](const String& line) {
+            if (const std::optional<Entry> entry = EntryOf(line)) {
+                entries.emplace_back(entry->key, Unquoted(entry->value));
+            }
+        });
     }
     return entries;
 }
@@ -188,11 +168,9 @@ std::vector<String> IniDocument::Keys(const String& section) const {
 
 std::vector<String> IniDocument::Sections() const {
     std::vector<String> sections;
-    for (const Line& line : lines_) {
-        if (!line.removed) {
-            if (const std::optional<String> name = SectionName(line.text)) {
-                sections.push_back(*name);
-            }
+    for (const String& line : lines_) {
+        if (const std::optional<String> name = SectionName(line)) {
+            sections.push_back(*name);
         }
     }
     return sections;
@@ -205,256 +183,85 @@ bool IniDocument::HasSection(const String& section) const {
 IniDocument IniDocument::SectionDocument(const String& section) const {
     IniDocument doc;
     if (const Body* const body = FindBody(section)) {
-        for (std::size_t i = body->header; i < body->insertAt; ++i) {
-            if (!lines_[i].removed) {
-                doc.lines_.push_back(Line{lines_[i].text, lines_[i].text.size() + kLineEnd});
-            }
+        doc.lines_.push_back(*body->header);
+        ForEachBodyLine(*body, [&](const String& line) { doc.lines_.push_back(line); });
+        // Blank lines after the last entry belong to the gap before the next section.
+        while (IsBlank(doc.lines_.back())) {
+            doc.lines_.pop_back();
         }
     }
     doc.BuildIndex();
     return doc;
 }
 
-void IniDocument::SetValue(const String& section, const String& key, const String& value) {
+bool IniDocument::SetValue(const String& section, const String& key, const String& value) {
     if (const KeyLine* const found = FindKey(section, key)) {
-        const std::size_t at = found->line;
         // The entry keeps its line and its name: the index still holds.
-        const String text = EntryOf(lines_[at].text)->key + u'=' + value;
-        if (text != lines_[at].text) {
-            Put(at, text);
-        }
-        return;
+        const String text = EntryOf(*found->line)->key + u'=' + value;
+        const bool changed = text != *found->line;
+        *found->line = text;
+        return changed;
     }
     const String folded = section.toCaseFolded();
     const String text = key + u'=' + value;
-    if (bodies_.contains(folded)) {
-        const std::size_t at = bodies_.value(folded).insertAt;
-        if (at == lines_.size() || !lines_[at].removed) {
-            OpenLines(at);
-        }
-        Put(at, text);
-        bodies_[folded].insertAt = at + 1;
-        keys_.insert(IndexKey(folded, key), KeyLine{at, 1});
-        return;
+    const auto body = bodies_.find(folded);
+    if (body != bodies_.end()) {
+        body->last = lines_.insert(std::next(body->last), text);
+        keys_.insert(IndexKey(folded, key), KeyLine{body->last, 1});
+        return true;
     }
-    const std::size_t header = lines_.size();
-    for (const String& line : {u'[' + section + u']', text}) {
-        lines_.push_back(Line{line, line.size() + kLineEnd});
-    }
-    bodies_.insert(folded, Body{header, header + 2});
+    const LineAt header = lines_.insert(lines_.end(), u'[' + section + u']');
+    const LineAt entry = lines_.insert(lines_.end(), text);
+    bodies_.insert(folded, Body{header, entry});
     headerCounts_[folded] = 1;
-    keys_.insert(IndexKey(folded, key), KeyLine{header + 1, 1});
-    Resized(header);
+    keys_.insert(IndexKey(folded, key), KeyLine{entry, 1});
+    return true;
 }
 
-void IniDocument::DeleteKey(const String& section, const String& key) {
+bool IniDocument::DeleteKey(const String& section, const String& key) {
     const String folded = section.toCaseFolded();
-    const String indexKey = IndexKey(folded, key);
-    const auto found = keys_.find(indexKey);
+    const auto found = keys_.find(IndexKey(folded, key));
     if (found == keys_.end()) {
-        return;
+        return false;
     }
-    const std::size_t at = found->line;
+    const LineAt at = found->line;
     Body& body = bodies_[folded];
     if (--found->count == 0) {
         keys_.erase(found);
     } else {
         // The next entry of the name counts now.
-        std::size_t next = at + 1;
-        while (lines_[next].removed || !EntryOf(lines_[next].text) ||
-               EntryOf(lines_[next].text)->key.toCaseFolded() != key.toCaseFolded()) {
+        const String foldedKey = key.toCaseFolded();
+        LineAt next = std::next(at);
+        while (!EntryOf(*next) || EntryOf(*next)->key.toCaseFolded() != foldedKey) {
             ++next;
         }
         found->line = next;
     }
-    Remove(at);
-    if (body.insertAt == at + 1) {
-        std::size_t last = at;
-        while (last > body.header && (lines_[last].removed || Trim(lines_[last].text).isEmpty())) {
-            --last;
-        }
-        body.insertAt = last + 1;
+    if (body.last == at) {
+        do {
+            --body.last;
+        } while (body.last != body.header && IsBlank(*body.last));
     }
+    lines_.erase(at);
+    return true;
 }
 
-void IniDocument::EraseSection(const String& section) {
+bool IniDocument::EraseSection(const String& section) {
     const String folded = section.toCaseFolded();
     const auto found = bodies_.constFind(folded);
     if (found == bodies_.constEnd()) {
-        return;
+        return false;
     }
-    const std::size_t header = found->header;
-    std::size_t end = header + 1;
-    for (; end < lines_.size(); ++end) {
-        const Line& line = lines_[end];
-        if (line.removed) {
-            continue;
-        }
-        if (SectionName(line.text)) {
-            break;
-        }
-        if (const std::optional<Entry> entry = EntryOf(line.text)) {
+    LineAt end = std::next(found->header);
+    for (; end != lines_.end() && !SectionName(*end); ++end) {
+        if (const std::optional<Entry> entry = EntryOf(*end)) {
             keys_.remove(IndexKey(folded, entry->key));
         }
     }
-    const bool move = RestAfter(end - 1) <= kMovedRest;
-    for (std::size_t i = header; i < end; ++i) {
-        lines_[i].removed = true;
-        lines_[i].text.clear();
-        lines_[i].bytes = move ? 0 : lines_[i].bytes;
-    }
-    hasBlanks_ = hasBlanks_ || !move;
-    Edited(header, end, move);
+    lines_.erase(found->header, end);
     bodies_.remove(folded);
     if (--headerCounts_[folded] > 0) {
         BuildIndex();  // a later section of the name is read from now on
     }
-}
-
-void IniDocument::Remove(std::size_t at) {
-    Line& line = lines_[at];
-    const bool move = RestAfter(at) <= kMovedRest;
-    line.removed = true;
-    line.text.clear();
-    line.bytes = move ? 0 : line.bytes;
-    hasBlanks_ = hasBlanks_ || !move;
-    Edited(at, at + 1, move);
-}
-
-void IniDocument::Put(std::size_t at, const String& text) {
-    const std::int64_t need = text.size() + kLineEnd;
-    std::int64_t room = lines_[at].bytes;
-    std::size_t last = at;
-    while (room < need && last + 1 < lines_.size() && lines_[last + 1].removed) {
-        room += lines_[++last].bytes;
-    }
-    // A line of the same length stays where it is; otherwise a short rest moves.
-    const bool move = !(last == at && room == need) && RestAfter(last) <= kMovedRest;
-    if (!move && room < need && last == at) {
-        last = at + OpenLines(at + 1);
-    }
-    Line& line = lines_[at];
-    line.text = text;
-    line.removed = false;
-    for (std::size_t i = at + 1; i <= last; ++i) {
-        lines_[i].bytes = 0;
-    }
-    if (move) {
-        line.bytes = need;
-    } else if (room < need) {
-        // The rest of the image moves once, leaving room for the lines that follow here.
-        line.bytes = need;
-        lines_[last].bytes = std::max(need, OffsetOf(lines_.size()) / 8);
-        hasBlanks_ = true;
-    } else {
-        // In place: the last line taken keeps what is left, as room for the next line here;
-        // the others give all their bytes to this one.
-        const std::int64_t spare = room - need;
-        const bool keepSpare = last > at && spare >= kLineEnd;
-        line.bytes = keepSpare ? need : room;
-        if (keepSpare) {
-            lines_[last].bytes = spare;
-        }
-        hasBlanks_ = hasBlanks_ || spare > 0;
-    }
-    Edited(at, last + 1, move || room < need);
-}
-
-std::size_t IniDocument::OpenLines(std::size_t at) {
-    const std::size_t count = std::max(kLeastOpenedLines, lines_.size() / 8);
-    lines_.insert(lines_.begin() + std::ptrdiff_t(at), count, Line{String(), 0, true});
-    for (Body& body : bodies_) {
-        body.header += body.header >= at ? count : 0;
-        body.insertAt += body.insertAt > at ? count : 0;
-    }
-    for (KeyLine& key : keys_) {
-        key.line += key.line >= at ? count : 0;
-    }
-    if (changedFrom_ && changedTo_ > at) {
-        changedFrom_ = *changedFrom_ + (*changedFrom_ >= at ? count : 0);
-        changedTo_ += count;
-    }
-    offsetsValidTo_ = std::min(offsetsValidTo_, at + 1);
-    return count;
-}
-
-void IniDocument::Edited(std::size_t first, std::size_t end, bool moved) {
-    if (moved) {
-        Resized(first);
-    } else {
-        Touched(first, end);
-    }
-}
-
-std::int64_t IniDocument::RestAfter(std::size_t line) const {
-    return OffsetOf(lines_.size()) - OffsetOf(line + 1);
-}
-
-void IniDocument::Touched(std::size_t first, std::size_t end) {
-    if (offsetsValidTo_ > end) {
-        // The lines kept their bytes between them: only their own starts moved.
-        for (std::size_t i = first + 1; i < end; ++i) {
-            offsets_[i] = offsets_[i - 1] + lines_[i - 1].bytes;
-        }
-    } else {
-        offsetsValidTo_ = std::min(offsetsValidTo_, first + 1);
-    }
-    if (!changedFrom_) {
-        changedFrom_ = first;
-        changedTo_ = end;
-        return;
-    }
-    changedFrom_ = std::min(*changedFrom_, first);
-    changedTo_ = std::max(changedTo_, end);
-}
-
-void IniDocument::Resized(std::size_t first) {
-    offsetsValidTo_ = std::min(offsetsValidTo_, first + 1);
-    Touched(first, lines_.size());
-    resized_ = true;
-}
-
-std::int64_t IniDocument::OffsetOf(std::size_t line) const {
-    offsets_.resize(lines_.size() + 1);
-    if (offsetsValidTo_ == 0) {
-        offsets_[0] = 0;
-        offsetsValidTo_ = 1;
-    }
-    for (; offsetsValidTo_ <= line; ++offsetsValidTo_) {
-        offsets_[offsetsValidTo_] =
-            offsets_[offsetsValidTo_ - 1] + lines_[offsetsValidTo_ - 1].bytes;
-    }
-    return offsets_[line];
-}
-
-std::optional<IniDocument::Change> IniDocument::TakeChange() {
-    std::optional<Change> change;
-    if (!changedFrom_) {
-        return change;  // an edit that changed nothing writes nothing
-    }
-    if (!imageIsSource_) {
-        change = Change{0, Image(), true};
-        imageIsSource_ = true;
-    } else {
-        const std::size_t end = resized_ ? lines_.size() : changedTo_;
-        change = Change{OffsetOf(*changedFrom_), String(), resized_};
-        for (std::size_t i = *changedFrom_; i < end; ++i) {
-            change->text += Render(lines_[i]);
-        }
-    }
-    changedFrom_.reset();
-    resized_ = false;
-    return change;
-}
-
-void IniDocument::Compact() {
-    std::erase_if(lines_, [](const Line& line) { return line.removed; });
-    for (Line& line : lines_) {
-        line.bytes = line.text.size() + kLineEnd;
-    }
-    offsetsValidTo_ = 0;
-    changedFrom_.reset();
-    resized_ = false;
-    hasBlanks_ = false;
-    BuildIndex();
+    return true;
 }

@@ -1,21 +1,16 @@
 // TCustomIniFile, the named values the program keeps between runs, and TIniFile: the values
-// in an INI file, read from and written to the file at each call, as
-// the Windows profile functions do (see IniDocument for the matching rules). A read sees the
-// file as it is now; it parses the file again only when the file has changed since, or when it
-// was read so soon after a change that the file's clock could not yet tell the next one from
-// it. Files are Windows-1252 text written with CR LF; LF-only files are read as well. A missing
-// file or entry reads as the default.
+// in an INI file, with the matching rules of the Windows profile functions (see IniDocument).
+// Files are Windows-1252 text written with CR LF (UTF-8 after a UTF-8 byte order mark, which
+// stays); LF-only files are read as well. A missing file or entry reads as the default.
 #pragma once
 
 #include "platform/core/Classes.h"
-#include "platform/core/FileStamp.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/String.h"
 
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include <memory>
 
+class IniFileStore;
 class TStrings;
 
 // Named values in sections, whatever holds them (an INI file, the registry). Reads never
@@ -60,12 +55,14 @@ private:
 
 // TIniFile: names are matched without regard to case; values are text.
 //
-// Every write is in the file when it returns, for any reader and whatever happens to the
-// program after, yet costs the key rather than the file: it changes the bytes of its own line
-// in place, and a removed line leaves blanks that later lines of the section take up (see
-// IniDocument). UpdateFile, and the destructor, then drop the blanks by replacing the file as
-// a whole and bring it to the disk: a burst of writes reaches the disk once, and the file is
-// tidy again after it.
+// Every TIniFile of this process on one file shares its values: a write is seen by all of them
+// at once and costs the key, not the file. The writes reach the file together, at UpdateFile,
+// at the end of the TIniFile, or when the program's event loop next turns: the file is then
+// read afresh under a lock that the writers of every process take, the writes are made on what
+// it holds, and it is replaced whole (see IniFileStore). A reader never finds the file half
+// written, a killed program leaves it as the last sync did, and no program undoes another's
+// writes. A read finds another program's change once the file's stamp shows it, or, read
+// within a step of the file's clock after a change, once its bytes do.
 class TIniFile : public TCustomIniFile {
 public:
     explicit TIniFile(const String& FileName);
@@ -76,9 +73,10 @@ public:
     String ReadString(const String& Section, const String& Ident,
                       const String& Default) const override;
 
-    // A write that fails raises EIniFileException "Unable to write to <file name>" and leaves
-    // the file as it was (so does a name or value that would break the file's lines: a line
-    // break, or "=" in a key, or "]" in a section name).
+    // A write to a file that cannot be written (a missing folder, a read-only file) raises
+    // EIniFileException "Unable to write to <file name>" and changes nothing; so does a name or
+    // value that would break the file's lines: a line break, or "=" in a key, or "]" in a
+    // section name.
     void WriteString(const String& Section, const String& Ident, const String& Value) override;
 
     void ReadSection(const String& Section, TStrings& Strings) const override;
@@ -90,31 +88,12 @@ public:
     void DeleteKey(const String& Section, const String& Ident) override;
     bool SectionExists(const String& Section) const override;
     bool ValueExists(const String& Section, const String& Ident) const override;
-    // Every write is in the file already; this tidies it and brings it to the disk.
+    // Brings the writes into the file and to the disk. Raises EIniFileException "Unable to
+    // write to <file name>" when it cannot (a full disk); the file is then as it was, and the
+    // writes wait for the next sync. The end of a TIniFile syncs too but cannot raise: a caller
+    // that must hear of a failure calls this first.
     void UpdateFile() override;
 
 private:
-    FileStamp Stamp() const;
-    FileStamp Stamp(int Handle) const;  // of the file open on Handle
-    // The file's values as they are now.
-    IniDocument& Load() const;
-    // The same, the file's stamp being Now.
-    IniDocument& LoadAt(const FileStamp& Now) const;
-    // Applies Edit to the file's values and writes the bytes it changed.
-    void Write(const std::function<void(IniDocument&)>& Edit);
-    // Puts the change into the file open on Handle.
-    void WriteInPlace(int Handle, const IniDocument::Change& Change) const;
-    void WriteWhole(const IniDocument& Document) const;
-    [[noreturn]] void RaiseWriteError() const;
-
-    String path_;  // absolute, naming the file for every TIniFile of this process
-    QByteArray nativePath_;
-    mutable std::optional<FileStamp> loadedStamp_;
-    mutable IniDocument loaded_;
-    // The document was read so soon after the file's last change that a next change may keep
-    // its stamp: the next access compares the file's bytes with those read.
-    mutable bool recheck_ = false;
-    mutable std::size_t loadedDigest_ = 0;
-    // Bytes were written since the file last reached the disk.
-    bool unsynced_ = false;
+    std::shared_ptr<IniFileStore> store_;
 };

@@ -1,13 +1,17 @@
 #include "platform/system/Registry.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileLock.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/Strings.h"
 #include "platform/system/ConfigPaths.h"
 #include "platform/system/RegistryWatch.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -62,10 +66,15 @@ IniDocument LoadStore() {
     }
 }
 
-void SaveStore(const IniDocument& document) {
+// A change reads the store afresh under its lock and writes it whole, so that programs changing
+// the registry at once undo none of each other's values.
+void ChangeStore(const std::function<void(IniDocument&)>& Change) {
     const String fileName = RegistryFileName();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    WriteFileAtomically(fileName, document.Text().toStdString());
+    const ExclusiveFileLock lock(QFile::encodeName(fileName));
+    IniDocument store = LoadStore();
+    Change(store);
+    WriteFileAtomically(fileName, store.Text().toStdString());
 }
 
 bool IsBelow(const String& section, const String& key) {
@@ -116,10 +125,10 @@ bool TRegistry::OpenKey(const String& Key, bool CanCreate) {
             return false;
         }
         // A key with no values is kept as an empty section.
-        IniDocument store = LoadStore();
-        store.SetValue(section, QStringLiteral("created"), kStringTag);
-        store.DeleteKey(section, QStringLiteral("created"));
-        SaveStore(store);
+        ChangeStore([&](IniDocument& store) {
+            store.SetValue(section, QStringLiteral("created"), kStringTag);
+            store.DeleteKey(section, QStringLiteral("created"));
+        });
         RegistryWatch::KeyCreated(rootKey_, path);
     }
     RegistryWatch::Cancel(this);
@@ -177,13 +186,13 @@ bool TRegistry::DeleteKey(const String& Key) {
         return false;
     }
     const String section = RootName(rootKey_) + kSeparator + path;
-    IniDocument store = LoadStore();
-    for (const String& existing : store.Sections()) {
-        if (existing.compare(section, Qt::CaseInsensitive) == 0 || IsBelow(existing, section)) {
-            store.EraseSection(existing);
+    ChangeStore([&](IniDocument& store) {
+        for (const String& existing : store.Sections()) {
+            if (existing.compare(section, Qt::CaseInsensitive) == 0 || IsBelow(existing, section)) {
+                store.EraseSection(existing);
+            }
         }
-    }
-    SaveStore(store);
+    });
     RegistryWatch::KeyDeleted(rootKey_, path);
     return true;
 }
@@ -192,9 +201,7 @@ bool TRegistry::DeleteValue(const String& Name) {
     if (!keyOpen_ || !keyWritable_ || !ValueExists(Name)) {
         return false;
     }
-    IniDocument store = LoadStore();
-    store.DeleteKey(CurrentSection(), Name);
-    SaveStore(store);
+    ChangeStore([&](IniDocument& store) { store.DeleteKey(CurrentSection(), Name); });
     RegistryWatch::ValueChanged(rootKey_, currentPath_);
     return true;
 }
@@ -256,10 +263,8 @@ void TRegistry::WriteValue(const String& Name, const String& Value) {
         BreaksLines(Value)) {
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
     }
-    IniDocument store = LoadStore();
-    store.SetValue(CurrentSection(), Name, Value);
     try {
-        SaveStore(store);
+        ChangeStore([&](IniDocument& store) { store.SetValue(CurrentSection(), Name, Value); });
     } catch (const EStreamError&) {
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
     }

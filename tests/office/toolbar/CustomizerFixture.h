@@ -102,6 +102,7 @@ protected:
         return names;
     }
 
+    const String& LayoutPath() const { return path_; }
     TIniFile Ini() const { return TIniFile(path_); }
     void WriteKeys(const char* Section, std::initializer_list<Key> Keys) const {
         TIniFile file = Ini();

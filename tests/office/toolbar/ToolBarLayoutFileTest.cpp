@@ -6,11 +6,15 @@
 #include "office/toolbar/ToolBarButton.h"
 #include "office/toolbar/ToolBarLayoutFile.h"
 #include "office/toolbar/ToolBarSeparator.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exception.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/ActnList.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
 #include "tests/office/toolbar/CustomizerFixture.h"
+#include "tests/platform/core/FullDisk.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -514,6 +518,36 @@ TEST_F(ToolBarLayoutFile, ImagesFollowTheLargeIconChoice) {
         WriteKeys("Cust", {{"LargeIcon", choice}});
         customizer->LoadToolBarLayout();
         EXPECT_EQ(toolBar->Images(), choice[0] == '1' ? large : small);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's OK and Reset on a full disk: the user is told the layout file could not be
+// written, and the file keeps every byte it had.
+TEST_F(ToolBarLayoutFile, AFullDiskIsReportedAndKeepsTheLayoutFile) {
+    DesignedItems();
+    LinkAndSnapshot();
+    ExistingEntry(b);
+    ExistingEntry(a);
+    Save();
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } cases[] = {
+        {"OK", [this] { Save(QStringLiteral("Renamed")); }},
+        {"Reset", [this] { customizer->RestoreInitialLayout(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AnsiString before = ReadWholeFile(LayoutPath());
+        {
+            const FullDisk disk(8);
+            EXPECT_EQ(MessageOf<EIniFileException>(c.save), "Unable to write to " + LayoutPath());
+        }
+        EXPECT_EQ(ReadWholeFile(LayoutPath()), before);
     }
 }
 

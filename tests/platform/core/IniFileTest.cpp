@@ -30,6 +30,7 @@ TEST_F(IniFileTest, ValuesRoundTripWithCaseInsensitiveNames) {
     ini_.WriteString("ModemComPort", "COMNAME", "COM1");
     ini_.WriteBool("ModemComPort", "FLAG", true);
     ini_.WriteString("Other", "Name", QString::fromUtf8("Caf\u00e9"));
+    ini_.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_),
               "[ModemComPort]\r\nBAUDRATE=7\r\nCOMNAME=COM1\r\nFLAG=1\r\n[Other]\r\n"
               "Name=Caf\xe9\r\n");
@@ -39,6 +40,7 @@ TEST_F(IniFileTest, ValuesRoundTripWithCaseInsensitiveNames) {
     EXPECT_TRUE(again.ReadBool("ModemComPort", "Flag", false));
     EXPECT_EQ(again.ReadString("other", "NAME", ""), QString::fromUtf8("Caf\u00e9"));
     again.WriteInteger("MODEMCOMPORT", "baudrate", 8);  // replaces, keeping the spelling
+    again.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_).substr(0, 26), "[ModemComPort]\r\nBAUDRATE=8");
 }
 
@@ -94,10 +96,12 @@ TEST_F(IniFileTest, ReadsLfOnlyFilesWithTheProfileRules) {
 TEST_F(IniFileTest, EditsKeepTheRestOfTheFile) {
     TempFolder::Put(path_, "; keep me\n[A]\nk1=1\nk2=2\n\n[B]\nx=1\n");
     ini_.WriteString("a", "K3", "3");
+    ini_.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_),
               "; keep me\r\n[A]\r\nk1=1\r\nk2=2\r\nK3=3\r\n\r\n[B]\r\nx=1\r\n");
     ini_.DeleteKey("A", "K1");
     ini_.EraseSection("b");
+    ini_.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_), "; keep me\r\n[A]\r\nk2=2\r\nK3=3\r\n\r\n");
     EXPECT_TRUE(ini_.SectionExists("a"));
     EXPECT_FALSE(ini_.SectionExists("B"));
@@ -108,6 +112,7 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
     EXPECT_EQ(MessageOf<EIniFileException>([&] { unwritable.WriteString("S", "K", "V"); }),
               "Unable to write to " + dir_.Path("missing/folder/x.ini"));
     ini_.WriteString("S", "K", "V");
+    ini_.UpdateFile();
     const std::string before = TempFolder::Bytes(path_);
     for (const auto& [section, key, value] :
          std::vector<std::tuple<String, String, String>>{{"S", "K", "a\r\n[Evil]\r\nx=1"},
@@ -123,8 +128,9 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
 
 namespace {
 
-// A file read once is not parsed again for every value, yet every reader sees every write at
-// once: another TIniFile's, made faster than the file's clock ticks, and another program's.
+// A file read once is not parsed again for every value, yet every reader sees every write:
+// another TIniFile's at once, however fast they come, and another program's once this
+// process's writes are in the file.
 TEST_F(IniFileTest, EveryReaderSeesEveryWriteAtOnce) {
     ini_.WriteString("Layout", "Count", "1");
     EXPECT_EQ(ini_.ReadString("Layout", "Count", ""), "1");
@@ -135,11 +141,13 @@ TEST_F(IniFileTest, EveryReaderSeesEveryWriteAtOnce) {
     }
     other.DeleteKey("Layout", "Count");
     EXPECT_FALSE(ini_.ValueExists("Layout", "Count"));
+    other.UpdateFile();
     TempFolder::Put(path_, "[Layout]\nCount=program\n");
     EXPECT_EQ(ini_.ReadString("layout", "COUNT", ""), "program") << "another program's write";
     ini_.WriteString("Layout", "Next", "x");
+    ini_.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_), "[Layout]\r\nCount=program\r\nNext=x\r\n")
-        << "each write reaches the file";
+        << "the write is made on the file as the other program left it";
 }
 
 }  // namespace

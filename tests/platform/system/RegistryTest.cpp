@@ -69,7 +69,8 @@ TEST_F(RegistryTest, AFullDiskKeepsTheStoredValues) {
     }
     EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
     EXPECT_EQ(QDir(QFileInfo(RegistryFileName()).path()).entryList(QDir::Files),
-              QStringList{QStringLiteral("registry.ini")});
+              (QStringList{QStringLiteral("registry.ini"), QStringLiteral("registry.ini.lock")}))
+        << "the file and the lock file its writers take turns on, and no temporary file";
     EXPECT_EQ(registry.ReadString("Port"), "COM3");
 }
 
