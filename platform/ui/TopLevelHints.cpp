@@ -1,7 +1,35 @@
 #include "platform/ui/TopLevelHints.h"
 
+#include "platform/ui/XTopLevelProperties.h"
+
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
+
+namespace {
+
+// The types Qt writes WM_TRANSIENT_FOR for itself.
+bool QtMarksOwner(Qt::WindowType Type) {
+    switch (Type) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+        case Qt::SplashScreen:
+        case Qt::ToolTip:
+        case Qt::Drawer:
+        case Qt::Popup:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags) {
+    const Qt::WindowType type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
+    WriteSkipTaskbar(Window, type == Qt::Tool);
+    WriteTakesFocus(Window, !Flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+}  // namespace
 
 void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags) {
     if (Window->windowFlags() == Flags) {
@@ -21,6 +49,7 @@ void SetWindowKind(QWidget* Window, TWindowKind Kind) {
     // Qt reads the kind from the attribute once the native window exists.
     Window->winId();
     Window->setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu, Kind == TWindowKind::DropDown);
+    WriteWhatQtLeavesOut(Window, Window->windowFlags());
 }
 
 void SetTransientOwner(QWidget* Window, QWidget* Owner) {
@@ -32,4 +61,15 @@ void SetTransientOwner(QWidget* Window, QWidget* Owner) {
     }
     Window->winId();
     Window->windowHandle()->setTransientParent(owner);
+    if (Window->isVisible()) {
+        OwnerMapped(Window);
+    }
+}
+
+void OwnerMapped(QWidget* Window) {
+    const QWindow* const handle = Window->windowHandle();
+    if (handle == nullptr || QtMarksOwner(handle->type())) {
+        return;
+    }
+    WriteTransientFor(handle, handle->transientParent());
 }

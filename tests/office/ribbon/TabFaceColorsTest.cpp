@@ -17,7 +17,6 @@ namespace {
 using AdvToolBar::BlendColor;
 using AdvToolBar::TCustomTabAppearance;
 using AdvToolBar::TGroupAppearance;
-using AdvToolBar::TTabFace;
 using AdvToolBar::TTabFaceState;
 using AdvToolBar::TTabStripBackground;
 using AdvToolBar::TTabWorkColors;
@@ -142,7 +141,7 @@ class TabFaceColors : public ::testing::Test {
 protected:
     TabFaceColors() { FillTabLook(tab); }
 
-    TTabFace Face(const TTabFaceState& State) const {
+    AdvToolBar::TTabFace Face(const TTabFaceState& State) const {
         return AdvToolBar::TabFaceColors(
             tab, AdvToolBar::TabWorkColors(tab, AdvToolBar::gsClassic, nullptr), kFaceStrip, State);
     }
@@ -199,7 +198,7 @@ TEST_F(TabFaceColors, FollowTheTabsState) {
     };
     for (const TabFaceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TTabFace face = Face(c.state);
+        const AdvToolBar::TTabFace face = Face(c.state);
         EXPECT_EQ(face.Paint, c.paint);
         if (c.paint) {
             EXPECT_EQ(face.Color, c.face.c[0]);
@@ -219,7 +218,7 @@ TEST_F(TabFaceColors, TheFocusedPagersActiveTabTakesTheHotColoursAndTheSelectedH
     for (const bool hot : {false, true}) {
         TTabFaceState state = SelectedTab(hot);
         state.Focused = true;
-        const TTabFace face = Face(state);
+        const AdvToolBar::TTabFace face = Face(state);
         EXPECT_TRUE(face.Focus);
         EXPECT_EQ(face.Color, kFaceHot.c[0]);
         EXPECT_EQ(face.ColorMirrorTo, kFaceHot.c[3]);
@@ -250,10 +249,12 @@ TEST_F(TabFaceColors, GroupStylesOverrideTheSelectedAndHotColours) {
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(int(c.style));
         const TTabWorkColors work = AdvToolBar::TabWorkColors(tab, c.style, &group);
-        const TTabFace selected = AdvToolBar::TabFaceColors(tab, work, kFaceStrip, SelectedTab());
+        const AdvToolBar::TTabFace selected =
+            AdvToolBar::TabFaceColors(tab, work, kFaceStrip, SelectedTab());
         EXPECT_EQ(selected.Border, c.selBorder);
         EXPECT_EQ(selected.Text, c.selText);
-        const TTabFace hot = AdvToolBar::TabFaceColors(tab, work, kFaceStrip, PlainTab(true, true));
+        const AdvToolBar::TTabFace hot =
+            AdvToolBar::TabFaceColors(tab, work, kFaceStrip, PlainTab(true, true));
         EXPECT_EQ(hot.Color, c.hotFill);
         EXPECT_EQ(hot.Text, c.hotText);
     }
