@@ -23,9 +23,9 @@ bool QtMarksOwner(Qt::WindowType Type) {
     }
 }
 
-void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags) {
+void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags, bool Owned) {
     const Qt::WindowType type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
-    WriteSkipTaskbar(Window, type == Qt::Tool);
+    WriteSkipTaskbar(Window, type == Qt::Tool && Owned);
     WriteTakesFocus(Window, !Flags.testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
@@ -49,7 +49,6 @@ void SetWindowKind(QWidget* Window, TWindowKind Kind) {
     // Qt reads the kind from the attribute once the native window exists.
     Window->winId();
     Window->setAttribute(Qt::WA_X11NetWmWindowTypeDropDownMenu, Kind == TWindowKind::DropDown);
-    WriteWhatQtLeavesOut(Window, Window->windowFlags());
 }
 
 void SetTransientOwner(QWidget* Window, QWidget* Owner) {
@@ -61,6 +60,7 @@ void SetTransientOwner(QWidget* Window, QWidget* Owner) {
     }
     Window->winId();
     Window->windowHandle()->setTransientParent(owner);
+    WriteWhatQtLeavesOut(Window, Window->windowFlags(), owner != nullptr);
     if (Window->isVisible()) {
         OwnerMapped(Window);
     }
