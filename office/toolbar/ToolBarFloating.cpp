@@ -37,11 +37,12 @@ void TAdvCustomToolBar::MakeFloating(int X, int Y, bool UsePoint) {
         GetParentForm(lastDock_ != nullptr ? static_cast<TControl*>(lastDock_) : this);
 
     auto* const window = new TFloatingWindow(owner_);
-    // The window manager keeps it with its form: above it, and minimised with it.
+    // The window manager keeps it with its form: above it (and no other program), and minimised
+    // with it. It never takes the focus from the form.
     window->SetWindowOwner(form);
+    window->SetNoActivate(true);
     window->SetBorderIcons(0);
     window->SetBorderStyle(bsNone);
-    window->SetFormStyle(fsStayOnTop);
     window->SetPosition(poDesigned);
     const TCustomAdvToolBarStyler& styler = *currentToolBarStyler_;
     window->SetBorderWidth(styler.FloatingWindowBorderWidth());

@@ -53,7 +53,7 @@ void TCustomForm::Activate(WPARAM How) {
 }
 
 void TCustomForm::WindowActivated() {
-    if (!refusesActivation_) {
+    if (!refusesActivation_ && !noActivate_) {
         ActivateForm(WA_ACTIVE, false);
         return;
     }
@@ -64,7 +64,7 @@ void TCustomForm::WindowActivated() {
 }
 
 void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
-    if (!Showing()) {
+    if (!Showing() || noActivate_) {
         return;
     }
     if (mdiClient_ != nullptr) {

@@ -54,7 +54,8 @@ void TCustomForm::GiveActivationToOpener() {
         return;  // going, or another form took the activation meanwhile
     }
     TCustomForm* opener = OpenerForm();
-    while (opener != nullptr && (!opener->Showing() || opener->HasState(csDestroying))) {
+    while (opener != nullptr &&
+           (!opener->Showing() || opener->HasState(csDestroying) || opener->NoActivate())) {
         opener = opener->OpenerForm();
     }
     if (opener != nullptr) {

@@ -93,6 +93,9 @@ Qt::WindowFlags TCustomForm::WindowFlags() const {
     if (formStyle_ == fsStayOnTop) {
         flags |= Qt::WindowStaysOnTopHint;
     }
+    if (noActivate_) {
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    }
     if (captionless_) {
         // No title and no buttons: Qt gives a window with any of their hints a frame again.
         return flags | Qt::FramelessWindowHint;
@@ -191,8 +194,12 @@ void TCustomForm::WindowStateChanged() {
     ApplySizeHints(Widget());
     StateChanged();
     if (before == wsMinimized && Application != nullptr) {
-        // One window brought back is the program brought back.
+        // One window brought back is the program brought back; the window manager may activate
+        // each window the program brings back with it, but the one the user brought back ends
+        // in front and active.
         Application->Restore();
+        Widget()->raise();
+        Widget()->activateWindow();
     }
 }
 

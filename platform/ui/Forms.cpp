@@ -15,6 +15,7 @@
 #include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowManagerPlacement.h"
 #include "platform/ui/WindowPos.h"
@@ -261,6 +262,9 @@ void TCustomForm::HandleShowingChanged() {
         DoShow();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
         TWinControl::WndProc(message);
+        if (formStyle_ != fsMDIChild && HandleAllocated()) {
+            OwnerMapped(Widget());
+        }
         if (!showingNoActivate_) {
             Activate();
         }
@@ -541,6 +545,17 @@ void TCustomForm::Maximize() {
     Widget()->setMaximumSize(std::max(width - (Width() - ClientWidth()), 0),
                              std::max(height - (Height() - ClientHeight()), 0));
     Widget()->setWindowState(Qt::WindowMaximized);
+}
+
+void TCustomForm::SetNoActivate(bool Value) {
+    if (Value == noActivate_) {
+        return;
+    }
+    noActivate_ = Value;
+    if (Value && active_) {
+        Deactivate();
+    }
+    ApplyWindowFlags();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle Value) {

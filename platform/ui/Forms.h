@@ -156,6 +156,11 @@ public:
     void Activate(WPARAM How = WA_ACTIVE);
     // Shows the form without taking the activation from the active form (SW_SHOWNOACTIVATE).
     void ShowNoActivate();
+    // A window that never takes the activation nor the keyboard focus (WS_EX_NOACTIVATE): a
+    // click on it leaves the active form active, and the window manager neither focuses it nor
+    // lists it in Alt+Tab.
+    bool NoActivate() const { return noActivate_; }
+    void SetNoActivate(bool Value);
     // A popup (a drop-down, a menu-like panel) belongs to the form it was opened from, found
     // up its parents and owners: it hides when that form hides, and when it hides while it
     // has the activation, it gives the activation back to that form (no window manager may
@@ -323,6 +328,7 @@ private:
     // Shown without activation: the window system's activation is handed back to the active
     // form until the program or the user activates this one.
     bool refusesActivation_ = false;
+    bool noActivate_ = false;
     // CreateParams left WS_CAPTION out: no frame.
     bool captionless_ = false;
     int focusGeneration_ = 0;

@@ -1,7 +1,35 @@
 #include "platform/ui/TopLevelHints.h"
 
+#include "platform/ui/XTopLevelProperties.h"
+
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
+
+namespace {
+
+// The types Qt writes WM_TRANSIENT_FOR for itself.
+bool QtMarksOwner(Qt::WindowType Type) {
+    switch (Type) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+        case Qt::SplashScreen:
+        case Qt::ToolTip:
+        case Qt::Drawer:
+        case Qt::Popup:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags, bool Owned) {
+    const Qt::WindowType type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
+    WriteSkipTaskbar(Window, type == Qt::Tool && Owned);
+    WriteTakesFocus(Window, !Flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+}  // namespace
 
 void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags) {
     if (Window->windowFlags() == Flags) {
@@ -32,4 +60,16 @@ void SetTransientOwner(QWidget* Window, QWidget* Owner) {
     }
     Window->winId();
     Window->windowHandle()->setTransientParent(owner);
+    WriteWhatQtLeavesOut(Window, Window->windowFlags(), owner != nullptr);
+    if (Window->isVisible()) {
+        OwnerMapped(Window);
+    }
+}
+
+void OwnerMapped(QWidget* Window) {
+    const QWindow* const handle = Window->windowHandle();
+    if (handle == nullptr || QtMarksOwner(handle->type())) {
+        return;
+    }
+    WriteTransientFor(handle, handle->transientParent());
 }

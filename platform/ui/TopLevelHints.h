@@ -17,5 +17,13 @@ void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags);
 // Makes the window's native window (not shown) and tells its kind.
 void SetWindowKind(QWidget* Window, TWindowKind Kind);
 // The window belongs to Owner's window (nullptr: to none); the window manager keeps it above
-// that window and minimises it with it.
+// that window and minimises it with it. Qt writes WM_TRANSIENT_FOR only for its dialog, tool
+// and popup types, and takes it off any other window as it maps it: for those the owner is
+// written here, and again by OwnerMapped once the window is mapped. Also told here, what the
+// flags mean that Qt does not say: a tool window (Qt::Tool) that belongs to a form has no
+// taskbar button of its own, and a window that does not accept the focus
+// (Qt::WindowDoesNotAcceptFocus) is never focused by the window manager nor an Alt+Tab target.
+// Told again before each show: a window manager may drop a window's state as it withdraws it.
 void SetTransientOwner(QWidget* Window, QWidget* Owner);
+// The window has just been mapped: it belongs to its owner again.
+void OwnerMapped(QWidget* Window);

@@ -89,6 +89,16 @@ bool XServerInput::Press(unsigned long Keysym, const std::function<bool()>& Arri
     return ProcessEventsUntil(Arrived);
 }
 
+bool XServerInput::PressWith(unsigned long Modifier, unsigned long Keysym,
+                             const std::function<bool()>& Arrived) const {
+    const unsigned char modifier = keycodeOf_(display_, Modifier);
+    fakeKey_(display_, modifier, 1, 0);
+    const bool arrived = Press(Keysym, Arrived);
+    fakeKey_(display_, modifier, 0, 0);
+    sync_(display_, 0);
+    return arrived;
+}
+
 bool XServerInput::MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const {
     constexpr int kDefaultScreen = -1;
     fakeMotion_(display_, kDefaultScreen, Screen.x(), Screen.y(), 0);

@@ -28,6 +28,10 @@ public:
     // Presses and releases the key of the X key symbol, then processes events until Arrived
     // says it is there. False when it does not arrive.
     bool Press(unsigned long Keysym, const std::function<bool()>& Arrived) const;
+    // The same with a modifier (XK_Alt_L for Alt+Tab or Alt+F4) held until Arrived: a window
+    // manager that takes the keyboard for the chord (Alt+Tab) then sees the modifier's release.
+    bool PressWith(unsigned long Modifier, unsigned long Keysym,
+                   const std::function<bool()>& Arrived) const;
     // Moves the pointer to the screen point, then processes events until Arrived.
     bool MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const;
     // Moves the pointer to the screen point and presses and releases the left button there

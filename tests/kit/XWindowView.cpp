@@ -247,3 +247,17 @@ void XWindowView::ActivateForeign(std::uint32_t Window, const XServerInput& Inpu
     }
     xcb_flush(connection_);
 }
+
+std::uint32_t XWindowView::ActiveWindow() const {
+    const std::vector<std::uint32_t> active =
+        Property(root_, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
+std::vector<std::uint32_t> XWindowView::StackingOrder() const {
+    return Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+}
+
+std::vector<std::string> XWindowView::WindowStates(std::uint32_t Window) const {
+    return AtomNames(Window, "_NET_WM_STATE");
+}

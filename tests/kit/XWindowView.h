@@ -76,6 +76,13 @@ public:
     // given the activation. False when the window never showed.
     bool TurnToAnotherProgram(QPoint Where, const XServerInput& Input);
 
+    // The window manager's word on the desktop: the active window (_NET_ACTIVE_WINDOW, 0 for
+    // none), the managed windows from the bottom to the top (_NET_CLIENT_LIST_STACKING), and a
+    // window's _NET_WM_STATE atoms by name.
+    std::uint32_t ActiveWindow() const;
+    std::vector<std::uint32_t> StackingOrder() const;
+    std::vector<std::string> WindowStates(std::uint32_t Window) const;
+
 private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.
     std::uint32_t CreateForeignWindow(QPoint Where);

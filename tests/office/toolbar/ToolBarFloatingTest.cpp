@@ -30,7 +30,7 @@ protected:
     FakeClock clock_;
 };
 
-TEST_F(ToolBarFloatingTest, MakeFloatingBuildsABorderlessStayOnTopWindowFromTheStyler) {
+TEST_F(ToolBarFloatingTest, MakeFloatingBuildsABorderlessOwnedWindowFromTheStyler) {
     ToolBar* const toolBar = Docked(top);
     AdvToolBar::TCustomAdvToolBarStyler& styler = *toolBar->CurrentToolBarStyler();
     styler.SetFloatingWindowBorderWidth(3);
@@ -47,7 +47,8 @@ TEST_F(ToolBarFloatingTest, MakeFloatingBuildsABorderlessStayOnTopWindowFromTheS
     EXPECT_EQ(window->AdvCustomToolBar(), toolBar);
     EXPECT_EQ(window->Owner(), form_.get()) << "owned by the toolbar's owner";
     EXPECT_EQ(window->BorderStyle(), bsNone);
-    EXPECT_EQ(window->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(window->FormStyle(), fsNormal) << "above every program";
+    EXPECT_TRUE(window->NoActivate()) << "it may keep the focus";
     EXPECT_EQ(window->BorderWidth(), 3);
     EXPECT_EQ(window->BorderColor(), TColor(0x00123456));
     EXPECT_EQ(window->Color(), TColor(0x00222222)) << "ColorTo";

@@ -1,0 +1,16 @@
+// Properties of the program's top-level windows that Qt does not write, written straight over
+// the program's X connection. Nothing happens on another platform (offscreen).
+#pragma once
+
+class QWidget;
+class QWindow;
+
+// WM_TRANSIENT_FOR: the window belongs to Owner (nullptr: to none).
+void WriteTransientFor(const QWindow* Window, const QWindow* Owner);
+// _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER: no button of its own in a taskbar
+// or pager. Kept in the property of a window not yet mapped (Qt keeps what it does not know of
+// as it maps the window), asked of the window manager for a mapped one.
+void WriteSkipTaskbar(const QWidget* Window, bool Skip);
+// WM_TAKE_FOCUS in WM_PROTOCOLS: without it (and with the input hint off) a window manager never
+// gives the window the focus, nor cycles to it with Alt+Tab.
+void WriteTakesFocus(const QWidget* Window, bool Takes);

@@ -1,0 +1,135 @@
+// Windows that belong to a form, as the window manager sees them: a modal form of any border
+// belongs to the form it blocks and goes with it when it is minimised, a tool window has no
+// taskbar button of its own, and the form the user brings back from a minimised program ends in
+// front and active. Runs on a bare X server, under openbox and under icewm; what only a window
+// manager does is checked under one alone.
+#include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/platform/ui/WindowManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WindowManagerOwned : public WindowManagerFixture {
+protected:
+    static std::uint32_t XId(TCustomForm& Form) { return std::uint32_t(Form.Widget()->winId()); }
+    bool Skips(TCustomForm& Form) const {
+        const std::vector<std::string> states = view.WindowStates(XId(Form));
+        return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") !=
+               states.end();
+    }
+    // Where the window manager stacks the form: a higher place is nearer the top.
+    int StackPlace(TCustomForm& Form) const {
+        const std::vector<std::uint32_t> order = view.StackingOrder();
+        return int(std::find(order.begin(), order.end(), XId(Form)) - order.begin());
+    }
+};
+
+TEST_F(WindowManagerOwned, AModalFormOfAnyBorderBelongsToTheFormItBlocksAndGoesWithIt) {
+    QV_REQUIRE_X_SERVER(server);
+    constexpr std::uint32_t kMinimize = 1u << 3;
+    struct Case {
+        const char* name;
+        TFormBorderStyle style;
+    };
+    const Case cases[] = {{"single", bsSingle}, {"sizeable", bsSizeable}, {"dialog", bsDialog}};
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        ASSERT_TRUE(Shown(form, 100, 100, 400, 300)) << c.name;
+        TForm modal(nullptr);  // owned by no form, as a form made on the fly is
+        modal.SetBorderStyle(c.style);
+        modal.SetBounds(200, 200, 240, 160);
+        XWindowView::Facts facts;
+        bool wentWithItsForm = false;
+        const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm& shown) {
+            if (view.ShownToTheUser(shown.Widget(), server)) {
+                facts = view.Read(shown.Widget());
+                if (view.WindowManagerRunning()) {
+                    view.RequestIconify(XId(form));
+                    wentWithItsForm = server.ProcessEventsUntil(
+                        [&] { return !view.Read(shown.Widget()).viewable; });
+                    view.RequestActivation(XId(form));
+                    server.ProcessEventsUntil([&] { return view.Read(shown.Widget()).viewable; });
+                }
+            }
+            shown.SetModalResult(mrOk);
+        });
+        modal.ShowModal();
+        TCustomForm::SetModalDriver(before);
+        ASSERT_TRUE(facts.exists) << c.name;
+        EXPECT_EQ(facts.transientFor, XId(form)) << c.name;
+        if (c.style != bsDialog) {
+            // Still a form of its own kind, with its frame and buttons.
+            EXPECT_FALSE(facts.HasType("_NET_WM_WINDOW_TYPE_DIALOG")) << c.name;
+            ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
+            EXPECT_NE(*facts.motifFunctions & kMinimize, 0u) << c.name;
+        }
+        if (view.WindowManagerRunning()) {
+            EXPECT_TRUE(wentWithItsForm) << c.name << ": stayed on the screen, its form minimised";
+        }
+    }
+}
+
+TEST_F(WindowManagerOwned, AToolWindowHasNoTaskbarButtonOfItsOwnEachTimeItIsShown) {
+    QV_REQUIRE_X_SERVER(server);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
+    TForm tool(&form);
+    tool.SetBorderStyle(bsToolWindow);
+    tool.SetBounds(550, 100, 160, 120);
+    for (int show = 1; show <= 2; ++show) {
+        tool.Show();
+        ASSERT_TRUE(view.ShownToTheUser(tool.Widget(), server)) << "show " << show;
+        EXPECT_TRUE(Skips(tool)) << "a taskbar button, show " << show;
+        tool.Hide();
+        ASSERT_TRUE(view.SyncWithWindowManager(server));
+    }
+    EXPECT_FALSE(Skips(form));
+}
+
+TEST_F(WindowManagerOwned, TheFormBroughtBackEndsInFrontAndActiveOverTheFormsItBringsBack) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    TApplication application;
+    TForm* mainForm = nullptr;
+    TForm* second = nullptr;
+    application.CreateForm(mainForm);
+    application.CreateForm(second);
+    mainForm->SetBounds(100, 100, 300, 200);
+    second->SetBounds(200, 150, 300, 200);  // over the main form, as the user left it
+    UiInput::ShowForm(mainForm);
+    ASSERT_TRUE(view.ShownToTheUser(mainForm->Widget(), server));
+    UiInput::ShowForm(second);
+    ASSERT_TRUE(view.ShownToTheUser(second->Widget(), server));
+
+    application.Minimize();  // as the ribbon's own minimise button does
+    const auto iconic = [&](TForm* form) {
+        return view.Read(form->Widget()).wmState == std::uint32_t(3);
+    };
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return iconic(mainForm) && iconic(second); }));
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    XServerInput::CatchUp();
+
+    view.RequestActivation(XId(*second));  // the taskbar, the window manager's list
+    ASSERT_TRUE(server.ProcessEventsUntil([&] {
+        return mainForm->WindowState() == wsNormal && view.Read(mainForm->Widget()).viewable;
+    })) << "the program did not come back";
+    // Whatever the window manager does with the forms the program brings back.
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    XServerInput::CatchUp();
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    EXPECT_EQ(view.ActiveWindow(), XId(*second)) << "another window is active";
+    EXPECT_GT(StackPlace(*second), StackPlace(*mainForm)) << "the main form is in front";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return second->Active(); }));
+}
+
+}  // namespace
