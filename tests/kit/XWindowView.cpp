@@ -218,6 +218,13 @@ std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
     static constexpr char kTitle[] = "Another program";
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
                         XCB_ATOM_STRING, 8, sizeof kTitle - 1, kTitle);
+    // Placed where the user put it (USPosition, USSize): a window manager places a window without
+    // them by its own rule (icewm in the top left corner, over the program's forms).
+    constexpr std::uint32_t kUserPositionAndSize = 1u | 2u;
+    const std::uint32_t sizeHints[18] = {kUserPositionAndSize, std::uint32_t(Where.x()),
+                                         std::uint32_t(Where.y()), 200, 150};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
     // It takes the keyboard focus when given it (ICCCM input hint).
     const std::uint32_t wmHints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
@@ -228,6 +235,13 @@ std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
 }
 
 bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
+    // The user turns away once the program's requests are done with: an activation the window
+    // manager grants late (icewm asks the program to take the focus, and the program takes it
+    // when it reads that) would take the focus back from the other program.
+    if (!SyncWithWindowManager(Input)) {
+        return false;
+    }
+    XServerInput::CatchUp();
     const std::uint32_t other = CreateForeignWindow(Where);
     if (!Input.ProcessEventsUntil([&] { return Read(other).viewable; })) {
         return false;
