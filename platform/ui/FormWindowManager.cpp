@@ -7,6 +7,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowBroadcast.h"
+#include "platform/ui/WindowManagerResize.h"
 #include "platform/ui/WindowPos.h"
 
 #include <QtGui/QGuiApplication>
@@ -124,6 +125,7 @@ void TCustomForm::ApplyWindowFlags() {
 void TCustomForm::ApplyTopLevelHints(QWidget* Window) {
     SetTopLevelFlags(Window, WindowFlags());
     SetWindowKind(Window, HidesWithOpener() ? TWindowKind::DropDown : TWindowKind::Plain);
+    OfferUserResize(Window, !FixedSize());
     TCustomForm* const owner = WindowOwner();
     if (owner != nullptr && Window->isHidden() && Window->isMinimized()) {
         // The window manager minimised it with its owner: shown again, it is not minimised (a
