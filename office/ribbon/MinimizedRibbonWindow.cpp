@@ -144,14 +144,14 @@ void TMinimizedRibbonWindow::Deactivated() {
 
 // A refusal keeps the timer running: the hide is asked again on every tick.
 void TMinimizedRibbonWindow::HideTimerTick() {
-    if (!activationWords_.TickHides(*hideTimer_)) {
-        return;
-    }
-    bool canHide = true;
-    if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
-        pager_->OnFloatingRibbonHide(this, canHide);
-    }
-    if (!canHide) {
+    const auto hideAllowed = [this] {
+        bool canHide = true;
+        if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
+            pager_->OnFloatingRibbonHide(this, canHide);
+        }
+        return canHide;
+    };
+    if (!activationWords_.TickHides(*hideTimer_, hideAllowed)) {
         return;
     }
     Hide();

@@ -71,7 +71,7 @@ void TActivationWordWatch::Shown() {
     }
 }
 
-bool TActivationWordWatch::TickHides(TTimer& HideTimer) {
+bool TActivationWordWatch::TickHides(TTimer& HideTimer, const std::function<bool()>& HideAllowed) {
     const TCustomForm* const active = Screen->ActiveForm();
     if (!activatedBySystem_ && openerReported_ && active != nullptr && popup_.OpenedFrom(*active)) {
         // The window system's report of a window the popup was opened from came before its
@@ -86,6 +86,9 @@ bool TActivationWordWatch::TickHides(TTimer& HideTimer) {
         }
     }
     waitingSince_.reset();
+    if (!HideAllowed()) {
+        return false;
+    }
     // The window system can report a row of activations twice over: a deactivation while it
     // still has the popup active is one of its older reports catching up.
     if (HasFocusOnTheServer(popup_.Widget()).value_or(false)) {

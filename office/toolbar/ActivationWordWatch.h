@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TCustomForm;
@@ -33,10 +34,12 @@ public:
     void ActivationChanged() { waitingSince_.reset(); }
 
     // The popup's hide tick, after the program deactivated it: whether the popup hides now.
-    // While the window system's word on it may still come, it waits (the timer runs on); while
-    // the window system has it active, the deactivation was old news: the timer stops and the
-    // popup is the active form again.
-    bool TickHides(TTimer& HideTimer);
+    // While the window system's word on it may still come, it waits (the timer runs on); then
+    // HideAllowed is asked (false: the timer runs on); while the window system has it active,
+    // the deactivation was old news: the timer stops and the popup is the active form again.
+    // The window system is asked only when a hide is due: each question is a round trip.
+    bool TickHides(
+        TTimer& HideTimer, const std::function<bool()>& HideAllowed = [] { return true; });
 
 private:
     TCustomForm& popup_;
