@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationActivation.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowBroadcast.h"
@@ -155,14 +156,17 @@ void TCustomForm::ApplySizeHints(QWidget* Window) {
 
 void TCustomForm::WindowBoundsChanged() {
     const bool holdsOneSize = HandleAllocated() && FixedSize() && windowState_ != wsMaximized;
-    if (holdsOneSize) {
-        // The window's limits still hold its old size: they give way while the program places
-        // it, or a move with a new size would be cut back to the old one.
+    const bool resized =
+        holdsOneSize && QSize(WidgetRect().Width(), WidgetRect().Height()) != Widget()->size();
+    if (resized) {
+        // The window's limits still hold its old size: they give way while the program gives it
+        // a new one, or the new size would be cut back to the old. A move alone keeps them: each
+        // write is a moment the window manager sees a window it may resize.
         Widget()->setMinimumSize(0, 0);
         Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     TWinControl::WindowBoundsChanged();
-    if (holdsOneSize) {
+    if (resized) {
         ApplySizeHints(Widget());
     }
 }
@@ -173,6 +177,8 @@ void TCustomForm::StateChanged() {
     Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
     if (windowState_ == wsMinimized && !HasState(csDestroying)) {
+        // A menu or popup of a minimised form would stay on the screen and come back with it.
+        OpenMenus::CloseHeldBy(this);
         HidePopupsOpenedHere();
     }
 }
