@@ -42,6 +42,15 @@ TEST(MenuEndsWithItsFormTest, ClosingOrFreeingTheFormOrEndingTheProgramEndsTheMe
              f.form->Close();
          },
          true, false},
+        // What waited for the menus on behalf of a form that is gone must not run: it would
+        // reach freed memory, or a form made since in its place.
+        {"the form, released, then freed",
+         [](MenuForm& f) {
+             f.form->Release();
+             UiInput::ProcessEvents();  // the release waits for the menu
+             delete f.form;
+         },
+         false, false},
         {"the program's main form closes",
          [&](MenuForm&) {
              app = std::make_unique<TApplication>();
