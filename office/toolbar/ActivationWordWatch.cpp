@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
@@ -67,6 +68,25 @@ void TActivationWordWatch::Shown() {
          opener = opener->OpenerForm()) {
         if (opener->HandleAllocated()) {
             opener->Widget()->installEventFilter(openerReports_);
+        }
+    }
+}
+
+void TActivationWordWatch::Heard(const TMessage& Message, TTimer& HideTimer,
+                                 const TReactions& Reactions) {
+    if (Message.Msg == WM_ACTIVATE) {
+        waitingSince_.reset();
+        if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
+            HideTimer.SetEnabled(false);
+            Reactions.activated();
+        } else if (popup_.Visible() && Reactions.hidesOnDeactivation()) {
+            HideTimer.SetEnabled(true);
+        }
+    } else if (Message.Msg == WM_ACTIVATEAPP) {
+        // The program lost the activation to another: the popup goes, whichever of the
+        // program's windows the window system last reported active.
+        if (Message.WParam == 0 && popup_.Visible() && Reactions.hidesOnProgramLoss()) {
+            HideTimer.SetEnabled(true);
         }
     }
 }
