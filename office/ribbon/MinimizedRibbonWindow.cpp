@@ -39,7 +39,9 @@ TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner, int Dummy)
     : TCustomForm(AOwner, Dummy),
       formOwner_(AOwner),
       hideTimer_(std::make_unique<TTimer>(nullptr)),
-      activationWords_(*this) {
+      activationWords_(*this),
+      activationReactions_{[this] { Activated(); }, [this] { return HidesOnDeactivation(); },
+                           [this] { return RibbonPopupHidesOnDeactivate(); }} {
     hideTimer_->SetInterval(1);
     hideTimer_->SetEnabled(false);
     hideTimer_->OnTimer = [this](TObject*) { HideTimerTick(); };
@@ -95,22 +97,9 @@ void TMinimizedRibbonWindow::PaintWindow(HDC DC) {
 
 void TMinimizedRibbonWindow::WndProc(TMessage& Message) {
     TCustomForm::WndProc(Message);
-    if (Message.Msg == WM_ACTIVATE) {
-        activationWords_.ActivationChanged();
-        if (!Visible()) {
-            return;
-        }
-        if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
-            Activated();
-        } else {
-            Deactivated();
-        }
-    } else if (Message.Msg == WM_ACTIVATEAPP) {
-        // The program lost the activation to another: the page goes, whichever of the
-        // program's windows the window system last reported active.
-        if (Message.WParam == 0 && Visible() && RibbonPopupHidesOnDeactivate()) {
-            hideTimer_->SetEnabled(true);
-        }
+    // The form may be gone after any other message (a release).
+    if (Message.Msg == WM_ACTIVATE || Message.Msg == WM_ACTIVATEAPP) {
+        activationWords_.Heard(Message, *hideTimer_, activationReactions_);
     } else if (Message.Msg == CM_CONTROLCHANGE && Message.LParam == 0 &&
                reinterpret_cast<TControl*>(Message.WParam) == static_cast<TControl*>(page_)) {
         page_ = nullptr;  // the page shown here is being freed
@@ -118,9 +107,7 @@ void TMinimizedRibbonWindow::WndProc(TMessage& Message) {
 }
 
 void TMinimizedRibbonWindow::Activated() {
-    // Activated again before the tick (activation changes can arrive out of order): it stays.
-    hideTimer_->SetEnabled(false);
-    if (page_ == nullptr) {
+    if (!Visible() || page_ == nullptr) {
         return;
     }
     TAdvToolBar* const first = page_->GetFirstToolBar(true);
@@ -135,23 +122,20 @@ bool TMinimizedRibbonWindow::PagerHasFocus() const {
 
 // Losing the activation to the pager itself (a click on its tabs) keeps the popup: the
 // pager decides what the click does.
-void TMinimizedRibbonWindow::Deactivated() {
-    if (!RibbonPopupHidesOnDeactivate() || !Visible() || PagerHasFocus()) {
-        return;
-    }
-    hideTimer_->SetEnabled(true);
+bool TMinimizedRibbonWindow::HidesOnDeactivation() {
+    return RibbonPopupHidesOnDeactivate() && !PagerHasFocus();
 }
 
 // A refusal keeps the timer running: the hide is asked again on every tick.
 void TMinimizedRibbonWindow::HideTimerTick() {
-    if (!activationWords_.TickHides(*hideTimer_)) {
-        return;
-    }
-    bool canHide = true;
-    if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
-        pager_->OnFloatingRibbonHide(this, canHide);
-    }
-    if (!canHide) {
+    const auto hideAllowed = [this] {
+        bool canHide = true;
+        if (pager_ != nullptr && pager_->OnFloatingRibbonHide) {
+            pager_->OnFloatingRibbonHide(this, canHide);
+        }
+        return canHide;
+    };
+    if (!activationWords_.TickHides(*hideTimer_, hideAllowed)) {
         return;
     }
     Hide();

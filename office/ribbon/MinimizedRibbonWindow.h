@@ -53,7 +53,7 @@ protected:
 
 private:
     void Activated();
-    void Deactivated();
+    bool HidesOnDeactivation();
     bool PagerHasFocus() const;
     void HideTimerTick();
 
@@ -64,6 +64,7 @@ private:
     bool inHideTick_ = false;
     std::unique_ptr<TTimer> hideTimer_;
     TActivationWordWatch activationWords_;
+    TActivationWordWatch::TReactions activationReactions_;
     std::unique_ptr<TCanvas> canvas_;
 };
 

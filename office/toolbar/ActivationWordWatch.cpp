@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
@@ -71,7 +72,26 @@ void TActivationWordWatch::Shown() {
     }
 }
 
-bool TActivationWordWatch::TickHides(TTimer& HideTimer) {
+void TActivationWordWatch::Heard(const TMessage& Message, TTimer& HideTimer,
+                                 const TReactions& Reactions) {
+    if (Message.Msg == WM_ACTIVATE) {
+        waitingSince_.reset();
+        if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
+            HideTimer.SetEnabled(false);
+            Reactions.activated();
+        } else if (popup_.Visible() && Reactions.hidesOnDeactivation()) {
+            HideTimer.SetEnabled(true);
+        }
+    } else if (Message.Msg == WM_ACTIVATEAPP) {
+        // The program lost the activation to another: the popup goes, whichever of the
+        // program's windows the window system last reported active.
+        if (Message.WParam == 0 && popup_.Visible() && Reactions.hidesOnProgramLoss()) {
+            HideTimer.SetEnabled(true);
+        }
+    }
+}
+
+bool TActivationWordWatch::TickHides(TTimer& HideTimer, const std::function<bool()>& HideAllowed) {
     const TCustomForm* const active = Screen->ActiveForm();
     if (!activatedBySystem_ && openerReported_ && active != nullptr && popup_.OpenedFrom(*active)) {
         // The window system's report of a window the popup was opened from came before its
@@ -86,6 +106,9 @@ bool TActivationWordWatch::TickHides(TTimer& HideTimer) {
         }
     }
     waitingSince_.reset();
+    if (!HideAllowed()) {
+        return false;
+    }
     // The window system can report a row of activations twice over: a deactivation while it
     // still has the popup active is one of its older reports catching up.
     if (HasFocusOnTheServer(popup_.Widget()).value_or(false)) {

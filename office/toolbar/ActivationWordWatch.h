@@ -10,9 +10,11 @@
 #include <QtCore/QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TCustomForm;
+struct TMessage;
 class TTimer;
 
 class TActivationWordWatch {
@@ -29,14 +31,26 @@ public:
     // Each time the popup shows: forgets the last showing and hears the windows it was opened
     // from.
     void Shown();
-    // A new activation change came: any wait for the popup's own word ends.
-    void ActivationChanged() { waitingSince_.reset(); }
+    // What a self-hiding popup does with the activation messages it hears.
+    struct TReactions {
+        // Activated again (changes can arrive out of order): the hide stops.
+        std::function<void()> activated;
+        // Whether losing the activation to another of the program's windows starts the hide.
+        std::function<bool()> hidesOnDeactivation;
+        // Whether the program losing the activation to another program starts the hide.
+        std::function<bool()> hidesOnProgramLoss;
+    };
+    // WM_ACTIVATE and WM_ACTIVATEAPP: a new activation change ends any wait for the popup's
+    // own word, and the hide timer starts or stops as the popup says. Other messages: nothing.
+    void Heard(const TMessage& Message, TTimer& HideTimer, const TReactions& Reactions);
 
     // The popup's hide tick, after the program deactivated it: whether the popup hides now.
-    // While the window system's word on it may still come, it waits (the timer runs on); while
-    // the window system has it active, the deactivation was old news: the timer stops and the
-    // popup is the active form again.
-    bool TickHides(TTimer& HideTimer);
+    // While the window system's word on it may still come, it waits (the timer runs on); then
+    // HideAllowed is asked (false: the timer runs on); while the window system has it active,
+    // the deactivation was old news: the timer stops and the popup is the active form again.
+    // The window system is asked only when a hide is due: each question is a round trip.
+    bool TickHides(
+        TTimer& HideTimer, const std::function<bool()>& HideAllowed = [] { return true; });
 
 private:
     TCustomForm& popup_;

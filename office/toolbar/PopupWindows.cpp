@@ -41,7 +41,9 @@ TSelfHidingPopupForm::TSelfHidingPopupForm(TComponent* AOwner)
     : TToolBarPopupForm(AOwner),
       formOwner_(AOwner),
       hideTimer_(std::make_unique<TTimer>(nullptr)),
-      activationWords_(*this) {
+      activationWords_(*this),
+      activationReactions_{[this] { Activated(); }, [this] { return CanHideOnDeactivate(); },
+                           [this] { return CanHideOnDeactivate(); }} {
     hideTimer_->SetInterval(1);
     hideTimer_->SetEnabled(false);
     hideTimer_->OnTimer = [this](TObject*) { HideTimerTick(); };
@@ -102,22 +104,10 @@ void TSelfHidingPopupForm::HideTimerTick() {
 void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
         case WM_ACTIVATE:
-            activationWords_.ActivationChanged();
-            if ((Message.WParam & 0xFFFF) != WA_INACTIVE) {
-                // Activated again before the tick (activation changes can arrive out of
-                // order): the popup stays.
-                hideTimer_->SetEnabled(false);
-                Activated();
-            } else if (Visible() && CanHideOnDeactivate()) {
-                hideTimer_->SetEnabled(true);
-            }
+            activationWords_.Heard(Message, *hideTimer_, activationReactions_);
             return;
         case WM_ACTIVATEAPP:
-            // The program lost the activation to another: the form goes, whichever of the
-            // program's windows the window system last reported active.
-            if (Message.WParam == 0 && Visible() && CanHideOnDeactivate()) {
-                hideTimer_->SetEnabled(true);
-            }
+            activationWords_.Heard(Message, *hideTimer_, activationReactions_);
             TToolBarPopupForm::WndProc(Message);
             return;
         case CM_DIALOGKEY:

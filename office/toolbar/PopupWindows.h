@@ -117,6 +117,7 @@ private:
     bool hideOnDeActivate_ = true;
     std::unique_ptr<TTimer> hideTimer_;
     TActivationWordWatch activationWords_;
+    TActivationWordWatch::TReactions activationReactions_;
 };
 
 // The popup of a compact ribbon toolbar's button: it shows the clone toolbar that holds the

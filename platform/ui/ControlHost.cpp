@@ -475,7 +475,8 @@ void ControlHost::DispatchMouse(QMouseEvent* Event) {
         MouseKeysFromShiftState(ShiftStateFromQt(Event->modifiers(), Event->buttons()));
     GuardedCall(
         [&] {
-            if (DragDrop::HandleMouse(msg, screen) || NonClientHit::HandleSizing(msg, screen)) {
+            if (DragDrop::HandleMouse(msg, screen) ||
+                NonClientHit::HandleSizing(msg, keys, screen)) {
                 return;
             }
             if (IsButtonPress(msg)) {

@@ -4,9 +4,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationActivation.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowBroadcast.h"
+#include "platform/ui/WindowManagerResize.h"
 #include "platform/ui/WindowPos.h"
 
 #include <QtGui/QGuiApplication>
@@ -127,6 +129,7 @@ void TCustomForm::ApplyWindowFlags() {
 void TCustomForm::ApplyTopLevelHints(QWidget* Window) {
     SetTopLevelFlags(Window, WindowFlags());
     SetWindowKind(Window, HidesWithOpener() ? TWindowKind::DropDown : TWindowKind::Plain);
+    OfferUserResize(Window, !FixedSize());
     TCustomForm* const owner = WindowOwner();
     if (owner != nullptr && Window->isHidden() && Window->isMinimized()) {
         // The window manager minimised it with its owner: shown again, it is not minimised (a
@@ -156,14 +159,17 @@ void TCustomForm::ApplySizeHints(QWidget* Window) {
 
 void TCustomForm::WindowBoundsChanged() {
     const bool holdsOneSize = HandleAllocated() && FixedSize() && windowState_ != wsMaximized;
-    if (holdsOneSize) {
-        // The window's limits still hold its old size: they give way while the program places
-        // it, or a move with a new size would be cut back to the old one.
+    const bool resized =
+        holdsOneSize && QSize(WidgetRect().Width(), WidgetRect().Height()) != Widget()->size();
+    if (resized) {
+        // The window's limits still hold its old size: they give way while the program gives it
+        // a new one, or the new size would be cut back to the old. A move alone keeps them: each
+        // write is a moment the window manager sees a window it may resize.
         Widget()->setMinimumSize(0, 0);
         Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     TWinControl::WindowBoundsChanged();
-    if (holdsOneSize) {
+    if (resized) {
         ApplySizeHints(Widget());
     }
 }
@@ -174,6 +180,8 @@ void TCustomForm::StateChanged() {
     Perform(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
     if (windowState_ == wsMinimized && !HasState(csDestroying)) {
+        // A menu or popup of a minimised form would stay on the screen and come back with it.
+        OpenMenus::CloseHeldBy(this);
         HidePopupsOpenedHere();
     }
 }

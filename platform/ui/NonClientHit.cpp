@@ -2,12 +2,14 @@
 
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -19,6 +21,8 @@ struct SizingDrag {
     LRESULT hitCode = HTNOWHERE;
     TPoint pressedAt;
     TRect pressedBounds;
+    // A move starts once the pointer passed the drag threshold: a click only activates.
+    bool moving = false;
 };
 
 SizingDrag sizing;
@@ -184,7 +188,13 @@ bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen) {
     return true;
 }
 
-bool HandleSizing(UINT Msg, TPoint Screen) {
+// Whether the pointer moved past the drag threshold since the press.
+bool PastDragThreshold(const SizingDrag& Drag, TPoint Screen) {
+    return std::abs(Screen.X - Drag.pressedAt.X) > GetSystemMetrics(SM_CXDRAG) ||
+           std::abs(Screen.Y - Drag.pressedAt.Y) > GetSystemMetrics(SM_CYDRAG);
+}
+
+bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen) {
     if (sizing.window == nullptr) {
         return false;
     }
@@ -198,9 +208,19 @@ bool HandleSizing(UINT Msg, TPoint Screen) {
         sizing = SizingDrag();
         return true;
     }
+    if (Msg == WM_MOUSEMOVE && (Keys & MK_LBUTTON) == 0) {
+        // The button is up, though the release never came here (the window manager took it
+        // with the press that activated the window): the drag is over, the move is a move.
+        sizing = SizingDrag();
+        return false;
+    }
     if (Msg == WM_MOUSEMOVE) {
-        sizing.window->SetBoundsRect(
-            DraggedBounds(sizing, Screen.X - sizing.pressedAt.X, Screen.Y - sizing.pressedAt.Y));
+        sizing.moving =
+            sizing.moving || sizing.hitCode != HTCAPTION || PastDragThreshold(sizing, Screen);
+        if (sizing.moving) {
+            sizing.window->SetBoundsRect(DraggedBounds(sizing, Screen.X - sizing.pressedAt.X,
+                                                       Screen.Y - sizing.pressedAt.Y));
+        }
     }
     return true;
 }

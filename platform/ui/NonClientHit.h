@@ -20,8 +20,10 @@ namespace NonClientHit {
 // landed on a sizing edge or a caption (it goes to no window).
 TWinControl* RoutePress(TWinControl* Window, UINT Msg, TPoint Screen);
 // While a sizing or move drag runs every mouse message belongs to it: a move sizes or moves
-// the window, the left button's release ends the drag. True when the message was taken so.
-bool HandleSizing(UINT Msg, TPoint Screen);
+// the window (a caption's move once the pointer passed the drag threshold), the left button's
+// release ends the drag, and so does a move with the left button up (Keys: the MK_ flags).
+// True when the message was taken so.
+bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen);
 // Starts the drag a left press at Screen on HitCode makes, for Window's top-level window
 // (WM_NCLBUTTONDOWN does so). False, and nothing started, for a code that neither sizes nor
 // moves.

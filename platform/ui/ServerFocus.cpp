@@ -8,8 +8,25 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+
+namespace {
+
+TServerFocusQuery& ServerFocusQuery() {
+    static TServerFocusQuery query;
+    return query;
+}
+
+}  // namespace
+
+TServerFocusQuery SetServerFocusQuery(TServerFocusQuery Query) {
+    return std::exchange(ServerFocusQuery(), std::move(Query));
+}
 
 std::optional<bool> HasFocusOnTheServer(const QWidget* Window) {
+    if (ServerFocusQuery()) {
+        return ServerFocusQuery()(Window);
+    }
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr || Window == nullptr) {
         return std::nullopt;

@@ -2,6 +2,7 @@
 // changes the program gets come later, and on a busy desktop several can still be on their way.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -9,3 +10,8 @@ class QWidget;
 // Whether Window's top-level window has the focus on the window system now; nothing where the
 // window system cannot be asked (no X server).
 std::optional<bool> HasFocusOnTheServer(const QWidget* Window);
+
+// The question as a test asks it instead (an empty one: the window system's own); answers the
+// one it replaces. Each question is a blocking round trip to the X server.
+using TServerFocusQuery = std::function<std::optional<bool>(const QWidget*)>;
+TServerFocusQuery SetServerFocusQuery(TServerFocusQuery Query);

@@ -110,7 +110,7 @@ namespace UiInput {
 
 void ShowForm(TCustomForm* Form) {
     // A button an earlier test left held would turn this form's moves into drags.
-    pressedButtons = Qt::NoButton;
+    ReleaseButtonsElsewhere();
     Form->Show();
     ProcessEvents();
     Form->Activate();
@@ -134,6 +134,10 @@ void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftStat
 void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift) {
     pressedButtons &= ~QtButton(Button);
     SendMouse(Control, QEvent::MouseButtonRelease, QtButton(Button), X, Y, Shift);
+}
+
+void ReleaseButtonsElsewhere() {
+    pressedButtons = Qt::NoButton;
 }
 
 void Click(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {

@@ -27,6 +27,9 @@ void ProcessEvents();
 void MouseMove(TControl* Control, int X, int Y, TShiftState Shift = 0);
 void MousePress(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
 void MouseRelease(TControl* Control, TMouseButton Button, int X, int Y, TShiftState Shift = 0);
+// The buttons come up over another program's window (or the window manager's): no release
+// reaches the program, and its next moves come with the buttons up.
+void ReleaseButtonsElsewhere();
 // Move, press and release at one point.
 void Click(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
 // Press, release, double-click press and release, as Qt delivers a double click.

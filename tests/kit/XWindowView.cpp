@@ -198,6 +198,39 @@ bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) con
     return Input.ProcessEventsUntil(onScreen) && SyncWithWindowManager(Input) && onScreen();
 }
 
+int XWindowView::PropertyChanges(std::uint32_t Window, const char* Name,
+                                 const std::function<void()>& During,
+                                 const XServerInput& Input) const {
+    const std::uint32_t property = Atom(Name);
+    const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, Window, XCB_CW_EVENT_MASK, &watch);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    During();
+    XServerInput::CatchUp();  // the program's requests are on the server
+    const std::uint32_t none = 0;
+    xcb_change_window_attributes(connection_, Window, XCB_CW_EVENT_MASK, &none);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    int changes = 0;
+    while (const ReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+        constexpr std::uint8_t kSentByAClient = 0x80;
+        if ((event->response_type & ~kSentByAClient) != XCB_PROPERTY_NOTIFY) {
+            continue;
+        }
+        const auto* const notify =
+            reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        if (notify->window == Window && notify->atom == property) {
+            ++changes;
+        }
+    }
+    return changes;
+}
+
+void XWindowView::RequestMove(std::uint32_t Window, QPoint Where) const {
+    const std::uint32_t place[] = {std::uint32_t(Where.x()), std::uint32_t(Where.y())};
+    xcb_configure_window(connection_, Window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection_);
+}
+
 void XWindowView::RequestIconify(std::uint32_t Window) const {
     constexpr std::uint32_t kIconicState = 3;
     SendToRoot(Window, "WM_CHANGE_STATE", {kIconicState});
@@ -218,6 +251,13 @@ std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
     static constexpr char kTitle[] = "Another program";
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
                         XCB_ATOM_STRING, 8, sizeof kTitle - 1, kTitle);
+    // Placed where the user put it (USPosition, USSize): a window manager places a window without
+    // them by its own rule (icewm in the top left corner, over the program's forms).
+    constexpr std::uint32_t kUserPositionAndSize = 1u | 2u;
+    const std::uint32_t sizeHints[18] = {kUserPositionAndSize, std::uint32_t(Where.x()),
+                                         std::uint32_t(Where.y()), 200, 150};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
     // It takes the keyboard focus when given it (ICCCM input hint).
     const std::uint32_t wmHints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
@@ -227,12 +267,41 @@ std::uint32_t XWindowView::CreateForeignWindow(QPoint Where) {
     return window;
 }
 
-bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
+std::optional<std::uint32_t> XWindowView::ShownForeignWindow(QPoint Where,
+                                                             const XServerInput& Input) {
+    // The user turns away once the program's requests are done with: an activation the window
+    // manager grants late (icewm asks the program to take the focus, and the program takes it
+    // when it reads that) would take the focus back from the other program.
+    if (!SyncWithWindowManager(Input)) {
+        return std::nullopt;
+    }
+    XServerInput::CatchUp();
     const std::uint32_t other = CreateForeignWindow(Where);
     if (!Input.ProcessEventsUntil([&] { return Read(other).viewable; })) {
+        return std::nullopt;
+    }
+    return other;
+}
+
+bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
+    const std::optional<std::uint32_t> other = ShownForeignWindow(Where, Input);
+    if (other) {
+        ActivateForeign(*other, Input);
+    }
+    return other.has_value();
+}
+
+bool XWindowView::AnotherProgramTakesTheActivation(QPoint Where, const XServerInput& Input) {
+    const std::optional<std::uint32_t> other = ShownForeignWindow(Where, Input);
+    if (!other) {
         return false;
     }
-    ActivateForeign(other, Input);
+    if (WindowManagerRunning()) {
+        RequestActivation(*other);
+    } else {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, *other, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
     return true;
 }
 

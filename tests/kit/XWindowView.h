@@ -7,6 +7,7 @@
 #include <QtCore/QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -67,6 +68,14 @@ public:
     // handled by the program, and under a window manager managed in the normal state once the
     // window manager has handled everything the program asked of it.
     bool ShownToTheUser(QWidget* Window, const XServerInput& Input) const;
+    // How often the window's property Name changed while During ran, once the program's
+    // requests that it made have reached the server (the server's property notify events).
+    int PropertyChanges(std::uint32_t Window, const char* Name, const std::function<void()>& During,
+                        const XServerInput& Input) const;
+    // Moves the window's top left corner to Where as another client (a pager, a window
+    // manager's move) asks it, without waiting.
+    void RequestMove(std::uint32_t Window, QPoint Where) const;
+
     // What a taskbar asks of the window manager: minimise the window, or activate it (which
     // brings a minimised one back).
     void RequestIconify(std::uint32_t Window) const;
@@ -75,6 +84,10 @@ public:
     // The user turns to another program: its window is made at Where and, once on the screen,
     // given the activation. False when the window never showed.
     bool TurnToAnotherProgram(QPoint Where, const XServerInput& Input);
+    // Another program's window at Where takes the activation with no click of the user's (it
+    // opens in front, or the user picks it on a taskbar): through the window manager when there
+    // is one. False when the window never showed.
+    bool AnotherProgramTakesTheActivation(QPoint Where, const XServerInput& Input);
 
     // The window manager's word on the desktop: the active window (_NET_ACTIVE_WINDOW, 0 for
     // none), the managed windows from the bottom to the top (_NET_CLIENT_LIST_STACKING), and a
@@ -86,6 +99,8 @@ public:
 private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.
     std::uint32_t CreateForeignWindow(QPoint Where);
+    // The foreign window at Where once it is on the screen; nothing when it never showed.
+    std::optional<std::uint32_t> ShownForeignWindow(QPoint Where, const XServerInput& Input);
     // Gives a foreign window the activation: a click on it (a window manager focuses it), and
     // with no window manager the keyboard focus set as that program would set it itself.
     void ActivateForeign(std::uint32_t Window, const XServerInput& Input) const;

@@ -11,7 +11,9 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/RibbonHosts.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowApi.h"
 #include "tests/kit/UiInput.h"
@@ -24,6 +26,7 @@
 #include <QtCore/QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -159,7 +162,15 @@ TEST_F(FloatingRibbon, LosingTheActivationHidesItAtTheNextTick) {
     EXPECT_TRUE(popupWindow.isNull()) << "freed once its timer's handler returned";
 }
 
+// The window system is asked whether it still has the popup active only when the hide is due:
+// each question is a round trip to the X server, a stall on a remote display.
 TEST_F(FloatingRibbon, ARefusalKeepsItAndAsksAgainEachTick) {
+    int serverQuestions = 0;
+    const TDialogHookScope<TServerFocusQuery, SetServerFocusQuery> server(
+        [&](const QWidget*) -> std::optional<bool> {
+            ++serverQuestions;
+            return false;
+        });
     Open();
     allowHide = false;
     AdvToolBar::TMinimizedRibbonWindow* const popup = Popup();
@@ -168,9 +179,11 @@ TEST_F(FloatingRibbon, ARefusalKeepsItAndAsksAgainEachTick) {
     clock.Advance(10);
     EXPECT_EQ(hideSenders, (std::vector<TObject*>{popup, popup}));
     EXPECT_TRUE(pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(serverQuestions, 0) << "asked while the hide was refused";
     allowHide = true;
     clock.Advance(10);
     EXPECT_FALSE(pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(serverQuestions, 1);
     ExpectToolBarsOn(Active());
 }
 

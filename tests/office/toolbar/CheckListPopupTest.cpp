@@ -250,6 +250,18 @@ TEST_F(CheckListPopup, SubMenuLosingActivationClosesTheChain) {
     EXPECT_EQ(rootDeActivateHides, 1);
 }
 
+// The program loses the activation while the window system last reported another of its
+// windows active: the drop-down hears of it only as the program's loss, and goes at the tick.
+TEST_F(CheckListPopup, TheProgramLosingTheActivationHidesItWhicheverWindowWasActive) {
+    FakeClock clock;
+    window->Items()->Add()->Caption = QStringLiteral("Item");
+    ShowAt(100, 100);
+    window->Perform(WM_ACTIVATEAPP, 0);
+    EXPECT_TRUE(window->Visible()) << "only at the next tick";
+    clock.Advance(20);
+    EXPECT_FALSE(window->Visible());
+}
+
 TEST_F(CheckListPopup, CornerAnswersTheSizingHitTest) {
     window->Items()->Add()->Caption = QStringLiteral("Item");
     ShowAt(100, 100);

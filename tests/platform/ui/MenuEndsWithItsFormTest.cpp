@@ -1,16 +1,12 @@
 // A menu ends when the form it was opened from closes or goes, and when the program ends; the
 // code that opened it finds nothing freed when the menu's loop returns.
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/MenuWindowLoop.h"
-#include "platform/ui/PopupMenu.h"
-
 #include "tests/kit/UiInput.h"
+#include "tests/platform/ui/PopupMenuForm.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
-#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -18,60 +14,6 @@
 #include <memory>
 
 namespace {
-
-using TMenuWindowsScope = TDialogHookScope<TMenuWindowDriver, SetMenuWindowDriver>;
-using TQtMenuScope = TDialogHookScope<TPopupMenuDriver, TPopupMenu::SetPopupDriver>;
-
-// A shown form that frees itself when closed, with a popup menu of its own.
-struct MenuForm {
-    explicit MenuForm(bool OwnerDrawn) {
-        form->SetBounds(300, 200, 200, 150);
-        form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
-        form->OnDestroy = [this](TObject*) { freed = true; };
-        menu->SetOwnerDraw(OwnerDrawn);
-        for (const char* caption : {"&Open", "&Save"}) {
-            auto* const item = new TMenuItem(form);
-            item->SetCaption(QString::fromLatin1(caption));
-            item->OnClick = [this](TObject*) { ++clicks; };
-            menu->Items()->Add(item);
-        }
-        UiInput::ShowForm(form);
-    }
-    ~MenuForm() {
-        if (!freed) {
-            delete form;
-        }
-    }
-    MenuForm(const MenuForm&) = delete;
-    MenuForm& operator=(const MenuForm&) = delete;
-
-    // Pops the menu up; While acts while it is open. Answers whether the menu was still open
-    // after While, and whether the form was still there once the menu's code had returned.
-    struct Seen {
-        bool openAfter = true;
-        bool formAfterPopup = false;
-    };
-    Seen PopupWhile(const std::function<void()>& While) {
-        Seen seen;
-        // The queue runs inside the menu, as it does while the user looks at it.
-        const auto act = [&](const std::function<bool()>& Open) {
-            While();
-            seen.openAfter = Open();
-            UiInput::ProcessEvents();
-        };
-        const TMenuWindowsScope windows(
-            [&](TMenuLoop& Loop) { act([&] { return Loop.Running(); }); });
-        const TQtMenuScope qt([&](QMenu& Menu) { act([&] { return Menu.isVisible(); }); });
-        menu->Popup(320, 220);
-        seen.formAfterPopup = !freed;
-        return seen;
-    }
-
-    TForm* form = new TForm(nullptr);
-    TPopupMenu* menu = new TPopupMenu(form);
-    bool freed = false;
-    int clicks = 0;
-};
 
 TEST(MenuEndsWithItsFormTest, ClosingOrFreeingTheFormOrEndingTheProgramEndsTheMenuFirst) {
     struct Case {
@@ -100,6 +42,15 @@ TEST(MenuEndsWithItsFormTest, ClosingOrFreeingTheFormOrEndingTheProgramEndsTheMe
              f.form->Close();
          },
          true, false},
+        // What waited for the menus on behalf of a form that is gone must not run: it would
+        // reach freed memory, or a form made since in its place.
+        {"the form, released, then freed",
+         [](MenuForm& f) {
+             f.form->Release();
+             UiInput::ProcessEvents();  // the release waits for the menu
+             delete f.form;
+         },
+         false, false},
         {"the program's main form closes",
          [&](MenuForm&) {
              app = std::make_unique<TApplication>();

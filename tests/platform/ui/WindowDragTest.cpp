@@ -115,7 +115,9 @@ TEST_F(WindowDragTest, EachEdgeSizesFromItsSideAndTheCaptionMoves) {
 }
 
 TEST_F(WindowDragTest, CaptionPressSentToTheFormStartsAMove) {
+    // As a form that draws its own caption does it: from the press on that caption.
     UiInput::MouseMove(form.get(), 100, 10);
+    UiInput::MousePress(form.get(), mbLeft, 100, 10);
     EXPECT_EQ(form->Perform(WM_NCLBUTTONDOWN, HTCLIENT, 0), 0);
     EXPECT_TRUE(started.empty()) << "only a caption press moves";
     form->Perform(WM_NCLBUTTONDOWN, HTCAPTION, 0);
@@ -123,6 +125,30 @@ TEST_F(WindowDragTest, CaptionPressSentToTheFormStartsAMove) {
     UiInput::MouseMove(form.get(), 130, 30);
     UiInput::MouseRelease(form.get(), mbLeft, 130, 30);
     EXPECT_EQ(form->BoundsRect(), Bounds(230, 170, 300, 200));
+}
+
+// A click on the caption only activates: the window moves once the pointer passed the drag
+// threshold with the button held, and the move ends with the button up, also when the window
+// manager took the release (a press on an inactive window can be its own).
+TEST_F(WindowDragTest, ACaptionClickOnlyActivatesAndTheMoveEndsWithTheButtonUp) {
+    panel->area = HTCAPTION;
+    const TRect start = form->BoundsRect();
+    UiInput::MouseMove(panel, 50, 50);
+    UiInput::MousePress(panel, mbLeft, 50, 50);
+    UiInput::MouseMove(panel, 52, 53);
+    EXPECT_EQ(form->BoundsRect(), start) << "moved within the drag threshold";
+    UiInput::MouseRelease(panel, mbLeft, 52, 53);
+    UiInput::MouseMove(panel, 90, 90);
+    EXPECT_EQ(form->BoundsRect(), start) << "a click moved the form";
+
+    UiInput::MousePress(panel, mbLeft, 50, 50);
+    UiInput::MouseMove(panel, 60, 50);
+    EXPECT_EQ(form->BoundsRect(), Bounds(start.Left + 10, start.Top, 300, 200));
+    // The release goes elsewhere; the next move comes with the button up.
+    UiInput::ReleaseButtonsElsewhere();
+    UiInput::MouseMove(panel, 80, 70);
+    EXPECT_EQ(form->BoundsRect(), Bounds(start.Left + 10, start.Top, 300, 200))
+        << "the form follows the pointer with the button up";
 }
 
 TEST(WindowDragEndTest, ADragWhoseWindowIsGoneLeavesTheNextPressAlone) {
