@@ -5,8 +5,10 @@
 
 namespace {
 
+// Never destroyed: a session held by a static made before the first start-up ends after this
+// set would have been destroyed, as when the program exits from inside its event loop.
 std::set<ULONG_PTR>& LiveTokens() {
-    static std::set<ULONG_PTR> tokens;
+    static std::set<ULONG_PTR>& tokens = *new std::set<ULONG_PTR>;
     return tokens;
 }
 

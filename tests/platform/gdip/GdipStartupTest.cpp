@@ -99,4 +99,18 @@ TEST(GdipStartupTest, NullHandlesAnswerInvalidParameter) {
     }
 }
 
+TEST(GdipStartupTest, ASessionHeldByAStaticEndsSafelyWhenTheProgramExits) {
+    // In a fresh process (the test program run again), a session held by a static made before
+    // the first start-up, as the program holds its own, ends at exit after the start-up's own
+    // statics would end: the shut-down must still find them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::optional<GdiplusSession> heldToTheEnd;
+            heldToTheEnd.emplace();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
