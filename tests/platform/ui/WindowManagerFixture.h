@@ -2,6 +2,7 @@
 // from the fixture and are named WindowManager..., which the X11 runs pick.
 #pragma once
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 #include "tests/kit/UiInput.h"
@@ -32,6 +33,20 @@ protected:
 
 class WindowManagerFixture : public ::testing::Test {
 protected:
+    // The program's main form and a second one, made as the program makes them and placed.
+    struct TwoForms {
+        TForm* main = nullptr;
+        TForm* second = nullptr;
+    };
+    static TwoForms CreateTwoForms(TApplication& Application, const TRect& Main,
+                                   const TRect& Second) {
+        TwoForms forms;
+        Application.CreateForm(forms.main);
+        Application.CreateForm(forms.second);
+        forms.main->SetBounds(Main.Left, Main.Top, Main.Width(), Main.Height());
+        forms.second->SetBounds(Second.Left, Second.Top, Second.Width(), Second.Height());
+        return forms;
+    }
     // Places the form, shows it as the program does and waits until it is on the screen.
     bool Shown(TCustomForm& Form, int Left, int Top, int Width, int Height) const {
         Form.SetBounds(Left, Top, Width, Height);

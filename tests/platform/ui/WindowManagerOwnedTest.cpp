@@ -100,12 +100,9 @@ TEST_F(WindowManagerOwned, TheFormBroughtBackEndsInFrontAndActiveOverTheFormsItB
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
     TApplication application;
-    TForm* mainForm = nullptr;
-    TForm* second = nullptr;
-    application.CreateForm(mainForm);
-    application.CreateForm(second);
-    mainForm->SetBounds(100, 100, 300, 200);
-    second->SetBounds(200, 150, 300, 200);  // over the main form, as the user left it
+    // The second form over the main form, as the user left it.
+    const auto [mainForm, second] =
+        CreateTwoForms(application, TRect(100, 100, 400, 300), TRect(200, 150, 500, 350));
     UiInput::ShowForm(mainForm);
     ASSERT_TRUE(view.ShownToTheUser(mainForm->Widget(), server));
     UiInput::ShowForm(second);

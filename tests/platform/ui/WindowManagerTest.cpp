@@ -214,12 +214,8 @@ TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgr
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
     TApplication application;
-    TForm* mainForm = nullptr;
-    TForm* second = nullptr;
-    application.CreateForm(mainForm);
-    application.CreateForm(second);
-    mainForm->SetBounds(100, 100, 300, 200);
-    second->SetBounds(450, 100, 300, 200);
+    const auto [mainForm, second] =
+        CreateTwoForms(application, TRect(100, 100, 400, 300), TRect(450, 100, 750, 300));
     UiInput::ShowForm(mainForm);
     UiInput::ShowForm(second);
     ASSERT_TRUE(view.ShownToTheUser(mainForm->Widget(), server));
