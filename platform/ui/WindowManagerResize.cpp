@@ -26,22 +26,6 @@ constexpr std::uint32_t kMoveFunction = 1u << 2;
 constexpr std::uint32_t kResizeHandles = 1u << 2;
 constexpr std::uint32_t kTitle = 1u << 3;
 
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t MotifHintsAtom(xcb_connection_t* Connection) {
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atom == XCB_ATOM_NONE) {
-        const ReplyPtr<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(Connection,
-                                  xcb_intern_atom(Connection, 0, sizeof kName - 1, kName), nullptr),
-            &std::free);
-        atom = reply ? reply->atom : XCB_ATOM_NONE;
-    }
-    return atom;
-}
-
 // The field with Bit offered or not, whichever way the field counts. Qt offers the resize with
 // the move and the handles with the title: a field without Companion has no Bit to give back.
 void Offer(std::uint32_t& Field, std::uint32_t Bit, std::uint32_t Companion, bool Offered) {
@@ -65,12 +49,12 @@ void OfferUserResize(QWidget* Window, bool Offered) {
         !Window->testAttribute(Qt::WA_WState_Created)) {
         return;
     }
-    const xcb_atom_t atom = MotifHintsAtom(connection);
+    const xcb_atom_t atom = ProgramXAtom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE) {
         return;
     }
     const auto window = xcb_window_t(Window->winId());
-    const ReplyPtr<xcb_get_property_reply_t> reply(
+    const XReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, window, atom, atom, 0, kMotifFields),
                                nullptr),

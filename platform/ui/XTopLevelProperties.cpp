@@ -17,16 +17,8 @@
 
 namespace {
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
 xcb_atom_t Atom(xcb_connection_t* Connection, std::string_view Name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            Connection, xcb_intern_atom(Connection, 0, std::uint16_t(Name.size()), Name.data()),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return ProgramXAtom(Connection, Name);
 }
 
 xcb_window_t NativeWindow(const QWidget* Window) {
@@ -35,7 +27,7 @@ xcb_window_t NativeWindow(const QWidget* Window) {
 
 std::vector<xcb_atom_t> AtomList(xcb_connection_t* Connection, xcb_window_t Window,
                                  xcb_atom_t Property) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(
+    const XReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
             Connection, xcb_get_property(Connection, 0, Window, Property, XCB_ATOM_ATOM, 0, 1024),
             nullptr),
@@ -74,7 +66,7 @@ void EditAtomList(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t 
 }
 
 xcb_window_t RootOf(xcb_connection_t* Connection, xcb_window_t Window) {
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+    const XReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Window), nullptr),
         &std::free);
     return geometry ? geometry->root : xcb_window_t(XCB_NONE);
