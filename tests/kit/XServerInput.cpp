@@ -122,10 +122,14 @@ bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {
     sync_(display_, 0);
     QElapsedTimer waited;
     waited.start();
-    while (!waited.hasExpired(kDeadlineMs) && !Done()) {
+    // Asked once a round: a second asking could see the state already gone again (a window
+    // manager's passing focus change), and report as never come what did come.
+    bool done = Done();
+    while (!done && !waited.hasExpired(kDeadlineMs)) {
         QEventLoop loop;
         QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
         loop.exec();
+        done = Done();
     }
-    return Done();
+    return done;
 }

@@ -33,9 +33,11 @@ TEST(ServerInputTest, AHiddenPopupGivesTheFocusBackToItsForm) {
     popup->Show();
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(popup->Widget()); }));
     popup->Hide();
-    EXPECT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }))
-        << "the keyboard focus went nowhere";
-    EXPECT_TRUE(form->Active());
+    // Both together: a window manager's own focus fallback for the unmapped popup may pass the
+    // focus through a window of its own on the way back to the form.
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return XServerInput::HasFocus(form->Widget()) && form->Active();
+    })) << "the keyboard focus went nowhere, or the form did not hear it came back";
 }
 
 // Notes where the cursor is, as its leave handler sees it.
