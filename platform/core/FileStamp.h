@@ -17,15 +17,17 @@ struct FileStamp {
 
     // The file a path names (in the file system's encoding).
     static FileStamp Of(const QByteArray& NativePath);
-    // Whether a file read at Moment (FileClockNow) may since have changed without its stamp
-    // showing it: its times lie within one step of the file system's clock before Moment. A
-    // file stamped in whole seconds steps as coarsely as FAT's two; one stamped finer steps
-    // with the scheduler's tick. A time more than a step ahead of Moment was not set by a
-    // write that follows the clock, and the next such write changes it.
+    // Whether a file whose bytes were read after Moment (FileClockNow, taken before the stamp)
+    // may since have changed without its stamp showing it. A write stamps the file with the
+    // kernel's coarse clock, cut to the file system's step (as fine as a nanosecond, as coarse as
+    // FAT's two seconds, shown by the times' trailing zeros): a later write can repeat the stamp
+    // only while the clock has not left the step the stamp lies in. A time further ahead of Moment
+    // than a step and the slowest tick was not set by a write that follows the clock, and the
+    // next such write changes it.
     bool MayChangeUnseen(std::int64_t Moment) const;
 };
 
-// The file systems' clock, in nanoseconds.
+// The clock file systems stamp with (the kernel's coarse clock), in nanoseconds.
 std::int64_t FileClockNow();
 
 // For tests: while one lives, file times advance in steps of Step nanoseconds, as on a file

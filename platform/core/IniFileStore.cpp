@@ -73,11 +73,11 @@ const IniDocument& IniFileStore::Current() const {
     if (!pending_.empty()) {
         return text_.document;
     }
+    const std::int64_t moment = FileClockNow();
     const FileStamp now = FileStamp::Of(nativePath_);
     if (stamp_ == now && !recheck_) {
         return text_.document;
     }
-    const std::int64_t moment = FileClockNow();
     AnsiString bytes;
     if (now.exists && ReadAll(nativePath_, bytes) != ReadResult::Read) {
         bytes.clear();  // an unreadable file holds no values
@@ -142,6 +142,7 @@ void IniFileStore::SyncLocked() {
     if (pending_.empty()) {
         return;
     }
+    const std::int64_t moment = FileClockNow();
     const ExclusiveFileLock fileLock(nativePath_);
     AnsiString found;
     const ReadResult read = fileLock.Held() && MayReplace(nativePath_) ? ReadAll(nativePath_, found)
@@ -164,7 +165,7 @@ void IniFileStore::SyncLocked() {
     stamp_ = FileStamp::Of(nativePath_);
     text_ = std::move(fresh);
     digest_ = DigestOf(bytes);
-    recheck_ = stamp_->MayChangeUnseen(FileClockNow());
+    recheck_ = stamp_->MayChangeUnseen(moment);
     pending_.clear();
 }
 
