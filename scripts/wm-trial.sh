@@ -53,7 +53,7 @@ others_on_screen() {
     for window in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*') $(managed "$1"); do
         [ "$(printf '%d' "$window")" = "$(printf '%d' "${launcher:-0}")" ] && continue
         if xprop -id "$window" _NET_WM_PID 2>/dev/null | grep -q "= $1\$" &&
-            xwininfo -id "$window" | grep -q IsViewable; then
+            xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
             echo "$window"
         fi
     done
@@ -66,8 +66,11 @@ with_alt() {
     xdotool keydown alt && sleep 0.2 && xdotool key "$1" && sleep 0.2 && xdotool keyup alt
 }
 other_and_back() {
-    # Raised first: a large form may cover it.
-    xdotool windowraise "$other_window" mousemove 800 575 click 1 && until_true is_active "$other_window" &&
+    # Raised first: a large form may cover it. The click goes to the program's own text: on the
+    # frame it could hit a window manager's button (icewm's window menu, which then holds the
+    # keyboard until the next click).
+    xdotool windowraise "$other_window" mousemove --window "$other_window" 100 20 click 1 &&
+        until_true is_active "$other_window" &&
         wmctrl -ia "$window" && until_true is_active "$window"
 }
 
@@ -78,13 +81,17 @@ find_other() {
     [ -n "$other_window" ]
 }
 until_true find_other
-launcher_title="Office demo"
-# The demo form (or the program's main window), and the demo's launcher beside it.
+# The program's managed windows as "id<tab>title" lines.
+titled() {
+    wmctrl -lp | awk -v pid="$1" -v OFS='\t' \
+        '$3 == pid { id = $1; for (i = 1; i <= 4; i++) sub(/^[^ ]+ +/, ""); print id, $0 }'
+}
+window_titled() { titled "$1" | awk -F'\t' -v title="$2" 'index($2, title) == 1 { print $1; exit }'; }
+# The form by its title, and the demo's launcher beside it: a window taken before the form has
+# its title may be one the program is about to replace.
 find_form() {
-    window=$(wmctrl -lp | awk -v pid="$1" -v skip="$launcher_title" \
-        '$3 == pid && index($0, skip) == 0 { print $1; exit }')
-    launcher=$(wmctrl -lp | awk -v pid="$1" -v skip="$launcher_title" \
-        '$3 == pid && index($0, skip) > 0 { print $1; exit }')
+    window=$(window_titled "$1" "$2")
+    launcher=$(window_titled "$1" "Office demo")
     [ -n "$window" ]
 }
 
@@ -92,18 +99,20 @@ printf '%-20s %-7s %-9s %-8s %-9s %-8s %-7s %-7s\n' form start other+back minimi
     alt+tab listed alt+f4
 for form in "${forms[@]}"; do
     config=$(mktemp -d)
+    title=$form
     if [ "$form" = qv61m ]; then
+        title="QV61K7u-M Configuration Tool"
         XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$build/app/qv61m" >/dev/null 2>&1 &
     else
         XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb \
             "$build/tools/office-demo/qv61-office-demo" "$form" >/dev/null 2>&1 &
     fi
     pid=$!
-    until_true find_form "$pid"
+    until_true find_form "$pid" "$title"
     result=()
     check() { if "$@"; then result+=(ok); else result+=(FAIL); fi; }
     check until_true is_active "$window"
-    find_form "$pid"
+    find_form "$pid" "$title"
     check other_and_back
     xdotool windowminimize "$window"
     check until_true all_off_screen "$pid"
