@@ -1,0 +1,54 @@
+# The trial with a menu open (menus.tsv says how each form opens one): a minimise by the window
+# manager's own control takes the menu off the screen with the form, and the restore brings
+# the form back focused without the menu; a click on the other program ends the menu; so does
+# Alt+Tab. Sourced by wm-trial.sh.
+columns=(open minimise restore other alt+tab)
+
+menus_table=$(dirname "${BASH_SOURCE[0]}")/menus.tsv
+# How the form opens a menu: "BUTTON X Y", a click relative to the form's window.
+opener() { awk -F'\t' -v form="$1" '$1 == form { print $2, $3, $4 }' "$menus_table"; }
+
+# The windows that came with the click are the menu (a hint shown before it is not).
+open_menu() {
+    local before
+    before=$(shown "$pid")
+    read -r button x y <<<"$(opener "$form")"
+    xdotool mousemove --window "$window" "$x" "$y" click "$button"
+    menu_opened() {
+        menu=$(comm -13 <(echo "$before" | sort) <(shown "$pid" | sort))
+        [ -n "$menu" ]
+    }
+    until_true menu_opened
+}
+# Ends a menu a failed step left open, so that the next click opens one again.
+end_menu() {
+    none_viewable $menu && return
+    xdotool key Escape
+    until_true none_viewable $menu
+}
+menu_ended() { until_true none_viewable $menu; }
+# A step run with a menu open; "no open" and a failure when the menu did not open.
+with_menu() {
+    end_menu
+    activate "$window"
+    if open_menu; then check "$@"; else result+=("no open") && return 1; fi
+}
+
+minimised_off_screen() { minimise_by_frame "$window" && until_true all_off_screen "$pid"; }
+restored_without_menu() {
+    wmctrl -ia "$window" && until_true is_active "$window" && stays_true none_viewable $menu
+}
+other_ends_menu() { click_other && menu_ended; }
+alt_tab_ends_menu() { with_alt Tab && until_true not_active "$window" && menu_ended; }
+
+try_form() {
+    if [ -z "$(opener "$form")" ]; then
+        result+=("no menu")
+        return
+    fi
+    check open_menu
+    end_menu
+    if with_menu minimised_off_screen; then check restored_without_menu; else result+=(-); fi
+    with_menu other_ends_menu
+    with_menu alt_tab_ends_menu
+}
