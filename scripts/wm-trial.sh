@@ -26,6 +26,7 @@ if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
 fi
 source "$here/scripts/wm-trial/windows.sh"
 source "$here/scripts/wm-trial/input.sh"
+# shellcheck source=scripts/wm-trial/plain.sh
 source "$here/scripts/wm-trial/${QV_TRIAL:-plain}.sh"
 
 forms=("$@")
@@ -62,7 +63,8 @@ start_form() {
         "${run[@]}" "$build/tools/office-demo/qv61-office-demo" "$form" >/dev/null 2>&1 &
     fi
     pid=$!
-    until_true find_form "$pid" "$title"
+    # A loaded machine may take this long to start a program.
+    patience=30 until_true find_form "$pid" "$title"
 }
 check() { if "$@"; then result+=(ok); else result+=(FAIL); fi; }
 print_row() { printf '%-20s' "$1" && printf ' %-9s' "${@:2}" && echo; }

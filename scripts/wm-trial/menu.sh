@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # columns is read and form, pid, window are set by wm-trial.sh
 # The trial with a menu open (menus.tsv says how each form opens one): a minimise by the window
 # manager's own control takes the menu off the screen with the form, and the restore brings
 # the form back focused without the menu; a click on the other program ends the menu; so does
@@ -9,24 +10,20 @@ menus_table=$(dirname "${BASH_SOURCE[0]}")/menus.tsv
 opener() { awk -F'\t' -v form="$1" '$1 == form { print $2, $3, $4 }' "$menus_table"; }
 
 # The windows that came with the click are the menu (a hint shown before it is not).
+menu_came() {
+    mapfile -t menu < <(comm -13 <(echo "$1" | sort) <(shown "$pid" | sort))
+    [ ${#menu[@]} -gt 0 ]
+}
 open_menu() {
-    local before
+    local before button x y
     before=$(shown "$pid")
     read -r button x y <<<"$(opener "$form")"
     xdotool mousemove --window "$window" "$x" "$y" click "$button"
-    menu_opened() {
-        menu=$(comm -13 <(echo "$before" | sort) <(shown "$pid" | sort))
-        [ -n "$menu" ]
-    }
-    until_true menu_opened
+    until_true menu_came "$before"
 }
+menu_ended() { until_true none_viewable "${menu[@]}"; }
 # Ends a menu a failed step left open, so that the next click opens one again.
-end_menu() {
-    none_viewable $menu && return
-    xdotool key Escape
-    until_true none_viewable $menu
-}
-menu_ended() { until_true none_viewable $menu; }
+end_menu() { none_viewable "${menu[@]}" || { xdotool key Escape && menu_ended; }; }
 # A step run with a menu open; "no open" and a failure when the menu did not open.
 with_menu() {
     end_menu
@@ -36,12 +33,15 @@ with_menu() {
 
 minimised_off_screen() { minimise_by_frame "$window" && until_true all_off_screen "$pid"; }
 restored_without_menu() {
-    wmctrl -ia "$window" && until_true is_active "$window" && stays_true none_viewable $menu
+    wmctrl -ia "$window" && until_true is_active "$window" && stays_true none_viewable "${menu[@]}"
 }
-other_ends_menu() { click_other && menu_ended; }
+# The click that ends a menu may be taken by it (a Qt popup takes it): the other program need not
+# take the activation.
+other_ends_menu() { click_on_other && menu_ended; }
 alt_tab_ends_menu() { with_alt Tab && until_true not_active "$window" && menu_ended; }
 
 try_form() {
+    menu=()
     if [ -z "$(opener "$form")" ]; then
         result+=("no menu")
         return

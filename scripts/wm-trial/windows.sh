@@ -1,17 +1,22 @@
+# shellcheck shell=bash
 # What the X server and the window manager say of the windows: sourced by wm-trial.sh.
 
-# Waits up to 5 s by the clock (a loaded machine answers slowly) until the command succeeds.
+# Waits up to 5 s (or $patience) by the clock until the command succeeds: a loaded machine
+# answers slowly.
 until_true() {
-    local deadline=$((SECONDS + 5))
+    local deadline=$((SECONDS + ${patience:-5}))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
-# Holds for 1 s: what a window manager or the program brings back comes within it.
+# Holds for at least 1 s: what a window manager or the program brings back comes within it.
 stays_true() {
-    local i
-    for i in $(seq 10); do "$@" || return 1; sleep 0.1; done
+    local deadline=$((SECONDS + 1))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        "$@" || return 1
+        sleep 0.1
+    done
 }
 
 same_window() { [ "$(printf '%d' "$1")" = "$(printf '%d' "$2")" ]; }
