@@ -3,10 +3,12 @@
 # another program's window (xmessage). Prints a line a form, a column a step (ok or FAIL):
 #   default: focused at start, a click on the other program and back, minimise and restore,
 #            Alt+Tab, what the window manager lists, Alt+F4 (wm-trial/plain.sh);
-#   --menu:  with a menu open, minimise by the window manager's own control and restore, a
-#            click on the other program, Alt+Tab (wm-trial/menu.sh, wm-trial/menus.tsv).
+#   --menu:  with a menu open (wm-trial/menus.tsv says how), minimise by the window manager's
+#            own button and restore, a click on the other program, Alt+Tab (wm-trial/menu.sh).
+# "no form": the program showed no form in 30 s; "no menu": the form has none; "no open": the
+# menu did not open for that step.
 #
-#   scripts/wm-trial.sh [--menu] openbox|icewm [FORM...]     (all 24 demo forms and qv61m by default)
+#   scripts/wm-trial.sh [--menu] openbox|icewm [FORM...]   (the 24 demo forms and qv61m by default)
 #
 # Needs xvfb-run, the window manager, xdotool, wmctrl, xprop, xwininfo and xmessage; runs on a
 # server of its own (display QV_TRIAL_DISPLAY, 170 by default, or the next free one) with the

@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034,SC2154 # columns is read and form, pid, window are set by wm-trial.sh
+# shellcheck shell=bash disable=SC2034,SC2154 # wm-trial.sh reads columns, sets form, pid, window
 # The trial with a menu open (menus.tsv says how each form opens one): a minimise by the window
 # manager's own control takes the menu off the screen with the form, and the restore brings
 # the form back focused without the menu; a click on the other program ends the menu; so does

@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034,SC2154 # columns is read and pid, window are set by wm-trial.sh
+# shellcheck shell=bash disable=SC2034,SC2154 # wm-trial.sh reads columns, sets pid, window
 # The trial of the program's windows: focused at start; a click on the other program and back;
 # a minimise by the window manager takes every window of the program off the screen, and a
 # restore brings the form back focused; Alt+Tab reaches another window; the window manager

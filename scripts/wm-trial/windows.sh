@@ -45,7 +45,9 @@ titled() {
     wmctrl -lp | awk -v pid="$1" -v OFS='\t' \
         '$3 == pid { id = $1; for (i = 1; i <= 4; i++) sub(/^[^ ]+ +/, ""); print id, $0 }'
 }
-window_titled() { titled "$1" | awk -F'\t' -v title="$2" 'index($2, title) == 1 { print $1; exit }'; }
+window_titled() {
+    titled "$1" | awk -F'\t' -v title="$2" 'index($2, title) == 1 { print $1; exit }'
+}
 
 root_children() { xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'; }
 # The program's windows on the screen but the launcher's: those the window manager left
