@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The trial a user makes of each Office demo form and of qv61m under a window manager, beside
-# another program's window (xmessage): the form is focused at start; a click on the other program
-# and back; a minimise by the window manager takes every window of the program off the screen,
-# and a restore brings the form back focused; Alt+Tab reaches another window; the window
-# manager lists only the program's forms; Alt+F4 closes the form. Prints one line per form.
+# another program's window (xmessage). Prints a line a form, a column a step (ok or FAIL):
+#   default: focused at start, a click on the other program and back, minimise and restore,
+#            Alt+Tab, what the window manager lists, Alt+F4 (wm-trial/plain.sh);
+#   --menu:  with a menu open (wm-trial/menus.tsv says how), minimise by the window manager's
+#            own button and restore, a click on the other program, Alt+Tab (wm-trial/menu.sh).
+# "no form": the program showed no form in 30 s; "no menu": the form has none; "no open": the
+# menu did not open for that step.
 #
-#   scripts/wm-trial.sh openbox|icewm [FORM...]     (all 24 demo forms and qv61m by default)
+#   scripts/wm-trial.sh [--menu] openbox|icewm [FORM...]   (the 24 demo forms and qv61m by default)
 #
 # Needs xvfb-run, the window manager, xdotool, wmctrl, xprop, xwininfo and xmessage; runs on a
 # server of its own (display QV_TRIAL_DISPLAY, 170 by default, or the next free one) with the
@@ -13,12 +16,20 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD:-$here/build/test}
+if [ "${1:-}" = --menu ]; then
+    export QV_TRIAL=menu
+    shift
+fi
 
 if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
-    [ $# -ge 1 ] || { echo "usage: $0 openbox|icewm [FORM...]" >&2; exit 2; }
+    [ $# -ge 1 ] || { echo "usage: $0 [--menu] openbox|icewm [FORM...]" >&2; exit 2; }
     exec xvfb-run -a -n "${QV_TRIAL_DISPLAY:-170}" -s "-screen 0 1024x768x24 -noreset" \
         "$here/tests/kit/with-window-manager.sh" "$1" "$0" "${@:2}"
 fi
+source "$here/scripts/wm-trial/windows.sh"
+source "$here/scripts/wm-trial/input.sh"
+# shellcheck source=scripts/wm-trial/plain.sh
+source "$here/scripts/wm-trial/${QV_TRIAL:-plain}.sh"
 
 forms=("$@")
 if [ ${#forms[@]} -eq 0 ]; then
@@ -27,50 +38,6 @@ if [ ${#forms[@]} -eq 0 ]; then
     forms+=(qv61m)
 fi
 
-active() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*')"; }
-is_active() { [ "$(active)" = "$(printf '%d' "$1")" ]; }
-not_active() { ! is_active "$1"; }
-# Waits up to 5 s until the command succeeds.
-until_true() {
-    local i
-    for i in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-# The program's windows the window manager manages, and those it lists (Alt+Tab, taskbar): not
-# the utility windows and those that skip the taskbar.
-managed() { wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1 }'; }
-listed() {
-    local window
-    for window in $(managed "$1"); do
-        xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE |
-            grep -q -E '_TYPE_UTILITY|_STATE_SKIP_TASKBAR' || echo "$window"
-    done
-}
-# The program's windows on the screen but the launcher's: those the window manager left
-# unframed are the root's children, the framed ones are managed.
-others_on_screen() {
-    local window
-    for window in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*') $(managed "$1"); do
-        [ "$(printf '%d' "$window")" = "$(printf '%d' "${launcher:-0}")" ] && continue
-        if xprop -id "$window" _NET_WM_PID 2>/dev/null | grep -q "= $1\$" &&
-            xwininfo -id "$window" | grep -q IsViewable; then
-            echo "$window"
-        fi
-    done
-}
-all_off_screen() { [ -z "$(others_on_screen "$1")" ]; }
-is_gone() { ! managed "$2" | grep -q "$(printf '0x%08x' "$1")"; }
-# Alt held while the key goes: a window manager that opens its switch list on Alt+Tab reads
-# the release of Alt as the end of the switch.
-with_alt() {
-    xdotool keydown alt && sleep 0.2 && xdotool key "$1" && sleep 0.2 && xdotool keyup alt
-}
-other_and_back() {
-    # Raised first: a large form may cover it.
-    xdotool windowraise "$other_window" mousemove 800 575 click 1 && until_true is_active "$other_window" &&
-        wmctrl -ia "$window" && until_true is_active "$window"
-}
-
 xmessage -geometry 200x150+780+560 "another program" &
 other=$!
 find_other() {
@@ -78,47 +45,40 @@ find_other() {
     [ -n "$other_window" ]
 }
 until_true find_other
-launcher_title="Office demo"
-# The demo form (or the program's main window), and the demo's launcher beside it.
+
+# The form by its title, and the demo's launcher beside it: a window taken before the form has
+# its title may be one the program is about to replace.
 find_form() {
-    window=$(wmctrl -lp | awk -v pid="$1" -v skip="$launcher_title" \
-        '$3 == pid && index($0, skip) == 0 { print $1; exit }')
-    launcher=$(wmctrl -lp | awk -v pid="$1" -v skip="$launcher_title" \
-        '$3 == pid && index($0, skip) > 0 { print $1; exit }')
+    window=$(window_titled "$1" "$2")
+    launcher=$(window_titled "$1" "Office demo")
     [ -n "$window" ]
 }
-
-printf '%-20s %-7s %-9s %-8s %-9s %-8s %-7s %-7s\n' form start other+back minimise restore \
-    alt+tab listed alt+f4
-for form in "${forms[@]}"; do
-    config=$(mktemp -d)
+# Each program runs with folders of its own: qv61m admits one instance a runtime folder and
+# would hand the trial to one already running elsewhere.
+start_form() {
+    local run=(env XDG_CONFIG_HOME="$folder" XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb)
+    title=$form
     if [ "$form" = qv61m ]; then
-        XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$build/app/qv61m" >/dev/null 2>&1 &
+        title="QV61K7u-M Configuration Tool"
+        "${run[@]}" "$build/app/qv61m" >/dev/null 2>&1 &
     else
-        XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb \
-            "$build/tools/office-demo/qv61-office-demo" "$form" >/dev/null 2>&1 &
+        "${run[@]}" "$build/tools/office-demo/qv61-office-demo" "$form" >/dev/null 2>&1 &
     fi
     pid=$!
-    until_true find_form "$pid"
+    # A loaded machine may take this long to start a program.
+    patience=30 until_true find_form "$pid" "$title"
+}
+check() { if "$@"; then result+=(ok); else result+=(FAIL); fi; }
+print_row() { printf '%-20s' "$1" && printf ' %-9s' "${@:2}" && echo; }
+
+print_row form "${columns[@]}"
+for form in "${forms[@]}"; do
+    folder=$(mktemp -d)
     result=()
-    check() { if "$@"; then result+=(ok); else result+=(FAIL); fi; }
-    check until_true is_active "$window"
-    find_form "$pid"
-    check other_and_back
-    xdotool windowminimize "$window"
-    check until_true all_off_screen "$pid"
-    wmctrl -ia "$window"
-    check until_true is_active "$window"
-    with_alt Tab
-    check until_true not_active "$window"
-    check test "$(listed $pid | grep -c .)" -le 2
-    wmctrl -ia "$window"
-    until_true is_active "$window"
-    with_alt F4
-    check until_true is_gone "$window" "$pid"
-    printf '%-20s %-7s %-9s %-8s %-9s %-8s %-7s %-7s\n' "$form" "${result[@]}"
+    if start_form; then try_form; else result+=("no form"); fi
+    print_row "$form" "${result[@]}"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    rm -rf "$config"
+    rm -rf "$folder"
 done
 kill "$other"
