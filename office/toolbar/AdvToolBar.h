@@ -156,6 +156,8 @@ public:
     TRect GetCloseButtonRect() const;
     TRect GetOptionButtonRect() const;
     TRect GetOptionIndicatorRect() const;
+    // The far end of the items' band that the right handle takes; a caption bar stays whole.
+    TRect GetRightHandleZone() const;
     TCustomImageList* Images() const { return images_; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return disabledImages_; }

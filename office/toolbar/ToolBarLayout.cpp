@@ -149,6 +149,12 @@ TRect TAdvCustomToolBar::GetOptionIndicatorRect() const {
     return r;
 }
 
+TRect TAdvCustomToolBar::GetRightHandleZone() const {
+    const TRect band = GetControlsRect();
+    return IsHorizontal() ? TRect(Width() - popupIndicatorWidth_, band.Top, Width(), band.Bottom)
+                          : TRect(band.Left, Height() - popupIndicatorWidth_, band.Right, Height());
+}
+
 // ---- item order ----
 
 void TAdvCustomToolBar::SortToolBarControls() {
