@@ -48,12 +48,8 @@ bool TAdvCustomToolBar::PtInFloatingCaption(int X, int Y) const {
     if (toolBarState_ != tsFloating) {
         return false;
     }
-    TRect caption = GetCaptionRect();
-    if (showOptionIndicator_) {
-        caption.Right = GetOptionButtonRect().Left;
-    } else if (showClose_) {
-        caption.Right = GetCloseButtonRect().Left;
-    }
+    TRect caption = FloatingCaptionTextRect(GetCaptionRect());
+    caption.Left = GetCaptionRect().Left;
     return InsideRect(caption, X, Y);
 }
 
