@@ -156,6 +156,8 @@ public:
     TRect GetCloseButtonRect() const;
     TRect GetOptionButtonRect() const;
     TRect GetOptionIndicatorRect() const;
+    // The far end of the items' band that the right handle takes; a caption bar stays whole.
+    TRect GetRightHandleZone() const;
     TCustomImageList* Images() const { return images_; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return disabledImages_; }
@@ -612,6 +614,14 @@ private:
     TRect CornerRect() const;
     TRect RightHandleRect() const;
     void PaintFloatingCaption(TCanvas& Canvas);
+    TFont* FloatingCaptionFont() const;
+    // The parts of a floating caption bar Bar: its buttons, and the part left of them where the
+    // caption is written.
+    TRect CloseButtonRectIn(const TRect& Bar) const;
+    TRect OptionButtonRectIn(const TRect& Bar) const;
+    TRect FloatingCaptionTextRect(const TRect& Bar) const;
+    // The least width that shows the whole caption of the floating window beside its buttons.
+    int FloatingCaptionWidth() const;
     void PaintDockedCaption(TCanvas& Canvas, TToolBarPaintColors& Colors);
     void PaintBackground(TCanvas& Canvas, TToolBarPaintColors& Colors);
     void PaintBackgroundPicture(TCanvas& Canvas, const TRect& R2);

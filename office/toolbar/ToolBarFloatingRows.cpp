@@ -25,7 +25,8 @@ int TAdvCustomToolBar::GetMaxFloatingRows() const {
     for (int i = 0; i < atbControls_->Count(); ++i) {
         length = std::max(length, ItemExtent(FloatingItemAt(*atbControls_, i)) + kRowMargin);
     }
-    length = std::max(length, minLength_);
+    // No narrower than the caption: the rows a narrower window would need cannot be had.
+    length = std::max({length, minLength_, FloatingCaptionWidth()});
     int rows = 1;
     int pos = kRowMargin;
     for (int i = 0; i < atbControls_->Count(); ++i) {
@@ -70,7 +71,8 @@ void TAdvCustomToolBar::CalcRowsLayout(int Rows, bool VisibleOnly, int& Height, 
             extents.push_back(ItemExtent(item));
         }
     }
-    Width = minLength_;
+    const int least = std::max(minLength_, FloatingCaptionWidth());
+    Width = least;
     for (const int extent : extents) {
         Width = std::max(Width, extent + 2 * kRowMargin);
     }
@@ -99,7 +101,7 @@ void TAdvCustomToolBar::CalcRowsLayout(int Rows, bool VisibleOnly, int& Height, 
     }
     Height = rows * sizeAtDock_ + captionHeight_;
     if (rows >= 2) {
-        Width -= std::min(slack, Width - pos - kRowMargin);
+        Width = std::max(least, Width - std::min(slack, Width - pos - kRowMargin));
     }
 }
 

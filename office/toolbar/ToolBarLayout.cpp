@@ -24,6 +24,8 @@ constexpr int kLeastThickness = 26;
 // The least length of a toolbar whose items are all hidden.
 constexpr int kEmptyItemsLength = 15;
 constexpr int kSmallButtonsPerColumn = 3;
+// Where a floating caption's text starts.
+constexpr int kFloatingCaptionIndent = 3;
 
 TControl* ItemAt(const TDbgList& List, int Index) {
     return static_cast<TControl*>(List.Items(Index));
@@ -116,24 +118,41 @@ TRect TAdvCustomToolBar::GetControlsRect() const {
     return r;
 }
 
+TRect TAdvCustomToolBar::CloseButtonRectIn(const TRect& Bar) const {
+    return TRect(Bar.Right - captionHeight_ - 1, Bar.Top + 1, Bar.Right - 1, Bar.Bottom - 1);
+}
+
+TRect TAdvCustomToolBar::OptionButtonRectIn(const TRect& Bar) const {
+    if (showClose_) {
+        const TRect x = CloseButtonRectIn(Bar);
+        return TRect(x.Left - 2 - captionHeight_, x.Top, x.Left - 2, x.Bottom);
+    }
+    return TRect(Bar.Right - 1 - captionHeight_, Bar.Top + 1, Bar.Right - 1, Bar.Bottom - 1);
+}
+
+TRect TAdvCustomToolBar::FloatingCaptionTextRect(const TRect& Bar) const {
+    TRect t = Bar;
+    t.Left += kFloatingCaptionIndent;
+    if (showOptionIndicator_) {
+        t.Right = OptionButtonRectIn(Bar).Left;
+    } else if (showClose_) {
+        t.Right = CloseButtonRectIn(Bar).Left;
+    }
+    return t;
+}
+
 TRect TAdvCustomToolBar::GetCloseButtonRect() const {
     if (toolBarState_ != tsFloating || !showClose_) {
         return TRect(0, 0, 0, 0);
     }
-    const TRect c = GetCaptionRect();
-    return TRect(c.Right - captionHeight_ - 1, c.Top + 1, c.Right - 1, c.Bottom - 1);
+    return CloseButtonRectIn(GetCaptionRect());
 }
 
 TRect TAdvCustomToolBar::GetOptionButtonRect() const {
     if (toolBarState_ != tsFloating || !showOptionIndicator_) {
         return TRect(0, 0, 0, 0);
     }
-    if (showClose_) {
-        const TRect x = GetCloseButtonRect();
-        return TRect(x.Left - 2 - captionHeight_, x.Top, x.Left - 2, x.Bottom);
-    }
-    const TRect c = GetCaptionRect();
-    return TRect(c.Right - 1 - captionHeight_, c.Top + 1, c.Right - 1, c.Bottom - 1);
+    return OptionButtonRectIn(GetCaptionRect());
 }
 
 TRect TAdvCustomToolBar::GetOptionIndicatorRect() const {
@@ -147,6 +166,12 @@ TRect TAdvCustomToolBar::GetOptionIndicatorRect() const {
         r.Right -= 2;
     }
     return r;
+}
+
+TRect TAdvCustomToolBar::GetRightHandleZone() const {
+    const TRect band = GetControlsRect();
+    return IsHorizontal() ? TRect(Width() - popupIndicatorWidth_, band.Top, Width(), band.Bottom)
+                          : TRect(band.Left, Height() - popupIndicatorWidth_, band.Right, Height());
 }
 
 // ---- item order ----

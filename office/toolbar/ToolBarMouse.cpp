@@ -41,21 +41,15 @@ bool TAdvCustomToolBar::PtInRightHandle(int X, int Y) const {
     if (!showPopupIndicator_ || !showRightHandle_) {
         return false;
     }
-    return InsideRect(IsHorizontal() ? TRect(Width() - popupIndicatorWidth_, 0, Width(), Height())
-                                     : TRect(0, Height() - popupIndicatorWidth_, Width(), Height()),
-                      X, Y);
+    return InsideRect(GetRightHandleZone(), X, Y);
 }
 
 bool TAdvCustomToolBar::PtInFloatingCaption(int X, int Y) const {
     if (toolBarState_ != tsFloating) {
         return false;
     }
-    TRect caption = GetCaptionRect();
-    if (showOptionIndicator_) {
-        caption.Right = GetOptionButtonRect().Left;
-    } else if (showClose_) {
-        caption.Right = GetCloseButtonRect().Left;
-    }
+    TRect caption = FloatingCaptionTextRect(GetCaptionRect());
+    caption.Left = GetCaptionRect().Left;
     return InsideRect(caption, X, Y);
 }
 
@@ -75,11 +69,10 @@ void TAdvCustomToolBar::DrawDragGrip() {
 
 void TAdvCustomToolBar::DrawRightHandle() {
     if (ShowsRightHandle()) {
-        // The handle reaches a few pixels left of its zone, and its corners touch the edges.
-        const int reach = popupIndicatorWidth_ + 2;
-        InvalidatePart(IsHorizontal() ? TRect(Width() - reach, 0, Width(), Height())
-                                      : TRect(0, Height() - reach, Width(), Height()),
-                       false);
+        // The handle reaches a few pixels before its zone, and its corners touch the edges.
+        TRect reach = GetRightHandleZone();
+        (IsHorizontal() ? reach.Left : reach.Top) -= 2;
+        InvalidatePart(reach, false);
     } else if (ShowsCaptionOptionIndicator()) {
         InvalidatePart(GetOptionIndicatorRect(), false);
     }

@@ -17,6 +17,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/MeasuringCanvas.h"
 
 namespace AdvToolBar {
 
@@ -80,23 +81,34 @@ String ShownCaption(const String& Caption, const String& WideCaption) {
 
 }  // namespace
 
+TFont* TAdvCustomToolBar::FloatingCaptionFont() const {
+    return parentStyler_ ? currentToolBarStyler_->CaptionFont() : captionFont_.get();
+}
+
+int TAdvCustomToolBar::FloatingCaptionWidth() const {
+    const String text = ShownCaption(caption_, wideCaption_);
+    if (text.isEmpty() || currentToolBarStyler_ == nullptr) {
+        return 0;
+    }
+    const MeasuringCanvas canvas;
+    canvas->Font()->Assign(FloatingCaptionFont());
+    // The bar keeps its indent and buttons whatever its width; the text gets the indent's gap
+    // before the buttons too.
+    const TRect bar(0, 0, Width(), captionHeight_);
+    const TRect t = FloatingCaptionTextRect(bar);
+    return bar.Width() - t.Width() + canvas->TextWidth(text) + (t.Left - bar.Left);
+}
+
 void TAdvCustomToolBar::PaintFloatingCaption(TCanvas& Canvas) {
     const TCaptionAppearance& look = *currentToolBarStyler_->CaptionAppearance();
     const TRect rc = GetCaptionRect();
     FillCaption(Canvas, rc, look.CaptionColor(), look.CaptionColorTo(), look.CaptionBorderColor());
     const String text = ShownCaption(caption_, wideCaption_);
     if (!text.isEmpty()) {
-        Canvas.Font()->Assign(parentStyler_ ? currentToolBarStyler_->CaptionFont()
-                                            : captionFont_.get());
+        Canvas.Font()->Assign(FloatingCaptionFont());
         Canvas.Font()->SetColor(look.CaptionTextColor());
         Canvas.Brush()->SetStyle(bsClear);
-        TRect t = rc;
-        t.Left += 3;
-        if (showOptionIndicator_) {
-            t.Right = GetOptionButtonRect().Left;
-        } else if (showClose_) {
-            t.Right = GetCloseButtonRect().Left;
-        }
+        TRect t = FloatingCaptionTextRect(rc);
         DrawText(Canvas.Handle(), text, -1, &t, DT_SINGLELINE | DT_VCENTER);
     }
     PaintOptionButton(Canvas);

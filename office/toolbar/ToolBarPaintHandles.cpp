@@ -68,6 +68,12 @@ void DrawHandleGlyph(TCanvas& Canvas, const TRect& H, const THandleGlyph& Glyph,
     }
 }
 
+// R mirrored across the diagonal (x and y swapped) unless Keep: a vertical toolbar's part from
+// the horizontal one's.
+TRect TurnedUnless(bool Keep, const TRect& R) {
+    return Keep ? R : TRect(R.Top, R.Left, R.Bottom, R.Right);
+}
+
 void FillSquare(TCanvas& Canvas, int X, int Y, TColor Color) {
     Canvas.Pen()->SetColor(Color);
     Canvas.Brush()->SetStyle(bsSolid);
@@ -161,15 +167,15 @@ void TAdvCustomToolBar::PaintDragGrip(TCanvas& Canvas) {
     }
 }
 
+// The right handle is laid out along a horizontal toolbar; a vertical one takes it turned.
 TRect TAdvCustomToolBar::RightHandleRect() const {
     const bool horizontal = IsHorizontal();
-    TRect h = horizontal ? TRect(Width() - popupIndicatorWidth_, 1, Width() + 1, Height() + 1)
-                         : TRect(0, Height() - popupIndicatorWidth_, Width(), Height());
-    if (currentToolBarStyler_ != nullptr && currentToolBarStyler_->RoundEdges()) {
-        return TRect(h.Left - 1, h.Top + 1, h.Right - 2, h.Bottom - 3);
-    }
-    return horizontal ? TRect(h.Left - 1, h.Top + 1, h.Right, h.Bottom - 2)
-                      : TRect(h.Left + 1, h.Top, h.Right - 1, h.Bottom - 1);
+    const TRect zone = TurnedUnless(horizontal, GetRightHandleZone());
+    const bool rounded = currentToolBarStyler_ != nullptr && currentToolBarStyler_->RoundEdges();
+    const TRect along = rounded
+                            ? TRect(zone.Left - 1, zone.Top + 2, zone.Right - 1, zone.Bottom - 2)
+                            : TRect(zone.Left - 1, zone.Top + 2, zone.Right + 1, zone.Bottom - 1);
+    return TurnedUnless(horizontal, along);
 }
 
 void TAdvCustomToolBar::PaintRightHandle(TCanvas& Canvas) {
@@ -198,8 +204,9 @@ void TAdvCustomToolBar::PaintRightHandle(TCanvas& Canvas) {
         Canvas.StretchDraw(h, image);
         return;
     }
-    const TRect face = horizontal ? TRect(h.Left + 3, h.Top, h.Right, h.Bottom)
-                                  : TRect(h.Left, h.Top + 3, h.Right, h.Bottom);
+    const TRect along = TurnedUnless(horizontal, h);
+    const TRect face =
+        TurnedUnless(horizontal, TRect(along.Left + 3, along.Top, along.Right, along.Bottom));
     if (start == clNone || end == clNone) {
         Canvas.Pen()->SetColor(start);
         Canvas.Brush()->SetStyle(bsSolid);
@@ -225,8 +232,8 @@ void TAdvCustomToolBar::PaintRightHandle(TCanvas& Canvas) {
     if (border != clNone) {
         Canvas.Pen()->SetColor(border);
         Canvas.Brush()->SetStyle(bsClear);
-        Canvas.Rectangle(horizontal ? TRect(h.Left + 3, h.Top, h.Right - 1, h.Bottom - 1)
-                                    : TRect(h.Left, h.Top + 3, h.Right, h.Bottom));
+        Canvas.Rectangle(TurnedUnless(
+            horizontal, TRect(along.Left + 3, along.Top, along.Right - 1, along.Bottom - 1)));
     }
     if (chevron) {
         DrawHandleGlyph(Canvas, h, kFlatChevron[orientation], clBlack);

@@ -2,6 +2,7 @@
 #include "tools/office-demo/DockingDemo.h"
 #include "tools/office-demo/OfficeDemos.h"
 
+#include "office/stylers/RibbonAppearances.h"
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/DockPanel.h"
 #include "office/toolbar/ToolBarRows.h"
@@ -103,6 +104,42 @@ TEST_F(DockingDemo, NarrowingAndWideningTheFormReArrangesTheRows) {
 
     form->SetWidth(DockingDemoLayout::kFormWidth);
     EXPECT_EQ(FullSpans(), wide);
+}
+
+// The toolbar floating on the first run shows its caption whole: left of the caption bar's
+// buttons, as many pixels differ from the bar's colour as the text changes when written alone
+// on that colour.
+TEST_F(DockingDemo, TheFloatingToolBarShowsItsWholeCaption) {
+    auto* const toolBar = dynamic_cast<AdvToolBar::TAdvCustomToolBar*>(
+        form->FindComponent(QString::fromLatin1(DockingDemoLayout::kFloatingName)));
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_EQ(toolBar->GetToolBarState(), AdvToolBar::tsFloating);
+    const AdvToolBar::TCaptionAppearance& look =
+        *toolBar->CurrentToolBarStyler()->CaptionAppearance();
+    ASSERT_EQ(look.CaptionColorTo(), clNone) << "a solid bar";
+    const TColor bar = TColor(ColorToRGB(look.CaptionColor()));
+    // Inside the bar's frame, the text's rows.
+    TRect caption = toolBar->GetCaptionRect();
+    caption.Top += 1;
+    caption.Bottom -= 1;
+    const auto inked = [bar](const QImage& Image, const TRect& R) {
+        return R.Width() * R.Height() - UiPixels::CountPixels(Image, R, bar);
+    };
+
+    TBitmap alone(200, caption.Height());
+    TCanvas& canvas = *alone.Canvas();
+    canvas.Brush()->SetColor(bar);
+    canvas.FillRect(TRect(0, 0, alone.Width(), alone.Height()));
+    canvas.Font()->Assign(toolBar->CurrentToolBarStyler()->CaptionFont());
+    canvas.Font()->SetColor(look.CaptionTextColor());
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextOut(0, 0, toolBar->Caption());
+    const int whole = inked(alone.ToImage(), TRect(0, 0, alone.Width(), alone.Height()));
+    ASSERT_GT(whole, 0);
+
+    const TRect text(caption.Left + 1, caption.Top, toolBar->GetOptionButtonRect().Left,
+                     caption.Bottom);
+    EXPECT_EQ(inked(UiPixels::Render(toolBar), text), whole);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A floating toolbar wrapping its items into several rows: the row limit, the sizes for a row
 // count and where the items land.
+#include "platform/graphics/MeasuringCanvas.h"
 #include "tests/office/toolbar/ToolBarForm.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,28 @@ TEST_F(ToolBarFloatingRows, ThirdItemOpensTheSecondRow) {
     EXPECT_EQ(toolBar->Height(), 2 * toolBar->SizeAtDock() + toolBar->CaptionHeight());
     EXPECT_EQ(window->Width(), toolBar->Width() + 2 * window->BorderWidth() + 2)
         << "the window takes the new size";
+}
+
+// A caption wider than a row of few items keeps the window wide enough to show it whole beside
+// the caption bar's buttons, at every row count; rows that only a narrower window could have are
+// not offered.
+TEST_F(ToolBarFloatingRows, EveryRowCountLeavesTheCaptionItsRoom) {
+    TAdvToolBar* const toolBar = FloatingToolBar(6, 20);
+    toolBar->SetCaption(QStringLiteral("Floating tools"));
+    const MeasuringCanvas canvas;
+    canvas->Font()->Assign(toolBar->CurrentToolBarStyler()->CaptionFont());
+    const int text = canvas->TextWidth(toolBar->Caption());
+    ASSERT_GT(text, 2 * 20) << "wider than two items";
+    ASSERT_TRUE(toolBar->ShowOptionIndicator() && toolBar->ShowClose());
+    const int maxRows = toolBar->GetMaxFloatingRows();
+    EXPECT_LT(maxRows, 6);
+    for (int rows = maxRows; rows >= 1; --rows) {
+        toolBar->SetFloatingRows(rows);
+        EXPECT_EQ(toolBar->Height(), rows * toolBar->SizeAtDock() + toolBar->CaptionHeight())
+            << rows;
+        const TRect caption = toolBar->GetCaptionRect();
+        EXPECT_GE(toolBar->GetOptionButtonRect().Left - caption.Left, text + 2 * 3) << rows;
+    }
 }
 
 }  // namespace

@@ -269,20 +269,20 @@ TEST_F(ToolBarPaintTest, RightHandleGlyphsPixelByPixel) {
          AdvToolBar::daLeft,
          false,
          true,
-         ToolBarPaintLinePixels({{4, 92, 6, 94},
-                                 {6, 94, 9, 91},
-                                 {4, 94, 6, 96},
-                                 {6, 96, 9, 93},
-                                 {16, 92, 16, 97},
-                                 {19, 92, 19, 97},
-                                 {20, 93, 20, 96},
-                                 {21, 94, 22, 94}}),
+         ToolBarPaintLinePixels({{5, 91, 7, 93},
+                                 {7, 93, 10, 90},
+                                 {5, 93, 7, 95},
+                                 {7, 95, 10, 92},
+                                 {16, 91, 16, 96},
+                                 {19, 91, 19, 96},
+                                 {20, 92, 20, 95},
+                                 {21, 93, 22, 93}}),
          {}},
         {"shaded vertical, all fitting", AdvToolBar::daLeft, true, false,
          ToolBarPaintLinePixels(
-             {{15, 92, 15, 97}, {18, 92, 18, 97}, {19, 93, 19, 96}, {20, 94, 21, 94}}),
+             {{15, 90, 15, 95}, {18, 90, 18, 95}, {19, 91, 19, 94}, {20, 92, 21, 92}}),
          ToolBarPaintLinePixels(
-             {{16, 93, 16, 98}, {19, 96, 19, 98}, {20, 95, 22, 95}, {20, 96, 21, 96}})},
+             {{16, 91, 16, 96}, {19, 94, 19, 96}, {20, 93, 22, 93}, {20, 94, 21, 94}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,6 +299,66 @@ TEST_F(ToolBarPaintTest, RightHandleGlyphsPixelByPixel) {
         EXPECT_EQ(ToolBarPaintPixelsOf(image, handle, clBlack), c.black);
         EXPECT_EQ(ToolBarPaintPixelsOf(image, handle, clWhite), c.white);
         EXPECT_EQ(At(image, horizontal ? 88 : 12, horizontal ? 3 : 90), kHandleFace);
+    }
+}
+
+// The handle of a vertical toolbar is the horizontal one's turned: as deep along the toolbar and
+// as wide across it, flat or with round edges (the glyphs differ by design and are left out).
+TEST_F(ToolBarPaintTest, AVerticalRightHandleIsTheHorizontalOneTurned) {
+    for (const bool rounded : {false, true}) {
+        SCOPED_TRACE(rounded ? "rounded" : "flat");
+        std::set<std::pair<int, int>> turnedFaces[2];
+        for (const bool horizontal : {true, false}) {
+            ToolBar* const toolBar = horizontal ? DockedToolBar(AdvToolBar::daTop, 100, 26)
+                                                : DockedToolBar(AdvToolBar::daLeft, 26, 100);
+            CurrentStyler(toolBar).SetRoundEdges(rounded);
+            toolBar->SetShowOptionIndicator(false);
+            ASSERT_LE(toolBar->GetMissingLength(), 0) << "no chevron";
+            for (const auto& [x, y] :
+                 ToolBarPaintPixelsOf(PaintOver(toolBar), TRect(0, 0, 100, 100), kHandleFace)) {
+                turnedFaces[horizontal].insert(horizontal ? std::pair{x, y} : std::pair{y, x});
+            }
+        }
+        EXPECT_GT(turnedFaces[true].size(), 100u);
+        EXPECT_EQ(turnedFaces[false], turnedFaces[true]);
+    }
+}
+
+// A caption bar keeps its whole length: the handle stands beside the items, below a horizontal
+// toolbar's bar and right of a vertical one's, and a press on the bar's far end is no press on
+// the handle.
+TEST_F(ToolBarPaintTest, TheRightHandleLeavesTheCaptionBarWhole) {
+    constexpr int kBar = 16;
+    struct Case {
+        const char* name;
+        AdvToolBar::TDockAlign align;
+        int width, height;
+        TRect bar;
+        TPoint barEnd;
+    };
+    const Case cases[] = {
+        {"horizontal", AdvToolBar::daTop, 120, 44, TRect(0, 0, 120, kBar), TPoint(116, 8)},
+        {"vertical", AdvToolBar::daLeft, 44, 120, TRect(0, 0, kBar, 120), TPoint(8, 116)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolBar* const toolBar = DockedToolBar(c.align, c.width, c.height);
+        toolBar->SetShowCaption(true);
+        toolBar->SetCaptionHeight(kBar);
+        AdvToolBar::TCaptionAppearance& look = *CurrentStyler(toolBar).CaptionAppearance();
+        look.SetCaptionColor(clGray);
+        look.SetCaptionColorTo(clNone);
+        look.SetCaptionBorderColor(clNone);
+        Bounds(toolBar, 10, 5, c.width, c.height);
+        const QImage image = PaintOver(toolBar);
+        EXPECT_TRUE(ToolBarPaintPixelsOf(image, c.bar, kHandleFace).empty());
+        EXPECT_FALSE(
+            ToolBarPaintPixelsOf(image, TRect(0, 0, c.width, c.height), kHandleFace).empty());
+        EXPECT_EQ(At(image, c.barEnd.X, c.barEnd.Y), Solid(clGray));
+        EXPECT_FALSE(toolBar->PtInRightHandle(c.barEnd.X, c.barEnd.Y));
+        const TRect handle = toolBar->GetRightHandleZone();
+        EXPECT_TRUE(toolBar->PtInRightHandle((handle.Left + handle.Right) / 2,
+                                             (handle.Top + handle.Bottom) / 2));
     }
 }
 
