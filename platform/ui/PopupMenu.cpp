@@ -6,6 +6,7 @@
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MouseInput.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -23,6 +24,44 @@ TPopupMenuDriver& Driver() {
 bool IsButtonDown(UINT Msg) {
     return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN;
 }
+
+// Qt drops the release of a press that closed a popup, as it hands that press to no window;
+// ours is handed on, so its release follows it to the same window (else the control pressed
+// would keep the mouse, and the next click would go to it). A move with the button up ends
+// the wait as the release would, when the button came up outside the program.
+class ReleaseOfReplayedPress final : public QObject {
+public:
+    ReleaseOfReplayedPress(QWindow& Window, Qt::MouseButton Button)
+        : QObject(qApp), window_(&Window), button_(Button) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        const bool released = Event->type() == QEvent::MouseButtonRelease &&
+                              static_cast<QMouseEvent*>(Event)->button() == button_;
+        const bool upElsewhere = Event->type() == QEvent::MouseMove &&
+                                 (static_cast<QMouseEvent*>(Event)->buttons() & button_) == 0;
+        if (!released && !upElsewhere) {
+            return false;
+        }
+        const auto* const mouse = static_cast<QMouseEvent*>(Event);
+        if (window_ != nullptr) {
+            const QPointF global = mouse->globalPosition();
+            QCoreApplication::postEvent(
+                window_,
+                new QMouseEvent(QEvent::MouseButtonRelease, window_->mapFromGlobal(global), global,
+                                button_, mouse->buttons() & ~button_, mouse->modifiers()));
+        }
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return released;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    const Qt::MouseButton button_;
+};
 
 // While a menu is open, a press outside it on one of the program's windows closes the menu
 // and is then handed to that window, on every platform alike (Qt's own replay of the press
@@ -61,6 +100,7 @@ protected:
                                 press->button(), press->buttons(), press->modifiers());
             replayed->setTimestamp(press->timestamp());
             QCoreApplication::postEvent(handle, replayed);
+            new ReleaseOfReplayedPress(*handle, press->button());
         }
         return true;
     }

@@ -2,7 +2,10 @@
 
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/KeyMapping.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/MouseInput.h"
+#include "platform/ui/NonClientHit.h"
 #include "platform/ui/PopupMenu.h"
 
 #include <QtCore/QPointer>
@@ -209,7 +212,17 @@ void RequestFromWindowManager(TCustomForm& Form, UINT Command) {
         return;
     }
     if ((Command & 0xFFF0) == SC_MOVE) {
-        window->startSystemMove();
+        // A move by a held left button is the program's own drag, as on a caption it draws
+        // itself: a click only activates, the move starts past the drag threshold and ends with
+        // the button up, whatever the window manager saw of the press (asked on the press, it
+        // may start after the release and follow the pointer until the next click). The window
+        // manager moves a maximized form (it may restore it) and answers the menu's Move; with
+        // none to ask, the program moves the form itself.
+        const bool dragged =
+            (GetKeyState(VK_LBUTTON) & 0x8000) != 0 && Form.WindowState() != wsMaximized;
+        if (dragged || !window->startSystemMove()) {
+            NonClientHit::BeginDrag(&Form, HTCAPTION, MouseInput::CursorPos());
+        }
     } else if (const Qt::Edges edges = EdgesOfSizeCommand(Command); edges != Qt::Edges()) {
         window->startSystemResize(edges);
     }

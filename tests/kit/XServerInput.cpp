@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <optional>
 
+namespace {
+constexpr unsigned kLeftButton = 1;
+}  // namespace
+
 XServerInput::XServerInput() {
     auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     display_ = x11 != nullptr ? x11->display() : nullptr;
@@ -106,10 +110,18 @@ bool XServerInput::MovePointer(QPoint Screen, const std::function<bool()>& Arriv
 }
 
 void XServerInput::Click(QPoint Screen) const {
+    PressButton(Screen);
+    ReleaseButton();
+}
+
+void XServerInput::PressButton(QPoint Screen) const {
     constexpr int kDefaultScreen = -1;
-    constexpr unsigned kLeftButton = 1;
     fakeMotion_(display_, kDefaultScreen, Screen.x(), Screen.y(), 0);
     fakeButton_(display_, kLeftButton, 1, 0);
+    sync_(display_, 0);
+}
+
+void XServerInput::ReleaseButton() const {
     fakeButton_(display_, kLeftButton, 0, 0);
     sync_(display_, 0);
 }

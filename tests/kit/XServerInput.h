@@ -37,6 +37,10 @@ public:
     // Moves the pointer to the screen point and presses and releases the left button there
     // (the requests are sent; what they cause is waited for with ProcessEventsUntil).
     void Click(QPoint Screen) const;
+    // The halves of a click, only sent as Click's are: the left button pressed at the screen
+    // point, and released where the pointer is.
+    void PressButton(QPoint Screen) const;
+    void ReleaseButton() const;
     // The requests go round the server and the events come back through Qt's connection: a
     // bounded number of short rounds of the event loop, as long as Done is not yet true.
     bool ProcessEventsUntil(const std::function<bool()>& Done) const;

@@ -22,6 +22,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/Screen.h"
 #include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
 #include "tools/office-demo/RibbonAppButton.h"
@@ -30,6 +31,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -443,6 +445,15 @@ void AddRibbonDemoDockPanel(AdvToolBar::TAdvToolBarForm* Form,
     });
 }
 
+// Placed beside the demo's list, the form still lies on the screen's work area, moved left
+// or up as far as it must (to the area's left or top when wider or higher than the area).
+void KeepOnTheWorkArea(TForm* Form) {
+    const TRect work = Screen->WorkAreaRect();
+    Form->SetBounds(std::max(work.Left, std::min(Form->Left(), work.Right - Form->Width())),
+                    std::max(work.Top, std::min(Form->Top(), work.Bottom - Form->Height())),
+                    Form->Width(), Form->Height());
+}
+
 }  // namespace
 
 TColorTones RibbonDemoTones() {
@@ -484,6 +495,7 @@ TForm* CreateRibbonDemo(TComponent* Owner) {
     settings->SetSection(pager->Name());
     settings->SetEnabled(true);
     pager->LoadState();
+    KeepOnTheWorkArea(form);
     return form;
 }
 
@@ -507,6 +519,7 @@ TForm* CreateRibbonMdiDemo(TComponent* Owner) {
         document->SetBounds(20, 20, 260, 160);
         document->Show();
     }
+    KeepOnTheWorkArea(form);
     return form;
 }
 

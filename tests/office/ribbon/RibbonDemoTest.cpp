@@ -25,6 +25,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Screen.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
@@ -108,6 +109,18 @@ TEST_F(RibbonDemo, IsListedWithNinePagesInTheOfficeLook) {
 }
 
 // The collapsed state survives closing and opening the form again.
+TEST_F(RibbonDemo, BothFormsLieOnTheScreensWorkArea) {
+    const std::unique_ptr<TForm> mdi(CreateRibbonMdiDemo(nullptr));
+    const TRect work = Screen->WorkAreaRect();
+    for (const TForm* const made : {form.get(), mdi.get()}) {
+        SCOPED_TRACE(made->Caption().toStdString());
+        EXPECT_GE(made->Left(), work.Left);
+        EXPECT_GE(made->Top(), work.Top);
+        EXPECT_LE(made->Left() + made->Width(), work.Right);
+        EXPECT_LE(made->Top() + made->Height(), work.Bottom);
+    }
+}
+
 TEST_F(RibbonDemo, ComesBackAsItWasLeft) {
     for (const bool collapsed : {true, false}) {
         pager->SetExpanded(!collapsed);

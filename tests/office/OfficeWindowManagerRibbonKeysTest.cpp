@@ -1,0 +1,82 @@
+// The window manager's keys on the ribbon forms, beside another program: Alt+Tab from the form
+// reaches the other program, and none of the windows that serve the ribbon (hints, key tips, the
+// floating page) takes the activation or stays on the screen; Alt+F4 closes the form and leaves
+// no window of the program on the screen. Runs under openbox and under icewm.
+#include "platform/ui/Forms.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/office/OfficeWindowManagerFixture.h"
+#include "tools/office-demo/RibbonDemo.h"
+
+#include <QtCore/QPoint>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+class OfficeWindowManagerRibbonKeys : public OfficeWindowManagerFixture {
+protected:
+    // The program's windows on the screen other than Except, by title.
+    std::string OthersOnScreen(const QWidget* Except) const {
+        std::string shown;
+        for (QWidget* const window : QApplication::topLevelWidgets()) {
+            if (window != Except && window->testAttribute(Qt::WA_WState_Created) &&
+                view.Read(window).viewable) {
+                shown += "'" + window->windowTitle().toStdString() + "' ";
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4ClosesTheForm) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    struct Case {
+        const char* name;
+        TForm* (*make)(TComponent*);
+    };
+    const Case cases[] = {{"Ribbon", CreateRibbonDemo}, {"Ribbon MDI", CreateRibbonMdiDemo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnToAnotherProgram();
+        const std::uint32_t other = view.ActiveWindow();
+        const std::unique_ptr<TForm> form(c.make(nullptr));
+        ASSERT_TRUE(ShownWithTheFocus(*form));
+        const auto formWindow = std::uint32_t(form->Widget()->winId());
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.ActiveWindow() == formWindow; }));
+        // The pointer rests on the ribbon, where its hints show.
+        const TPoint onRibbon = form->ClientToScreen(TPoint(120, 60));
+        server.MovePointer(QPoint(onRibbon.X, onRibbon.Y), [] { return true; });
+
+        // Alt is held until the window manager has handled the chord (it took the keyboard
+        // for its switch, which icewm ends on Alt's release).
+        ASSERT_TRUE(
+            server.PressWith(XK_Alt_L, XK_Tab, [&] { return view.SyncWithWindowManager(server); }));
+        EXPECT_TRUE(server.ProcessEventsUntil([&] {
+            return view.ActiveWindow() == other && !form->Active();
+        })) << "Alt+Tab did not reach the other program";
+        ASSERT_TRUE(view.SyncWithWindowManager(server));
+        XServerInput::CatchUp();
+        EXPECT_EQ(view.ActiveWindow(), other) << "the activation came back to the program";
+        EXPECT_EQ(OthersOnScreen(form->Widget()), "") << "on the screen beside the form";
+
+        view.RequestActivation(formWindow);
+        ASSERT_TRUE(
+            server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
+        EXPECT_TRUE(server.PressWith(XK_Alt_L, XK_F4, [&] { return !form->Visible(); }))
+            << "Alt+F4 left the form open";
+        ASSERT_TRUE(view.SyncWithWindowManager(server));
+        XServerInput::CatchUp();
+        EXPECT_EQ(OthersOnScreen(nullptr), "") << "on the screen after Alt+F4";
+    }
+}
+
+}  // namespace
