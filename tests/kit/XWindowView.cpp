@@ -327,6 +327,26 @@ std::vector<std::uint32_t> XWindowView::StackingOrder() const {
     return Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
 }
 
+std::vector<std::uint32_t> XWindowView::UnmanagedWindowsOnScreen() const {
+    std::vector<std::uint32_t> unmanaged;
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) {
+        return unmanaged;
+    }
+    const xcb_window_t* const children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (attributes && attributes->override_redirect != 0 &&
+            attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+            unmanaged.push_back(children[i]);
+        }
+    }
+    return unmanaged;
+}
+
 std::vector<std::string> XWindowView::WindowStates(std::uint32_t Window) const {
     return AtomNames(Window, "_NET_WM_STATE");
 }

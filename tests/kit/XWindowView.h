@@ -95,6 +95,9 @@ public:
     std::uint32_t ActiveWindow() const;
     std::vector<std::uint32_t> StackingOrder() const;
     std::vector<std::string> WindowStates(std::uint32_t Window) const;
+    // The windows on the screen that no window manager manages (override-redirect): menus,
+    // hints, and the list a window manager shows while it holds the keyboard for Alt+Tab.
+    std::vector<std::uint32_t> UnmanagedWindowsOnScreen() const;
 
 private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.
