@@ -1,5 +1,6 @@
 #include "platform/ui/ModalFocusScope.h"
 
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/XTopLevelProperties.h"
 
 #include <QtWidgets/QApplication>
@@ -51,7 +52,10 @@ TModalFocusScope::TModalFocusScope(const QWidget* Modal)
 }
 
 void TModalFocusScope::Release() {
-    modalWasActive_ = modalWasActive_ || QApplication::activeWindow() == modal_;
+    // The server's word too: the report of the focus the user just gave the modal window may
+    // still be on its way.
+    modalWasActive_ = modalWasActive_ || QApplication::activeWindow() == modal_ ||
+                      HasFocusOnTheServer(modal_).value_or(false);
     for (const Blocked& blocked : blocked_) {
         BlockedWindows().erase(blocked.address);
         if (blocked.window != nullptr) {

@@ -347,6 +347,35 @@ std::vector<std::uint32_t> XWindowView::UnmanagedWindowsOnScreen() const {
     return unmanaged;
 }
 
+bool XWindowView::PressAltTab(const XServerInput& Input) const {
+    constexpr unsigned long kAlt = 0xFFE9;  // XK_Alt_L
+    constexpr unsigned long kTab = 0xFF09;  // XK_Tab
+    const std::vector<std::uint32_t> before = UnmanagedWindowsOnScreen();
+    std::vector<std::uint32_t> list;
+    const bool shown = Input.PressWith(kAlt, kTab, [&] {
+        list.clear();
+        for (const std::uint32_t window : UnmanagedWindowsOnScreen()) {
+            if (std::find(before.begin(), before.end(), window) == before.end()) {
+                list.push_back(window);
+            }
+        }
+        return !list.empty();
+    });
+    // The list goes with the release; one still on the screen would pass for the next one.
+    return shown && Input.ProcessEventsUntil([&] {
+        const std::vector<std::uint32_t> now = UnmanagedWindowsOnScreen();
+        return std::none_of(list.begin(), list.end(), [&](std::uint32_t window) {
+            return std::find(now.begin(), now.end(), window) != now.end();
+        });
+    });
+}
+
+bool XWindowView::ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const {
+    return Input.ProcessEventsUntil([&] {
+        return ActiveWindow() == std::uint32_t(Window->winId()) && XServerInput::HasFocus(Window);
+    });
+}
+
 std::vector<std::string> XWindowView::WindowStates(std::uint32_t Window) const {
     return AtomNames(Window, "_NET_WM_STATE");
 }

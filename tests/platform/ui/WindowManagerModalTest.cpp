@@ -12,17 +12,13 @@
 #include "tests/platform/ui/WindowManagerFixture.h"
 
 #include <QtCore/QRect>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,26 +30,6 @@ std::uint32_t XId(const QWidget* Window) {
 
 class WindowManagerModal : public WindowManagerFixture {
 protected:
-    // Runs the modal window as the program does; Answer gets it once it is up, then it is closed
-    // as its close box closes it.
-    void WhileUp(const std::function<void()>& Run, const std::function<void(QWidget&)>& Answer) {
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = nullptr;
-            if (server.ProcessEventsUntil([&] {
-                    modal = QApplication::activeModalWidget();
-                    return modal != nullptr;
-                })) {
-                Answer(*modal);
-                modal->close();
-            }
-        });
-        Run();
-    }
-    // The window manager and the server both name the window as the one with the focus.
-    bool ActiveAndFocused(QWidget* Window) const {
-        return server.ProcessEventsUntil(
-            [&] { return view.ActiveWindow() == XId(Window) && XServerInput::HasFocus(Window); });
-    }
     // A point of the form that the modal window does not cover, on the screen.
     static std::optional<QPoint> UncoveredPoint(const QWidget& Form, const QWidget& Modal) {
         const QRect form = Form.geometry();
@@ -70,13 +46,6 @@ protected:
     int StackPlace(const QWidget* Window) const {
         const std::vector<std::uint32_t> order = view.StackingOrder();
         return int(std::find(order.begin(), order.end(), XId(Window)) - order.begin());
-    }
-    // The user presses Alt+Tab: Alt is held until the window manager shows its list (it holds the
-    // keyboard then), and its release picks the window the list went to.
-    bool AltTab() const {
-        const std::vector<std::uint32_t> before = view.UnmanagedWindowsOnScreen();
-        return server.PressWith(XK_Alt_L, XK_Tab,
-                                [&] { return view.UnmanagedWindowsOnScreen() != before; });
     }
 };
 
@@ -106,29 +75,34 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         const std::uint32_t other = view.ActiveWindow();
         TForm form(nullptr);
         ASSERT_TRUE(Shown(form, 10, 10, 780, 560));
-        ASSERT_TRUE(ActiveAndFocused(form.Widget()));
+        ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
+        // Qt knows it too, as when the user opens the dialog from the form.
+        ASSERT_TRUE(server.ProcessEventsUntil(
+            [&] { return QApplication::activeWindow() == form.Widget(); }));
 
-        WhileUp(modalRun.run, [&](QWidget& modal) {
+        server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
-            ASSERT_TRUE(ActiveAndFocused(&modal));
+            ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
             const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
             ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";
             server.Click(*blocked);
             ASSERT_TRUE(view.SyncWithWindowManager(server));
             XServerInput::CatchUp();
-            EXPECT_TRUE(ActiveAndFocused(&modal)) << "a click on the blocked form took it";
+            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
+                << "a click on the blocked form took it";
             EXPECT_GT(StackPlace(&modal), StackPlace(form.Widget())) << "the form came in front";
 
             ASSERT_TRUE(view.SyncWithWindowManager(server));
-            ASSERT_TRUE(AltTab()) << "no Alt+Tab list";
+            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
             EXPECT_TRUE(server.ProcessEventsUntil([&] { return view.ActiveWindow() == other; }))
                 << "Alt+Tab stayed on the dialog";
             ASSERT_TRUE(view.SyncWithWindowManager(server));
             XServerInput::CatchUp();
             EXPECT_EQ(view.ActiveWindow(), other) << "the program took the activation back";
 
-            ASSERT_TRUE(AltTab()) << "no Alt+Tab list";
-            EXPECT_TRUE(ActiveAndFocused(&modal)) << "Alt+Tab back missed the dialog";
+            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
+            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
+                << "Alt+Tab back missed the dialog";
 
             // The user turns away by a click, then picks the program on the taskbar: it comes
             // back with its dialog. Under icewm the dialog has a button of its own, and the form
@@ -139,15 +113,18 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
             ASSERT_TRUE(view.SyncWithWindowManager(server));
             const bool icewm = qEnvironmentVariable("QV_WINDOW_MANAGER") == "icewm";
             view.RequestActivation(XId(icewm ? &modal : form.Widget()));
-            EXPECT_TRUE(ActiveAndFocused(&modal)) << "the taskbar missed the dialog";
+            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server)) << "the taskbar missed the dialog";
         });
-        EXPECT_TRUE(ActiveAndFocused(form.Widget())) << "the form did not get the focus back";
+        modalRun.run();
+        EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
+            << "the form did not get the focus back";
 
         // The window manager gives the form the focus again.
         ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
         ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }));
         server.Click(form.Widget()->mapToGlobal(QPoint(20, 20)));
-        EXPECT_TRUE(ActiveAndFocused(form.Widget())) << "a click did not activate the form";
+        EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
+            << "a click did not activate the form";
     }
 }
 
