@@ -376,6 +376,30 @@ bool XWindowView::ActiveWithTheFocus(QWidget* Window, const XServerInput& Input)
     });
 }
 
+std::optional<std::string> XWindowView::AltTabAwayAndBack(QWidget* Window, std::uint32_t Other,
+                                                          const XServerInput& Input) const {
+    if (!SyncWithWindowManager(Input) || !PressAltTab(Input)) {
+        return "no Alt+Tab list";
+    }
+    if (!Input.ProcessEventsUntil([&] { return ActiveWindow() == Other; })) {
+        return "Alt+Tab stayed in the program";
+    }
+    if (!SyncWithWindowManager(Input)) {
+        return "the window manager did not answer";
+    }
+    XServerInput::CatchUp();
+    if (ActiveWindow() != Other) {
+        return "the program took the activation back";
+    }
+    if (!PressAltTab(Input)) {
+        return "no Alt+Tab list back";
+    }
+    if (!ActiveWithTheFocus(Window, Input)) {
+        return "Alt+Tab back missed the window";
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> XWindowView::WindowStates(std::uint32_t Window) const {
     return AtomNames(Window, "_NET_WM_STATE");
 }

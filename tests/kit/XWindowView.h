@@ -104,6 +104,10 @@ public:
     bool PressAltTab(const XServerInput& Input) const;
     // Waits until the window manager names the window active and the server's focus is in it.
     bool ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const;
+    // The user leaves the active Window with Alt+Tab for Other (another program's window, the
+    // one the user had before) and comes back with Alt+Tab: what went wrong, or nothing.
+    std::optional<std::string> AltTabAwayAndBack(QWidget* Window, std::uint32_t Other,
+                                                 const XServerInput& Input) const;
 
 private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.

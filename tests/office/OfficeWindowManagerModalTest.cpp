@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -55,15 +57,8 @@ TEST_F(OfficeWindowManagerModal, AltTabFromADialogReachesAnotherProgramAndComesB
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
-            EXPECT_TRUE(server.ProcessEventsUntil([&] { return view.ActiveWindow() == other; }))
-                << "Alt+Tab stayed on the dialog";
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            XServerInput::CatchUp();
-            EXPECT_EQ(view.ActiveWindow(), other) << "the program took the activation back";
-
-            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
-            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server)) << "Alt+Tab back missed it";
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
         });
         dialog.open(*form);
         EXPECT_TRUE(view.ActiveWithTheFocus(form->Widget(), server))

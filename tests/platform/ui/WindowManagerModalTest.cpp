@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,17 +93,8 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
                 << "a click on the blocked form took it";
             EXPECT_GT(StackPlace(&modal), StackPlace(form.Widget())) << "the form came in front";
 
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
-            EXPECT_TRUE(server.ProcessEventsUntil([&] { return view.ActiveWindow() == other; }))
-                << "Alt+Tab stayed on the dialog";
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            XServerInput::CatchUp();
-            EXPECT_EQ(view.ActiveWindow(), other) << "the program took the activation back";
-
-            ASSERT_TRUE(view.PressAltTab(server)) << "no Alt+Tab list";
-            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
-                << "Alt+Tab back missed the dialog";
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
 
             // The user turns away by a click, then picks the program on the taskbar: it comes
             // back with its dialog. Under icewm the dialog has a button of its own, and the form
