@@ -84,6 +84,9 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
+
             const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
             ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";
             server.Click(*blocked);
@@ -92,9 +95,6 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
             EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
                 << "a click on the blocked form took it";
             EXPECT_GT(StackPlace(&modal), StackPlace(form.Widget())) << "the form came in front";
-
-            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
-            EXPECT_FALSE(wrong.has_value()) << *wrong;
 
             // The user turns away by a click, then picks the program on the taskbar: it comes
             // back with its dialog. Under icewm the dialog has a button of its own, and the form
