@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/graphics/ImageGraphic.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalQtDialog.h"
 #include "platform/ui/OpenMenus.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,8 +23,8 @@ TMessageBoxProc& MessageBoxProc() {
 }
 
 void PlatformMessageBox(const String& Text, const String& Caption) {
-    QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok);
-    box.exec();
+    TModalQtDialog<QMessageBox> box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok);
+    box.Run();
 }
 
 // The text shown for an exception of any kind.

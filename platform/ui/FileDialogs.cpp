@@ -1,6 +1,7 @@
 #include "platform/ui/FileDialogs.h"
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalQtDialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -110,7 +111,7 @@ bool TOpenDialog::RunQtDialog(String& Name) {
     if (directory.isEmpty() && !Name.isEmpty()) {
         directory = QFileInfo(Name).path();
     }
-    QFileDialog dialog(QApplication::activeWindow(), title_, directory);
+    TModalQtDialog<QFileDialog> dialog(QApplication::activeWindow(), title_, directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode((options_ & ofFileMustExist) != 0 ? QFileDialog::ExistingFile
@@ -128,7 +129,7 @@ bool TOpenDialog::RunQtDialog(String& Name) {
     if (!Name.isEmpty()) {
         dialog.selectFile(QFileInfo(Name).fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.Run() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
     Name = WithDefaultExt(dialog.selectedFiles().constFirst());

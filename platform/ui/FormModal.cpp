@@ -4,6 +4,7 @@
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ModalFocusScope.h"
 #include "platform/ui/OpenMenus.h"
 
 #include <QtCore/QEventLoop>
@@ -92,6 +93,7 @@ TModalResult TCustomForm::ShowModal() {
     modalResult_ = mrNone;
     HandleNeeded();
     Widget()->setWindowModality(Qt::ApplicationModal);
+    TModalFocusScope blocked(Widget());
     try {
         Show();
         if (ModalDriver()) {
@@ -113,10 +115,12 @@ TModalResult TCustomForm::ShowModal() {
         }
     } catch (...) {
         modal_ = false;
+        blocked.Release();
         Hide();
         throw;
     }
     modal_ = false;
+    blocked.Release();
     Hide();
     if (HandleAllocated()) {
         Widget()->setWindowModality(Qt::NonModal);

@@ -1,5 +1,7 @@
 #include "platform/ui/InputBox.h"
 
+#include "platform/ui/ModalQtDialog.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QInputDialog>
 
@@ -13,13 +15,15 @@ TInputQueryHook& InputQueryHook() {
 }
 
 bool ShowQtInput(const String& caption, const String& prompt, String& value) {
-    bool ok = false;
-    const String typed = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                               QLineEdit::Normal, value, &ok);
-    if (ok) {
-        value = typed;
+    TModalQtDialog<QInputDialog> dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    if (dialog.Run() != QDialog::Accepted) {
+        return false;
     }
-    return ok;
+    value = dialog.textValue();
+    return true;
 }
 
 }  // namespace

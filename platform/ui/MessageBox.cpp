@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/ModalQtDialog.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -66,8 +68,8 @@ int CloseAnswer(const std::vector<ButtonSpec>& buttons) {
 
 int ShowQtBox(const String& text, const String& caption, std::uint32_t type) {
     const std::vector<ButtonSpec> buttons = ButtonsOf(type);
-    QMessageBox box(IconOf(type), caption, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    TModalQtDialog<QMessageBox> box(IconOf(type), caption, text, QMessageBox::NoButton,
+                                    QApplication::activeWindow());
     for (const ButtonSpec& spec : buttons) {
         box.addButton(spec.button);
     }
@@ -75,7 +77,7 @@ int ShowQtBox(const String& text, const String& caption, std::uint32_t type) {
     if (defaultIndex < buttons.size()) {
         box.setDefaultButton(buttons[defaultIndex].button);
     }
-    const auto chosen = QMessageBox::StandardButton(box.exec());
+    const auto chosen = QMessageBox::StandardButton(box.Run());
     for (const ButtonSpec& spec : buttons) {
         if (spec.button == chosen) {
             return spec.id;

@@ -25,18 +25,26 @@ xcb_window_t NativeWindow(const QWidget* Window) {
     return xcb_window_t(Window->window()->effectiveWinId());
 }
 
-std::vector<xcb_atom_t> AtomList(xcb_connection_t* Connection, xcb_window_t Window,
-                                 xcb_atom_t Property) {
+// The 32-bit fields of the window's property of the type, at most Fields of them; none when the
+// window has no such property.
+std::vector<std::uint32_t> Fields32(xcb_connection_t* Connection, xcb_window_t Window,
+                                    xcb_atom_t Property, xcb_atom_t Type, std::uint32_t Fields) {
     const XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            Connection, xcb_get_property(Connection, 0, Window, Property, XCB_ATOM_ATOM, 0, 1024),
-            nullptr),
+        xcb_get_property_reply(Connection,
+                               xcb_get_property(Connection, 0, Window, Property, Type, 0, Fields),
+                               nullptr),
         &std::free);
-    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) {
+    if (!reply || reply->format != 32 || reply->type != Type) {
         return {};
     }
-    const auto* const values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
+    const auto* const values =
+        static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + reply->value_len};
+}
+
+std::vector<xcb_atom_t> AtomList(xcb_connection_t* Connection, xcb_window_t Window,
+                                 xcb_atom_t Property) {
+    return Fields32(Connection, Window, Property, XCB_ATOM_ATOM, 1024);
 }
 
 // The list with the atoms added, or taken out.
@@ -72,23 +80,32 @@ xcb_window_t RootOf(xcb_connection_t* Connection, xcb_window_t Window) {
     return geometry ? geometry->root : xcb_window_t(XCB_NONE);
 }
 
-// A mapped window's _NET_WM_STATE is the window manager's: the change is asked of it.
-void AskStateChange(xcb_connection_t* Connection, xcb_window_t Window,
-                    const std::vector<xcb_atom_t>& Atoms, bool Present) {
+// A message about the window to the window manager, as the window manager's specification has
+// programs send it: to the root, for the window manager's substructure redirect.
+void SendToWindowManager(xcb_connection_t* Connection, xcb_window_t Window, std::string_view Type,
+                         const std::array<std::uint32_t, 5>& Data) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = Window;
-    event.type = Atom(Connection, "_NET_WM_STATE");
-    event.data.data32[0] = Present ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-    std::copy_n(Atoms.begin(), std::min<std::size_t>(Atoms.size(), 2), &event.data.data32[1]);
-    event.data.data32[3] = 1;  // from a program
+    event.type = Atom(Connection, Type);
+    std::copy(Data.begin(), Data.end(), &event.data.data32[0]);
     std::array<char, 32> bytes{};
     std::memcpy(bytes.data(), &event, sizeof(event));
     xcb_send_event(Connection, 0, RootOf(Connection, Window),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    bytes.data());
     xcb_flush(Connection);
+}
+
+// A mapped window's _NET_WM_STATE is the window manager's: the change is asked of it.
+void AskStateChange(xcb_connection_t* Connection, xcb_window_t Window,
+                    const std::vector<xcb_atom_t>& Atoms, bool Present) {
+    std::array<std::uint32_t, 5> data{};
+    data[0] = Present ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+    std::copy_n(Atoms.begin(), std::min<std::size_t>(Atoms.size(), 2), &data[1]);
+    data[3] = 1;  // from a program
+    SendToWindowManager(Connection, Window, "_NET_WM_STATE", data);
 }
 
 }  // namespace
@@ -132,5 +149,35 @@ void WriteTakesFocus(const QWidget* Window, bool Takes) {
     if (xcb_connection_t* const connection = ProgramXConnection()) {
         EditAtomList(connection, NativeWindow(Window), Atom(connection, "WM_PROTOCOLS"),
                      {Atom(connection, "WM_TAKE_FOCUS")}, Takes);
+    }
+}
+
+void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    // WM_HINTS: flags, input, and seven fields more that are kept as they are.
+    constexpr std::uint32_t kInputFlag = 1;
+    constexpr std::uint32_t kFields = 9;
+    const xcb_window_t window = NativeWindow(Window);
+    std::vector<std::uint32_t> hints =
+        Fields32(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kFields);
+    const std::vector<std::uint32_t> before = hints;
+    hints.resize(kFields, 0);
+    hints[0] |= kInputFlag;
+    hints[1] = Accepts ? 1 : 0;
+    if (hints != before) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                            XCB_ATOM_WM_HINTS, 32, kFields, hints.data());
+        xcb_flush(connection);
+    }
+}
+
+void AskActivationForTheUser(const QWidget* Window) {
+    if (xcb_connection_t* const connection = ProgramXConnection()) {
+        constexpr std::uint32_t kFromTheUser = 2;
+        SendToWindowManager(connection, NativeWindow(Window), "_NET_ACTIVE_WINDOW",
+                            {kFromTheUser, XCB_CURRENT_TIME, XCB_NONE, 0, 0});
     }
 }

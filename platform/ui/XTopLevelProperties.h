@@ -14,3 +14,11 @@ void WriteSkipTaskbar(const QWidget* Window, bool Skip);
 // WM_TAKE_FOCUS in WM_PROTOCOLS: without it (and with the input hint off) a window manager never
 // gives the window the focus, nor cycles to it with Alt+Tab.
 void WriteTakesFocus(const QWidget* Window, bool Takes);
+// The input field of WM_HINTS: whether the window manager may set the keyboard focus on the
+// window. Off (and without WM_TAKE_FOCUS) a window manager neither focuses the window on a click
+// nor goes to it with Alt+Tab.
+void WriteAcceptsInput(const QWidget* Window, bool Accepts);
+// Asks the window manager to activate the window for a step the user took (source 2 of
+// _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
+// once another program's window is active.
+void AskActivationForTheUser(const QWidget* Window);

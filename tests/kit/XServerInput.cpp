@@ -9,6 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <dlfcn.h>
@@ -101,6 +102,19 @@ bool XServerInput::PressWith(unsigned long Modifier, unsigned long Keysym,
     fakeKey_(display_, modifier, 0, 0);
     sync_(display_, 0);
     return arrived;
+}
+
+void XServerInput::AnswerNextModalWindow(std::function<void(QWidget&)> Answer) const {
+    QTimer::singleShot(0, [this, Answer = std::move(Answer)] {
+        QWidget* modal = nullptr;
+        if (ProcessEventsUntil([&] {
+                modal = QApplication::activeModalWidget();
+                return modal != nullptr;
+            })) {
+            Answer(*modal);
+            modal->close();
+        }
+    });
 }
 
 bool XServerInput::MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const {

@@ -32,6 +32,9 @@ public:
     // manager that takes the keyboard for the chord (Alt+Tab) then sees the modifier's release.
     bool PressWith(unsigned long Modifier, unsigned long Keysym,
                    const std::function<bool()>& Arrived) const;
+    // Answers the next modal window the program runs, in place of the user: Answer gets it once
+    // it is up, then it is closed as its close box closes it. Called before the program runs it.
+    void AnswerNextModalWindow(std::function<void(QWidget&)> Answer) const;
     // Moves the pointer to the screen point, then processes events until Arrived.
     bool MovePointer(QPoint Screen, const std::function<bool()>& Arrived) const;
     // Moves the pointer to the screen point and presses and releases the left button there

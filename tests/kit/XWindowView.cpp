@@ -327,6 +327,79 @@ std::vector<std::uint32_t> XWindowView::StackingOrder() const {
     return Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
 }
 
+std::vector<std::uint32_t> XWindowView::UnmanagedWindowsOnScreen() const {
+    std::vector<std::uint32_t> unmanaged;
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) {
+        return unmanaged;
+    }
+    const xcb_window_t* const children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (attributes && attributes->override_redirect != 0 &&
+            attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+            unmanaged.push_back(children[i]);
+        }
+    }
+    return unmanaged;
+}
+
+bool XWindowView::PressAltTab(const XServerInput& Input) const {
+    constexpr unsigned long kAlt = 0xFFE9;  // XK_Alt_L
+    constexpr unsigned long kTab = 0xFF09;  // XK_Tab
+    const std::vector<std::uint32_t> before = UnmanagedWindowsOnScreen();
+    std::vector<std::uint32_t> list;
+    const bool shown = Input.PressWith(kAlt, kTab, [&] {
+        list.clear();
+        for (const std::uint32_t window : UnmanagedWindowsOnScreen()) {
+            if (std::find(before.begin(), before.end(), window) == before.end()) {
+                list.push_back(window);
+            }
+        }
+        return !list.empty();
+    });
+    // The list goes with the release; one still on the screen would pass for the next one.
+    return shown && Input.ProcessEventsUntil([&] {
+        const std::vector<std::uint32_t> now = UnmanagedWindowsOnScreen();
+        return std::none_of(list.begin(), list.end(), [&](std::uint32_t window) {
+            return std::find(now.begin(), now.end(), window) != now.end();
+        });
+    });
+}
+
+bool XWindowView::ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const {
+    return Input.ProcessEventsUntil([&] {
+        return ActiveWindow() == std::uint32_t(Window->winId()) && XServerInput::HasFocus(Window);
+    });
+}
+
+std::optional<std::string> XWindowView::AltTabAwayAndBack(QWidget* Window, std::uint32_t Other,
+                                                          const XServerInput& Input) const {
+    if (!SyncWithWindowManager(Input) || !PressAltTab(Input)) {
+        return "no Alt+Tab list";
+    }
+    if (!Input.ProcessEventsUntil([&] { return ActiveWindow() == Other; })) {
+        return "Alt+Tab stayed in the program";
+    }
+    if (!SyncWithWindowManager(Input)) {
+        return "the window manager did not answer";
+    }
+    XServerInput::CatchUp();
+    if (ActiveWindow() != Other) {
+        return "the program took the activation back";
+    }
+    if (!PressAltTab(Input)) {
+        return "no Alt+Tab list back";
+    }
+    if (!ActiveWithTheFocus(Window, Input)) {
+        return "Alt+Tab back missed the window";
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> XWindowView::WindowStates(std::uint32_t Window) const {
     return AtomNames(Window, "_NET_WM_STATE");
 }

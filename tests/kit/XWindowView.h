@@ -95,6 +95,19 @@ public:
     std::uint32_t ActiveWindow() const;
     std::vector<std::uint32_t> StackingOrder() const;
     std::vector<std::string> WindowStates(std::uint32_t Window) const;
+    // The windows on the screen that no window manager manages (override-redirect): menus,
+    // hints, and the list a window manager shows while it holds the keyboard for Alt+Tab.
+    std::vector<std::uint32_t> UnmanagedWindowsOnScreen() const;
+    // The user presses Alt+Tab: Alt is held until the window manager shows its list (it holds
+    // the keyboard then), and its release picks the window the list went to. Returns once the
+    // list has gone; false when no list showed or it stayed.
+    bool PressAltTab(const XServerInput& Input) const;
+    // Waits until the window manager names the window active and the server's focus is in it.
+    bool ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const;
+    // The user leaves the active Window with Alt+Tab for Other (another program's window, the
+    // one the user had before) and comes back with Alt+Tab: what went wrong, or nothing.
+    std::optional<std::string> AltTabAwayAndBack(QWidget* Window, std::uint32_t Other,
+                                                 const XServerInput& Input) const;
 
 private:
     // A plain 200 x 150 top-level window of this (another) client at Where, mapped.

@@ -1,0 +1,123 @@
+// A modal window keeps the program's activation to itself, but not the user: a click on the form
+// it blocks leaves it in front and active, Alt+Tab from it reaches another program, the program
+// picked on the taskbar comes back with it, and once it is closed the form takes the focus again.
+// Runs under openbox and icewm, for each way the program runs a modal window.
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/kit/UiInput.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/platform/ui/WindowManagerFixture.h"
+
+#include <QtCore/QRect>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::uint32_t XId(const QWidget* Window) {
+    return std::uint32_t(Window->winId());
+}
+
+class WindowManagerModal : public WindowManagerFixture {
+protected:
+    // A point of the form that the modal window does not cover, on the screen.
+    static std::optional<QPoint> UncoveredPoint(const QWidget& Form, const QWidget& Modal) {
+        const QRect form = Form.geometry();
+        for (const QPoint inside :
+             {QPoint(20, 20), QPoint(form.width() - 20, 20), QPoint(20, form.height() - 20),
+              QPoint(form.width() - 20, form.height() - 20)}) {
+            const QPoint screen = Form.mapToGlobal(inside);
+            if (!Modal.frameGeometry().contains(screen)) {
+                return screen;
+            }
+        }
+        return std::nullopt;
+    }
+    int StackPlace(const QWidget* Window) const {
+        const std::vector<std::uint32_t> order = view.StackingOrder();
+        return int(std::find(order.begin(), order.end(), XId(Window)) - order.begin());
+    }
+};
+
+struct ModalRun {
+    const char* name;
+    std::function<void()> run;
+};
+
+TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBack) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    const ModalRun runs[] = {
+        {"modal form",
+         [] {
+             TForm modal(nullptr);
+             modal.SetBounds(300, 250, 240, 160);
+             modal.ShowModal();
+         }},
+        {"file dialog", [] { TSaveDialog(nullptr).Execute(); }},
+        {"message box", [] { MessageBox("Saved.", "Modal", MB_OK); }},
+        {"input box", [] { InputBox("Modal", "Name:", ""); }},
+    };
+    for (const ModalRun& modalRun : runs) {
+        SCOPED_TRACE(modalRun.name);
+        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
+        ASSERT_TRUE(view.SyncWithWindowManager(server));
+        const std::uint32_t other = view.ActiveWindow();
+        TForm form(nullptr);
+        ASSERT_TRUE(Shown(form, 10, 10, 780, 560));
+        ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
+        // Qt knows it too, as when the user opens the dialog from the form.
+        ASSERT_TRUE(server.ProcessEventsUntil(
+            [&] { return QApplication::activeWindow() == form.Widget(); }));
+
+        server.AnswerNextModalWindow([&](QWidget& modal) {
+            ASSERT_TRUE(view.ShownToTheUser(&modal, server));
+            ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
+
+            const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
+            ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";
+            server.Click(*blocked);
+            ASSERT_TRUE(view.SyncWithWindowManager(server));
+            XServerInput::CatchUp();
+            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
+                << "a click on the blocked form took it";
+            EXPECT_GT(StackPlace(&modal), StackPlace(form.Widget())) << "the form came in front";
+
+            // The user turns away by a click, then picks the program on the taskbar: it comes
+            // back with its dialog. Under icewm the dialog has a button of its own, and the form
+            // the dialog blocks takes no activation from the window manager; openbox hands the
+            // form's activation to the modal window on it.
+            ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
+            ASSERT_TRUE(server.ProcessEventsUntil([&] { return !XServerInput::HasFocus(&modal); }));
+            ASSERT_TRUE(view.SyncWithWindowManager(server));
+            const bool icewm = qEnvironmentVariable("QV_WINDOW_MANAGER") == "icewm";
+            view.RequestActivation(XId(icewm ? &modal : form.Widget()));
+            EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server)) << "the taskbar missed the dialog";
+        });
+        modalRun.run();
+        EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
+            << "the form did not get the focus back";
+
+        // The window manager gives the form the focus again.
+        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }));
+        server.Click(form.Widget()->mapToGlobal(QPoint(20, 20)));
+        EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
+            << "a click did not activate the form";
+    }
+}
+
+}  // namespace
