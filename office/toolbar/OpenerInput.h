@@ -1,0 +1,25 @@
+// The input a drop-down gets while the window system keeps the focus on the form it was opened
+// from: the drop-down is the program's active form, but the keys arrive at the form's window.
+// They go on to the drop-down's focused control; a press on the form gives the form the
+// activation back, as the window system would if it had moved the focus.
+#pragma once
+
+#include <QtCore/QObject>
+
+class QWidget;
+class TCustomForm;
+
+class TOpenerInput final : public QObject {
+public:
+    // Hears the whole application's input until it is freed.
+    explicit TOpenerInput(TCustomForm& DropDown);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // The form the drop-down was opened from (or one further out) whose window is Window.
+    TCustomForm* OpenerWithWindow(const QWidget* Window) const;
+
+    TCustomForm& dropDown_;
+};
