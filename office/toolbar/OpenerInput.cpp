@@ -4,6 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 TOpenerInput::TOpenerInput(TCustomForm& DropDown) : dropDown_(DropDown) {
@@ -20,11 +22,20 @@ TCustomForm* TOpenerInput::OpenerWithWindow(const QWidget* Window) const {
     return nullptr;
 }
 
+void TOpenerInput::AskFocusBack(QWidget* FormWindow) {
+    const QWindow* const focus = QGuiApplication::focusWindow();
+    if (focus != nullptr && focus != FormWindow->windowHandle() && !focus->isVisible()) {
+        focusAsked_ = true;
+        FormWindow->activateWindow();
+    }
+}
+
 bool TOpenerInput::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type type = Event->type();
     const bool key =
         type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
-    if ((!key && type != QEvent::MouseButtonPress) || !Watched->isWidgetType() ||
+    const bool focusBack = type == QEvent::WindowActivate && focusAsked_;
+    if ((!key && !focusBack && type != QEvent::MouseButtonPress) || !Watched->isWidgetType() ||
         !dropDown_.Visible() || !dropDown_.HandleAllocated()) {
         return false;
     }
@@ -32,12 +43,17 @@ bool TOpenerInput::eventFilter(QObject* Watched, QEvent* Event) {
     if (opener == nullptr) {
         return false;
     }
-    if (!key) {
+    if (type == QEvent::MouseButtonPress) {
         opener->WindowActivated();
         return false;
     }
     if (!dropDown_.Active()) {
         return false;
+    }
+    if (focusBack) {
+        // The focus the drop-down asked back for the form: the drop-down stays the active form.
+        focusAsked_ = false;
+        return true;
     }
     TWinControl* const focused = dropDown_.ActiveControl();
     QWidget* const target =

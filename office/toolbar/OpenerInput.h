@@ -14,6 +14,12 @@ public:
     // Hears the whole application's input until it is freed.
     explicit TOpenerInput(TCustomForm& DropDown);
 
+    // The drop-down was activated again by the program: when the window system's focus is left
+    // in a window that went (a drop-down opened from this one), it goes back to the form's
+    // window, FormWindow, where the keys come through; the form's activation that follows
+    // leaves the drop-down active.
+    void AskFocusBack(QWidget* FormWindow);
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -22,4 +28,5 @@ private:
     TCustomForm* OpenerWithWindow(const QWidget* Window) const;
 
     TCustomForm& dropDown_;
+    bool focusAsked_ = false;
 };

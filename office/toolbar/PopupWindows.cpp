@@ -148,16 +148,23 @@ void TOptionSelectorWindow::Activated() {
     }
     if (Visible()) {
         FocusPanelKeepingCaption();
+        KeepTheFocusOnTheForm();
     } else if (TAdvCustomToolBar* const toolBar = AdvCustomToolBar();
                toolBar != nullptr && toolBar->CanFocus()) {
         toolBar->SetFocus();
     }
 }
 
-TOptionSelectorWindow::TOptionSelectorWindow(TComponent* AOwner)
-    : TSelfHidingPopupForm(AOwner) {}
+TOptionSelectorWindow::TOptionSelectorWindow(TComponent* AOwner) : TSelfHidingPopupForm(AOwner) {}
 
 TOptionSelectorWindow::~TOptionSelectorWindow() = default;
+
+void TOptionSelectorWindow::KeepTheFocusOnTheForm() {
+    TWinControl* const root = GetRootOwnerWindow();
+    if (openerInput_ != nullptr && root != nullptr && root->HandleAllocated()) {
+        openerInput_->AskFocusBack(root->Widget()->window());
+    }
+}
 
 void TOptionSelectorWindow::DoShow() {
     // Taking the focus from its form would make the menu the window manager's active window:

@@ -171,6 +171,10 @@ protected:
     void DoHide() override;
 
 private:
+    // Activated again by the program (a drop-down opened from it went): the window system's
+    // focus goes back to the form its keys come through.
+    void KeepTheFocusOnTheForm();
+
     TOptionSelectorPanel* optionsPanel_ = nullptr;
     std::unique_ptr<TOpenerInput> openerInput_;
 };
