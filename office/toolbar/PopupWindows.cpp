@@ -138,6 +138,10 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     }
 }
 
+TOptionSelectorWindow::TOptionSelectorWindow(TComponent* AOwner) : TSelfHidingPopupForm(AOwner) {}
+
+TOptionSelectorWindow::~TOptionSelectorWindow() = default;
+
 TSelectorPanelBase* TOptionSelectorWindow::ContentPanel() const {
     return optionsPanel_;
 }
@@ -154,10 +158,6 @@ void TOptionSelectorWindow::Activated() {
         toolBar->SetFocus();
     }
 }
-
-TOptionSelectorWindow::TOptionSelectorWindow(TComponent* AOwner) : TSelfHidingPopupForm(AOwner) {}
-
-TOptionSelectorWindow::~TOptionSelectorWindow() = default;
 
 void TOptionSelectorWindow::KeepTheFocusOnTheForm() {
     TWinControl* const root = GetRootOwnerWindow();
