@@ -25,7 +25,6 @@ TCustomForm* TOpenerInput::OpenerWithWindow(const QWidget* Window) const {
 void TOpenerInput::AskFocusBack(QWidget* FormWindow) {
     const QWindow* const focus = QGuiApplication::focusWindow();
     if (focus != nullptr && focus != FormWindow->windowHandle() && !focus->isVisible()) {
-        focusAsked_ = true;
         FormWindow->activateWindow();
     }
 }
@@ -34,7 +33,15 @@ bool TOpenerInput::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type type = Event->type();
     const bool key =
         type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
-    const bool focusBack = type == QEvent::WindowActivate && focusAsked_;
+    if (type == QEvent::FocusIn && Watched->isWindowType()) {
+        // The window system moved its focus to a window: to the form, it is where the keys come
+        // through, and the activation that follows leaves the drop-down active.
+        const auto* const window = static_cast<QWindow*>(Watched);
+        focusArrived_ = dropDown_.Visible() && dropDown_.Active() && window->isTopLevel() &&
+                        OpenerWithWindow(QWidget::find(window->winId())) != nullptr;
+        return false;
+    }
+    const bool focusBack = type == QEvent::WindowActivate && focusArrived_;
     if ((!key && !focusBack && type != QEvent::MouseButtonPress) || !Watched->isWidgetType() ||
         !dropDown_.Visible() || !dropDown_.HandleAllocated()) {
         return false;
@@ -51,8 +58,7 @@ bool TOpenerInput::eventFilter(QObject* Watched, QEvent* Event) {
         return false;
     }
     if (focusBack) {
-        // The focus the drop-down asked back for the form: the drop-down stays the active form.
-        focusAsked_ = false;
+        focusArrived_ = false;
         return true;
     }
     TWinControl* const focused = dropDown_.ActiveControl();
