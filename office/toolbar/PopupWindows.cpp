@@ -1,8 +1,13 @@
 #include "office/toolbar/PopupWindows.h"
 
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/OpenerInput.h"
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TopLevelHints.h"
+#include "platform/ui/XTopLevelProperties.h"
+
+#include <QtWidgets/QWidget>
 
 namespace AdvToolBar {
 
@@ -133,6 +138,10 @@ void TSelfHidingPopupForm::WndProc(TMessage& Message) {
     }
 }
 
+TOptionSelectorWindow::TOptionSelectorWindow(TComponent* AOwner) : TSelfHidingPopupForm(AOwner) {}
+
+TOptionSelectorWindow::~TOptionSelectorWindow() = default;
+
 TSelectorPanelBase* TOptionSelectorWindow::ContentPanel() const {
     return optionsPanel_;
 }
@@ -143,13 +152,34 @@ void TOptionSelectorWindow::Activated() {
     }
     if (Visible()) {
         FocusPanelKeepingCaption();
+        KeepTheFocusOnTheForm();
     } else if (TAdvCustomToolBar* const toolBar = AdvCustomToolBar();
                toolBar != nullptr && toolBar->CanFocus()) {
         toolBar->SetFocus();
     }
 }
 
+void TOptionSelectorWindow::KeepTheFocusOnTheForm() {
+    TWinControl* const root = GetRootOwnerWindow();
+    if (openerInput_ != nullptr && root != nullptr && root->HandleAllocated()) {
+        openerInput_->AskFocusBack(root->Widget()->window());
+    }
+}
+
+void TOptionSelectorWindow::DoShow() {
+    // Taking the focus from its form would make the menu the window manager's active window:
+    // its Alt+Tab would then go from the menu to the form, not to the other program. The keys
+    // come through the form's window instead, as a menu's do.
+    SetTopLevelFlags(Widget(), Widget()->windowFlags() | Qt::WindowDoesNotAcceptFocus);
+    WriteTakesFocus(Widget(), false);
+    openerInput_ = std::make_unique<TOpenerInput>(*this);
+    TSelfHidingPopupForm::DoShow();
+    // Active without asking the window system, which would refuse it.
+    WindowActivated();
+}
+
 void TOptionSelectorWindow::DoHide() {
+    openerInput_.reset();
     TSelfHidingPopupForm::DoHide();
     if (optionsPanel_ != nullptr) {
         optionsPanel_->WindowHide();

@@ -11,6 +11,7 @@
 
 class TAdvGlowButton;
 class TCanvas;
+class TOpenerInput;
 class TTimer;
 
 namespace AdvToolBar {
@@ -153,7 +154,8 @@ private:
 // fit and the option entries, on its options panel.
 class TOptionSelectorWindow : public TSelfHidingPopupForm {
 public:
-    using TSelfHidingPopupForm::TSelfHidingPopupForm;
+    explicit TOptionSelectorWindow(TComponent* AOwner);
+    ~TOptionSelectorWindow() override;
 
     TOptionSelectorPanel* OptionsPanel() const { return optionsPanel_; }
     void SetOptionsPanel(TOptionSelectorPanel* Value) { optionsPanel_ = Value; }
@@ -162,11 +164,19 @@ protected:
     TSelectorPanelBase* ContentPanel() const override;
     // Not yet shown: the toolbar takes the focus instead of the panel.
     void Activated() override;
+    // Shown as a menu is: the program's active form, while the window system keeps the focus
+    // on the form it was opened from.
+    void DoShow() override;
     // The panel frees what it made for this showing.
     void DoHide() override;
 
 private:
+    // Activated again by the program (a drop-down opened from it went): the window system's
+    // focus goes back to the form its keys come through.
+    void KeepTheFocusOnTheForm();
+
     TOptionSelectorPanel* optionsPanel_ = nullptr;
+    std::unique_ptr<TOpenerInput> openerInput_;
 };
 
 }  // namespace AdvToolBar
