@@ -84,7 +84,9 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
         active_ = true;
         // Asking the window system again for a window it has just activated could answer a
         // stale request still queued for another window, and the two would take turns.
-        if (RequestWindow) {
+        // A window that takes no focus from the window system (a drop-down its form keeps the
+        // focus for) is active to the program only.
+        if (RequestWindow && !Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
             Widget()->activateWindow();
         }
         Perform(WM_NCACTIVATE, 1);
