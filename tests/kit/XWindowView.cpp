@@ -3,6 +3,7 @@
 #include "tests/kit/XServerInput.h"
 
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <xcb/xcb.h>
@@ -378,6 +379,12 @@ bool XWindowView::ActiveWithTheFocus(QWidget* Window, const XServerInput& Input)
 
 std::optional<std::string> XWindowView::AltTabAwayAndBack(QWidget* Window, std::uint32_t Other,
                                                           const XServerInput& Input) const {
+    // A window just shown may still owe the window manager its own activation request (Qt sends
+    // it once it has seen the window mapped); the user leaves a window the program has caught up
+    // with, else that late request would pull the activation back after the Alt+Tab.
+    if (!Input.ProcessEventsUntil([&] { return QApplication::activeWindow() == Window; })) {
+        return "the program never saw the window active";
+    }
     if (!SyncWithWindowManager(Input) || !PressAltTab(Input)) {
         return "no Alt+Tab list";
     }

@@ -16,10 +16,6 @@ namespace {
 
 class OfficeWindowManagerAltTab : public OfficeWindowManagerFixture {};
 
-std::uint32_t WindowOf(TCustomForm& Form) {
-    return std::uint32_t(Form.Widget()->winId());
-}
-
 // A toolbar the program makes float when it makes the form, before the form is shown.
 TEST_F(OfficeWindowManagerAltTab, AFloatingToolBarTheProgramMadeServesItsForm) {
     QV_REQUIRE_X_SERVER(server);

@@ -10,20 +10,32 @@
 #include "tests/office/ribbon/RibbonFixture.h"
 
 #include <QtCore/QPoint>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 class OfficeWindowManagerFixture : public RibbonFixture {
 protected:
+    // The form's X window, as the window manager's properties name it.
+    static std::uint32_t WindowOf(TCustomForm& Form) {
+        return std::uint32_t(Form.Widget()->winId());
+    }
     bool OnScreen(QWidget* Window) const {
         return server.ProcessEventsUntil([&] { return view.Read(Window).viewable; });
     }
-    // Shows the form as the user meets it: on the screen, with the keyboard focus.
+    // Shows the form as the user meets it: on the screen, with the keyboard focus, and the
+    // program caught up with it (a form asks for the activation as it shows; the request leaves
+    // once the program has seen the window mapped, and a late one would take the activation
+    // back from where the user went next).
     bool ShownWithTheFocus(TForm& Form) const {
         UiInput::ShowForm(&Form);
-        return OnScreen(Form.Widget()) &&
-               server.ProcessEventsUntil([&] { return XServerInput::HasFocus(Form.Widget()); });
+        return OnScreen(Form.Widget()) && server.ProcessEventsUntil([&] {
+            return XServerInput::HasFocus(Form.Widget()) &&
+                   QApplication::activeWindow() == Form.Widget();
+        });
     }
     // The user clicks a window of another program.
     void TurnToAnotherProgram() {

@@ -19,10 +19,6 @@ namespace {
 
 class OfficeWindowManagerOptionMenu : public OfficeWindowManagerFixture {};
 
-std::uint32_t XId(TCustomForm& Form) {
-    return std::uint32_t(Form.Widget()->winId());
-}
-
 TEST_F(OfficeWindowManagerOptionMenu, AltTabWithTheMenuOpenReachesTheOtherProgram) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
@@ -39,7 +35,7 @@ TEST_F(OfficeWindowManagerOptionMenu, AltTabWithTheMenuOpenReachesTheOtherProgra
         TurnToAnotherProgram();
         const std::unique_ptr<TForm> form(c.create(nullptr));
         ASSERT_TRUE(ShownWithTheFocus(*form)) << c.name;
-        const std::uint32_t formWindow = XId(*form);
+        const std::uint32_t formWindow = WindowOf(*form);
         ASSERT_TRUE(server.ProcessEventsUntil([&] { return view.ActiveWindow() == formWindow; }))
             << c.name;
         AdvToolBar::TAdvToolBar* const toolBar = c.toolBar(form.get());
@@ -57,7 +53,7 @@ TEST_F(OfficeWindowManagerOptionMenu, AltTabWithTheMenuOpenReachesTheOtherProgra
             << c.name << ": the program kept the activation";
         EXPECT_TRUE(server.ProcessEventsUntil([&] {
             const std::uint32_t active = view.ActiveWindow();
-            return active != 0 && active != formWindow && active != XId(*menu);
+            return active != 0 && active != formWindow && active != WindowOf(*menu);
         })) << c.name
             << ": Alt+Tab stayed in the program";
         ASSERT_TRUE(view.SyncWithWindowManager(server)) << c.name;
