@@ -80,8 +80,8 @@ xcb_window_t RootOf(xcb_connection_t* Connection, xcb_window_t Window) {
     return geometry ? geometry->root : xcb_window_t(XCB_NONE);
 }
 
-// A message about the window to the window manager, as the window manager's specification has
-// programs send it: to the root, for the window manager's substructure redirect.
+// A message about the window to the window manager, sent as window managers expect it: to the
+// root, where the window manager's substructure redirect takes it.
 void SendToWindowManager(xcb_connection_t* Connection, xcb_window_t Window, std::string_view Type,
                          const std::array<std::uint32_t, 5>& Data) {
     xcb_client_message_event_t event{};
