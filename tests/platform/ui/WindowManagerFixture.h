@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,25 @@ protected:
         Form.SetBounds(Left, Top, Width, Height);
         UiInput::ShowForm(&Form);
         return view.ShownToTheUser(Form.Widget(), server);
+    }
+
+    // Minimises the program as the ribbon's own minimise button does and waits until the window
+    // manager has both forms iconic. Qt reads a window's state when it handles the change: it
+    // must see the minimised one before the window manager brings the window back, as it does at
+    // a user's pace.
+    bool MinimisedTogether(TApplication& Application, const TwoForms& Forms) const {
+        Application.Minimize();
+        constexpr std::uint32_t kIconicState = 3;
+        const auto iconic = [&](TForm* Form) {
+            return view.Read(Form->Widget()).wmState == kIconicState;
+        };
+        if (!server.ProcessEventsUntil(
+                [&] { return iconic(Forms.main) && iconic(Forms.second); }) ||
+            !view.SyncWithWindowManager(server)) {
+            return false;
+        }
+        XServerInput::CatchUp();
+        return true;
     }
 
     const XServerInput server;

@@ -108,13 +108,7 @@ TEST_F(WindowManagerOwned, TheFormBroughtBackEndsInFrontAndActiveOverTheFormsItB
     UiInput::ShowForm(second);
     ASSERT_TRUE(view.ShownToTheUser(second->Widget(), server));
 
-    application.Minimize();  // as the ribbon's own minimise button does
-    const auto iconic = [&](TForm* form) {
-        return view.Read(form->Widget()).wmState == std::uint32_t(3);
-    };
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return iconic(mainForm) && iconic(second); }));
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    XServerInput::CatchUp();
+    ASSERT_TRUE(MinimisedTogether(application, {mainForm, second}));
 
     view.RequestActivation(XId(*second));  // the taskbar, the window manager's list
     ASSERT_TRUE(server.ProcessEventsUntil([&] {

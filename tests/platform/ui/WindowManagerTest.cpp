@@ -221,15 +221,7 @@ TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgr
     ASSERT_TRUE(view.ShownToTheUser(mainForm->Widget(), server));
     ASSERT_TRUE(view.ShownToTheUser(second->Widget(), server));
 
-    application.Minimize();  // as the ribbon's own minimise button does
-    const auto iconic = [&](TForm* form) {
-        return view.Read(form->Widget()).wmState == std::uint32_t(3);
-    };
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return iconic(mainForm) && iconic(second); }));
-    // Qt reads the window's state when it handles the change: it must see the minimised one
-    // before the window manager brings the window back, as it does at a user's pace.
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    XServerInput::CatchUp();
+    ASSERT_TRUE(MinimisedTogether(application, {mainForm, second}));
 
     view.RequestActivation(std::uint32_t(second->Widget()->winId()));  // Alt+Tab, the taskbar
     EXPECT_TRUE(server.ProcessEventsUntil([&] {
