@@ -45,6 +45,9 @@ find_other() {
     [ -n "$other_window" ]
 }
 until_true find_other
+# Kept above the forms, where a user's click can reach it: a large form (qv61m's nearly fills the
+# screen) would cover it, and openbox does not raise a window for another client's request.
+wmctrl -i -r "$other_window" -b add,above
 
 # The form by its title, and the demo's launcher beside it: a window taken before the form has
 # its title may be one the program is about to replace.

@@ -43,7 +43,7 @@ public:
     void WndProc(TMessage& Message) override;
 
 protected:
-    void CreateWnd() override;
+    ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     void Paint() override;
     // A one-pixel frame around the control, as a hint window has: the window is the
     // control's size plus 2, and stays so on every drop-down.

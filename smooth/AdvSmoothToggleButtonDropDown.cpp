@@ -2,6 +2,7 @@
 // placed below or above the button and left or right aligned so that it stays in the work
 // area.
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/ControlHost.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/Screen.h"
@@ -20,9 +21,10 @@ constexpr int kDropDownFrame = 1;
 TAdvSmoothToggleButtonDropDownWindow::TAdvSmoothToggleButtonDropDownWindow(TComponent* AOwner)
     : THintWindow(AOwner) {}
 
-void TAdvSmoothToggleButtonDropDownWindow::CreateWnd() {
-    THintWindow::CreateWnd();
-    MakeTopMostPopup(this);
+ControlHost* TAdvSmoothToggleButtonDropDownWindow::CreateWindowHandle(const TCreateParams& Params) {
+    ControlHost* const host = THintWindow::CreateWindowHandle(Params);
+    MakeTopMostPopup(this, host->Widget());
+    return host;
 }
 
 void TAdvSmoothToggleButtonDropDownWindow::WndProc(TMessage& Message) {

@@ -1,8 +1,9 @@
 // The ribbon's watch on its parent form: a wheel turn over the expanded ribbon switches tabs,
-// and a press on the form, a move, a size or a minimize or maximize ends the key tips. Each
-// watched form gets one link of its procedure chain, shared by the ribbons on it, for as long
-// as its window lives: a ribbon that goes only leaves the link's list, so the form never calls
-// a freed ribbon, and links installed above or below stay as they are.
+// and a press on the form, a move, a size, a minimize or maximize, the form hiding or the
+// program losing the activation ends the key tips. Each watched form gets one link of its
+// procedure chain, shared by the ribbons on it, for as long as its window lives: a ribbon that
+// goes only leaves the link's list, so the form never calls a freed ribbon, and links installed
+// above or below stay as they are.
 #include "office/ribbon/AdvToolBarPager.h"
 #include "office/toolbar/ToolBarEnvironment.h"
 #include "platform/ui/Forms.h"
@@ -104,6 +105,11 @@ bool EndsKeyTips(const TMessage& Message) {
             return true;
         case WM_SYSCOMMAND:
             return Message.WParam == SC_MAXIMIZE || Message.WParam == SC_MINIMIZE;
+        // The form hides (closed, minimised) or another program takes the activation: the
+        // tips are windows of their own and would stay on the screen.
+        case WM_SHOWWINDOW:
+        case WM_ACTIVATEAPP:
+            return Message.WParam == 0;
         default:
             return false;
     }

@@ -2,7 +2,9 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/ControlHost.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TopLevelHints.h"
 
 #include <QtGui/QFontMetrics>
 
@@ -21,10 +23,10 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
     Font()->SetColor(clInfoText);
 }
 
-void THintWindow::CreateWnd() {
-    TCustomControl::CreateWnd();
-    Widget()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+ControlHost* THintWindow::CreateWindowHandle(const TCreateParams& Params) {
+    ControlHost* const host = TCustomControl::CreateWindowHandle(Params);
+    MakePassingWindow(host->Widget());
+    return host;
 }
 
 void THintWindow::ActivateHint(const TRect& Rect, const String& AHint) {

@@ -19,6 +19,6 @@ public:
 
 protected:
     void Paint() override;
-    void CreateWnd() override;
+    ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     bool IsTopLevelWindow() const override { return true; }
 };

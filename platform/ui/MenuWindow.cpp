@@ -5,9 +5,11 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/MeasuringCanvas.h"
 #include "platform/graphics/Pen.h"
+#include "platform/ui/ControlHost.h"
 #include "platform/ui/FormMenuBar.h"
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowPaint.h"
 
 #include <QtWidgets/QWidget>
@@ -48,12 +50,11 @@ const std::vector<TMenuWindow*>& TMenuWindow::Open() {
     return OpenMenuWindows();
 }
 
-void TMenuWindow::CreateWnd() {
-    TCustomControl::CreateWnd();
-    // Shown without taking the activation: the keys keep going to the form, and the menu loop
-    // takes them from there.
-    Widget()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+ControlHost* TMenuWindow::CreateWindowHandle(const TCreateParams& Params) {
+    ControlHost* const host = TCustomControl::CreateWindowHandle(Params);
+    // The keys keep going to the form, and the menu loop takes them from there.
+    MakePassingWindow(host->Widget());
+    return host;
 }
 
 void TMenuWindow::MeasureItems() {

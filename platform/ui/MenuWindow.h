@@ -53,7 +53,7 @@ public:
 protected:
     void WndProc(TMessage& Message) override;
     void Paint() override;
-    void CreateWnd() override;
+    ControlHost* CreateWindowHandle(const TCreateParams& Params) override;
     bool IsTopLevelWindow() const override { return true; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "platform/graphics/GdiObjects.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WinControl.h"
 
 #include <QtCore/QObject>
@@ -36,11 +35,10 @@ private:
 
 }  // namespace
 
-void MakeTopMostPopup(TWinControl* Window) {
-    QWidget* const widget = Window->Widget();
-    SetTopLevelFlags(widget, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    widget->installEventFilter(new PopupEvents(Window, widget));
+void MakeTopMostPopup(TWinControl* Window, QWidget* Widget) {
+    Widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    Widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    Widget->installEventFilter(new PopupEvents(Window, Widget));
 }
 
 bool IsTopMostWindow(HWND Window) {

@@ -8,10 +8,12 @@
 #include "platform/ui/WindowPaint.h"
 #include "platform/ui/WindowPlacement.h"
 
+class QWidget;
 class TWinControl;
 
-// Makes the window (its handle is created here) a top-most popup with the messages above.
-void MakeTopMostPopup(TWinControl* Window);
+// Makes Window's top-level widget, its native window not made yet, a top-most popup with the
+// messages above.
+void MakeTopMostPopup(TWinControl* Window, QWidget* Widget);
 // Whether the window stays on top of the others.
 bool IsTopMostWindow(HWND Window);
 // The top-level window that has the activation (nullptr: none of ours).

@@ -45,6 +45,15 @@ void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags) {
     handle->setFlags(Flags);
 }
 
+void MakePassingWindow(QWidget* Window) {
+    // With the hints Qt adds to a tooltip of its own: one it adds only as it makes the native
+    // window counts as a change, for which it makes that window again at the first show, and
+    // the widget's window id goes stale.
+    Window->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::X11BypassWindowManagerHint);
+    Window->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 void SetWindowKind(QWidget* Window, TWindowKind Kind) {
     // Qt reads the kind from the attribute once the native window exists.
     Window->winId();

@@ -14,6 +14,11 @@ enum class TWindowKind { Plain, DropDown };
 
 // Gives the top-level widget the flags without hiding it when it is shown.
 void SetTopLevelFlags(QWidget* Window, Qt::WindowFlags Flags);
+// Makes a top-level widget whose native window is not made yet one that passes over the forms
+// (a hint, a level of a menu): no frame, left alone by the window manager, shown without taking
+// the activation. Given before the window is first shown: shown plain, it would be mapped once as
+// a window of the window manager's, which gives it the activation.
+void MakePassingWindow(QWidget* Window);
 // Makes the window's native window (not shown) and tells its kind.
 void SetWindowKind(QWidget* Window, TWindowKind Kind);
 // The window belongs to Owner's window (nullptr: to none); the window manager keeps it above

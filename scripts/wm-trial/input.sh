@@ -7,11 +7,10 @@ with_alt() {
     xdotool keydown alt && sleep 0.2 && xdotool key "$1" && sleep 0.2 && xdotool keyup alt
 }
 activate() { wmctrl -ia "$1" && until_true is_active "$1"; }
-# Raised first: a large form may cover it. The click goes to the program's own text: on the
-# frame it could hit a window manager's button (icewm's window menu, which then holds the
-# keyboard until the next click).
+# The click goes to the program's own text: on the frame it could hit a window manager's button
+# (icewm's window menu, which then holds the keyboard until the next click).
 click_on_other() {
-    xdotool windowraise "$other_window" mousemove --window "$other_window" 100 20 click 1
+    xdotool mousemove --window "$other_window" 100 20 click 1
 }
 click_other() { click_on_other && until_true is_active "$other_window"; }
 other_and_back() { click_other && activate "$window"; }

@@ -96,12 +96,16 @@ bool XServerInput::Press(unsigned long Keysym, const std::function<bool()>& Arri
 
 bool XServerInput::PressWith(unsigned long Modifier, unsigned long Keysym,
                              const std::function<bool()>& Arrived) const {
-    const unsigned char modifier = keycodeOf_(display_, Modifier);
-    fakeKey_(display_, modifier, 1, 0);
-    const bool arrived = Press(Keysym, Arrived);
-    fakeKey_(display_, modifier, 0, 0);
+    return Hold(Modifier, [&] { return Press(Keysym, Arrived); });
+}
+
+bool XServerInput::Hold(unsigned long Keysym, const std::function<bool()>& WhileHeld) const {
+    const unsigned char keycode = keycodeOf_(display_, Keysym);
+    fakeKey_(display_, keycode, 1, 0);
+    const bool result = WhileHeld();
+    fakeKey_(display_, keycode, 0, 0);
     sync_(display_, 0);
-    return arrived;
+    return result;
 }
 
 void XServerInput::AnswerNextModalWindow(std::function<void(QWidget&)> Answer) const {

@@ -32,6 +32,8 @@ public:
     // manager that takes the keyboard for the chord (Alt+Tab) then sees the modifier's release.
     bool PressWith(unsigned long Modifier, unsigned long Keysym,
                    const std::function<bool()>& Arrived) const;
+    // Holds the key of the X key symbol down while WhileHeld runs, and answers what it does.
+    bool Hold(unsigned long Keysym, const std::function<bool()>& WhileHeld) const;
     // Answers the next modal window the program runs, in place of the user: Answer gets it once
     // it is up, then it is closed as its close box closes it. Called before the program runs it.
     void AnswerNextModalWindow(std::function<void(QWidget&)> Answer) const;

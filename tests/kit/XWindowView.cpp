@@ -202,7 +202,21 @@ bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) con
 int XWindowView::PropertyChanges(std::uint32_t Window, const char* Name,
                                  const std::function<void()>& During,
                                  const XServerInput& Input) const {
-    const std::uint32_t property = Atom(Name);
+    return PropertyChanges(Window, std::vector<const char*>{Name}, During, Input);
+}
+
+int XWindowView::DesktopChanges(const std::function<void()>& During,
+                                const XServerInput& Input) const {
+    return PropertyChanges(root_, {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST"}, During, Input);
+}
+
+int XWindowView::PropertyChanges(std::uint32_t Window, const std::vector<const char*>& Names,
+                                 const std::function<void()>& During,
+                                 const XServerInput& Input) const {
+    std::vector<std::uint32_t> properties;
+    for (const char* const name : Names) {
+        properties.push_back(Atom(name));
+    }
     const std::uint32_t watch = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_, Window, XCB_CW_EVENT_MASK, &watch);
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -219,7 +233,8 @@ int XWindowView::PropertyChanges(std::uint32_t Window, const char* Name,
         }
         const auto* const notify =
             reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-        if (notify->window == Window && notify->atom == property) {
+        if (notify->window == Window &&
+            std::find(properties.begin(), properties.end(), notify->atom) != properties.end()) {
             ++changes;
         }
     }
@@ -286,10 +301,14 @@ std::optional<std::uint32_t> XWindowView::ShownForeignWindow(QPoint Where,
 
 bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
     const std::optional<std::uint32_t> other = ShownForeignWindow(Where, Input);
-    if (other) {
-        ActivateForeign(*other, Input);
+    if (!other) {
+        return false;
     }
-    return other.has_value();
+    ActivateForeign(*other, Input);
+    // The user sees the other program active only once the window manager has made it so; a
+    // test that reads the active window next would otherwise read the one before.
+    return !WindowManagerRunning() ||
+           Input.ProcessEventsUntil([&] { return ActiveWindow() == *other; });
 }
 
 bool XWindowView::AnotherProgramTakesTheActivation(QPoint Where, const XServerInput& Input) {

@@ -72,6 +72,10 @@ public:
     // requests that it made have reached the server (the server's property notify events).
     int PropertyChanges(std::uint32_t Window, const char* Name, const std::function<void()>& During,
                         const XServerInput& Input) const;
+    // How often the window manager changed its word on the desktop (the active window, the
+    // managed windows) while During ran: a window that passes over a form (a hint, a menu)
+    // changes neither.
+    int DesktopChanges(const std::function<void()>& During, const XServerInput& Input) const;
     // Moves the window's top left corner to Where as another client (a pager, a window
     // manager's move) asks it, without waiting.
     void RequestMove(std::uint32_t Window, QPoint Where) const;
@@ -82,7 +86,8 @@ public:
     void RequestActivation(std::uint32_t Window) const;
 
     // The user turns to another program: its window is made at Where and, once on the screen,
-    // given the activation. False when the window never showed.
+    // given the activation. False when the window never showed, or a window manager never made
+    // it the active window.
     bool TurnToAnotherProgram(QPoint Where, const XServerInput& Input);
     // Another program's window at Where takes the activation with no click of the user's (it
     // opens in front, or the user picks it on a taskbar): through the window manager when there
@@ -117,6 +122,9 @@ private:
     // Gives a foreign window the activation: a click on it (a window manager focuses it), and
     // with no window manager the keyboard focus set as that program would set it itself.
     void ActivateForeign(std::uint32_t Window, const XServerInput& Input) const;
+    // PropertyChanges for several properties of one window.
+    int PropertyChanges(std::uint32_t Window, const std::vector<const char*>& Names,
+                        const std::function<void()>& During, const XServerInput& Input) const;
     std::uint32_t Atom(const char* Name) const;
     std::string AtomName(std::uint32_t Atom) const;
     std::vector<std::uint32_t> Property(std::uint32_t Window, const char* Name,

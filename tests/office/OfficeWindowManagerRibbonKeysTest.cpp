@@ -2,7 +2,11 @@
 // reaches the other program, and none of the windows that serve the ribbon (hints, key tips, the
 // floating page) takes the activation or stays on the screen; Alt+F4 closes the form and leaves
 // no window of the program on the screen. Runs under openbox and under icewm.
+#include "office/ribbon/AdvPage.h"
+#include "office/ribbon/AdvToolBarPager.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 #include "tests/office/OfficeWindowManagerFixture.h"
@@ -34,17 +38,19 @@ protected:
         }
         return shown;
     }
+
+    struct RibbonForm {
+        const char* name;
+        TForm* (*make)(TComponent*);
+    };
+    static constexpr RibbonForm kForms[] = {{"Ribbon", CreateRibbonDemo},
+                                            {"Ribbon MDI", CreateRibbonMdiDemo}};
 };
 
 TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4ClosesTheForm) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
-    struct Case {
-        const char* name;
-        TForm* (*make)(TComponent*);
-    };
-    const Case cases[] = {{"Ribbon", CreateRibbonDemo}, {"Ribbon MDI", CreateRibbonMdiDemo}};
-    for (const Case& c : cases) {
+    for (const RibbonForm& c : kForms) {
         SCOPED_TRACE(c.name);
         TurnToAnotherProgram();
         const std::uint32_t other = view.ActiveWindow();
@@ -76,6 +82,62 @@ TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4Closes
         ASSERT_TRUE(view.SyncWithWindowManager(server));
         XServerInput::CatchUp();
         EXPECT_EQ(OthersOnScreen(nullptr), "") << "on the screen after Alt+F4";
+    }
+}
+
+// A user who holds Alt a while before F4 or Tab sees the key tips come up first: they take
+// nothing from the form, the window manager still gets the chord, and they go with the form.
+TEST_F(OfficeWindowManagerRibbonKeys, KeyTipsShownWhileAltIsHeldLeaveTheChordToTheWindowManager) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    struct Chord {
+        const char* name;
+        unsigned long key;
+    };
+    const Chord chords[] = {{"Alt+F4", XK_F4}, {"Alt+Tab", XK_Tab}};
+    for (const RibbonForm& c : kForms) {
+        for (const Chord& chord : chords) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << chord.name);
+            TurnToAnotherProgram();
+            const std::uint32_t other = view.ActiveWindow();
+            FakeClock clock;
+            const std::unique_ptr<TForm> form(c.make(nullptr));
+            ASSERT_TRUE(ShownWithTheFocus(*form));
+            const AdvToolBar::TAdvToolBarPager* const pager = RibbonDemoPager(form.get());
+            const AdvToolBar::TAdvPage* const page = pager->ActivePage();
+            // What the window manager does with the chord: closes the form, or goes to the
+            // other program.
+            const auto done = [&] {
+                return chord.key == XK_F4 ? !form->Visible()
+                                          : view.ActiveWindow() == other && !form->Active();
+            };
+            bool tipsShown = false;
+            int desktopChanges = -1;
+            server.Hold(XK_Alt_L, [&] {
+                desktopChanges = view.DesktopChanges(
+                    [&] {
+                        // The ribbon counts how long Alt is held from its press.
+                        server.ProcessEventsUntil(
+                            [&] { return pager->ShortCutTimer()->Enabled(); });
+                        clock.Advance(AdvToolBar::TAdvToolBarPager::AltHoldDelay + 100);
+                        tipsShown = server.ProcessEventsUntil([&] {
+                            return page->ShowsTabShortCutHint();
+                        }) && view.SyncWithWindowManager(server);
+                    },
+                    server);
+                // Alt is let go once the window manager has handled the key.
+                return server.Press(chord.key, [&] {
+                    return chord.key == XK_F4 ? done() : view.SyncWithWindowManager(server);
+                });
+            });
+            EXPECT_TRUE(tipsShown) << "no key tips while Alt was held";
+            EXPECT_EQ(desktopChanges, 0) << "the key tips changed the window manager's desktop";
+            EXPECT_TRUE(server.ProcessEventsUntil(done))
+                << chord.name << " did not reach the window manager";
+            ASSERT_TRUE(view.SyncWithWindowManager(server));
+            XServerInput::CatchUp();
+            EXPECT_EQ(OthersOnScreen(form->Widget()), "") << "on the screen beside the form";
+        }
     }
 }
 
