@@ -301,14 +301,24 @@ std::optional<std::uint32_t> XWindowView::ShownForeignWindow(QPoint Where,
 
 bool XWindowView::TurnToAnotherProgram(QPoint Where, const XServerInput& Input) {
     const std::optional<std::uint32_t> other = ShownForeignWindow(Where, Input);
+    if (other) {
+        ActivateForeign(*other, Input);
+    }
+    return other.has_value();
+}
+
+std::optional<std::uint32_t> XWindowView::AnotherProgramActive(QPoint Where,
+                                                               const XServerInput& Input) {
+    const std::optional<std::uint32_t> other = ShownForeignWindow(Where, Input);
     if (!other) {
-        return false;
+        return std::nullopt;
     }
     ActivateForeign(*other, Input);
-    // The user sees the other program active only once the window manager has made it so; a
-    // test that reads the active window next would otherwise read the one before.
-    return !WindowManagerRunning() ||
-           Input.ProcessEventsUntil([&] { return ActiveWindow() == *other; });
+    if (WindowManagerRunning() &&
+        !Input.ProcessEventsUntil([&] { return ActiveWindow() == *other; })) {
+        return std::nullopt;
+    }
+    return other;
 }
 
 bool XWindowView::AnotherProgramTakesTheActivation(QPoint Where, const XServerInput& Input) {
@@ -404,7 +414,11 @@ std::optional<std::string> XWindowView::AltTabAwayAndBack(QWidget* Window, std::
     if (!Input.ProcessEventsUntil([&] { return QApplication::activeWindow() == Window; })) {
         return "the program never saw the window active";
     }
-    if (!SyncWithWindowManager(Input) || !PressAltTab(Input)) {
+    // Twice: what the program asks while the first round goes (a modal window's scope taking
+    // the focus from the windows it blocks) reaches the window manager before the keys do.
+    const bool synced = SyncWithWindowManager(Input);
+    XServerInput::CatchUp();
+    if (!synced || !SyncWithWindowManager(Input) || !PressAltTab(Input)) {
         return "no Alt+Tab list";
     }
     if (!Input.ProcessEventsUntil([&] { return ActiveWindow() == Other; })) {

@@ -86,9 +86,12 @@ public:
     void RequestActivation(std::uint32_t Window) const;
 
     // The user turns to another program: its window is made at Where and, once on the screen,
-    // given the activation. False when the window never showed, or a window manager never made
-    // it the active window.
+    // given the activation. False when the window never showed.
     bool TurnToAnotherProgram(QPoint Where, const XServerInput& Input);
+    // The same, answering once the window manager has made that window the active one (a test
+    // that reads the active window at once could read the one before): the window, or nothing
+    // when it never showed or never became active.
+    std::optional<std::uint32_t> AnotherProgramActive(QPoint Where, const XServerInput& Input);
     // Another program's window at Where takes the activation with no click of the user's (it
     // opens in front, or the user picks it on a taskbar): through the window manager when there
     // is one. False when the window never showed.

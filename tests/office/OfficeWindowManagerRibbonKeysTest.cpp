@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -43,6 +44,7 @@ protected:
         const char* name;
         TForm* (*make)(TComponent*);
     };
+    static constexpr QPoint kOtherPlace{700, 500};
     static constexpr RibbonForm kForms[] = {{"Ribbon", CreateRibbonDemo},
                                             {"Ribbon MDI", CreateRibbonMdiDemo}};
 };
@@ -52,8 +54,8 @@ TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4Closes
     QV_REQUIRE_WINDOW_MANAGER(view);
     for (const RibbonForm& c : kForms) {
         SCOPED_TRACE(c.name);
-        TurnToAnotherProgram();
-        const std::uint32_t other = view.ActiveWindow();
+        const std::optional<std::uint32_t> other = view.AnotherProgramActive(kOtherPlace, server);
+        ASSERT_TRUE(other);
         const std::unique_ptr<TForm> form(c.make(nullptr));
         ASSERT_TRUE(ShownWithTheFocus(*form));
         const auto formWindow = std::uint32_t(form->Widget()->winId());
@@ -67,11 +69,11 @@ TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4Closes
         ASSERT_TRUE(
             server.PressWith(XK_Alt_L, XK_Tab, [&] { return view.SyncWithWindowManager(server); }));
         EXPECT_TRUE(server.ProcessEventsUntil([&] {
-            return view.ActiveWindow() == other && !form->Active();
+            return view.ActiveWindow() == *other && !form->Active();
         })) << "Alt+Tab did not reach the other program";
         ASSERT_TRUE(view.SyncWithWindowManager(server));
         XServerInput::CatchUp();
-        EXPECT_EQ(view.ActiveWindow(), other) << "the activation came back to the program";
+        EXPECT_EQ(view.ActiveWindow(), *other) << "the activation came back to the program";
         EXPECT_EQ(OthersOnScreen(form->Widget()), "") << "on the screen beside the form";
 
         view.RequestActivation(formWindow);
@@ -98,8 +100,9 @@ TEST_F(OfficeWindowManagerRibbonKeys, KeyTipsShownWhileAltIsHeldLeaveTheChordToT
     for (const RibbonForm& c : kForms) {
         for (const Chord& chord : chords) {
             SCOPED_TRACE(testing::Message() << c.name << ", " << chord.name);
-            TurnToAnotherProgram();
-            const std::uint32_t other = view.ActiveWindow();
+            const std::optional<std::uint32_t> other =
+                view.AnotherProgramActive(kOtherPlace, server);
+            ASSERT_TRUE(other);
             FakeClock clock;
             const std::unique_ptr<TForm> form(c.make(nullptr));
             ASSERT_TRUE(ShownWithTheFocus(*form));
@@ -109,7 +112,7 @@ TEST_F(OfficeWindowManagerRibbonKeys, KeyTipsShownWhileAltIsHeldLeaveTheChordToT
             // other program.
             const auto done = [&] {
                 return chord.key == XK_F4 ? !form->Visible()
-                                          : view.ActiveWindow() == other && !form->Active();
+                                          : view.ActiveWindow() == *other && !form->Active();
             };
             bool tipsShown = false;
             int desktopChanges = -1;
