@@ -54,16 +54,53 @@ function(qv_library name)
     qv_use_pch(${name})
 endfunction()
 
-# qv_test(<name> SOURCES ... DEPS ...): a GoogleTest program run headless by CTest.
+# Every real-time limit of the tests comes from one scale: CTest's limit of each test program
+# (below) and the waits of the tests themselves (tests/kit/TestLimits.h, which reads it from the
+# environment each test gets). A slow or loaded machine sets it higher; the limits hold at twice
+# the load of a CI run with the default.
+set(QV_TEST_TIME_SCALE 1 CACHE STRING "Factor on every real-time limit of the tests")
+if(NOT QV_TEST_TIME_SCALE MATCHES "^[0-9]+(\\.[0-9]+)?$" OR QV_TEST_TIME_SCALE MATCHES "^[0.]+$")
+    message(FATAL_ERROR "QV_TEST_TIME_SCALE must be a positive number: ${QV_TEST_TIME_SCALE}")
+endif()
+set(QV_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "QV_TEST_TIME_SCALE=${QV_TEST_TIME_SCALE}")
+
+# qv_scaled_limit(<variable> <seconds>): a CTest limit of <seconds> times the scale.
+function(qv_scaled_limit variable seconds)
+    # CMake's math has integers only: scale by thousandths.
+    string(REGEX MATCH "^([0-9]+)(\\.([0-9]*))?$" _ "${QV_TEST_TIME_SCALE}")
+    set(whole ${CMAKE_MATCH_1})
+    string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 fraction)
+    math(EXPR limit "(${seconds} * (${whole} * 1000 + ${fraction}) + 999) / 1000")
+    set(${variable} ${limit} PARENT_SCOPE)
+endfunction()
+
+# qv_test(<name> SOURCES ... DEPS ... [SHARDS n]): a GoogleTest program run headless by CTest,
+# as n tests that each run a share of its cases (<name>_1_of_n ...) where one run would take
+# too long for its limit.
 function(qv_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE qv_test_kit ${ARG_DEPS})
     qv_use_pch(${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-        TIMEOUT 600)
+    qv_scaled_limit(limit 600)
+    set(environment "QT_QPA_PLATFORM=offscreen" ${QV_TEST_ENVIRONMENT})
+    if(NOT ARG_SHARDS OR ARG_SHARDS EQUAL 1)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${limit})
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(shard ${name}_${number}_of_${ARG_SHARDS})
+        add_test(NAME ${shard} COMMAND ${name})
+        set_tests_properties(${shard} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+            TIMEOUT ${limit})
+    endforeach()
 endfunction()
 
 # qv_folder_library(<name> DEPS ...): a library of every .cpp in the current folder, for folders

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "platform/ui/MessageQueue.h"
+#include "tests/kit/TestLimits.h"
 
 #include <chrono>
 #include <functional>
 
 // False when Done does not hold within Limit.
 inline bool PumpMessagesUntil(const std::function<bool()>& Done,
-                              std::chrono::milliseconds Limit = std::chrono::seconds(10)) {
+                              std::chrono::milliseconds Limit = ConditionLimit()) {
     const auto deadline = std::chrono::steady_clock::now() + Limit;
     while (!Done()) {
         if (std::chrono::steady_clock::now() > deadline) {

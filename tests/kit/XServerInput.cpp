@@ -2,6 +2,7 @@
 
 #include "platform/ui/ProgramXConnection.h"
 #include "platform/ui/ServerFocus.h"
+#include "tests/kit/TestLimits.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QtCore/QElapsedTimer>
@@ -147,7 +148,7 @@ void XServerInput::ReleaseButton() const {
 bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {
     // Bounded by the clock, not by rounds: on a loaded machine (sanitizers, parallel tests) the
     // server and the window manager can take seconds for what is otherwise at once.
-    constexpr int kDeadlineMs = 10000;
+    const auto limit = ConditionLimit().count();
     constexpr int kRoundMs = 10;
     sync_(display_, 0);
     QElapsedTimer waited;
@@ -155,7 +156,7 @@ bool XServerInput::ProcessEventsUntil(const std::function<bool()>& Done) const {
     // Asked once a round: a second asking could see the state already gone again (a window
     // manager's passing focus change), and report as never come what did come.
     bool done = Done();
-    while (!done && !waited.hasExpired(kDeadlineMs)) {
+    while (!done && !waited.hasExpired(limit)) {
         QEventLoop loop;
         QTimer::singleShot(kRoundMs, &loop, &QEventLoop::quit);
         loop.exec();
