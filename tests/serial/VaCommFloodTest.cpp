@@ -1,23 +1,19 @@
 // A port opened and closed over and over while its peer never stops sending: every opening
 // hears the line, and nothing of the closed ports stays behind.
+#include "tests/kit/OwnedResources.h"
 #include "tests/kit/PortStatusPoll.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
 
-#include <QtCore/QDir>
-
 namespace {
 
-qsizetype EntriesOf(const char* directory) {
-    return QDir(QString::fromLatin1(directory))
-        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-        .size();
-}
-
-struct ProcessCounts {
-    qsizetype descriptors = EntriesOf("/proc/self/fd");
-    qsizetype threads = EntriesOf("/proc/self/task");
-    bool operator==(const ProcessCounts&) const = default;
+// What the ports hold: descriptors on the line's device and the threads they start.
+struct PortResources {
+    explicit PortResources(const std::string& Device)
+        : descriptors(DescriptorsOpenOn(Device)), threads(ThreadsOfTheProgram()) {}
+    int descriptors;
+    int threads;
+    bool operator==(const PortResources&) const = default;
 };
 
 // Can hold an opening, once the device is open and before its event mask is set, until the
@@ -58,15 +54,15 @@ TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind)
             comm_->Close();
         }
     };
-    const ProcessCounts before;
+    const std::string device = peer_.DevicePath();
+    const PortResources before(device);
     peer_.StartFlood();
     for (int round = 0; round < kRounds; ++round) {
         closeFromHandler = round % 2 == 1;
         heldOpen_->holdOpen = round % 4 >= 2;
         client.data.clear();
         comm_->Open();
-        ASSERT_TRUE(
-            PumpMessagesUntil([&] { return !client.data.empty(); }, std::chrono::seconds(5)))
+        ASSERT_TRUE(PumpMessagesUntil([&] { return !client.data.empty(); }))
             << "round " << round << " heard nothing";
         if (!closeFromHandler) {
             comm_->Close();
@@ -75,8 +71,8 @@ TEST_F(VaCommFlood, EveryOpeningHearsAPeerThatNeverPausesAndNothingIsLeftBehind)
     }
     peer_.StopFlood();
     // Closes made inside a dispatch finish once that dispatch has returned.
-    EXPECT_TRUE(PumpMessagesUntil([&] { return ProcessCounts() == before; }));
-    const ProcessCounts after;
+    EXPECT_TRUE(PumpMessagesUntil([&] { return PortResources(device) == before; }));
+    const PortResources after(device);
     EXPECT_EQ(after.descriptors, before.descriptors);
     EXPECT_EQ(after.threads, before.threads);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/SysError.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/Font.h"
+#include "tests/kit/OwnedResources.h"
 #include "tests/platform/core/FullDisk.h"
 
 #include <QtCore/QDir>
@@ -65,12 +66,6 @@ qsizetype ThemeLineIndex(const QStringList& Lines, const QString& Key) {
     }
     ADD_FAILURE() << "no line " << Key.toStdString();
     return 0;
-}
-
-int OpenFileDescriptors() {
-    return int(QDir(QStringLiteral("/proc/self/fd"))
-                   .entryList(QDir::NoDotAndDotDot | QDir::System)
-                   .size());
 }
 
 class StylerThemeFileTest : public ::testing::Test {
@@ -430,7 +425,8 @@ TEST_F(StylerThemeFileTest, NoFileStaysOpenOnAnyPath) {
     SaveSource(good);
     WriteThemeBytes(bad,
                     "bsOffice2003Blue\r\nAutoThemeAdapt=False\r\nButtonAppearance.Color=?\r\n");
-    const int open = OpenFileDescriptors();
+    const auto openInFolder = [&] { return DescriptorsOpenOn(dir.path().toStdString()); };
+    const int open = openInFolder();
     TAdvToolBarOfficeStyler styler(nullptr);
     const std::vector<std::function<void()>> paths{
         [&] { styler.SaveToFile(good); },
@@ -444,7 +440,7 @@ TEST_F(StylerThemeFileTest, NoFileStaysOpenOnAnyPath) {
             path();
         } catch (const Exception&) {
         }
-        EXPECT_EQ(OpenFileDescriptors(), open);
+        EXPECT_EQ(openInFolder(), open);
     }
 }
 
