@@ -113,11 +113,11 @@ function(qv_folder_library name)
     endif()
 endfunction()
 
-# qv_folder_test(<name> DEPS ...): the same for a folder of tests.
+# qv_folder_test(<name> DEPS ... [SHARDS n]): the same for a folder of tests.
 function(qv_folder_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
-        qv_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+        qv_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} SHARDS ${ARG_SHARDS})
     endif()
 endfunction()

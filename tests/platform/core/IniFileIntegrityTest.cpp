@@ -155,60 +155,70 @@ std::vector<Call> CallsOfBurst(const std::string& Initial, int Count) {
     return calls;
 }
 
+struct KillCase {
+    int count;
+    bool crlf;
+};
+
+// One case a test, so that runs split into shards share the long ones out.
+class IniFileKill : public testing::TestWithParam<KillCase> {};
+
 // A program killed at any file call of a burst leaves a file that reads as the state before
 // the burst, after its sync, or after its end: nothing torn, no key the program did not write
 // lost, changed or invented, no NUL.
-TEST(IniFileIntegrity, AKillAtAnyFileCallLeavesAStateAWriterCompleted) {
-    struct Case {
-        int count;
-        bool crlf;
-    };
-    const Case cases[] = {{20, true}, {20, false}, {1000, true}, {1000, false}};
-    for (const Case& c : cases) {
-        IniDocument model = Settings(c.count);
-        const std::string initial = WithLineEnds(model, c.crlf);
-        std::vector<FileContents> completed{ContentsOf(model)};
-        Model writes(model);
-        FirstHalf(writes, c.count);
-        completed.push_back(ContentsOf(model));
-        SecondHalf(writes, c.count);
-        completed.push_back(ContentsOf(model));
+TEST_P(IniFileKill, AKillAtAnyFileCallLeavesAStateAWriterCompleted) {
+    const KillCase& c = GetParam();
+    IniDocument model = Settings(c.count);
+    const std::string initial = WithLineEnds(model, c.crlf);
+    std::vector<FileContents> completed{ContentsOf(model)};
+    Model writes(model);
+    FirstHalf(writes, c.count);
+    completed.push_back(ContentsOf(model));
+    SecondHalf(writes, c.count);
+    completed.push_back(ContentsOf(model));
 
-        const std::vector<Call> calls = CallsOfBurst(initial, c.count);
-        ASSERT_FALSE(calls.empty()) << "the burst's file calls reach the seam";
-        for (long n = 1; n <= long(calls.size()); ++n) {
-            std::vector<Kill> moments{Kill::Before, Kill::After};
-            if (calls[std::size_t(n - 1)] == Call::Write) {
-                moments.push_back(Kill::CutWrite);
-            }
-            // The moments of one call run side by side, each on a file of its own.
-            std::vector<std::unique_ptr<TempFolder>> dirs;
-            std::vector<std::unique_ptr<ForkedChild>> children;
-            for (const Kill moment : moments) {
-                dirs.push_back(std::make_unique<TempFolder>());
-                const String path = dirs.back()->Path("settings.ini");
-                TempFolder::Put(path, initial);
-                children.push_back(std::make_unique<ForkedChild>([&, path, moment] {
-                    const FileSystemCalls::ScopedHook hook(
-                        [&](const FileSystemCalls::Site& site) { return KillAt(site, n, moment); });
-                    TIniFile ini(path);
-                    Burst(ini, c.count);
-                    return 0;
-                }));
-                ASSERT_TRUE(children.back()->Started());
-            }
-            for (std::size_t m = 0; m < moments.size(); ++m) {
-                SCOPED_TRACE(testing::Message()
-                             << c.count << " keys, " << (c.crlf ? "CRLF" : "LF") << ", killed "
-                             << NameOf(moments[m]) << " call " << n << " of " << calls.size());
-                children[m]->Wait();
-                const String path = dirs[m]->Path("settings.ini");
-                EXPECT_EQ(TempFolder::Bytes(path).find('\0'), std::string::npos);
-                EXPECT_TRUE(std::ranges::find(completed, ContentsOfFile(path)) != completed.end());
-            }
+    const std::vector<Call> calls = CallsOfBurst(initial, c.count);
+    ASSERT_FALSE(calls.empty()) << "the burst's file calls reach the seam";
+    for (long n = 1; n <= long(calls.size()); ++n) {
+        std::vector<Kill> moments{Kill::Before, Kill::After};
+        if (calls[std::size_t(n - 1)] == Call::Write) {
+            moments.push_back(Kill::CutWrite);
+        }
+        // The moments of one call run side by side, each on a file of its own.
+        std::vector<std::unique_ptr<TempFolder>> dirs;
+        std::vector<std::unique_ptr<ForkedChild>> children;
+        for (const Kill moment : moments) {
+            dirs.push_back(std::make_unique<TempFolder>());
+            const String path = dirs.back()->Path("settings.ini");
+            TempFolder::Put(path, initial);
+            children.push_back(std::make_unique<ForkedChild>([&, path, moment] {
+                const FileSystemCalls::ScopedHook hook(
+                    [&](const FileSystemCalls::Site& site) { return KillAt(site, n, moment); });
+                TIniFile ini(path);
+                Burst(ini, c.count);
+                return 0;
+            }));
+            ASSERT_TRUE(children.back()->Started());
+        }
+        for (std::size_t m = 0; m < moments.size(); ++m) {
+            SCOPED_TRACE(testing::Message()
+                         << c.count << " keys, " << (c.crlf ? "CRLF" : "LF") << ", killed "
+                         << NameOf(moments[m]) << " call " << n << " of " << calls.size());
+            children[m]->Wait();
+            const String path = dirs[m]->Path("settings.ini");
+            EXPECT_EQ(TempFolder::Bytes(path).find('\0'), std::string::npos);
+            EXPECT_TRUE(std::ranges::find(completed, ContentsOfFile(path)) != completed.end());
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(IniFileIntegrity, IniFileKill,
+                         testing::Values(KillCase{20, true}, KillCase{20, false},
+                                         KillCase{1000, true}, KillCase{1000, false}),
+                         [](const testing::TestParamInfo<KillCase>& Info) {
+                             return std::to_string(Info.param.count) +
+                                    (Info.param.crlf ? "_crlf" : "_lf");
+                         });
 
 // Writers in three processes, each rewriting its own keys in bursts, and a reader in a fourth,
 // on a file whose clock never steps: the reader finds each writer's keys from one burst, the
