@@ -9,6 +9,7 @@
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/PtyPeer.h"
 #include "tests/kit/PtyPortMap.h"
+#include "tests/kit/TestLimits.h"
 #include "tools/sim/Simulator.h"
 
 #include <QtCore/QStringList>
@@ -63,7 +64,7 @@ protected:
     std::vector<std::string> Received() const;
     // Serves the port's events until Done holds; false after a generous real-time limit.
     static bool PumpUntil(const std::function<bool()>& Done,
-                          std::chrono::milliseconds Limit = std::chrono::seconds(20));
+                          std::chrono::milliseconds Limit = ConditionLimit());
     // Serves whatever the port has handed over by now, giving its threads a moment.
     static void PumpAWhile(std::chrono::milliseconds Span = std::chrono::milliseconds(200));
 

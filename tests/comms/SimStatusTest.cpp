@@ -16,6 +16,7 @@
 #include "serial/VaComm.h"
 #include "tests/comms/LinkFormFixture.h"
 #include "tests/kit/SimWire.h"
+#include "tests/kit/TestLimits.h"
 #include "tools/sim/SdCardLog.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
         status->SetChecked(true);
     }
     // One poll tick; true once its answer is handled, false when none comes within Limit.
-    bool Poll(std::chrono::milliseconds Limit = std::chrono::seconds(10)) {
+    bool Poll(std::chrono::milliseconds Limit = ConditionLimit()) {
         const int before = LinesHandled();
         clock_.Advance(1000);
         return PumpUntil([&] { return LinesHandled() > before; }, Limit);

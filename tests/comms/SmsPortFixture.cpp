@@ -3,6 +3,7 @@
 #include "edits/AdvEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MenuItem.h"
+#include "tests/kit/TestLimits.h"
 
 void SmsPortFixture::SetUp() {
     LinkFormFixture::SetUp();
@@ -12,7 +13,7 @@ void SmsPortFixture::SetUp() {
 }
 
 std::string SmsPortFixture::Expect(const std::string& Expected) {
-    return peer_->Receive(Expected.size(), std::chrono::seconds(2));
+    return peer_->Receive(Expected.size(), ConditionLimit());
 }
 
 bool SmsPortFixture::Silent() {

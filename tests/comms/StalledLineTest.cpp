@@ -2,6 +2,7 @@
 // time-out gives up on a command, and the command after it must reach the controller whole.
 #include "comms/PortWriter.h"
 #include "tests/comms/LinkFormFixture.h"
+#include "tests/kit/TestLimits.h"
 #include "tests/kit/WaitTimeouts.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     // What the controller reads once it reads again, up to and including `last`.
     std::string ReadThrough(const std::string& last) {
         std::string received = peer_->ReceivePending();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + ConditionLimit();
         while (!received.ends_with(last) && std::chrono::steady_clock::now() < limit) {
             received += peer_->Receive(1 << 16, std::chrono::milliseconds(50));
         }

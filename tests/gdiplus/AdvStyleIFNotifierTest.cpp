@@ -4,6 +4,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "tests/gdiplus/OfficeRegistry.h"
 #include "tests/kit/ApplicationFixture.h"
+#include "tests/kit/TestLimits.h"
+#include "tests/kit/YieldUntil.h"
 
 #include <chrono>
 #include <memory>
@@ -58,7 +60,7 @@ protected:
     // Serves the main thread's queue until the log holds count entries. Waits for another
     // thread's work, not for time to pass: the bound only keeps a broken build from hanging.
     void ServeUntil(std::size_t count) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + ConditionLimit();
         while (log_.size() < count && std::chrono::steady_clock::now() < giveUp) {
             app_->ProcessMessages();
             MessageQueue::WaitForWork(std::chrono::milliseconds(5));
@@ -67,11 +69,7 @@ protected:
 
     // Until the watch thread has armed its watch (or ended): before then a write goes unseen.
     static void AwaitArmed(TRegMonitorThread& thread) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!thread.Watching() && !thread.Finished() &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::yield();
-        }
+        YieldUntil([&] { return thread.Watching() || thread.Finished(); });
         ASSERT_TRUE(thread.Watching());
     }
 
@@ -147,11 +145,8 @@ TEST_F(ThemeNotifierTest, DestroyedWhileANotificationWaits) {
     auto notifier = WatchingNotifier();
     AwaitArmed(*notifier->RegMonitorThread());
     WriteOfficeInteger("14.0", "Theme", 2);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!MessageQueue::Pending() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::yield();  // the thread's send is queued for the main thread
-    }
-    ASSERT_TRUE(MessageQueue::Pending());
+    // The thread's send is queued for the main thread.
+    ASSERT_TRUE(YieldUntil([] { return MessageQueue::Pending(); }));
     notifier.reset();  // joins the thread; the waiting send returns undelivered
     app_->ProcessMessages();
     EXPECT_TRUE(log_.empty());

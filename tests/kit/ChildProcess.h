@@ -4,6 +4,8 @@
 // killed and reaped.
 #pragma once
 
+#include "tests/kit/TestLimits.h"
+
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -31,7 +33,7 @@ public:
     pid_t Pid() const { return pid_; }
     // The next line of the child's standard output without its newline; nullopt at its end or
     // when none arrives within `limit` (a safety limit, not a timing rule).
-    std::optional<std::string> ReadLine(std::chrono::milliseconds limit = std::chrono::seconds(20));
+    std::optional<std::string> ReadLine(std::chrono::milliseconds limit = ConditionLimit());
     // Everything the child writes until it closes its output.
     std::vector<std::string> ReadAllLines();
     void CloseInput();

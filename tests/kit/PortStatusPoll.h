@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/comm/CommApi.h"
+#include "tests/kit/TestLimits.h"
 
 #include <chrono>
 #include <functional>
@@ -13,7 +14,7 @@
 // handle refuses the query.
 inline bool PollPortStatus(comm::HANDLE port,
                            const std::function<bool(comm::DWORD, comm::DWORD)>& done,
-                           std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                           std::chrono::milliseconds limit = ConditionLimit()) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     comm::DWORD seenErrors = 0;
     for (;;) {

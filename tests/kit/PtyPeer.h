@@ -3,6 +3,7 @@
 // real-time limit so that a fault ends the test instead of hanging it.
 #pragma once
 
+#include "tests/kit/TestLimits.h"
 #include "tools/sim/PseudoTerminal.h"
 
 #include <termios.h>
@@ -27,8 +28,7 @@ public:
     // Sends every byte to the port.
     void Send(std::string_view bytes);
     // Collects up to `count` bytes sent by the port, waiting at most `wait` in all.
-    std::string Receive(std::size_t count,
-                        std::chrono::milliseconds wait = std::chrono::seconds(5));
+    std::string Receive(std::size_t count, std::chrono::milliseconds wait = ConditionLimit());
     // Whatever the port has sent so far, without waiting.
     std::string ReceivePending();
 

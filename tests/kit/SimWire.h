@@ -2,6 +2,8 @@
 // expected ending with a real-time limit (a failing peer ends the test instead of hanging it).
 #pragma once
 
+#include "tests/kit/TestLimits.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 namespace simwire {
 
 using namespace std::chrono_literals;
-inline constexpr std::chrono::milliseconds kDefaultWait = 5s;
+inline const std::chrono::milliseconds kDefaultWait = ConditionLimit();
 
 // Writes every byte of `bytes` to `fd`; fails the test when the write fails.
 void WriteAll(int fd, std::string_view bytes);

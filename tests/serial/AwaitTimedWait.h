@@ -3,21 +3,17 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "tests/kit/YieldUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 inline void AwaitTimedWait() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
+    ASSERT_TRUE(YieldUntil([] {
         for (const ClockObserver* observer : ClockObservers()) {
             if (observer->NextDeadline()) {
-                return;
+                return true;
             }
         }
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "no timed wait began";
-        std::this_thread::yield();
-    }
+        return false;
+    })) << "no timed wait began";
 }

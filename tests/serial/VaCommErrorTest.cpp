@@ -1,5 +1,6 @@
 #include "serial/VaCapture.h"
 #include "tests/kit/PortStatusPoll.h"
+#include "tests/kit/TestLimits.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
 
@@ -121,7 +122,7 @@ TEST_F(VaCommError, AfterAHangUpCloseEndsBothThreadsInBoundedTime) {
     ASSERT_TRUE(PumpMessagesUntil([&] { return failed; }));
     const auto start = std::chrono::steady_clock::now();
     comm_->Close();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, ScaledLimit(std::chrono::seconds(2)));
     EXPECT_FALSE(comm_->Active());
 }
 

@@ -1,3 +1,4 @@
+#include "tests/kit/TestLimits.h"
 #include "tests/serial/AwaitTimedWait.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
@@ -109,7 +110,7 @@ TEST_F(VaCommReceive, WithoutSyncThreadsHandlersRunOnTheEventThread) {
     client_.onData = [&] { received.set_value(); };
     comm_->Open();
     peer_.Send("x");
-    ASSERT_EQ(received.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(received.get_future().wait_for(ConditionLimit()), std::future_status::ready);
     ASSERT_EQ(client_.threads.size(), 1u);
     EXPECT_NE(client_.threads.front(), mainThread_);
 }

@@ -11,6 +11,8 @@
 #include "platform/ui/MessageQueue.h"
 #include "tests/gdiplus/OfficeRegistry.h"
 #include "tests/kit/ApplicationFixture.h"
+#include "tests/kit/TestLimits.h"
+#include "tests/kit/YieldUntil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,7 +84,7 @@ protected:
     // Serves the main thread's queue until Done holds; the bound only keeps a broken build
     // from hanging.
     void ServeUntil(const std::function<bool()>& Done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + ConditionLimit();
         while (!Done() && std::chrono::steady_clock::now() < giveUp) {
             app_->ProcessMessages();
             MessageQueue::WaitForWork(std::chrono::milliseconds(5));
@@ -90,11 +92,7 @@ protected:
     }
 
     static void AwaitArmed(TRegMonitorThread& Thread) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Thread.Watching() && !Thread.Finished() &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::yield();
-        }
+        YieldUntil([&] { return Thread.Watching() || Thread.Finished(); });
         ASSERT_TRUE(Thread.Watching());
     }
 

@@ -2,6 +2,7 @@
 #include "platform/comm/KernelObjects.h"
 #include "platform/comm/LastError.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/kit/YieldUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ bool TimedWaitRegistered() {
 }
 
 void AwaitTimedWaiter() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!TimedWaitRegistered()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), limit) << "no timed wait started";
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(YieldUntil(TimedWaitRegistered)) << "no timed wait started";
 }
 
 TEST(Events, ManualResetStaysSignalledUntilReset) {
