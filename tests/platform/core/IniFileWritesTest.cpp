@@ -258,22 +258,46 @@ TEST(IniFileWrites, NamesWithCharactersTheCodePageLacksAreMappedAlikeEverywhere)
     EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\n");
 }
 
+// Another program on the file: a process forked before this one writes anything, so that it
+// shares none of this process's writes, which writes one value and syncs when told to.
+class OtherProgram {
+public:
+    OtherProgram(const String& Path, const String& Section, const String& Key, const String& Value)
+        : piped_(::pipe(go_) == 0), child_([&] {
+              char byte = 0;
+              if (::read(go_[0], &byte, 1) != 1) {
+                  return 2;  // never told
+              }
+              TIniFile theirs(Path);
+              theirs.WriteString(Section, Key, Value);
+              theirs.UpdateFile();
+              return 0;
+          }) {}
+    ~OtherProgram() {
+        ::close(go_[0]);
+        ::close(go_[1]);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // True once it wrote and synced.
+    bool WriteAndSync() { return piped_ && ::write(go_[1], "w", 1) == 1 && child_.ExitedWith(0); }
+
+private:
+    int go_[2] = {-1, -1};
+    bool piped_;
+    ForkedChild child_;
+};
+
 // A write that sets a key back to the value this process last saw, while another program has
 // changed it and this process's writes wait for their sync: every write is made at the sync.
 TEST_F(IniFileChanges, AWriteBackToTheValueLastSeenIsMade) {
     TempFolder::Put(path_, "[S]\r\nk=mine\r\n");
+    OtherProgram otherProgram(path_, "S", "k", "theirs");
     TIniFile ini(path_);
     EXPECT_EQ(ini.ReadString("S", "k", ""), "mine");
     ini.WriteString("S", "other", "1");
-    {
-        ForkedChild otherProgram([&] {
-            TIniFile theirs(path_);
-            theirs.WriteString("S", "k", "theirs");
-            theirs.UpdateFile();
-            return 0;
-        });
-        ASSERT_TRUE(otherProgram.ExitedWith(0));
-    }
+    ASSERT_TRUE(otherProgram.WriteAndSync());
     ini.WriteString("S", "k", "mine");
     ini.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=mine\r\nother=1\r\n");
@@ -304,18 +328,11 @@ TEST_F(IniFileChanges, NoProgramUndoesAnothersWriteOnACoarseClock) {
                          << count << " entries, a write before the end: " << writeBeforeTheEnd);
             TempFolder::Put(path_, Layout(count).Text().toStdString());
             const String later = Key(count - 1);
+            OtherProgram otherProgram(path_, "Cust", later, "Theirs");
             {
                 TIniFile writer(path_);
                 writer.DeleteKey("Cust", Key(0));
-                {
-                    ForkedChild otherProgram([&] {
-                        TIniFile theirs(path_);
-                        theirs.WriteString("Cust", later, "Theirs");
-                        theirs.UpdateFile();
-                        return 0;
-                    });
-                    ASSERT_TRUE(otherProgram.ExitedWith(0));
-                }
+                ASSERT_TRUE(otherProgram.WriteAndSync());
                 {
                     const TIniFile reader(path_);
                     EXPECT_EQ(reader.ReadString("Cust", later, ""), "Theirs");
