@@ -8,7 +8,10 @@
 class ExclusiveFileLock {
 public:
     // Locks the lock file of the file GuardedPath names (in the file system's encoding), making
-    // it when it is missing, and waits for the lock.
+    // it when it is missing, and waits for the lock. A new lock file gets the guarded file's
+    // permission bits, whatever the umask, so that whoever may write the file may lock it (the
+    // members of a group that share a folder); one this process may not write is locked through
+    // a read-only descriptor, which flock takes as well. The descriptor is closed on exec.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
     ~ExclusiveFileLock();
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;

@@ -66,8 +66,10 @@ void TIniFile::UpdateFile() {
 
 String TIniFile::ReadString(const String& Section, const String& Ident,
                             const String& Default) const {
-    return store_->Reading(
-        [&](const IniDocument& doc) { return doc.Value(Section, Ident).value_or(Default); });
+    return store_->Reading([&](const IniFileText& text) {
+        return text.document.Value(text.AsWritten(Section), text.AsWritten(Ident))
+            .value_or(Default);
+    });
 }
 
 void TIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
@@ -92,25 +94,31 @@ void Fill(TStrings& Strings, const std::vector<String>& Items) {
 }  // namespace
 
 void TIniFile::ReadSection(const String& Section, TStrings& Strings) const {
-    Fill(Strings, store_->Reading([&](const IniDocument& doc) { return doc.Keys(Section); }));
+    Fill(Strings, store_->Reading([&](const IniFileText& text) {
+        return text.document.Keys(text.AsWritten(Section));
+    }));
 }
 
 void TIniFile::ReadSections(TStrings& Strings) const {
-    Fill(Strings, store_->Reading([](const IniDocument& doc) { return doc.Sections(); }));
+    Fill(Strings,
+         store_->Reading([](const IniFileText& text) { return text.document.Sections(); }));
 }
 
 void TIniFile::ReadSectionValues(const String& Section, TStrings& Strings) const {
-    Fill(Strings, store_->Reading([&](const IniDocument& doc) {
+    Fill(Strings, store_->Reading([&](const IniFileText& text) {
+        const String section = text.AsWritten(Section);
         std::vector<String> values;
-        for (const String& key : doc.Keys(Section)) {
-            values.push_back(key + u'=' + doc.Value(Section, key).value_or(String()));
+        for (const String& key : text.document.Keys(section)) {
+            values.push_back(key + u'=' + text.document.Value(section, key).value_or(String()));
         }
         return values;
     }));
 }
 
 IniDocument TIniFile::ReadSectionDocument(const String& Section) const {
-    return store_->Reading([&](const IniDocument& doc) { return doc.SectionDocument(Section); });
+    return store_->Reading([&](const IniFileText& text) {
+        return text.document.SectionDocument(text.AsWritten(Section));
+    });
 }
 
 void TIniFile::EraseSection(const String& Section) {
@@ -122,10 +130,13 @@ void TIniFile::DeleteKey(const String& Section, const String& Ident) {
 }
 
 bool TIniFile::SectionExists(const String& Section) const {
-    return store_->Reading([&](const IniDocument& doc) { return !doc.Keys(Section).empty(); });
+    return store_->Reading([&](const IniFileText& text) {
+        return !text.document.Keys(text.AsWritten(Section)).empty();
+    });
 }
 
 bool TIniFile::ValueExists(const String& Section, const String& Ident) const {
-    return store_->Reading(
-        [&](const IniDocument& doc) { return doc.Value(Section, Ident).has_value(); });
+    return store_->Reading([&](const IniFileText& text) {
+        return text.document.Value(text.AsWritten(Section), text.AsWritten(Ident)).has_value();
+    });
 }

@@ -12,7 +12,10 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -51,32 +54,59 @@ std::size_t DigestOf(const AnsiString& Bytes) {
     return std::hash<std::string_view>{}(Bytes);
 }
 
+// The file that a write to Path replaces (the save follows links): the folder's real path and
+// the name at the end of the links, which may not exist yet. A path that cannot be resolved (a
+// missing folder, a loop) stays as it is; writing to it fails all the same.
+String RealFileName(const String& Path) {
+    constexpr int kMostLinks = 40;  // as the kernel's own limit
+    std::string path = QFile::encodeName(Path).toStdString();
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+        char real[PATH_MAX];
+        if (slash == std::string::npos || ::realpath(folder.c_str(), real) == nullptr) {
+            break;
+        }
+        const std::string realFolder = real;
+        path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
+        char target[PATH_MAX];
+        const ssize_t length = FileSystemCalls::ReadLink(path.c_str(), target, sizeof target);
+        if (length <= 0 || std::size_t(length) == sizeof target) {
+            break;  // no link: the file itself, or no file yet
+        }
+        const std::string link(target, std::size_t(length));
+        path = link.front() == '/' ? link : realFolder + '/' + link;
+    }
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 }  // namespace
 
 std::shared_ptr<IniFileStore> IniFileStore::Of(const String& Path) {
     static std::mutex mutex;
     static QHash<String, std::weak_ptr<IniFileStore>> stores;
+    const String realPath = RealFileName(Path);
     const std::lock_guard lock(mutex);
-    if (const std::shared_ptr<IniFileStore> store = stores.value(Path).lock()) {
+    if (const std::shared_ptr<IniFileStore> store = stores.value(realPath).lock()) {
         return store;
     }
     stores.removeIf([](const auto& entry) { return entry.value().expired(); });
-    auto store = std::make_shared<IniFileStore>(Path);
-    stores.insert(Path, store);
+    auto store = std::make_shared<IniFileStore>(realPath);
+    stores.insert(realPath, store);
     return store;
 }
 
-IniFileStore::IniFileStore(const String& Path)
-    : path_(Path), nativePath_(QFile::encodeName(Path)) {}
+IniFileStore::IniFileStore(const String& RealPath)
+    : path_(RealPath), nativePath_(QFile::encodeName(RealPath)) {}
 
-const IniDocument& IniFileStore::Current() const {
-    if (!pending_.empty()) {
-        return text_.document;
-    }
+const IniFileText& IniFileStore::Current() const {
     const std::int64_t moment = FileClockNow();
     const FileStamp now = FileStamp::Of(nativePath_);
-    if (stamp_ == now && !recheck_) {
-        return text_.document;
+    // While writes wait, a change that keeps the stamp is left to the sync, which reads the file
+    // afresh and makes every waiting write: comparing the bytes at each write of a burst would
+    // cost the file per write.
+    if (stamp_ == now && (!recheck_ || !pending_.empty())) {
+        return text_;
     }
     AnsiString bytes;
     if (now.exists && ReadAll(nativePath_, bytes) != ReadResult::Read) {
@@ -85,26 +115,32 @@ const IniDocument& IniFileStore::Current() const {
     const std::size_t digest = DigestOf(bytes);
     if (stamp_ != now || digest != digest_) {
         text_ = IniFileText::Decode(bytes);
+        for (const IniEdit& change : pending_) {
+            change.ApplyTo(text_);
+        }
     }
     stamp_ = now;
     digest_ = digest;
     recheck_ = now.MayChangeUnseen(moment);
-    return text_.document;
+    return text_;
 }
 
 void IniFileStore::Edit(const IniEdit& Change) {
     const std::lock_guard lock(mutex_);
     Current();
-    if (!Change.ApplyTo(text_)) {
-        return;  // an edit that changes nothing writes nothing
-    }
+    const bool changed = Change.ApplyTo(text_);
     if (pending_.empty()) {
+        if (!changed) {
+            return;  // the file, read just now, holds it already: nothing to write
+        }
         const ExclusiveFileLock fileLock(nativePath_);
         if (!fileLock.Held() || !MayReplace(nativePath_)) {
             stamp_.reset();  // the next access reads the file's values again
             RaiseWriteError();
         }
     }
+    // Kept even when the view holds it already: the file may have changed since the view was
+    // read, and every write of this process is made at the sync.
     pending_.push_back(Change);
     PostSync();
 }

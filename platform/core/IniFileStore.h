@@ -18,11 +18,14 @@
 
 class IniFileStore : public std::enable_shared_from_this<IniFileStore> {
 public:
-    // The store of the file at an absolute path.
+    // The store of the file at an absolute path. Stores, and the lock, are those of the file a
+    // write really replaces (links followed, the folder's real path), so that the names of one
+    // file share them.
     static std::shared_ptr<IniFileStore> Of(const String& Path);
-    explicit IniFileStore(const String& Path);
+    explicit IniFileStore(const String& RealPath);
 
-    // Runs Read on the values as they are now, this process's writes included.
+    // Runs Read on the text as it is now: the file as last read, with this process's writes
+    // that are not in it yet made on it (they win for the keys they touch).
     template <class Read>
     auto Reading(Read&& read) const {
         const std::lock_guard lock(mutex_);
@@ -36,10 +39,10 @@ public:
     void Sync();
 
 private:
-    // The document, read again when the file's stamp or, within a step of the file's clock,
-    // its bytes show another writer's change; while writes wait for a sync, as it is (the sync
-    // brings both together).
-    const IniDocument& Current() const;
+    // The text, read again, with the waiting writes made on it, when the file's stamp or, within
+    // a step of the file's clock and while no write waits, its bytes show another writer's
+    // change.
+    const IniFileText& Current() const;
     void SyncLocked();
     void PostSync();
     [[noreturn]] void RaiseWriteError() const;

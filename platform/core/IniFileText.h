@@ -1,5 +1,8 @@
 // An INI file's bytes as a document and back. The file is Windows-1252 text; one that starts
-// with a UTF-8 byte order mark, as some editors write, is UTF-8 text, and keeps its mark.
+// with a UTF-8 byte order mark, as some editors write, is UTF-8 text, and keeps its mark. A byte
+// that is no part of valid UTF-8 there (a Latin-1 letter another editor left) is held as the
+// character U+DC00 + byte, which no valid UTF-8 text holds, and written back as that byte: lines
+// no write touched keep their bytes.
 #pragma once
 
 #include "platform/core/IniDocument.h"
@@ -9,6 +12,7 @@ struct IniFileText {
     static IniFileText Decode(const AnsiString& Bytes);
     AnsiString Encode() const;
     // Text as the file holds it: characters its encoding lacks become what it writes for them.
+    // Names are mapped so in every edit and lookup, so that a name is found as it was written.
     String AsWritten(const String& Text) const;
 
     IniDocument document;

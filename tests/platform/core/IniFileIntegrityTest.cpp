@@ -391,4 +391,23 @@ TEST(IniFileIntegrity, AByteOrderMarkIsReadPastAndKept) {
               "\xEF\xBB\xBF[Ports]\r\nCOM1=caf\xC3\xA9\r\nCOM2=\xE2\x82\xAC\r\n");
 }
 
+// In a file with a byte order mark, bytes that are no UTF-8 (Latin-1 letters another editor
+// left) stay as they are on every line no write touched, and their names are found as read.
+TEST(IniFileIntegrity, BytesThatAreNoUtf8AfterAByteOrderMarkStayAsTheyWere) {
+    TempFolder dir;
+    const String path = dir.Path("marked.ini");
+    const std::string untouched = "\xEF\xBB\xBF[S]\r\nName=Fran\xE7ois\r\nK\xF6ln=city\r\n";
+    TempFolder::Put(path, untouched);
+    {
+        TIniFile ini(path);
+        ini.WriteString("S", "Other", "1");
+        TStringList keys;
+        ini.ReadSection("S", keys);
+        ASSERT_EQ(keys.Count(), 3);
+        EXPECT_EQ(ini.ReadString("S", keys[1], ""), "city") << "a name read is found";
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(TempFolder::Bytes(path), untouched + "Other=1\r\n");
+}
+
 }  // namespace

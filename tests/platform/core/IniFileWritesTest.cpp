@@ -5,9 +5,13 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/StringList.h"
+#include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 
 #include <functional>
 #include <string>
@@ -228,6 +232,136 @@ TEST_F(IniFileChanges, ChangesWithinOneStepOfTheFileClockAreSeen) {
     TIniFile other(path_);
     other.WriteString("Layout", "Count", "4");
     EXPECT_EQ(ini.ReadString("Layout", "Count", ""), "4") << "another TIniFile's write";
+}
+
+// Names with characters the code page lacks are those the file holds ('?' for each): written,
+// read, found and deleted by the caller's name alike.
+TEST(IniFileWrites, NamesWithCharactersTheCodePageLacksAreMappedAlikeEverywhere) {
+    TempFolder dir;
+    const String path = dir.Path("names.ini");
+    const String section = QString::fromUtf8("\xD0\xA0\xD0\xB0\xD0\xB7");      // 3 letters
+    const String key = QString::fromUtf8("\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87");  // 4 letters
+    TIniFile ini(path);
+    ini.WriteString(section, key, "v");
+    ini.WriteString("S", key, "w");
+    EXPECT_EQ(ini.ReadString(section, key, "default"), "v");
+    EXPECT_TRUE(ini.ValueExists(section, key));
+    EXPECT_TRUE(ini.SectionExists(section));
+    TStringList values;
+    ini.ReadSectionValues(section, values);
+    EXPECT_EQ(values.Count(), 1);
+    ini.UpdateFile();
+    EXPECT_EQ(TempFolder::Bytes(path), "[???]\r\n????=v\r\n[S]\r\n????=w\r\n");
+    ini.DeleteKey("S", key);
+    ini.EraseSection(section);
+    ini.UpdateFile();
+    EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\n");
+}
+
+// Another program on the file: a process forked before this one writes anything, so that it
+// shares none of this process's writes, which writes one value and syncs when told to.
+class OtherProgram {
+public:
+    OtherProgram(const String& Path, const String& Section, const String& Key, const String& Value)
+        : piped_(::pipe(go_) == 0), child_([&] {
+              char byte = 0;
+              if (::read(go_[0], &byte, 1) != 1) {
+                  return 2;  // never told
+              }
+              TIniFile theirs(Path);
+              theirs.WriteString(Section, Key, Value);
+              theirs.UpdateFile();
+              return 0;
+          }) {}
+    ~OtherProgram() {
+        ::close(go_[0]);
+        ::close(go_[1]);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // True once it wrote and synced.
+    bool WriteAndSync() { return piped_ && ::write(go_[1], "w", 1) == 1 && child_.ExitedWith(0); }
+
+private:
+    int go_[2] = {-1, -1};
+    bool piped_;
+    ForkedChild child_;
+};
+
+// A write that sets a key back to the value this process last saw, while another program has
+// changed it and this process's writes wait for their sync: every write is made at the sync.
+TEST_F(IniFileChanges, AWriteBackToTheValueLastSeenIsMade) {
+    TempFolder::Put(path_, "[S]\r\nk=mine\r\n");
+    OtherProgram otherProgram(path_, "S", "k", "theirs");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "mine");
+    ini.WriteString("S", "other", "1");
+    ASSERT_TRUE(otherProgram.WriteAndSync());
+    ini.WriteString("S", "k", "mine");
+    ini.UpdateFile();
+    EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=mine\r\nother=1\r\n");
+}
+
+// While this process's writes wait for their sync, another program changes the file: reads
+// find this process's writes for the keys they touch and the other program's values elsewhere.
+TEST_F(IniFileChanges, WaitingWritesStayVisibleOverAnotherProgramsChange) {
+    TempFolder::Put(path_, "[S]\r\nk=old\r\nj=old\r\n");
+    TIniFile ini(path_);
+    ini.WriteString("S", "k", "mine");
+    TempFolder::Put(path_, "[S]\r\nk=theirs\r\nj=theirs, longer\r\n");
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "mine");
+    EXPECT_EQ(ini.ReadString("S", "j", ""), "theirs, longer");
+    ini.UpdateFile();
+    EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=mine\r\nj=theirs, longer\r\n");
+}
+
+// No program undoes another's write, whatever the file clock: with every file time in one step,
+// this process deletes a key of a layout (its burst waits), another program writes a later key
+// and syncs, a second TIniFile of this process reads that key, and this process's burst is synced
+// when its TIniFile ends.
+TEST_F(IniFileChanges, NoProgramUndoesAnothersWriteOnACoarseClock) {
+    const CoarseFileTimes coarse(kOneStepForAll);
+    for (const int count : {20, 1000}) {
+        for (const bool writeBeforeTheEnd : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << count << " entries, a write before the end: " << writeBeforeTheEnd);
+            TempFolder::Put(path_, Layout(count).Text().toStdString());
+            const String later = Key(count - 1);
+            OtherProgram otherProgram(path_, "Cust", later, "Theirs");
+            {
+                TIniFile writer(path_);
+                writer.DeleteKey("Cust", Key(0));
+                ASSERT_TRUE(otherProgram.WriteAndSync());
+                {
+                    const TIniFile reader(path_);
+                    EXPECT_EQ(reader.ReadString("Cust", later, ""), "Theirs");
+                    EXPECT_FALSE(reader.ValueExists("Cust", Key(0)));
+                }
+                if (writeBeforeTheEnd) {
+                    writer.WriteString("Cust", Key(1), "Mine");
+                }
+            }
+            IniDocument expected = Layout(count);
+            expected.DeleteKey("Cust", Key(0));
+            expected.SetValue("Cust", later, "Theirs");
+            if (writeBeforeTheEnd) {
+                expected.SetValue("Cust", Key(1), "Mine");
+            }
+            EXPECT_EQ(TempFolder::Bytes(path_), expected.Text().toStdString());
+        }
+    }
+}
+
+// The writes reach the file when the program's event loop next turns, with no call to wait for.
+TEST_F(IniFileChanges, WritesAreSyncedAtTheEventLoopsNextTurn) {
+    TIniFile ini(path_);
+    ini.WriteString("S", "k", "1");
+    EXPECT_EQ(TempFolder::Bytes(path_), "<none>");
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=1\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// What INI files do where the file system refuses something: files and folders of other users,
+// a group's shared folder, a name too long for a lock file beside it, a failing device. The
+// tests run as root, so the users are forked children that give root up.
+#include "platform/core/Exception.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/IniFile.h"
+#include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/Raised.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ini_access_test {
+
+QByteArray Native(const String& Path) {
+    return QFile::encodeName(Path);
+}
+
+void Own(const String& Path, uid_t User, gid_t Group, mode_t Mode) {
+    ASSERT_EQ(::chown(Native(Path).constData(), User, Group), 0);
+    ASSERT_EQ(::chmod(Native(Path).constData(), Mode), 0);
+}
+
+mode_t ModeOf(const String& Path) {
+    struct stat info {};
+    return ::stat(Native(Path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+class IniFileAccess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The test's own folder is root's alone; the users must reach the folders in it.
+        ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0755), 0);
+    }
+    String Folder(const char* Name, uid_t User, gid_t Group, mode_t Mode) {
+        const String folder = dir_.Path(Name);
+        EXPECT_EQ(::mkdir(Native(folder).constData(), 0700), 0);
+        Own(folder, User, Group, Mode);
+        return folder;
+    }
+
+    TempFolder dir_;
+};
+
+// What a user's write and sync came to, as a forked child's exit code.
+enum Outcome { kWritten = 0, kRefused = 1, kOtherError = 2 };
+
+int WriteAs(uid_t User, gid_t Group, const String& Path, const String& Key) {
+    if (!BecomeUser(User, Group)) {
+        return kOtherError;
+    }
+    ::umask(022);
+    TIniFile ini(Path);
+    try {
+        ini.WriteString("S", Key, "1");
+        ini.UpdateFile();
+    } catch (const EIniFileException& e) {
+        return e.Message() == "Unable to write to " + Path ? kRefused : kOtherError;
+    }
+    return kWritten;
+}
+
+// A folder a group shares (2775, its files 0664): a lock file one member's write makes is open
+// to the others, whatever that member's umask, and one left open to its owner alone (0644) does
+// not lock the others out either.
+TEST_F(IniFileAccess, EveryMemberOfAGroupSharingTheFolderMayWriteItsFiles) {
+    const struct {
+        const char* what;
+        bool lockLeftByAnotherMember;
+    } cases[] = {{"the lock made by a member's write", false},
+                 {"a lock left open to its owner alone", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const String folder =
+            Folder(c.lockLeftByAnotherMember ? "left" : "made", 0, kSharedGroup, 02775);
+        const String path = folder + "/settings.ini";
+        TempFolder::Put(path, "[S]\r\nfirst=0\r\n");
+        Own(path, kOrdinaryUser, kSharedGroup, 0664);
+        if (c.lockLeftByAnotherMember) {
+            TempFolder::Put(path + ".lock", "");
+            Own(path + ".lock", kOrdinaryUser, kSharedGroup, 0644);
+        }
+        ForkedChild first([&] { return WriteAs(kOrdinaryUser, kSharedGroup, path, "a"); });
+        EXPECT_TRUE(first.ExitedWith(kWritten));
+        if (!c.lockLeftByAnotherMember) {
+            EXPECT_EQ(ModeOf(path + ".lock"), 0664u) << "the file's own bits";
+        }
+        ForkedChild second([&] { return WriteAs(kOtherMember, kSharedGroup, path, "b"); });
+        EXPECT_TRUE(second.ExitedWith(kWritten));
+        EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nfirst=0\r\na=1\r\nb=1\r\n");
+    }
+}
+
+// Each case in which a user's write or sync is refused: it raises "Unable to write to <file>",
+// the file keeps every byte, and a write refused at once is not seen by later reads, while one
+// refused at the sync waits for the next.
+TEST_F(IniFileAccess, WritesTheFileSystemRefusesRaiseAndLeaveTheFileAsItWas) {
+    const auto user = kOrdinaryUser;
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool lockThere;  // made by an earlier sync
+        std::string name;
+        const char* readAfter;
+    } cases[] = {
+        {"a read-only file", 0755, 0444, false, "settings.ini", "old"},
+        {"a folder where no new file can be made, the file writable", 0555, 0644, true,
+         "settings.ini", "new"},
+        {"a file that cannot be read", 0755, 0200, false, "settings.ini", "new"},
+        {"a name too long for <name>.lock", 0755, 0644, false, std::string(251, 'n') + ".ini",
+         "old"},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const String folder = dir_.Path(QByteArray::number(++number).constData());
+        ASSERT_EQ(::mkdir(Native(folder).constData(), 0755), 0);
+        const String path = folder + "/" + QString::fromStdString(c.name);
+        const std::string before = "[S]\r\nk=old\r\n";
+        TempFolder::Put(path, before);
+        Own(path, user, user, c.fileMode);
+        if (c.lockThere) {
+            TempFolder::Put(path + ".lock", "");
+            Own(path + ".lock", user, user, 0644);
+        }
+        Own(folder, user, user, c.folderMode);
+        ForkedChild child([&] {
+            if (!BecomeUser(user, user)) {
+                return kOtherError;
+            }
+            TIniFile ini(path);
+            const String message = MessageOf<EIniFileException>([&] {
+                ini.WriteString("S", "k", "new");
+                ini.UpdateFile();
+            });
+            if (message != "Unable to write to " + path) {
+                return kOtherError;
+            }
+            return ini.ReadString("S", "k", "default") == c.readAfter ? kRefused : kOtherError;
+        });
+        EXPECT_TRUE(child.ExitedWith(kRefused)) << child.Wait();
+        EXPECT_EQ(TempFolder::Bytes(path), before);
+    }
+}
+
+// A device that fails the read of a sync: replacing what could not be read would lose it.
+TEST_F(IniFileAccess, ASyncThatCannotReadTheFileRaisesAndLeavesItAsItWas) {
+    const String path = dir_.Path("settings.ini");
+    const std::string before = "[S]\r\nk=old\r\nkept=1\r\n";
+    TempFolder::Put(path, before);
+    TIniFile ini(path);
+    const FileSystemCalls::ScopedHook failingDevice([](const FileSystemCalls::Site& site) {
+        return site.call == FileSystemCalls::Call::Read ? EIO : 0;
+    });
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  ini.WriteString("S", "k", "new");
+                  ini.UpdateFile();
+              }),
+              "Unable to write to " + path);
+    EXPECT_EQ(TempFolder::Bytes(path), before);
+}
+
+}  // namespace ini_access_test

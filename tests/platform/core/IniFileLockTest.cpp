@@ -1,0 +1,162 @@
+// The lock that INI writers of every process take: one per file, whatever name reaches it, and
+// held by no program this one starts.
+#include "platform/core/FileLock.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/IniDocument.h"
+#include "platform/core/IniFile.h"
+#include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ini_lock_test {
+
+using FileSystemCalls::Call;
+using FileSystemCalls::Phase;
+
+QByteArray Native(const String& Path) {
+    return QFile::encodeName(Path);
+}
+
+bool Exists(const String& Path) {
+    struct stat info {};
+    return ::lstat(Native(Path).constData(), &info) == 0;
+}
+
+// The names by which a file is reached: through a link to it, a link to where it will be, or a
+// linked folder. Writes through either name land in one file under one lock.
+struct Names {
+    const char* what;
+    String target;
+    String other;
+};
+
+class IniFileNames : public ::testing::Test {
+protected:
+    std::vector<Names> Cases() {
+        EXPECT_EQ(::mkdir(Native(dir_.Path("real")).constData(), 0755), 0);
+        EXPECT_EQ(::symlink("real", Native(dir_.Path("linked")).constData()), 0);
+        EXPECT_EQ(::symlink("real/a.ini", Native(dir_.Path("a-link.ini")).constData()), 0);
+        EXPECT_EQ(::symlink("real/b.ini", Native(dir_.Path("b-link.ini")).constData()), 0);
+        TempFolder::Put(dir_.Path("real/a.ini"), "");
+        return {
+            {"a link to the file", dir_.Path("real/a.ini"), dir_.Path("a-link.ini")},
+            {"a link to a file still missing", dir_.Path("real/b.ini"), dir_.Path("b-link.ini")},
+            {"a missing file in a linked folder", dir_.Path("real/c.ini"),
+             dir_.Path("linked/c.ini")}};
+    }
+
+    TempFolder dir_;
+};
+
+TEST_F(IniFileNames, TwoNamesOfOneFileShareItsValuesAndItsLock) {
+    for (const Names& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        TIniFile byLink(c.other);
+        const TIniFile byTarget(c.target);
+        byLink.WriteString("S", "k", "1");
+        EXPECT_EQ(byTarget.ReadString("S", "k", ""), "1") << "seen at once by the other name";
+        byLink.UpdateFile();
+        EXPECT_EQ(TempFolder::Bytes(c.target), "[S]\r\nk=1\r\n");
+        EXPECT_TRUE(Exists(c.target + ".lock"));
+        EXPECT_FALSE(Exists(dir_.Path("a-link.ini.lock")) || Exists(dir_.Path("b-link.ini.lock")))
+            << "no lock beside a link";
+    }
+}
+
+// Two programs writing one file by its two names take turns: every key of both is in it.
+TEST_F(IniFileNames, ProgramsWritingByTwoNamesLoseNoKey) {
+    constexpr int kKeys = 60;
+    for (const Names& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const std::pair<String, String> sectionsAndNames[] = {{"ByTarget", c.target},
+                                                              {"ByOther", c.other}};
+        std::vector<std::unique_ptr<ForkedChild>> writers;
+        for (const auto& [section, name] : sectionsAndNames) {
+            writers.push_back(std::make_unique<ForkedChild>([&] {
+                for (int k = 0; k < kKeys; ++k) {
+                    TIniFile ini(name);
+                    ini.WriteString(section, QStringLiteral("Key%1").arg(k), "1");
+                }
+                return 0;
+            }));
+        }
+        for (auto& writer : writers) {
+            EXPECT_TRUE(writer->ExitedWith(0));
+        }
+        const IniDocument found = IniDocument::Parse(
+            QString::fromLatin1(QByteArray::fromStdString(TempFolder::Bytes(c.target))));
+        EXPECT_EQ(found.Keys("ByTarget").size(), std::size_t(kKeys));
+        EXPECT_EQ(found.Keys("ByOther").size(), std::size_t(kKeys));
+    }
+}
+
+// A program started while the lock is held (a shell command, a helper) gets no copy of its
+// descriptor, which would keep the file locked after this process lets go.
+TEST(IniFileLock, ProgramsStartedWhileItIsHeldDoNotKeepIt) {
+    TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    auto lock = std::make_unique<ExclusiveFileLock>(Native(path));
+    ASSERT_TRUE(lock->Held());
+    int started[2];
+    ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+    const pid_t program = ::fork();
+    if (program == 0) {
+        ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(program, 0);
+    ::close(started[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(started[0], &byte, 1), 0) << "the exec closed the pipe";
+    ::close(started[0]);
+    lock.reset();
+    const int again = ::open(Native(path + ".lock").constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(::flock(again, LOCK_EX | LOCK_NB), 0) << "free once this process let go";
+    ::close(again);
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+}
+
+// Every descriptor the lock opens is closed once, whether the lock is taken or refused: a
+// second close could close a descriptor another thread has opened since.
+TEST(IniFileLock, EachDescriptorIsClosedOnce) {
+    for (const int lockError : {0, ENOLCK}) {
+        SCOPED_TRACE(lockError);
+        TempFolder dir;
+        const String path = dir.Path("settings.ini");
+        TempFolder::Put(path, "[S]\r\nk=0\r\n");
+        TempFolder::Put(path + ".lock", "");
+        int opened = 0;
+        int closed = 0;
+        {
+            const FileSystemCalls::ScopedHook hook([&](const FileSystemCalls::Site& site) {
+                if (site.phase == Phase::Before && site.call == Call::Open) {
+                    ++opened;
+                }
+                if (site.phase == Phase::Before && site.call == Call::Close) {
+                    ++closed;
+                }
+                return site.phase == Phase::Before && site.call == Call::Lock ? lockError : 0;
+            });
+            ExclusiveFileLock lock(Native(path));
+            EXPECT_EQ(lock.Held(), lockError == 0);
+        }
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(closed, 1);
+    }
+}
+
+}  // namespace ini_lock_test
