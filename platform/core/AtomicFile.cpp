@@ -1,7 +1,6 @@
 #include "platform/core/AtomicFile.h"
 
 #include "platform/core/Exception.h"
-#include "platform/core/FileStream.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/SysError.h"
 
@@ -13,10 +12,13 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,10 @@ auto Uninterrupted(Call call) {
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool IsUtf8Continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 // The file a chain of links ends at, existing or not (the path itself when it is no link), or
@@ -194,10 +200,18 @@ private:
             suffix += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
         }
         suffix += ".tmp";
-        // A long name is cut so that the temporary one still fits a folder entry.
+        // A long name is cut so that the temporary one still fits a folder entry, between whole
+        // characters, so that a user who finds it left reads its name.
         const std::string folder = FolderOf(target);
-        const std::string name = target.substr(folder.size(), NAME_MAX - suffix.size());
-        return folder + name + suffix;
+        const std::string_view name = std::string_view(target).substr(folder.size());
+        std::size_t kept = std::min(name.size(), NAME_MAX - suffix.size());
+        constexpr int kLongestCharacter = 4;  // bytes of UTF-8
+        for (int back = 1;
+             back < kLongestCharacter && kept < name.size() && IsUtf8Continuation(name[kept]);
+             ++back) {
+            --kept;
+        }
+        return folder + std::string(name.substr(0, kept)) + suffix;
     }
 
     std::string path_;
@@ -219,6 +233,19 @@ int SyncFolder(const std::string& folder) {
         return errno;
     }
     return directory.Close();
+}
+
+// The new file takes the old one's owner and group where the process may give them (root may;
+// another user may keep a group it belongs to), then its permission bits (a change of owner
+// drops some). A file system without owners or modes refuses, and the content matters more.
+void KeepOwnerAndMode(int fd, const struct stat& old) {
+    struct stat made {};
+    const bool sameOwners =
+        ::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwners && fs::Chown(fd, old.st_uid, old.st_gid) != 0) {
+        fs::Chown(fd, uid_t(-1), old.st_gid);
+    }
+    fs::Chmod(fd, old.st_mode & 0777);
 }
 
 std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes) {
@@ -246,6 +273,11 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
     if (exists && S_ISDIR(old.st_mode)) {
         return SaveFailure{SaveStep::Create, EISDIR};
     }
+    // A file its user may not write is not replaced, though its folder would take a new one: a
+    // read-only file stays as it is.
+    if (exists && fs::Access(target.c_str(), W_OK) != 0) {
+        return SaveFailure{SaveStep::Create, errno};
+    }
     TemporaryFile temporary(target);
     if (const int error = temporary.Error()) {
         const bool folderClosed = error == EACCES || error == EPERM;
@@ -255,9 +287,7 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
         return SaveFailure{SaveStep::Create, error};
     }
     if (exists) {
-        // Kept where the file system keeps modes; a file system without them refuses, and the
-        // content matters more.
-        fs::Chmod(temporary.File().Fd(), old.st_mode & 0777);
+        KeepOwnerAndMode(temporary.File().Fd(), old);
     }
     if (const int error = WriteSyncClose(temporary.File(), Bytes)) {
         return SaveFailure{SaveStep::Write, error};
@@ -279,17 +309,38 @@ void WriteFileAtomically(const String& FileName, std::string_view Bytes,
     }
 }
 
-AnsiString ReadWholeFile(const String& FileName) {
-    // Read until the end rather than trusting the size: devices and pipes report none.
-    constexpr std::int64_t kChunk = 64 * 1024;
-    TFileStream file(FileName, fmOpenRead);
+std::optional<AnsiString> ReadFileIfPresent(const String& FileName) {
+    const QByteArray path = QFile::encodeName(FileName);
+    const int fd = Uninterrupted([&] { return fs::Open(path.constData(), O_RDONLY); });
+    if (fd < 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    int error = fd < 0 ? errno : 0;
     AnsiString bytes;
-    std::int64_t got = 0;
-    do {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + std::size_t(kChunk));
-        got = file.Read(bytes.data() + used, kChunk);
-        bytes.resize(used + std::size_t(got));
-    } while (got > 0);
+    if (fd >= 0) {
+        // Read until the end rather than trusting the size: devices and pipes report none. A
+        // folder opens, and its first read fails.
+        const Descriptor file(fd);
+        constexpr std::size_t kChunk = 64 * 1024;
+        ssize_t got = 0;
+        do {
+            const std::size_t used = bytes.size();
+            bytes.resize(used + kChunk);
+            got = Uninterrupted([&] { return fs::Read(fd, bytes.data() + used, kChunk); });
+            bytes.resize(used + std::size_t(std::max<ssize_t>(got, 0)));
+        } while (got > 0);
+        error = got < 0 ? errno : 0;
+    }
+    if (error) {
+        throw EFOpenError(
+            String("Cannot open file \"%1\". %2").arg(FileName, SysErrorMessage(error)));
+    }
     return bytes;
+}
+
+AnsiString ReadWholeFile(const String& FileName) {
+    if (std::optional<AnsiString> bytes = ReadFileIfPresent(FileName)) {
+        return std::move(*bytes);
+    }
+    throw EFOpenError(String("Cannot open file \"%1\". %2").arg(FileName, SysErrorMessage(ENOENT)));
 }

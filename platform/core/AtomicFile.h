@@ -1,8 +1,10 @@
 // Replacing a file's content so that a failure never leaves it half written: the bytes go to a
 // temporary file beside it ("<name>.<six letters>.tmp"), which is written, brought to the disk
 // and closed, each step checked, before it takes the file's place. A link is followed: the file
-// it points to is replaced and the link stays. A file that existed keeps its permission bits; a
-// new one gets those the umask leaves.
+// it points to is replaced and the link stays. A file that existed keeps its permission bits,
+// and its owner and group where the process may give them (a save by root over a user's file
+// leaves it the user's); a new one gets the bits the umask leaves. A file the process may not
+// write is refused (EACCES, or EROFS on a read-only file system), and stays as it was.
 //
 // A save that fails leaves the old file byte for byte and removes its temporary file. A process
 // killed in the middle leaves the old file or the new one whole, and at most its temporary file,
@@ -36,5 +38,8 @@ std::optional<SaveFailure> ReplaceFileContent(
 // The same, raising EFCreateError 'Cannot create file "<name>". <system text>' on a failure.
 void WriteFileAtomically(const String& FileName, std::string_view Bytes,
                          WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);
-// The whole content of a file; raises EFOpenError 'Cannot open file "<name>". <system text>'.
+// The whole content of a file; raises EFOpenError 'Cannot open file "<name>". <system text>'
+// when it cannot be opened or a read fails (a folder included).
 AnsiString ReadWholeFile(const String& FileName);
+// The same, with nothing for a file that does not exist.
+std::optional<AnsiString> ReadFileIfPresent(const String& FileName);

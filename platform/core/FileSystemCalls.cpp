@@ -106,6 +106,14 @@ ssize_t ReadLink(const char* path, char* buffer, std::size_t size) {
     return Made<ssize_t>(Call::ReadLink, [&] { return ::readlink(path, buffer, size); });
 }
 
+int Access(const char* path, int mode) {
+    return Made<int>(Call::Access, [&] { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); });
+}
+
+int Chown(int fd, uid_t owner, gid_t group) {
+    return Made<int>(Call::Chown, [&] { return ::fchown(fd, owner, group); });
+}
+
 ScopedHook::ScopedHook(Hook hook) {
     std::lock_guard lock(hookMutex);
     currentHook = std::move(hook);

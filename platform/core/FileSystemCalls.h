@@ -23,7 +23,9 @@ enum class Call {
     Stat,
     Close,
     Chmod,
-    ReadLink
+    ReadLink,
+    Access,
+    Chown
 };
 enum class Phase { Before, After };
 
@@ -40,6 +42,10 @@ int Stat(const char* path, struct stat* status);
 int Close(int fd);
 int Chmod(int fd, mode_t mode);                                      // fchmod
 ssize_t ReadLink(const char* path, char* buffer, std::size_t size);  // readlink
+// Whether this process, as its effective user, may use the file as Mode asks (faccessat with
+// AT_EACCESS): 0, or -1 with errno.
+int Access(const char* path, int mode);
+int Chown(int fd, uid_t owner, gid_t group);  // fchown
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short.

@@ -4,13 +4,16 @@
 #include "platform/core/FileLock.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/Strings.h"
+#include "platform/core/SysError.h"
 #include "platform/system/ConfigPaths.h"
+#include "platform/system/RegistryStoreText.h"
 #include "platform/system/RegistryWatch.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -54,27 +57,36 @@ String Stored(const String& tag, const String& value) {
     return u'"' + tag + value + u'"';
 }
 
+// The store as its file holds it, empty when there is none yet; raises EFOpenError when the
+// file cannot be read.
+RegistryStoreText ReadStore() {
+    return RegistryStoreText::Decode(ReadFileIfPresent(RegistryFileName()).value_or(AnsiString()));
+}
+
+// For lookups, a store that cannot be read holds nothing.
 IniDocument LoadStore() {
-    const String fileName = RegistryFileName();
-    if (!QFileInfo::exists(fileName)) {
-        return IniDocument();
-    }
     try {
-        return IniDocument::Parse(QString::fromUtf8(ReadWholeFile(fileName)));
+        return ReadStore().document;
     } catch (const EStreamError&) {
-        return IniDocument();  // an unreadable store holds nothing
+        return IniDocument();
     }
 }
 
 // A change reads the store afresh under its lock and writes it whole, so that programs changing
-// the registry at once undo none of each other's values.
+// the registry at once undo none of each other's values. Without the lock, or without the
+// store's values, it would undo them: it raises instead, and the store stays as it was.
 void ChangeStore(const std::function<void(IniDocument&)>& Change) {
     const String fileName = RegistryFileName();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     const ExclusiveFileLock lock(QFile::encodeName(fileName));
-    IniDocument store = LoadStore();
-    Change(store);
-    WriteFileAtomically(fileName, store.Text().toStdString());
+    if (!lock.Held()) {
+        const int error = errno;  // as the lock's open or flock left it
+        throw EFCreateError(
+            String("Cannot create file \"%1.lock\". %2").arg(fileName, SysErrorMessage(error)));
+    }
+    RegistryStoreText store = ReadStore();
+    Change(store.document);
+    WriteFileAtomically(fileName, store.Encode());
 }
 
 bool IsBelow(const String& section, const String& key) {

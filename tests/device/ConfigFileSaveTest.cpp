@@ -1,12 +1,17 @@
 // A save that cannot complete keeps the old file byte for byte with nothing left beside it;
-// a save that completes keeps the old file's mode and the link that points to it.
+// a save that completes keeps the old file's mode and the link that points to it. A read-only
+// file is refused.
 #include "device/ConfigFile.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/SysError.h"
 #include "platform/ui/Edit.h"
 #include "tests/device/DeviceFormFixture.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +86,42 @@ TEST_F(ConfigFileSaveTest, AFailedWriteKeepsTheOldFile) {
         EXPECT_EQ(ReadWholeFile(kept), old_);
     }
     EXPECT_EQ(Files().size(), ::geteuid() != 0 ? 2 : 1) << Files().join(u' ').toStdString();
+}
+
+// Refused with the save's error, as its owner meets it (root writes the file anyway) and where
+// the file system refuses it, and kept as it was.
+TEST_F(ConfigFileSaveTest, AReadOnlyFileIsRefusedAndKept) {
+    const String kept = PathOf("kept.qxd");
+    WriteFileAtomically(kept, old_);
+    ASSERT_TRUE(GiveTo(dir_.path()));
+    ASSERT_TRUE(GiveTo(kept));
+    ASSERT_EQ(::chmod(kept.toLocal8Bit().constData(), 0444), 0);
+    const auto expected = [&](int error) {
+        return String("Cannot create file \"%1\". %2")
+            .arg(kept, SysErrorMessage(error))
+            .toStdString();
+    };
+    enum Outcome { kRefused = 10, kSaved, kOtherError };
+    EXPECT_EQ(RunAsOrdinaryUser([&] {
+                  try {
+                      SaveConfigFile(Form(), kept);
+                      return int(kSaved);
+                  } catch (const EFCreateError& e) {
+                      return e.Message().toStdString() == expected(EACCES) ? int(kRefused)
+                                                                           : int(kOtherError);
+                  }
+              }),
+              kRefused);
+    {
+        const FileSystemCalls::ScopedHook readOnlyFileSystem([](const FileSystemCalls::Site& site) {
+            return site.call == FileSystemCalls::Call::Access ? EROFS : 0;
+        });
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { SaveConfigFile(Form(), kept); }).toStdString(),
+                  expected(EROFS));
+    }
+    EXPECT_TRUE(ReadWholeFile(kept) == old_) << "the old file, byte for byte";
+    EXPECT_EQ(ModeOf(kept), mode_t(0444));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
 }
 
 TEST_F(ConfigFileSaveTest, ASavedFileKeepsItsModeAndItsLink) {

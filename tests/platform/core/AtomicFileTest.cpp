@@ -1,12 +1,15 @@
 // A whole-file save at every step that can fail: the error is raised with the system's text,
 // the old file stays byte for byte and nothing is left beside it; a real file size limit and a
-// process ended around each call leave the old file or the new one, whole.
+// process ended around each call leave the old file or the new one, whole. A file its user may
+// not write is refused; a file of another user keeps its owner where the saver may keep it.
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/MemoryStream.h"
+#include "platform/core/StringList.h"
 #include "platform/core/SysError.h"
 #include "tests/platform/core/FullDisk.h"
+#include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +17,18 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <climits>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +63,59 @@ protected:
     const AnsiString new_ = AnsiString(9000, 'n');
 };
 
+// Each save of the program over a whole file, writing Bytes.
+const struct Saver {
+    const char* name;
+    std::function<void(const String& path, const AnsiString& bytes)> save;
+} kSavers[] = {
+    {"WriteFileAtomically",
+     [](const String& path, const AnsiString& bytes) { WriteFileAtomically(path, bytes); }},
+    {"a string list",
+     [](const String& path, const AnsiString& bytes) {
+         TStringList list;
+         list.Add(QString::fromLatin1(bytes));
+         list.SaveToFile(path);
+     }},
+    {"a stream",
+     [](const String& path, const AnsiString& bytes) {
+         TMemoryStream stream;
+         stream.WriteBuffer(bytes.data(), std::int64_t(bytes.size()));
+         stream.SaveToFile(path);
+     }},
+};
+
+// A file's owner, group and permission bits.
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Ownership&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Ownership& o) {
+    return out << o.owner << ':' << o.group << " mode " << std::oct << o.mode << std::dec;
+}
+Ownership OwnershipOf(const String& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+// The folder's entries as the file system holds them, bytes and all.
+std::vector<std::string> RawNames(const String& folder) {
+    std::vector<std::string> names;
+    DIR* const dir = ::opendir(QFile::encodeName(folder).constData());
+    for (const dirent* entry = dir ? ::readdir(dir) : nullptr; entry; entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    if (dir) {
+        ::closedir(dir);
+    }
+    return names;
+}
+
 // Fails the Nth call of one kind with an errno, after cutting the first write to half its
 // length when asked.
 ScopedHook FailNth(Call failing, int nth, int error, bool shortFirstWrite = false) {
@@ -67,22 +131,24 @@ ScopedHook FailNth(Call failing, int nth, int error, bool shortFirstWrite = fals
     });
 }
 
+// Each step of a save that can fail, and the call that fails it.
+const struct FailingStep {
+    const char* step;
+    Call call;
+    int nth;
+    bool shortFirstWrite;
+} kFailingSteps[] = {
+    {"following a link", Call::ReadLink, 1, false},
+    {"making the temporary file", Call::Open, 1, false},
+    {"the first write", Call::Write, 1, false},
+    {"the write after a short one", Call::Write, 2, true},
+    {"the sync", Call::Sync, 1, false},
+    {"the close", Call::Close, 1, false},
+    {"the rename", Call::Rename, 1, false},
+};
+
 TEST_F(AtomicFileTest, EveryFailingStepKeepsTheOldFileAndSaysWhy) {
-    const struct {
-        const char* step;
-        Call call;
-        int nth;
-        bool shortFirstWrite;
-    } steps[] = {
-        {"following a link", Call::ReadLink, 1, false},
-        {"making the temporary file", Call::Open, 1, false},
-        {"the first write", Call::Write, 1, false},
-        {"the write after a short one", Call::Write, 2, true},
-        {"the sync", Call::Sync, 1, false},
-        {"the close", Call::Close, 1, false},
-        {"the rename", Call::Rename, 1, false},
-    };
-    for (const auto& step : steps) {
+    for (const auto& step : kFailingSteps) {
         for (const int error : {ENOSPC, EDQUOT, EFBIG, EIO}) {
             SCOPED_TRACE(testing::Message() << step.step << ", errno " << error);
             {
@@ -95,6 +161,194 @@ TEST_F(AtomicFileTest, EveryFailingStepKeepsTheOldFileAndSaysWhy) {
             ExpectOldFileAlone();
         }
     }
+}
+
+// A descriptor closed twice could close another thread's file opened in between.
+TEST_F(AtomicFileTest, EveryDescriptorIsClosedOnceWhateverStepFails) {
+    std::vector<FailingStep> steps(std::begin(kFailingSteps), std::end(kFailingSteps));
+    steps.push_back({"the folder's sync", Call::Sync, 2, false});
+    steps.push_back({"nothing", Call::Open, 0, false});
+    for (const FailingStep& step : steps) {
+        SCOPED_TRACE(step.step);
+        int opened = 0;
+        int closed = 0;
+        {
+            const ScopedHook hook([&, seen = std::map<Call, int>()](const Site& site) mutable {
+                if (site.phase != Phase::Before) {
+                    return 0;
+                }
+                closed += site.call == Call::Close;  // a close that fails closes all the same
+                if (site.call == step.call && ++seen[site.call] == step.nth) {
+                    return EIO;
+                }
+                opened += site.call == Call::Open;
+                return 0;
+            });
+            try {
+                WriteFileAtomically(path_, new_);
+            } catch (const EFCreateError&) {
+            }
+        }
+        EXPECT_EQ(closed, opened);
+    }
+}
+
+// A failing read raises rather than giving part of the file, and closes the file once.
+TEST_F(AtomicFileTest, AFailingReadRaisesAndClosesTheFileOnce) {
+    const struct {
+        const char* step;
+        Call call;
+        int nth;
+        int error;
+    } reads[] = {
+        {"the open", Call::Open, 1, EACCES},
+        {"the first read", Call::Read, 1, EIO},
+        {"the read after the content", Call::Read, 2, EIO},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.step);
+        int opened = 0;
+        int closed = 0;
+        const ScopedHook hook([&, seen = std::map<Call, int>()](const Site& site) mutable {
+            if (site.phase != Phase::Before) {
+                return 0;
+            }
+            closed += site.call == Call::Close;
+            if (site.call == read.call && ++seen[site.call] == read.nth) {
+                return read.error;
+            }
+            opened += site.call == Call::Open;
+            return 0;
+        });
+        EXPECT_EQ(MessageOf<EFOpenError>([&] { ReadWholeFile(path_); }).toStdString(),
+                  String("Cannot open file \"%1\". %2")
+                      .arg(path_, SysErrorMessage(read.error))
+                      .toStdString());
+        EXPECT_EQ(closed, opened);
+    }
+}
+
+// A read-only file, as the file system or the file's permissions make one, is refused by every
+// save with the error it reports for any other refusal, and stays as it was.
+TEST_F(AtomicFileTest, EverySaveRefusesAFileItMayNotWrite) {
+    for (const Saver& saver : kSavers) {
+        for (const int error : {EACCES, EROFS}) {
+            SCOPED_TRACE(testing::Message() << saver.name << ", errno " << error);
+            const ScopedHook hook([&](const Site& site) {
+                return site.call == Call::Access && site.phase == Phase::Before ? error : 0;
+            });
+            EXPECT_EQ(MessageOf<EFCreateError>([&] { saver.save(path_, new_); }).toStdString(),
+                      Expected(error));
+        }
+        ExpectOldFileAlone();
+    }
+}
+
+// The same file as its owner meets it: a 0444 file in the owner's folder (root writes anyway).
+TEST_F(AtomicFileTest, AnOrdinaryUsersReadOnlyFileIsRefusedAndKept) {
+    ASSERT_TRUE(GiveTo(dir_.path()));
+    ASSERT_TRUE(GiveTo(path_));
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0444), 0);
+    const Ownership before = OwnershipOf(path_);
+    enum Outcome { kRefused = 10, kSaved, kOtherError };
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
+        EXPECT_EQ(RunAsOrdinaryUser([&] {
+                      try {
+                          saver.save(path_, new_);
+                          return int(kSaved);
+                      } catch (const EFCreateError& e) {
+                          return e.Message().toStdString() == Expected(EACCES) ? int(kRefused)
+                                                                               : int(kOtherError);
+                      }
+                  }),
+                  kRefused);
+        ExpectOldFileAlone();
+        EXPECT_EQ(OwnershipOf(path_), before);
+    }
+}
+
+// Root saving over a user's file (a program run once under sudo) leaves it the user's.
+TEST_F(AtomicFileTest, ASaveByRootKeepsTheOwnerGroupAndModeOfAUsersFile) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root may save over another user's file";
+    }
+    ASSERT_TRUE(GiveTo(dir_.path()));
+    ASSERT_TRUE(GiveTo(path_));
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0600), 0);
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
+        saver.save(path_, new_);
+        EXPECT_EQ(OwnershipOf(path_), (Ownership{kOrdinaryUser, kOrdinaryGroup, 0600}));
+        EXPECT_EQ(RunAsOrdinaryUser([&] {
+                      const bool read = ReadWholeFile(path_) != old_;
+                      WriteFileAtomically(path_, old_);
+                      return read ? 0 : 1;
+                  }),
+                  0)
+            << "the user reads and writes the file again";
+        ExpectOldFileAlone();
+    }
+}
+
+// A member of a shared file's group, saving it in a folder open to all, cannot give the new
+// file to the file's owner, but keeps the group, so that the other members may still write it.
+TEST_F(AtomicFileTest, AnotherUsersSaveKeepsTheGroupOfASharedFile) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the case needs two users";
+    }
+    constexpr uid_t kFileOwner = 4242;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0777), 0);
+    ASSERT_TRUE(GiveTo(path_, kFileOwner, kSharedGroup));
+    ASSERT_EQ(::chmod(QFile::encodeName(path_).constData(), 0664), 0);
+    EXPECT_EQ(RunAsOrdinaryUser(
+                  [&] {
+                      WriteFileAtomically(path_, new_);
+                      return 0;
+                  },
+                  {kSharedGroup}),
+              0);
+    EXPECT_TRUE(Holds(new_));
+    EXPECT_EQ(OwnershipOf(path_), (Ownership{kOrdinaryUser, kSharedGroup, 0664}));
+}
+
+// A name as long as a folder entry may be: the temporary file's name is cut to fit, between
+// whole characters, and the save goes through.
+TEST_F(AtomicFileTest, ANameOfTheLongestLengthSavesThroughAShortenedTemporaryName) {
+    const String name(NAME_MAX / 3, QChar(0x20AC));  // three bytes each in UTF-8
+    const QByteArray rawName = QFile::encodeName(name);
+    ASSERT_EQ(rawName.size(), NAME_MAX);
+    const String path = dir_.filePath(name);
+    WriteFileAtomically(path, old_);
+    WriteFileAtomically(path, new_);
+    EXPECT_EQ(ReadWholeFile(path), new_);
+
+    // A save ended just after it made its temporary file leaves it to be seen.
+    const int status = RunForked([&] {
+        const ScopedHook hook([](const Site& site) {
+            if (site.call == Call::Open && site.phase == Phase::After) {
+                ::kill(::getpid(), SIGKILL);
+            }
+            return 0;
+        });
+        WriteFileAtomically(path, old_);
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadWholeFile(path), new_);
+    std::vector<std::string> others = RawNames(dir_.path());
+    std::erase_if(others, [&](const std::string& other) {
+        return other == rawName.toStdString() || other == "kept.qxd";
+    });
+    ASSERT_EQ(others.size(), 1u);
+    const std::string temporary = others[0];
+    EXPECT_LE(temporary.size(), std::size_t(NAME_MAX));
+    EXPECT_EQ(QString::fromUtf8(temporary).toUtf8().toStdString(), temporary)
+        << "a whole UTF-8 name";
+    const std::string base = temporary.substr(0, temporary.size() - std::strlen(".xxxxxx.tmp"));
+    EXPECT_TRUE(rawName.startsWith(QByteArray::fromStdString(base))) << temporary;
+    EXPECT_GT(base.size(), std::size_t(NAME_MAX) * 9 / 10);
+    EXPECT_TRUE(temporary.ends_with(".tmp")) << temporary;
 }
 
 TEST_F(AtomicFileTest, AFolderSyncThatFailsIsReportedAfterTheNewContentIsInPlace) {

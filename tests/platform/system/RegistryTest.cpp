@@ -2,10 +2,12 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileSystemCalls.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysError.h"
 
 #include "tests/platform/core/FullDisk.h"
+#include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 
@@ -14,7 +16,25 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
+
+using FileSystemCalls::Call;
+using FileSystemCalls::Phase;
+using FileSystemCalls::ScopedHook;
+using FileSystemCalls::Site;
+
+// Fails every call of one kind from the Nth on with an errno.
+ScopedHook FailFrom(Call failing, int nth, int error) {
+    return ScopedHook([=, seen = 0](const Site& site) mutable {
+        return site.phase == Phase::Before && site.call == failing && ++seen >= nth ? error : 0;
+    });
+}
+
+String StoreFolder() {
+    return QFileInfo(RegistryFileName()).path();
+}
 
 // Points the per-user configuration folder at a temporary one for the test's life.
 class RegistryTest : public ::testing::Test {
@@ -72,6 +92,111 @@ TEST_F(RegistryTest, AFullDiskKeepsTheStoredValues) {
               (QStringList{QStringLiteral("registry.ini"), QStringLiteral("registry.ini.lock")}))
         << "the file and the lock file its writers take turns on, and no temporary file";
     EXPECT_EQ(registry.ReadString("Port"), "COM3");
+}
+
+// A change that cannot read the store, or take its lock, would replace values it never saw: it
+// is refused with its caller's error, and the store keeps every value.
+TEST_F(RegistryTest, AChangeThatCannotReadTheStoreOrLockItIsRefused) {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    constexpr int kValues = 30;
+    for (int v = 0; v < kValues; ++v) {
+        registry.WriteInteger(QStringLiteral("V%1").arg(v), v);
+    }
+    const AnsiString before = ReadWholeFile(RegistryFileName());
+    const struct {
+        const char* step;
+        Call call;
+        int nth;  // a write's first open is its lock file's, its second the store's
+        int error;
+    } failures[] = {
+        {"the lock file's open", Call::Open, 1, EACCES}, {"the lock", Call::Lock, 1, ENOLCK},
+        {"the store's open", Call::Open, 2, EACCES},     {"the store's open", Call::Open, 2, EIO},
+        {"the store's read", Call::Read, 1, EIO},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(testing::Message() << failure.step << ", errno " << failure.error);
+        {
+            const ScopedHook hook = FailFrom(failure.call, failure.nth, failure.error);
+            EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("V0", "lost"); }),
+                      "Failed to set data for 'V0'");
+        }
+        {
+            // Every read fails: the key seems missing, and making it is refused.
+            const ScopedHook hook = FailFrom(failure.call, 1, failure.error);
+            EXPECT_TRUE(Raised<EStreamError>([&] { registry.OpenKey("\\Software\\New", true); }));
+        }
+        EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+    }
+    EXPECT_EQ(registry.ReadInteger("V0"), 0);
+}
+
+// The same as users meet it: a lock file that cannot be made, and a store only root may read
+// (left so by a run under sudo) that its user changes.
+TEST_F(RegistryTest, AStoreItsUserCannotReadOrLockKeepsItsValues) {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    registry.WriteString("Port", "COM3");
+    const AnsiString before = ReadWholeFile(RegistryFileName());
+    const String lock = RegistryFileName() + QStringLiteral(".lock");
+
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QDir().mkdir(lock));  // no lock file can be opened there
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
+              "Failed to set data for 'Port'");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { registry.OpenKey("\\Software\\New", true); }),
+              String("Cannot create file \"%1\". %2").arg(lock, SysErrorMessage(EISDIR)));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+    ASSERT_TRUE(QDir().rmdir(lock));
+
+    if (!RunningAsRoot()) {
+        return;  // the store cannot be made another user's
+    }
+    registry.OpenKey("\\Software\\New", true);  // makes the lock file again
+    const AnsiString kept = ReadWholeFile(RegistryFileName());
+    for (const String& own : {QFileInfo(StoreFolder()).path(), StoreFolder(), lock}) {
+        ASSERT_TRUE(GiveTo(own));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(RegistryFileName()).constData(), 0600), 0);
+    enum Outcome { kRefused = 10, kWritten };
+    EXPECT_EQ(RunAsOrdinaryUser([] {
+                  TRegistry user;
+                  try {
+                      user.OpenKey("\\Software\\Kept", true);
+                      user.WriteString("Port", "COM4");
+                      return int(kWritten);
+                  } catch (const EStreamError&) {
+                      return int(kRefused);
+                  } catch (const ERegistryException&) {
+                      return int(kRefused);
+                  }
+              }),
+              kRefused);
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), kept);
+}
+
+// A value in another code page, as a hand-edited store may hold one, reads as Windows-1252 and
+// keeps its bytes while other values change; a value written is UTF-8.
+TEST_F(RegistryTest, ValuesNoWriteTouchedKeepTheirBytes) {
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    const AnsiString store =
+        "[HKEY_CURRENT_USER\\Software\\Towns]\r\n"
+        "Old=\"sz:K\xf6ln\"\r\n"
+        "New=\"sz:M\xc3\xbcnchen\"\r\n";
+    WriteFileAtomically(RegistryFileName(), store);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Towns", false));
+    registry.WriteString("Other", QString::fromUtf8("Z\u00fcrich"));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), store + "Other=\"sz:Z\xc3\xbcrich\"\r\n");
+    EXPECT_EQ(registry.ReadString("Old"), QString::fromUtf8("K\u00f6ln"));
+    EXPECT_EQ(registry.ReadString("New"), QString::fromUtf8("M\u00fcnchen"));
+
+    registry.WriteString("Old", QString::fromUtf8("K\u00f6ln am Rhein"));
+    registry.DeleteValue("Other");
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()),
+              "[HKEY_CURRENT_USER\\Software\\Towns]\r\n"
+              "Old=\"sz:K\xc3\xb6ln am Rhein\"\r\n"
+              "New=\"sz:M\xc3\xbcnchen\"\r\n");
 }
 
 TEST_F(RegistryTest, TypeAndAccessErrors) {
