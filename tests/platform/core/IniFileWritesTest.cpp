@@ -251,7 +251,7 @@ TEST(IniFileWrites, NamesWithCharactersTheCodePageLacksAreMappedAlikeEverywhere)
     ini.ReadSectionValues(section, values);
     EXPECT_EQ(values.Count(), 1);
     ini.UpdateFile();
-    EXPECT_EQ(TempFolder::Bytes(path), "[???]\r\n????=v\r\n[S]\r\n????=w\r\n");
+    EXPECT_EQ(TempFolder::Bytes(path), "[???]\r\n???\?=v\r\n[S]\r\n???\?=w\r\n");
     ini.DeleteKey("S", key);
     ini.EraseSection(section);
     ini.UpdateFile();
