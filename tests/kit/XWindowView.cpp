@@ -100,8 +100,15 @@ std::vector<std::string> XWindowView::AtomNames(std::uint32_t Window, const char
 }
 
 bool XWindowView::WindowManagerRunning() const {
-    return connection_ != nullptr &&
-           !Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+    if (connection_ == nullptr) {
+        return false;
+    }
+    // The root keeps naming the check window after its window manager has gone (crashed); the
+    // window goes with the window manager.
+    const std::vector<std::uint32_t> check =
+        Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !check.empty() &&
+           Property(check.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
 }
 
 XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
