@@ -34,9 +34,12 @@ TEST_F(OfficeWindowManagerAltTab, AFloatingToolBarTheProgramMadeServesItsForm) {
     EXPECT_TRUE(facts.HasType("_NET_WM_WINDOW_TYPE_UTILITY")) << "listed as a window of its own";
 
     view.RequestIconify(WindowOf(*form));
-    EXPECT_TRUE(server.ProcessEventsUntil([&] { return !view.Read(window->Widget()).viewable; }))
-        << "the floating toolbar stayed with its form minimised";
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    // The program has seen its form minimised before the user brings it back, as at a user's
+    // pace: it reads the window's state when it handles the change, and would read it restored.
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return form->WindowState() == wsMinimized && !view.Read(window->Widget()).viewable;
+    })) << "the floating toolbar stayed with its form minimised";
+    ASSERT_TRUE(view.Settled(server));
     view.RequestActivation(WindowOf(*form));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }))
         << "the restored form has not the focus";
