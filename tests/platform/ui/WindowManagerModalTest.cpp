@@ -106,9 +106,11 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
             << "the form did not get the focus back";
 
-        // The window manager gives the form the focus again.
-        ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
+        // The window manager gives the form the focus again, on a click once it has made the
+        // other program's window the active one.
+        ASSERT_TRUE(view.AnotherProgramActive(kOtherPlace, server));
         ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }));
+        ASSERT_TRUE(view.Settled(server));
         server.Click(form.Widget()->mapToGlobal(QPoint(20, 20)));
         EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
             << "a click did not activate the form";
