@@ -4,11 +4,16 @@
 // QV_X11_REQUIRED, where a missing display or extension is a failure rather than a skip.
 #pragma once
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QObject>
 #include <QtCore/QPoint>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 class QWidget;
 
@@ -49,6 +54,19 @@ public:
     // The requests go round the server and the events come back through Qt's connection: a
     // bounded number of short rounds of the event loop, as long as Done is not yet true.
     bool ProcessEventsUntil(const std::function<bool()>& Done) const;
+    // Reads as ProcessEventsUntil goes, until Wanted holds for what it read, and answers the
+    // last read: what it was at the deadline when it never came. What the window manager and
+    // the program do in answer to the user, they do at their own pace; a read at one moment
+    // can come before it.
+    template <class Read, class Want>
+    std::invoke_result_t<Read&> ReadUntil(Read ReadNow, Want Wanted) const {
+        std::invoke_result_t<Read&> value{};
+        ProcessEventsUntil([&] {
+            value = ReadNow();
+            return Wanted(std::as_const(value));
+        });
+        return value;
+    }
     // The program has handled every event the server sent it so far (Qt reads some of a
     // window's state when it handles an event, not as the event had it).
     static void CatchUp();
@@ -73,6 +91,31 @@ private:
     SetFocus setFocus_ = nullptr;
     FakeButton fakeButton_ = nullptr;
 };
+
+// Counts the presses and releases of mouse buttons that reach the program while it lives: a
+// test that clicks at a user's pace waits until the program has had the click.
+class MouseButtonWatch : public QObject {
+public:
+    MouseButtonWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        presses += Event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        releases += Event->type() == QEvent::MouseButtonRelease ? 1 : 0;
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+// Expects (asserts) that what the expression read reads comes to expected within the deadline:
+// read and expected are evaluated again on each round, and a failure shows the last read.
+#define QV_COMES_TO(check, input, read, expected)                                        \
+    check((input).ReadUntil([&] { return (read); },                                      \
+                            [&](const auto& qvValue) { return qvValue == (expected); }), \
+          (expected))
+#define EXPECT_COMES_TO(input, read, expected) QV_COMES_TO(EXPECT_EQ, input, read, expected)
+#define ASSERT_COMES_TO(input, read, expected) QV_COMES_TO(ASSERT_EQ, input, read, expected)
 
 // Fails (QV_X11_REQUIRED) or skips the test when the input cannot be made here.
 #define QV_REQUIRE_X_SERVER(input)                                      \

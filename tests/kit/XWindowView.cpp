@@ -100,8 +100,15 @@ std::vector<std::string> XWindowView::AtomNames(std::uint32_t Window, const char
 }
 
 bool XWindowView::WindowManagerRunning() const {
-    return connection_ != nullptr &&
-           !Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+    if (connection_ == nullptr) {
+        return false;
+    }
+    // The root keeps naming the check window after its window manager has gone (crashed); the
+    // window goes with the window manager.
+    const std::vector<std::uint32_t> check =
+        Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !check.empty() &&
+           Property(check.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
 }
 
 XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
@@ -189,6 +196,14 @@ bool XWindowView::SyncWithWindowManager(const XServerInput& Input) const {
     return answered;
 }
 
+bool XWindowView::Settled(const XServerInput& Input) const {
+    if (!SyncWithWindowManager(Input)) {
+        return false;
+    }
+    XServerInput::CatchUp();
+    return SyncWithWindowManager(Input);
+}
+
 bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) const {
     constexpr std::uint32_t kNormalState = 1;
     const auto onScreen = [&] {
@@ -197,6 +212,23 @@ bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) con
                (!WindowManagerRunning() || facts.wmState == kNormalState);
     };
     return Input.ProcessEventsUntil(onScreen) && SyncWithWindowManager(Input) && onScreen();
+}
+
+bool XWindowView::StackedAbove(std::uint32_t Upper, std::uint32_t Lower,
+                               const XServerInput& Input) const {
+    return Input.ProcessEventsUntil([&] {
+        const std::vector<std::uint32_t> order = StackingOrder();  // from the bottom up
+        const auto lower = std::find(order.begin(), order.end(), Lower);
+        return lower != order.end() && std::find(lower, order.end(), Upper) != order.end();
+    });
+}
+
+bool XWindowView::WhereTheProgramHasIt(QWidget* Window, const XServerInput& Input) const {
+    if (!SyncWithWindowManager(Input)) {
+        return false;
+    }
+    return Input.ProcessEventsUntil(
+        [&] { return Read(Window).screenPosition == Window->mapToGlobal(QPoint(0, 0)); });
 }
 
 int XWindowView::PropertyChanges(std::uint32_t Window, const char* Name,
@@ -414,20 +446,17 @@ std::optional<std::string> XWindowView::AltTabAwayAndBack(QWidget* Window, std::
     if (!Input.ProcessEventsUntil([&] { return QApplication::activeWindow() == Window; })) {
         return "the program never saw the window active";
     }
-    // Twice: what the program asks while the first round goes (a modal window's scope taking
-    // the focus from the windows it blocks) reaches the window manager before the keys do.
-    const bool synced = SyncWithWindowManager(Input);
-    XServerInput::CatchUp();
-    if (!synced || !SyncWithWindowManager(Input) || !PressAltTab(Input)) {
+    // Settled: what the program asks while the window manager's first round goes (a modal
+    // window's scope taking the focus from the windows it blocks) reaches it before the keys do.
+    if (!Settled(Input) || !PressAltTab(Input)) {
         return "no Alt+Tab list";
     }
     if (!Input.ProcessEventsUntil([&] { return ActiveWindow() == Other; })) {
         return "Alt+Tab stayed in the program";
     }
-    if (!SyncWithWindowManager(Input)) {
+    if (!Settled(Input)) {
         return "the window manager did not answer";
     }
-    XServerInput::CatchUp();
     if (ActiveWindow() != Other) {
         return "the program took the activation back";
     }

@@ -64,10 +64,21 @@ public:
     // manager (when there is one) has handled them: it answers a request for frame extents in
     // order.
     bool SyncWithWindowManager(const XServerInput& Input) const;
+    // Waits until all is done that was set going so far: the window manager has handled it, the
+    // program what came of it, and the window manager what the program asked in answer. A test
+    // that looks for something that must not happen looks then.
+    bool Settled(const XServerInput& Input) const;
     // Waits until the window is on the screen as a user first sees it: mapped, its appearance
     // handled by the program, and under a window manager managed in the normal state once the
     // window manager has handled everything the program asked of it.
     bool ShownToTheUser(QWidget* Window, const XServerInput& Input) const;
+    // Waits until the window manager stacks the managed window Upper above Lower.
+    bool StackedAbove(std::uint32_t Upper, std::uint32_t Lower, const XServerInput& Input) const;
+    // Waits until the window manager has handled all the program asked of it so far, and the
+    // window is on the server where the program has it: the window manager can move a window
+    // it has just mapped (into its frame), and the program hears of it after it has shown it.
+    // A click at a point the program mapped to the screen lands where it meant only then.
+    bool WhereTheProgramHasIt(QWidget* Window, const XServerInput& Input) const;
     // How often the window's property Name changed while During ran, once the program's
     // requests that it made have reached the server (the server's property notify events).
     int PropertyChanges(std::uint32_t Window, const char* Name, const std::function<void()>& During,

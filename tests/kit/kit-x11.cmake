@@ -7,6 +7,7 @@
 # QV_X11_REQUIRED makes them fail rather than skip when the display, XTest or (in the second
 # run, which sets QV_WINDOW_MANAGER) the window manager is missing.
 find_program(QV_XVFB_RUN xvfb-run)
+set(QV_X11_SCREEN -s "-screen 0 1024x768x24 -noreset")
 
 # qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>): <name> on the
 # bare server, <name>_openbox and <name>_icewm under the window managers.
@@ -24,7 +25,7 @@ function(qv_x11_test name)
     endif()
     math(EXPR next_display "${first_display} + 30")
     set_property(GLOBAL PROPERTY QV_X11_NEXT_DISPLAY ${next_display})
-    set(screen -s "-screen 0 1024x768x24 -noreset")
+    set(screen ${QV_X11_SCREEN})
     set(server ${QV_XVFB_RUN} -a -n ${first_display} ${screen})
     set(program $<TARGET_FILE:${ARG_PROGRAM}> --gtest_filter=${ARG_FILTER})
     set(environment "QT_QPA_PLATFORM=xcb;QV_X11_REQUIRED=1" ${QV_TEST_ENVIRONMENT})
@@ -47,3 +48,17 @@ function(qv_x11_test name)
             ENVIRONMENT "${environment}" TIMEOUT ${limit})
     endforeach()
 endfunction()
+
+# The kit's own check: a window manager that goes during a run (killed here as a crash kills it)
+# ends the run at once, with a message that names it, long before the program would end. Its
+# displays are looked for below the entries' own numbers.
+find_program(QV_openbox openbox)
+if(QV_XVFB_RUN AND QV_openbox)
+    qv_scaled_limit(limit 60)
+    add_test(NAME x11_kit_window_manager_gone
+        COMMAND ${QV_XVFB_RUN} -a -n 90 ${QV_X11_SCREEN}
+                ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh openbox
+                sh -c "kill -SEGV $QV_WINDOW_MANAGER_PID && exec sleep ${limit}")
+    set_tests_properties(x11_kit_window_manager_gone PROPERTIES TIMEOUT ${limit}
+        PASS_REGULAR_EXPRESSION "openbox was killed by signal [0-9]+ during the run")
+endif()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs a test program under a window manager (openbox or icewm) on the X server of the run
 # (xvfb-run starts this script on a server of its own): starts the window manager, waits until
-# it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window manager,
-# then stops the window manager by its process id. The program's exit status is the script's.
+# it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window manager
+# (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process id. The
+# program's exit status is the script's. A window manager that ends during the run (a crash)
+# ends the run at once with a message that names it: every case after it would only fail, one
+# wait after another, into the run's limit.
 # The server must be started with -noreset: otherwise each short-lived xprop that leaves while
 # the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
@@ -28,14 +31,21 @@ fi
 # The window manager keeps its settings and session files in a folder of the run.
 wm_home=$(mktemp -d)
 wm_pid=
-stop_window_manager() {
-    if [ -n "$wm_pid" ]; then
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
-    fi
+program_pid=
+stop_processes() {
+    for pid in "$program_pid" "$wm_pid"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
+    done
     rm -rf "$wm_home"
 }
-trap stop_window_manager EXIT
+trap stop_processes EXIT
+# Stopped from outside (CTest's limit, Ctrl+C): the program, which runs in the background, goes
+# too.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
     "${start[@]}" >"$wm_home/log" 2>&1 &
@@ -55,4 +65,26 @@ until managing; do
     sleep 0.05
 done
 
-QV_WINDOW_MANAGER=$window_manager "$@"
+QV_WINDOW_MANAGER=$window_manager QV_WINDOW_MANAGER_PID=$wm_pid "$@" &
+program_pid=$!
+# Watched by polling: a process that ended before a wait began is no job to "wait -n" any more.
+while kill -0 "$program_pid" 2>/dev/null; do
+    if ! kill -0 "$wm_pid" 2>/dev/null; then
+        wait "$wm_pid"
+        status=$?
+        wm_pid=
+        if [ "$status" -gt 128 ]; then
+            how="was killed by signal $((status - 128))"
+        else
+            how="exited with status $status"
+        fi
+        echo "$window_manager $how during the run: the run stops here" >&2
+        cat "$wm_home/log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+wait "$program_pid"
+status=$?
+program_pid=
+exit "$status"

@@ -44,9 +44,9 @@ TEST_F(OfficeWindowManagerModal, AltTabFromADialogReachesAnotherProgramAndComesB
     };
     for (const OfficeDialog& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
-        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        const std::uint32_t other = view.ActiveWindow();
+        const std::optional<std::uint32_t> other =
+            view.AnotherProgramActive(QPoint(810, 570), server);
+        ASSERT_TRUE(other);
         const std::unique_ptr<TForm> form(dialog.create());
         ASSERT_TRUE(ShownWithTheFocus(*form));
         ASSERT_TRUE(view.ActiveWithTheFocus(form->Widget(), server));
@@ -57,7 +57,7 @@ TEST_F(OfficeWindowManagerModal, AltTabFromADialogReachesAnotherProgramAndComesB
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
             EXPECT_FALSE(wrong.has_value()) << *wrong;
         });
         dialog.open(*form);

@@ -56,8 +56,7 @@ TEST_F(OfficeWindowManagerOptionMenu, AltTabWithTheMenuOpenReachesTheOtherProgra
             return active != 0 && active != formWindow && active != WindowOf(*menu);
         })) << c.name
             << ": Alt+Tab stayed in the program";
-        ASSERT_TRUE(view.SyncWithWindowManager(server)) << c.name;
-        XServerInput::CatchUp();
+        ASSERT_TRUE(view.Settled(server)) << c.name;
         EXPECT_NE(view.ActiveWindow(), formWindow) << c.name << ": Alt+Tab came back to the form";
         EXPECT_TRUE(server.ProcessEventsUntil([&] { return !view.Read(menu->Widget()).viewable; }))
             << c.name << ": the menu stayed";

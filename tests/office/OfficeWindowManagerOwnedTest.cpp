@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,6 @@ namespace {
 class OfficeWindowManagerOwned : public OfficeWindowManagerFixture {
 protected:
     static std::uint32_t XId(TCustomForm& Form) { return std::uint32_t(Form.Widget()->winId()); }
-    // Where the window manager stacks the window: a higher place is nearer the top.
-    int StackPlace(std::uint32_t Window) const {
-        const std::vector<std::uint32_t> order = view.StackingOrder();
-        return int(std::find(order.begin(), order.end(), Window) - order.begin());
-    }
     // The option drop-down demo's form with the focus and its toolbar floating beside it.
     void ShowFormWithFloatingToolBar() {
         form_.reset(CreateOptionDropDownDemo(nullptr));
@@ -49,12 +45,12 @@ protected:
         ASSERT_TRUE(view.ShownToTheUser(floating_->Widget(), server));
         ASSERT_TRUE(form_->Active());
     }
-    // The user clicks the middle of the floating toolbar's first button.
+    // The user clicks the middle of the floating toolbar's first button; returns once the
+    // window manager has handled the click and what the program asked of it in answer.
     void ClickTheFloatingToolBar() const {
         const TPoint at = floating_->ClientToScreen(TPoint(12, floating_->ClientHeight() / 2));
         server.Click(QPoint(at.X, at.Y));
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        XServerInput::CatchUp();
+        ASSERT_TRUE(view.Settled(server));
     }
 
     AdvToolBar::TFloatingWindow* floating_ = nullptr;
@@ -65,16 +61,17 @@ TEST_F(OfficeWindowManagerOwned, AFloatingToolBarStaysAboveItsFormOnlyWithNoTask
     QV_REQUIRE_WINDOW_MANAGER(view);
     ShowFormWithFloatingToolBar();
     const std::uint32_t toolBar = XId(*floating_);
-    const std::vector<std::string> states = view.WindowStates(toolBar);
-    EXPECT_NE(std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR"), states.end())
-        << "a taskbar button of its own";
-    EXPECT_GT(StackPlace(toolBar), StackPlace(XId(*form_))) << "below its form";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        const std::vector<std::string> states = view.WindowStates(toolBar);
+        return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") !=
+               states.end();
+    })) << "a taskbar button of its own";
+    EXPECT_TRUE(view.StackedAbove(toolBar, XId(*form_), server)) << "below its form";
 
-    TurnToAnotherProgram();
+    const std::optional<std::uint32_t> other = view.AnotherProgramActive(QPoint(700, 500), server);
+    ASSERT_TRUE(other);
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form_->Active(); }));
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    const std::uint32_t other = view.ActiveWindow();
-    EXPECT_LT(StackPlace(toolBar), StackPlace(other)) << "above another program's window";
+    EXPECT_TRUE(view.StackedAbove(*other, toolBar, server)) << "above another program's window";
 }
 
 TEST_F(OfficeWindowManagerOwned, AClickOnAFloatingToolBarLeavesTheFocusWithItsForm) {
@@ -82,9 +79,10 @@ TEST_F(OfficeWindowManagerOwned, AClickOnAFloatingToolBarLeavesTheFocusWithItsFo
     QV_REQUIRE_WINDOW_MANAGER(view);
     ShowFormWithFloatingToolBar();
     ClickTheFloatingToolBar();
-    EXPECT_TRUE(form_->Active());
-    EXPECT_EQ(view.ActiveWindow(), XId(*form_)) << "the toolbar took the activation";
-    EXPECT_TRUE(XServerInput::HasFocus(form_->Widget())) << "the form lost the focus";
+    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form_)) << "the toolbar took the activation";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return form_->Active() && XServerInput::HasFocus(form_->Widget());
+    })) << "the form lost the focus";
 }
 
 TEST_F(OfficeWindowManagerOwned, AltTabFromAFormWithAFloatingToolBarReachesTheOtherProgram) {
@@ -103,8 +101,7 @@ TEST_F(OfficeWindowManagerOwned, AltTabFromAFormWithAFloatingToolBarReachesTheOt
         const std::uint32_t active = view.ActiveWindow();
         return active != 0 && active != formWindow && active != toolBar;
     })) << "Alt+Tab stayed in the program";
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    XServerInput::CatchUp();
+    ASSERT_TRUE(view.Settled(server));
     const std::uint32_t active = view.ActiveWindow();
     EXPECT_NE(active, toolBar) << "Alt+Tab landed on the floating toolbar";
     EXPECT_NE(active, formWindow) << "Alt+Tab came back to the form";
@@ -156,12 +153,8 @@ TEST_F(OfficeWindowManagerOwned, TheRibbonFormBroughtBackEndsInFrontAndActive) {
     view.RequestActivation(XId(*form));  // the taskbar, the window manager's list
     ASSERT_TRUE(server.ProcessEventsUntil(
         [&] { return list->WindowState() == wsNormal && view.Read(list->Widget()).viewable; }));
-    // Whatever the window manager does with the forms the program brings back.
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    XServerInput::CatchUp();
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    EXPECT_EQ(view.ActiveWindow(), XId(*form)) << "another window is active";
-    EXPECT_GT(StackPlace(XId(*form)), StackPlace(XId(*list))) << "the list is in front";
+    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form)) << "another window is active";
+    EXPECT_TRUE(view.StackedAbove(XId(*form), XId(*list), server)) << "the list is in front";
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return form->Active(); }));
 }
 

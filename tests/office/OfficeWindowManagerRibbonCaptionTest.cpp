@@ -13,9 +13,6 @@
 #include "tests/office/OfficeWindowManagerFixture.h"
 #include "tools/office-demo/RibbonDemo.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
-#include <QtCore/QObject>
 #include <QtCore/QPoint>
 
 #include <gtest/gtest.h>
@@ -36,19 +33,6 @@ protected:
         if (Message.Msg == WM_NCHITTEST) {
             Message.Result = HTCAPTION;
         }
-    }
-};
-
-// Notes that a press of a mouse button reached the program.
-class TPressWatch : public QObject {
-public:
-    TPressWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    bool pressed = false;
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        pressed = pressed || Event->type() == QEvent::MouseButtonPress;
-        return QObject::eventFilter(Watched, Event);
     }
 };
 
@@ -87,9 +71,7 @@ protected:
     QPoint FormPlace() const { return view.Read(form_->Widget()).screenPosition; }
     // Once the window manager and the program have handled all that was sent so far.
     QPoint SettledFormPlace() const {
-        view.SyncWithWindowManager(server);
-        XServerInput::CatchUp();
-        view.SyncWithWindowManager(server);
+        view.Settled(server);
         return FormPlace();
     }
     bool FormReaches(QPoint Place) const {
@@ -98,10 +80,10 @@ protected:
     // The left button pressed at the point; at a user's pace the program has the press (and
     // has asked for what it makes of it) before anything else comes.
     void Press(QPoint At, Pace Speed) const {
-        TPressWatch watch;
+        const MouseButtonWatch watch;
         server.PressButton(At);
         if (Speed == Pace::User) {
-            ASSERT_TRUE(server.ProcessEventsUntil([&] { return watch.pressed; }))
+            ASSERT_TRUE(server.ProcessEventsUntil([&] { return watch.presses > 0; }))
                 << "the press never reached the program";
             ASSERT_TRUE(view.SyncWithWindowManager(server));
         }

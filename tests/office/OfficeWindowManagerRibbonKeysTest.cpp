@@ -71,19 +71,17 @@ TEST_F(OfficeWindowManagerRibbonKeys, AltTabReachesTheOtherProgramAndAltF4Closes
         EXPECT_TRUE(server.ProcessEventsUntil([&] {
             return view.ActiveWindow() == *other && !form->Active();
         })) << "Alt+Tab did not reach the other program";
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        XServerInput::CatchUp();
+        ASSERT_TRUE(view.Settled(server));
         EXPECT_EQ(view.ActiveWindow(), *other) << "the activation came back to the program";
-        EXPECT_EQ(OthersOnScreen(form->Widget()), "") << "on the screen beside the form";
+        EXPECT_COMES_TO(server, OthersOnScreen(form->Widget()), "")
+            << "on the screen beside the form";
 
         view.RequestActivation(formWindow);
         ASSERT_TRUE(
             server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form->Widget()); }));
         EXPECT_TRUE(server.PressWith(XK_Alt_L, XK_F4, [&] { return !form->Visible(); }))
             << "Alt+F4 left the form open";
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        XServerInput::CatchUp();
-        EXPECT_EQ(OthersOnScreen(nullptr), "") << "on the screen after Alt+F4";
+        EXPECT_COMES_TO(server, OthersOnScreen(nullptr), "") << "on the screen after Alt+F4";
     }
 }
 
@@ -137,9 +135,8 @@ TEST_F(OfficeWindowManagerRibbonKeys, KeyTipsShownWhileAltIsHeldLeaveTheChordToT
             EXPECT_EQ(desktopChanges, 0) << "the key tips changed the window manager's desktop";
             EXPECT_TRUE(server.ProcessEventsUntil(done))
                 << chord.name << " did not reach the window manager";
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            XServerInput::CatchUp();
-            EXPECT_EQ(OthersOnScreen(form->Widget()), "") << "on the screen beside the form";
+            EXPECT_COMES_TO(server, OthersOnScreen(form->Widget()), "")
+                << "on the screen beside the form";
         }
     }
 }

@@ -34,6 +34,9 @@ TEST_F(OfficeWindowManagerRibbonMenu, TheClickAfterAClickThatClosedTheAppMenuOpe
     const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
     form->SetBounds(100, 80, form->Width(), form->Height());
     ASSERT_TRUE(ShownWithTheFocus(*form));
+    // The points below are mapped by the program: they are where the clicks land only once
+    // the window manager has placed the form and the program has heard where.
+    ASSERT_TRUE(view.WhereTheProgramHasIt(form->Widget(), server));
     const auto* const button = RibbonDemoAppButton(form.get());
     const QPoint onButton = OnScreen(*button, TPoint(button->Width() / 2, button->Height() / 2));
     // An empty place of the panel under the ribbon.
@@ -48,12 +51,17 @@ TEST_F(OfficeWindowManagerRibbonMenu, TheClickAfterAClickThatClosedTheAppMenuOpe
                 << "the click on the form left the menu open";
         }
     });
-    // First a click elsewhere: a click where the last one was could make a double click.
+    // First a click elsewhere: a click where the last one was could make a double click. The
+    // button is clicked once the form has had that click, and the window manager has handled
+    // what the program asked on it.
+    const MouseButtonWatch watch;
     server.Click(onForm);
-    XServerInput::CatchUp();
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return watch.releases > 0; }))
+        << "the click on the form never reached the program";
+    ASSERT_TRUE(view.Settled(server));
     server.Click(onButton);
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return opened == 1; }));
-    XServerInput::CatchUp();
+    ASSERT_TRUE(view.Settled(server));
     server.Click(onButton);
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return opened == 2; }))
         << "the click on the application button was eaten";

@@ -90,6 +90,8 @@ TEST_F(OfficeWindowManager, ALateRepeatOfTheWordOnTheCheckListKeepsTheItemListOp
     QEvent repeated(QEvent::WindowActivate);
     QCoreApplication::sendEvent(toolBar->OptionWindowPanel()->AddAndRemovePopup()->Widget(),
                                 &repeated);
+    // Whatever the program and the window manager make of it is done before the look.
+    ASSERT_TRUE(view.Settled(server));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return items->Active(); }))
         << "the item list did not take the activation back";
     EXPECT_TRUE(items->Visible());

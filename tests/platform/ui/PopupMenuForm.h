@@ -40,15 +40,22 @@ struct MenuForm {
 
     // Pops the menu up; While acts while it is open. Answers whether the menu was still open
     // after While, and whether the form was still there once the menu's code had returned.
+    // Settle, when given, runs between While and that look, with what tells whether the menu
+    // is open: it waits for what ends the menu later than While (a message the program posts
+    // when the window system's word comes).
     struct Seen {
         bool openAfter = true;
         bool formAfterPopup = false;
     };
-    Seen PopupWhile(const std::function<void()>& While) {
+    using Settle = std::function<void(const std::function<bool()>& Open)>;
+    Seen PopupWhile(const std::function<void()>& While, const Settle& Settled = {}) {
         Seen seen;
         // The queue runs inside the menu, as it does while the user looks at it.
         const auto act = [&](const std::function<bool()>& Open) {
             While();
+            if (Settled) {
+                Settled(Open);
+            }
             seen.openAfter = Open();
             UiInput::ProcessEvents();
         };

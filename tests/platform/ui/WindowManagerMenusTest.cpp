@@ -54,7 +54,13 @@ TEST_F(WindowManagerMenus, AMenuEndsWhenItsFormIsMinimisedOrTheUserTurnsToAnothe
             ASSERT_TRUE(server.ProcessEventsUntil(
                 [&] { return XServerInput::HasFocus(f.form->Widget()); }));
             bool happened = false;
-            const MenuForm::Seen seen = f.PopupWhile([&] { happened = c.act(f); });
+            // The menu ends on a message the program posts when it hears of the change: the
+            // deadline is the failure.
+            const MenuForm::Seen seen =
+                f.PopupWhile([&] { happened = c.act(f); },
+                             [this](const std::function<bool()>& Open) {
+                                 server.ProcessEventsUntil([&] { return !Open(); });
+                             });
             ASSERT_TRUE(happened);
             EXPECT_FALSE(seen.openAfter) << "the menu stayed open";
             EXPECT_EQ(f.clicks, 0);

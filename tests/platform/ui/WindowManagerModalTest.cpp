@@ -17,11 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -31,6 +29,8 @@ std::uint32_t XId(const QWidget* Window) {
 
 class WindowManagerModal : public WindowManagerFixture {
 protected:
+    // Where the user's other program has its window, clear of the forms.
+    static constexpr QPoint kOtherPlace{810, 570};
     // A point of the form that the modal window does not cover, on the screen.
     static std::optional<QPoint> UncoveredPoint(const QWidget& Form, const QWidget& Modal) {
         const QRect form = Form.geometry();
@@ -43,10 +43,6 @@ protected:
             }
         }
         return std::nullopt;
-    }
-    int StackPlace(const QWidget* Window) const {
-        const std::vector<std::uint32_t> order = view.StackingOrder();
-        return int(std::find(order.begin(), order.end(), XId(Window)) - order.begin());
     }
 };
 
@@ -71,9 +67,8 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
     };
     for (const ModalRun& modalRun : runs) {
         SCOPED_TRACE(modalRun.name);
-        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        const std::uint32_t other = view.ActiveWindow();
+        const std::optional<std::uint32_t> other = view.AnotherProgramActive(kOtherPlace, server);
+        ASSERT_TRUE(other);
         TForm form(nullptr);
         ASSERT_TRUE(Shown(form, 10, 10, 780, 560));
         ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
@@ -84,23 +79,23 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, other, server);
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
             EXPECT_FALSE(wrong.has_value()) << *wrong;
 
             const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
             ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";
             server.Click(*blocked);
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            XServerInput::CatchUp();
+            ASSERT_TRUE(view.Settled(server));
             EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server))
                 << "a click on the blocked form took it";
-            EXPECT_GT(StackPlace(&modal), StackPlace(form.Widget())) << "the form came in front";
+            EXPECT_TRUE(view.StackedAbove(XId(&modal), XId(form.Widget()), server))
+                << "the form came in front";
 
             // The user turns away by a click, then picks the program on the taskbar: it comes
             // back with its dialog. Under icewm the dialog has a button of its own, and the form
             // the dialog blocks takes no activation from the window manager; openbox hands the
             // form's activation to the modal window on it.
-            ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
+            ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
             ASSERT_TRUE(server.ProcessEventsUntil([&] { return !XServerInput::HasFocus(&modal); }));
             ASSERT_TRUE(view.SyncWithWindowManager(server));
             const bool icewm = qEnvironmentVariable("QV_WINDOW_MANAGER") == "icewm";
@@ -111,9 +106,11 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
             << "the form did not get the focus back";
 
-        // The window manager gives the form the focus again.
-        ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(810, 570), server));
+        // The window manager gives the form the focus again, on a click once it has made the
+        // other program's window the active one.
+        ASSERT_TRUE(view.AnotherProgramActive(kOtherPlace, server));
         ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }));
+        ASSERT_TRUE(view.Settled(server));
         server.Click(form.Widget()->mapToGlobal(QPoint(20, 20)));
         EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
             << "a click did not activate the form";

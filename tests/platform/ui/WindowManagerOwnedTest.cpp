@@ -27,11 +27,6 @@ protected:
         return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") !=
                states.end();
     }
-    // Where the window manager stacks the form: a higher place is nearer the top.
-    int StackPlace(TCustomForm& Form) const {
-        const std::vector<std::uint32_t> order = view.StackingOrder();
-        return int(std::find(order.begin(), order.end(), XId(Form)) - order.begin());
-    }
 };
 
 TEST_F(WindowManagerOwned, AModalFormOfAnyBorderBelongsToTheFormItBlocksAndGoesWithIt) {
@@ -89,7 +84,8 @@ TEST_F(WindowManagerOwned, AToolWindowHasNoTaskbarButtonOfItsOwnEachTimeItIsShow
     for (int show = 1; show <= 2; ++show) {
         tool.Show();
         ASSERT_TRUE(view.ShownToTheUser(tool.Widget(), server)) << "show " << show;
-        EXPECT_TRUE(Skips(tool)) << "a taskbar button, show " << show;
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return Skips(tool); }))
+            << "a taskbar button, show " << show;
         tool.Hide();
         ASSERT_TRUE(view.SyncWithWindowManager(server));
     }
@@ -114,12 +110,9 @@ TEST_F(WindowManagerOwned, TheFormBroughtBackEndsInFrontAndActiveOverTheFormsItB
     ASSERT_TRUE(server.ProcessEventsUntil([&] {
         return mainForm->WindowState() == wsNormal && view.Read(mainForm->Widget()).viewable;
     })) << "the program did not come back";
-    // Whatever the window manager does with the forms the program brings back.
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    XServerInput::CatchUp();
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    EXPECT_EQ(view.ActiveWindow(), XId(*second)) << "another window is active";
-    EXPECT_GT(StackPlace(*second), StackPlace(*mainForm)) << "the main form is in front";
+    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*second)) << "another window is active";
+    EXPECT_TRUE(view.StackedAbove(XId(*second), XId(*mainForm), server))
+        << "the main form is in front";
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return second->Active(); }));
 }
 

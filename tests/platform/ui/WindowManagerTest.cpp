@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,9 +63,8 @@ TEST_F(WindowManagerTest, AFormShownAgainAndAgainIsOnTheScreenWhereTheProgramHas
                 << c.name << ", start " << start + 1;
             // The program knows where the window is: the points it maps to the screen are
             // where the server has them.
-            const auto onServer = [&] { return view.Read(form.Widget()).screenPosition; };
-            server.ProcessEventsUntil([&] { return form.ClientOrigin().ToQPoint() == onServer(); });
-            ASSERT_EQ(form.ClientOrigin().ToQPoint(), onServer())
+            const auto origin = [&] { return form.ClientOrigin().ToQPoint(); };
+            ASSERT_COMES_TO(server, origin(), view.Read(form.Widget()).screenPosition)
                 << c.name << ", start " << start + 1;
         }
     }
@@ -152,8 +152,7 @@ TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
         ASSERT_TRUE(view.ShownToTheUser(form.Widget(), server)) << c.name;
         // A size set by the program after the show, with a move, is the fixed size from then on.
         form.SetBounds(120, 110, 340, 250);
-        ASSERT_TRUE(view.SyncWithWindowManager(server));
-        XServerInput::CatchUp();
+        ASSERT_TRUE(view.Settled(server));
         EXPECT_EQ(TPoint(form.Width(), form.Height()), TPoint(340, 250)) << c.name;
         const XWindowView::Facts facts = view.Read(form.Widget());
         const QSize size = form.Widget()->size();
@@ -161,8 +160,13 @@ TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
         ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
         EXPECT_EQ(*facts.motifFunctions & (kMinimize | kMaximize), c.functions) << c.name;
         if (view.WindowManagerRunning()) {
-            EXPECT_EQ(facts.Allows("_NET_WM_ACTION_RESIZE"), !c.fixed) << c.name;
-            EXPECT_EQ(facts.Allows("_NET_WM_ACTION_MAXIMIZE_VERT"), !c.fixed) << c.name;
+            // The actions the window manager offers, once it has read the size limits.
+            const auto resizable = [&] {
+                const XWindowView::Facts now = view.Read(form.Widget());
+                return std::pair(now.Allows("_NET_WM_ACTION_RESIZE"),
+                                 now.Allows("_NET_WM_ACTION_MAXIMIZE_VERT"));
+            };
+            EXPECT_COMES_TO(server, resizable(), std::pair(!c.fixed, !c.fixed)) << c.name;
         }
     }
 }
@@ -178,7 +182,9 @@ TEST_F(WindowManagerTest, AnotherProgramActivatedDeactivatesTheActiveForm) {
     ASSERT_TRUE(view.TurnToAnotherProgram(QPoint(600, 400), server));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return !form.Active(); }))
         << "the form stayed active";
-    EXPECT_EQ(form.heard, (std::vector<std::string>{"WA_INACTIVE", "WM_ACTIVATEAPP FALSE"}));
+    ASSERT_TRUE(view.Settled(server));  // every message has come, a second of one too
+    EXPECT_COMES_TO(server, form.heard,
+                    (std::vector<std::string>{"WA_INACTIVE", "WM_ACTIVATEAPP FALSE"}));
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
 
     form.heard.clear();
@@ -188,7 +194,8 @@ TEST_F(WindowManagerTest, AnotherProgramActivatedDeactivatesTheActiveForm) {
         ASSERT_TRUE(server.Focus(form.Widget()));  // no window manager gives it the focus
     }
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return form.Active(); }));
-    EXPECT_EQ(form.heard, (std::vector<std::string>{"WM_ACTIVATEAPP TRUE"}));
+    ASSERT_TRUE(view.Settled(server));
+    EXPECT_COMES_TO(server, form.heard, (std::vector<std::string>{"WM_ACTIVATEAPP TRUE"}));
 }
 
 TEST_F(WindowManagerTest, AFormMinimisedByTheWindowManagerTakesItsPopupsAlong) {
@@ -205,9 +212,9 @@ TEST_F(WindowManagerTest, AFormMinimisedByTheWindowManagerTakesItsPopupsAlong) {
     view.RequestIconify(std::uint32_t(form.Widget()->winId()));
     EXPECT_TRUE(server.ProcessEventsUntil([&] { return form.WindowState() == wsMinimized; }))
         << "the form does not know it is minimised";
-    EXPECT_FALSE(dropDown->Visible());
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-    EXPECT_FALSE(view.Read(dropDown->Widget()).viewable) << "the drop-down stayed on the screen";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] {
+        return !dropDown->Visible() && !view.Read(dropDown->Widget()).viewable;
+    })) << "the drop-down stayed on the screen";
 }
 
 TEST_F(WindowManagerTest, OneFormBroughtBackByTheWindowManagerBringsBackTheProgram) {
