@@ -76,6 +76,9 @@ public:
     // managed windows) while During ran: a window that passes over a form (a hint, a menu)
     // changes neither.
     int DesktopChanges(const std::function<void()>& During, const XServerInput& Input) const;
+    // The same, where the managed windows count only when they differ at the end: metacity
+    // writes its list again, unchanged, each time any window is stacked (a hint shown).
+    int DesktopWordChanges(const std::function<void()>& During, const XServerInput& Input) const;
     // Moves the window's top left corner to Where as another client (a pager, a window
     // manager's move) asks it, without waiting.
     void RequestMove(std::uint32_t Window, QPoint Where) const;
