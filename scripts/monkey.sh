@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Monkey run of every Office demo form and of the main program, built with the sanitizers:
-# each program starts on an Xvfb display of its own under openbox, gets random clicks, drags,
-# keys, typing, resizes, minimise and restore, close requests (one with a menu open at the
-# end), then every window is asked to close. A run fails when a sanitizer reports, when the
+# each program starts on an Xvfb display of its own under a window manager (openbox by default),
+# gets random clicks, drags, keys, typing, resizes, minimise and restore, close requests (one
+# with a menu open at the end), then every window is asked to close. A run fails when a sanitizer reports, when the
 # program does not end in time (its stacks are taken with gdb) or ends with an error status.
 #
 #   scripts/monkey.sh [--seed N] [--events N] [--seconds N] [--end-seconds N] [--jobs N]
-#                     [--form NAME]... [--no-main] [--build DIR] [--out DIR] [--list]
+#                     [--form NAME]... [--no-main] [--wm NAME] [--build DIR] [--out DIR] [--list]
 #
 #   --seed N         seed of the random choices (default: a new one; printed, so that a run
 #                    can be repeated with --seed N --form NAME)
@@ -15,12 +15,14 @@
 #   --end-seconds N  time a program gets to end once its windows are asked to close (default 30)
 #   --form NAME      only this demo form ("qv61m": the main program); may be repeated
 #   --no-main        leave the main program out
+#   --wm NAME        the window manager: openbox (default), icewm, xfwm4 or metacity
 #   --jobs N         programs run at a time, each on its own display (default 1)
 #   --build DIR      build tree of the sanitized programs (default build/test; build it with
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
 #   --out DIR        folder for the runs' logs (default: a new folder under /tmp)
 #   --list           print the names of the runs and end
-# Needs Xvfb, openbox, xdotool, wmctrl and setpriv (gdb and ImageMagick's import for hangs).
+# Needs Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, wmctrl and setpriv (gdb
+# and ImageMagick's import for hangs).
 # As root, the programs run as "nobody" with a private home. Exit status 1 when a run failed.
 set -uo pipefail
 
@@ -28,7 +30,7 @@ REPO=$(cd "$(dirname "$0")/.." && pwd)
 MAIN_PROGRAM_NAME=qv61m
 
 usage() {
-    sed -n '8,22p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '8,23p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -37,10 +39,10 @@ demo_form_names() {
         "$REPO/tools/office-demo/OfficeDemos.cpp"
 }
 
-# Sets seed, events, seconds, end_seconds, jobs, build, out, list_only and forms.
+# Sets seed, events, seconds, end_seconds, jobs, window_manager, build, out, list_only and forms.
 parse_options() {
     seed=$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')
-    events=150 seconds=30 end_seconds=30 jobs=1 list_only=0
+    events=150 seconds=30 end_seconds=30 jobs=1 list_only=0 window_manager=openbox
     build=$REPO/build/test out=
     forms=()
     local with_main=1
@@ -53,6 +55,7 @@ parse_options() {
             --jobs) jobs=$2; shift ;;
             --form) forms+=("$2"); shift ;;
             --no-main) with_main=0 ;;
+            --wm) window_manager=$2; shift ;;
             --build) build=$(cd "$2" && pwd) || exit 2; shift ;;
             --out) out=$2; shift ;;
             --list) list_only=1 ;;
@@ -64,6 +67,10 @@ parse_options() {
     for number in "$seed" "$events" "$seconds" "$end_seconds" "$jobs"; do
         [[ $number =~ ^[0-9]+$ ]] || usage
     done
+    case $window_manager in
+        openbox | icewm | xfwm4 | metacity) ;;
+        *) usage ;;
+    esac
     mapfile -t known < <(demo_form_names)
     known+=("$MAIN_PROGRAM_NAME")
     if ((${#forms[@]} == 0)); then
@@ -80,7 +87,9 @@ parse_options() {
 
 check_tools() {
     local missing=() tool program
-    for tool in Xvfb openbox xdotool wmctrl setpriv; do
+    local tools=(Xvfb "$window_manager" xdotool wmctrl setpriv)
+    [[ $window_manager == xfwm4 ]] && tools+=(dbus-run-session)
+    for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     for program in "$build/tools/office-demo/qv61-office-demo" "$build/app/qv61m"; do
@@ -117,7 +126,7 @@ report_run() {
     if ((status != 0)); then
         failed+=("$name")
         tail -n +2 "$dir/verdict.txt" 2>/dev/null
-        echo "      repeat: scripts/monkey.sh --seed $seed --form '$name'"
+        echo "      repeat: scripts/monkey.sh --seed $seed --wm $window_manager --form '$name'"
     fi
     unset "run_of_pid[$pid]"
 }
@@ -155,8 +164,9 @@ main() {
     out=${out:-$(mktemp -d /tmp/monkey.XXXXXX)}
     mkdir -p "$out" && chmod 755 "$out"
     export MONKEY_BUILD=$build MONKEY_EVENTS=$events MONKEY_SECONDS=$seconds \
-        MONKEY_END_SECONDS=$end_seconds MONKEY_REPO=$REPO
-    echo "monkey: seed $seed, ${#forms[@]} programs, $events events each, logs in $out"
+        MONKEY_END_SECONDS=$end_seconds MONKEY_REPO=$REPO MONKEY_WM=$window_manager
+    echo "monkey: seed $seed, ${#forms[@]} programs under $window_manager, $events events each," \
+        "logs in $out"
     run_all
     echo "monkey: ${#forms[@]} programs, ${#failed[@]} failed; seed $seed; logs in $out"
     ((${#failed[@]} == 0))

@@ -8,11 +8,12 @@
 # "no form": the program showed no form in 30 s; "no menu": the form has none; "no open": the
 # menu did not open for that step.
 #
-#   scripts/wm-trial.sh [--menu] openbox|icewm [FORM...]   (the 24 demo forms and qv61m by default)
+#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity [FORM...]
+#   (the 24 demo forms and qv61m by default)
 #
-# Needs xvfb-run, the window manager, xdotool, wmctrl, xprop, xwininfo and xmessage; runs on a
-# server of its own (display QV_TRIAL_DISPLAY, 170 by default, or the next free one) with the
-# programs of build/test (QV_BUILD).
+# Needs xvfb-run, the window manager (xfwm4 with dbus-run-session), xdotool, wmctrl, xprop,
+# xwininfo and xmessage; runs on a server of its own (display QV_TRIAL_DISPLAY, 170 by default,
+# or the next free one) with the programs of build/test (QV_BUILD).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD:-$here/build/test}
@@ -22,7 +23,7 @@ if [ "${1:-}" = --menu ]; then
 fi
 
 if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
-    [ $# -ge 1 ] || { echo "usage: $0 [--menu] openbox|icewm [FORM...]" >&2; exit 2; }
+    [ $# -ge 1 ] || { echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity [FORM...]" >&2; exit 2; }
     exec xvfb-run -a -n "${QV_TRIAL_DISPLAY:-170}" -s "-screen 0 1024x768x24 -noreset" \
         "$here/tests/kit/with-window-manager.sh" "$1" "$0" "${@:2}"
 fi

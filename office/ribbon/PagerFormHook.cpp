@@ -1,6 +1,7 @@
 // The ribbon's watch on its parent form: a wheel turn over the expanded ribbon switches tabs,
-// and a press on the form, a move, a size, a minimize or maximize, the form hiding or the
-// program losing the activation ends the key tips. Each watched form gets one link of its
+// and a press on the form, a move, a size, a minimize or maximize, the form hiding or losing the
+// activation (to another program, or to a window of the program not opened from it) ends the
+// key tips. Each watched form gets one link of its
 // procedure chain, shared by the ribbons on it, for as long as its window lives: a ribbon that
 // goes only leaves the link's list, so the form never calls a freed ribbon, and links installed
 // above or below stay as they are.
@@ -115,6 +116,19 @@ bool EndsKeyTips(const TMessage& Message) {
     }
 }
 
+// The form hands the activation to another of the program's windows, not one opened from it
+// (icewm's Alt+Tab goes to the window focused before): the tips would stay over a form the user
+// has left. A drop-down a key tip opened keeps them.
+bool ActivationLeavesForm(const TMessage& Message, const TForm& Form) {
+    if (Message.Msg != WM_ACTIVATE || (Message.WParam & 0xFFFF) != WA_INACTIVE ||
+        Message.LParam == 0) {
+        return false;
+    }
+    const auto* const next =
+        dynamic_cast<const TCustomForm*>(WindowHandles::ControlOf(HWND(Message.LParam)));
+    return next == nullptr || !next->OpenedFrom(Form);
+}
+
 }  // namespace
 
 bool TAdvToolBarPager::SubclassParentForm() {
@@ -163,7 +177,8 @@ bool TAdvToolBarPager::FormMessageBefore(TMessage& Message) {
 }
 
 void TAdvToolBarPager::FormMessageAfter(const TMessage& Message) {
-    if (EndsKeyTips(Message)) {
+    const TForm* const form = NearestParentForm(this);
+    if (EndsKeyTips(Message) || (form != nullptr && ActivationLeavesForm(Message, *form))) {
         HideTabShortCutHints(true);
     }
     if (Message.Msg == WM_WINDOWPOSCHANGING || Message.Msg == WM_SIZE) {

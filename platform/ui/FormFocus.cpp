@@ -76,7 +76,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
     if (Screen->ActiveForm() != this) {
         if (TCustomForm* const previous = Screen->ActiveForm()) {
             previousWindow = previous->HandleAllocated() ? previous->Handle() : nullptr;
-            previous->Deactivate();
+            previous->Deactivate(this);
         }
         Screen->SetActiveForm(this);
     }
@@ -101,7 +101,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
     }
 }
 
-void TCustomForm::Deactivate() {
+void TCustomForm::Deactivate(TCustomForm* Next) {
     if (mdiClient_ != nullptr) {
         mdiClient_->ChildHidden(*this);
         return;
@@ -120,7 +120,9 @@ void TCustomForm::Deactivate() {
     }
     if (!HasState(csDestroying)) {
         Perform(WM_NCACTIVATE, 0);
-        Perform(WM_ACTIVATE, WA_INACTIVE);
+        const HWND nextWindow =
+            Next != nullptr && Next->HandleAllocated() ? Next->Handle() : nullptr;
+        Perform(WM_ACTIVATE, WA_INACTIVE, LPARAM(nextWindow));
     }
     if (OnDeactivate && !HasState(csDestroying)) {
         OnDeactivate(this);

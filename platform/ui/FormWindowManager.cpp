@@ -49,6 +49,9 @@ TCustomForm* TCustomForm::WindowOwner() const {
         if (owner == nullptr || !owner->Visible()) {
             owner = Screen->ActiveForm();
         }
+        if (owner == nullptr || owner == this || !owner->Visible()) {
+            owner = Screen->LastActiveVisibleForm(this);
+        }
         // Not a drop-down it was opened from: that one goes at once.
         while (owner != nullptr && owner->HidesWithOpener()) {
             owner = owner->OpenerForm();

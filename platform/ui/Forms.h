@@ -283,7 +283,9 @@ private:
     // Hears from the window system when the program gains or loses the activation.
     static void WatchProgramActivation();
     void SetWindowFocus();
-    void Deactivate();
+    // Next: the form that takes the activation from it, which WM_ACTIVATE names as the platform
+    // does (nullptr: none of the program's, or not known).
+    void Deactivate(TCustomForm* Next = nullptr);
     void CloseModal();
     void RunModalLoop();
     void UpdateScrollBars();

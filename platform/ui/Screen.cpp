@@ -117,6 +117,7 @@ void TScreen::AddForm(TCustomForm* Form) {
 
 void TScreen::RemoveForm(TCustomForm* Form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
+    std::erase(activationOrder_, Form);
     if (activeForm_ == Form) {
         activeForm_ = nullptr;
     }
@@ -124,6 +125,17 @@ void TScreen::RemoveForm(TCustomForm* Form) {
 
 void TScreen::SetActiveForm(TCustomForm* Form) {
     activeForm_ = Form;
+    if (Form != nullptr) {
+        std::erase(activationOrder_, Form);
+        activationOrder_.push_back(Form);
+    }
+}
+
+TCustomForm* TScreen::LastActiveVisibleForm(const TCustomForm* Except) const {
+    const auto found = std::find_if(
+        activationOrder_.rbegin(), activationOrder_.rend(),
+        [Except](const TCustomForm* Form) { return Form != Except && Form->Visible(); });
+    return found != activationOrder_.rend() ? *found : nullptr;
 }
 
 TPoint TMouse::CursorPos() const {

@@ -27,6 +27,10 @@ public:
     TCustomForm* Forms(int Index) const;
     // The form shown or activated last, while it is visible.
     TCustomForm* ActiveForm() const { return activeForm_; }
+    // Of the visible forms but Except, the one activated last (nullptr: none): the form the user
+    // is at while no form is active, as when a modal form has just closed and the activation is
+    // on its way back to the form it blocked.
+    TCustomForm* LastActiveVisibleForm(const TCustomForm* Except) const;
     // The focused control of the active form.
     TWinControl* ActiveControl() const;
 
@@ -72,6 +76,8 @@ public:
 private:
     std::vector<TCustomForm*> forms_;
     TCustomForm* activeForm_ = nullptr;
+    // The forms that were ever active, the one activated last at the end.
+    std::vector<TCustomForm*> activationOrder_;
     TCursor cursor_ = crDefault;
     // Made on first use: the screen object outlives no font library, but exists before it.
     mutable std::unique_ptr<TFont> hintFont_;

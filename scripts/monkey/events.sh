@@ -241,8 +241,8 @@ ev_maximise() {
         wm -i -r "$TARGET" -b toggle,maximized_vert,maximized_horz
 }
 
-# A close request (WM_DELETE_WINDOW, sent by openbox on _NET_CLOSE_WINDOW) to a dialog or a
-# floating window; the form itself is closed by ev_close_with_menu_open.
+# A close request (WM_DELETE_WINDOW, sent by the window manager on _NET_CLOSE_WINDOW) to a dialog
+# or a floating window; the form itself is closed by ev_close_with_menu_open.
 ev_close() {
     choose_window secondary_windows || {
         ev_key

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # One monkey run: starts one program (a demo form, or the main program when the name is
-# "qv61m") on a private Xvfb display under openbox, sends it random events, asks every window to
-# close and checks that the program ends with no sanitizer report. Started by scripts/monkey.sh:
+# "qv61m") on a private Xvfb display under a window manager, sends it random events, asks every
+# window to close and checks that the program ends with no sanitizer report. Started by
+# scripts/monkey.sh:
 #   run-one.sh NAME SEED RUN_DIR
-# with MONKEY_BUILD, MONKEY_EVENTS, MONKEY_SECONDS, MONKEY_END_SECONDS, MONKEY_REPO in the
-# environment. Writes RUN_DIR/verdict.txt; exits 0 when the run passed.
+# with MONKEY_BUILD, MONKEY_EVENTS, MONKEY_SECONDS, MONKEY_END_SECONDS, MONKEY_REPO and MONKEY_WM
+# in the environment. Writes RUN_DIR/verdict.txt; exits 0 when the run passed.
 # shellcheck source-path=SCRIPTDIR
 set -uo pipefail
 
@@ -29,7 +30,7 @@ prepare_run_dir() {
     mkdir -p "$RUN_DIR"/{home/.config,home/.cache,home/.local/share,runtime,tmp,san}
     chmod 755 "$RUN_DIR"
     chmod 700 "$RUN_DIR/runtime"
-    write_openbox_config "$RUN_DIR/home/.config/openbox"
+    write_window_manager_config "$RUN_DIR/home"
     : >"$EVENTS_LOG"
     if [[ -n ${RUN_UID:-} ]]; then
         chown -R "$RUN_UID:$RUN_GID" "$RUN_DIR"/{home,runtime,tmp,san}

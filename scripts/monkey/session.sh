@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# X session of one monkey run (sourced by run-one.sh): a private Xvfb display, openbox on it
-# with a configuration that can start no program, and the account the programs run under.
-# Uses RUN_UID and RUN_GID (unset: the current account), SCREEN_W and SCREEN_H.
+# X session of one monkey run (sourced by run-one.sh): a private Xvfb display, the window manager
+# MONKEY_WM (openbox when unset) on it with a configuration that can start no program, and the
+# account the programs run under. Uses RUN_UID and RUN_GID (unset: the current account),
+# SCREEN_W and SCREEN_H.
 
 # Replaces the (sub)shell by a command run as the run's account: an unprivileged one when the
 # monkey runs as root, so that no random click (a file dialog's delete, a serial port) can touch
@@ -33,10 +34,44 @@ write_openbox_config() {
         '<menu id="root-menu" label="Openbox"></menu>' '</openbox_menu>' >"$dir/menu.xml"
 }
 
-# Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and OPENBOX_PID.
+# IceWM's own settings with no program to start from a key, a menu or the toolbar.
+write_icewm_config() {
+    local dir=$1 file
+    mkdir -p "$dir"
+    for file in keys menu programs toolbar; do
+        : >"$dir/$file"
+    done
+    printf '%s=""\n' TerminalCommand LogoutCommand ShutdownCommand RebootCommand \
+        >"$dir/preferences"
+}
+
+# Writes the window manager's settings into the run's home.
+write_window_manager_config() {
+    local home=$1
+    case ${MONKEY_WM:-openbox} in
+        openbox) write_openbox_config "$home/.config/openbox" ;;
+        icewm) write_icewm_config "$home/.icewm" ;;
+    esac
+}
+
+# The command that starts the window manager in the run's home; xfwm4 ends without a session bus,
+# so it gets one of its own, which ends with it. Neither xfwm4 nor metacity starts programs.
+window_manager_command() {
+    local home=$1
+    case ${MONKEY_WM:-openbox} in
+        openbox) echo openbox --config-file "$home/.config/openbox/rc.xml" ;;
+        icewm) echo icewm ;;
+        xfwm4) echo dbus-run-session -- env NO_AT_BRIDGE=1 xfwm4 --compositor=off \
+            --sm-client-disable ;;
+        metacity) echo metacity --sm-disable --replace ;;
+    esac
+}
+
+# Starts Xvfb on a free display and the window manager on it; sets DISPLAY, XVFB_PID and WM_PID.
 start_x_session() {
     local run=$1 displayFile="$1/display"
-    # -noreset: a server that resets when its last client leaves can drop openbox as it connects.
+    # -noreset: a server that resets when its last client leaves can drop the window manager as
+    # it connects.
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
         3>"$displayFile" >"$run/xvfb.log" 2>&1 &
     XVFB_PID=$!
@@ -50,14 +85,17 @@ start_x_session() {
     done
     DISPLAY=":$(tr -dc 0-9 <"$displayFile")"
     export DISPLAY
+    local start
+    read -r -a start <<<"$(window_manager_command "$run/home")"
     (cd "$run/home" && exec_as_run_user env -i PATH=/usr/bin:/bin HOME="$run/home" \
         DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$run/home/.config" \
-        openbox --config-file "$run/home/.config/openbox/rc.xml" >"$run/openbox.log" 2>&1) &
-    OPENBOX_PID=$!
+        XDG_CACHE_HOME="$run/home/.cache" XDG_RUNTIME_DIR="$run/runtime" \
+        "${start[@]}" >"$run/window-manager.log" 2>&1) &
+    WM_PID=$!
     waited=0
     until wmctrl -m >/dev/null 2>&1; do
         if ((waited++ > 100)); then
-            echo "openbox did not start (see $run/openbox.log)" >&2
+            echo "${MONKEY_WM:-openbox} did not start (see $run/window-manager.log)" >&2
             return 1
         fi
         sleep 0.1
@@ -66,9 +104,11 @@ start_x_session() {
 
 stop_x_session() {
     local pid
-    for pid in ${OPENBOX_PID:-} ${XVFB_PID:-}; do
+    # A window manager started through another program (a session bus's) is its child.
+    [[ -n ${WM_PID:-} ]] && pkill -P "$WM_PID" 2>/dev/null
+    for pid in ${WM_PID:-} ${XVFB_PID:-}; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    OPENBOX_PID=
+    WM_PID=
     XVFB_PID=
 }

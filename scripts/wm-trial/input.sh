@@ -18,7 +18,8 @@ other_and_back() { click_other && activate "$window"; }
 # A click on the window manager's iconify button of the window's frame, found from the frame's
 # right edge: the buttons of the default themes, from the right, are close, maximise (when the
 # window may be maximised) and iconify. A window the window manager gives no title bar is
-# iconified by the request a taskbar sends.
+# iconified by the request a taskbar sends; metacity's default title bar has only the close
+# button, and its own key for it (Super+H) minimises the active window.
 minimise_by_frame() {
     local x y width extents right top button
     eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { print "x=" $2 + 0 }
@@ -34,5 +35,7 @@ minimise_by_frame() {
     case "$QV_WINDOW_MANAGER" in
     openbox) xdotool mousemove $((x + width + right - 10 - 16 * button)) $((y - top / 2)) click 1 ;;
     icewm) xdotool mousemove $((x + width + right - 17 - 20 * button)) $((y - top / 2)) click 1 ;;
+    xfwm4) xdotool mousemove $((x + width + right - 15 - 23 * button)) $((y - top / 2)) click 1 ;;
+    metacity) xdotool key super+h ;;
     esac
 }

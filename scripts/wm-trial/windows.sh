@@ -20,7 +20,8 @@ stays_true() {
 }
 
 same_window() { [ "$(printf '%d' "$1")" = "$(printf '%d' "$2")" ]; }
-active() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*'; }
+# The first id: xfwm4 writes two.
+active() { xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1; }
 is_active() { same_window "$(active)" "$1"; }
 not_active() { ! is_active "$1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }

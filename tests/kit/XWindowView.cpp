@@ -242,6 +242,15 @@ int XWindowView::DesktopChanges(const std::function<void()>& During,
     return PropertyChanges(root_, {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST"}, During, Input);
 }
 
+int XWindowView::DesktopWordChanges(const std::function<void()>& During,
+                                    const XServerInput& Input) const {
+    const std::vector<std::uint32_t> managedBefore =
+        Property(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    const int activeChanges = PropertyChanges(root_, {"_NET_ACTIVE_WINDOW"}, During, Input);
+    return activeChanges +
+           (Property(root_, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW) != managedBefore ? 1 : 0);
+}
+
 int XWindowView::PropertyChanges(std::uint32_t Window, const std::vector<const char*>& Names,
                                  const std::function<void()>& During,
                                  const XServerInput& Input) const {

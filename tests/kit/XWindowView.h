@@ -5,6 +5,8 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +89,9 @@ public:
     // managed windows) while During ran: a window that passes over a form (a hint, a menu)
     // changes neither.
     int DesktopChanges(const std::function<void()>& During, const XServerInput& Input) const;
+    // The same, where the managed windows count only when they differ at the end: metacity
+    // writes its list again, unchanged, each time any window is stacked (a hint shown).
+    int DesktopWordChanges(const std::function<void()>& During, const XServerInput& Input) const;
     // Moves the window's top left corner to Where as another client (a pager, a window
     // manager's move) asks it, without waiting.
     void RequestMove(std::uint32_t Window, QPoint Where) const;
@@ -150,6 +155,14 @@ private:
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t root_ = 0;
 };
+
+// Whether Alt+Tab from a modal window reaches another program and comes back to it under the
+// window manager of the run: not yet under xfwm4 and metacity (the README says so), where the
+// tests check the rest of what a modal window does.
+inline bool AltTabLeavesAModalWindowAndComesBack() {
+    const QString windowManager = qEnvironmentVariable("QV_WINDOW_MANAGER");
+    return windowManager != QLatin1String("xfwm4") && windowManager != QLatin1String("metacity");
+}
 
 // Fails (the run under a window manager sets QV_WINDOW_MANAGER) or skips the test when no
 // window manager has taken the screen.

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager (openbox or icewm) on the X server of the run
-# (xvfb-run starts this script on a server of its own): starts the window manager, waits until
-# it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window manager
-# (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process id. The
-# program's exit status is the script's. A window manager that ends during the run (a crash)
-# ends the run at once with a message that names it: every case after it would only fail, one
-# wait after another, into the run's limit.
+# Runs a test program under a window manager (openbox, icewm, xfwm4 or metacity) on the X server
+# of the run (xvfb-run starts this script on a server of its own): starts the window manager,
+# waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window
+# manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process
+# id. The program's exit status is the script's. A window manager that ends during the run (a
+# crash) ends the run at once with a message that names it: every case after it would only fail,
+# one wait after another, into the run's limit.
 # The server must be started with -noreset: otherwise each short-lived xprop that leaves while
 # the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
 if [ $# -lt 2 ]; then
-    echo "usage: $0 openbox|icewm PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 openbox|icewm|xfwm4|metacity PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 window_manager=$1
@@ -18,13 +18,17 @@ shift
 case "$window_manager" in
 openbox) start=(openbox --sm-disable) ;;
 icewm) start=(icewm) ;;
+# xfwm4 ends without a session bus: it gets one of its own, which ends with it.
+xfwm4) start=(dbus-run-session -- env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
+metacity) start=(metacity --sm-disable --replace) ;;
 *)
-    echo "unknown window manager: $window_manager (openbox or icewm)" >&2
+    echo "unknown window manager: $window_manager (openbox, icewm, xfwm4 or metacity)" >&2
     exit 2
     ;;
 esac
-if ! command -v "$window_manager" >/dev/null || ! command -v xprop >/dev/null; then
-    echo "$window_manager and xprop are needed (scripts/setup.sh installs them)" >&2
+if ! command -v "$window_manager" >/dev/null || ! command -v "${start[0]}" >/dev/null ||
+    ! command -v xprop >/dev/null; then
+    echo "$window_manager, ${start[0]} and xprop are needed (scripts/setup.sh installs them)" >&2
     exit 1
 fi
 
@@ -33,12 +37,16 @@ wm_home=$(mktemp -d)
 wm_pid=
 program_pid=
 stop_processes() {
-    for pid in "$program_pid" "$wm_pid"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
-    done
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null
+        wait "$program_pid" 2>/dev/null
+    fi
+    if [ -n "$wm_pid" ]; then
+        # A window manager started through another program (a session bus's) is its child.
+        pkill -P "$wm_pid" 2>/dev/null
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
     rm -rf "$wm_home"
 }
 trap stop_processes EXIT

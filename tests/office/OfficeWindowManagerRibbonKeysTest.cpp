@@ -115,7 +115,7 @@ TEST_F(OfficeWindowManagerRibbonKeys, KeyTipsShownWhileAltIsHeldLeaveTheChordToT
             bool tipsShown = false;
             int desktopChanges = -1;
             server.Hold(XK_Alt_L, [&] {
-                desktopChanges = view.DesktopChanges(
+                desktopChanges = view.DesktopWordChanges(
                     [&] {
                         // The ribbon counts how long Alt is held from its press.
                         server.ProcessEventsUntil(

@@ -25,6 +25,7 @@
 #include "platform/ui/Screen.h"
 #include "tools/office-demo/DemoSlider.h"
 #include "tools/office-demo/OfficeDemos.h"
+#include "tools/office-demo/OfficeMenusDemo.h"
 #include "tools/office-demo/RibbonAppButton.h"
 
 #include <QtCore/QBuffer>
@@ -386,20 +387,18 @@ void AddRibbonDemoSwitches(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
             : QStringLiteral("No desktop composition: the ribbon paints the caption"));
 }
 
-// The application button at the left of the caption band, with the file menu.
+// The application button at the left of the caption band, with the file menu: an Office menu
+// like the family's others, which holds neither the pointer nor the keyboard, so the click that
+// ends it on another program also reaches that program.
 void AddRibbonDemoAppButton(TForm* Form, AdvToolBar::TAdvToolBarPager* Pager) {
-    auto* const menu = new TPopupMenu(Form);
+    auto* const menu = new TAdvPopupMenu(Form);
     menu->SetName(QStringLiteral("FileMenu"));
     for (const char* const caption : {"New", "Open", "Save"}) {
-        auto* const item = new TMenuItem(menu);
-        item->SetCaption(QString::fromLatin1(caption));
-        menu->Items()->Add(item);
+        AddOfficeMenuItem(*menu, caption);
     }
-    auto* const close = new TMenuItem(menu);
+    TMenuItem* const close = AddOfficeMenuItem(*menu, "Close");
     close->SetName(QStringLiteral("CloseItem"));
-    close->SetCaption(QStringLiteral("Close"));
     close->OnClick = [Form](TObject*) { Form->Close(); };
-    menu->Items()->Add(close);
     auto* const button = new OfficeDemo::ZAreRavirUduvev(Form);
     button->SetName(QStringLiteral("AppButton"));
     button->SetShortCutHint(QStringLiteral("F"));

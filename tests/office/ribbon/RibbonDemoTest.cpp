@@ -19,6 +19,7 @@
 #include "office/stylers/OfficeStyler.h"
 #include "office/stylers/VistaBackgrounds.h"
 #include "office/toolbar/AdvToolBar.h"
+#include "office/toolbar/PopupWindows.h"
 #include "office/toolbar/ToolBarUnit.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Button.h"

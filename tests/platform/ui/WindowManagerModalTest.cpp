@@ -79,8 +79,11 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
-            EXPECT_FALSE(wrong.has_value()) << *wrong;
+            if (AltTabLeavesAModalWindowAndComesBack()) {
+                const std::optional<std::string> wrong =
+                    view.AltTabAwayAndBack(&modal, *other, server);
+                EXPECT_FALSE(wrong.has_value()) << *wrong;
+            }
 
             const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
             ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";

@@ -1,4 +1,4 @@
-// Windows that belong to a form, as the window manager sees them: a modal form of any border
+// Windows that belong to a form, as the window manager sees them: every modal form of any border
 // belongs to the form it blocks and goes with it when it is minimised, a tool window has no
 // taskbar button of its own, and the form the user brings back from a minimised program ends in
 // front and active. Runs on a bare X server, under openbox and under icewm; what only a window
@@ -29,17 +29,19 @@ protected:
     }
 };
 
-TEST_F(WindowManagerOwned, AModalFormOfAnyBorderBelongsToTheFormItBlocksAndGoesWithIt) {
+// One modal form after another over the same form, each closed before the next: the form gets
+// the activation back only later, and each still belongs to it.
+TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndGoesWithIt) {
     QV_REQUIRE_X_SERVER(server);
     constexpr std::uint32_t kMinimize = 1u << 3;
     struct Case {
         const char* name;
         TFormBorderStyle style;
     };
-    const Case cases[] = {{"single", bsSingle}, {"sizeable", bsSizeable}, {"dialog", bsDialog}};
+    const Case cases[] = {{"dialog", bsDialog}, {"single", bsSingle}, {"sizeable", bsSizeable}};
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
     for (const Case& c : cases) {
-        TForm form(nullptr);
-        ASSERT_TRUE(Shown(form, 100, 100, 400, 300)) << c.name;
         TForm modal(nullptr);  // owned by no form, as a form made on the fly is
         modal.SetBorderStyle(c.style);
         modal.SetBounds(200, 200, 240, 160);

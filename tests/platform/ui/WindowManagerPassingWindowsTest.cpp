@@ -52,7 +52,7 @@ TEST_F(WindowManagerPassingWindows, AWindowPassingOverTheFormTakesNothingFromIt)
         ASSERT_TRUE(
             server.ProcessEventsUntil([&] { return XServerInput::HasFocus(f.form->Widget()); }));
         bool shown = false;
-        EXPECT_EQ(view.DesktopChanges([&] { shown = c.show(f); }, server), 0)
+        EXPECT_EQ(view.DesktopWordChanges([&] { shown = c.show(f); }, server), 0)
             << "the window manager took the window for one of its own";
         EXPECT_TRUE(shown);
         EXPECT_TRUE(XServerInput::HasFocus(f.form->Widget()));
