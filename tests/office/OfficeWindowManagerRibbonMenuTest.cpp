@@ -40,15 +40,27 @@ protected:
         const auto* const button = RibbonDemoAppButton(&Form);
         return OnScreen(*button, TPoint(button->Width() / 2, button->Height() / 2));
     }
+    // An empty place of the panel under the ribbon.
+    static QPoint OnForm(const TForm& Form) {
+        return OnScreen(Form, TPoint(Form.ClientWidth() - 60, Form.ClientHeight() - 15));
+    }
+    // A click on the form before the first on the application button: a click where the last
+    // one was (the last test's, say) could make a double click. The button is clicked once the
+    // form has had this click, and the window manager has handled what the program asked on it.
+    void ClickElsewhereFirst(const TForm& Form) {
+        const MouseButtonWatch watch;
+        server.Click(OnForm(Form));
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return watch.releases > 0; }))
+            << "the click on the form never reached the program";
+        ASSERT_TRUE(view.Settled(server));
+    }
 };
 
 TEST_F(OfficeWindowManagerRibbonMenu, TheClickAfterAClickThatClosedTheAppMenuOpensItAgain) {
     QV_REQUIRE_X_SERVER(server);
     const std::unique_ptr<TForm> form(CreateRibbonDemo(nullptr));
     const QPoint onButton = ShowRibbonForm(*form);
-    // An empty place of the panel under the ribbon.
-    const QPoint onForm =
-        OnScreen(*form, TPoint(form->ClientWidth() - 60, form->ClientHeight() - 15));
+    const QPoint onForm = OnForm(*form);
 
     int opened = 0;
     const TMenuDriverScope driver([&](TMenuLoop& Loop) {
@@ -58,14 +70,7 @@ TEST_F(OfficeWindowManagerRibbonMenu, TheClickAfterAClickThatClosedTheAppMenuOpe
                 << "the click on the form left the menu open";
         }
     });
-    // First a click elsewhere: a click where the last one was could make a double click. The
-    // button is clicked once the form has had that click, and the window manager has handled
-    // what the program asked on it.
-    const MouseButtonWatch watch;
-    server.Click(onForm);
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return watch.releases > 0; }))
-        << "the click on the form never reached the program";
-    ASSERT_TRUE(view.Settled(server));
+    ClickElsewhereFirst(*form);
     server.Click(onButton);
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return opened == 1; }));
     ASSERT_TRUE(view.Settled(server));
@@ -89,6 +94,7 @@ TEST_F(OfficeWindowManagerRibbonMenu, AClickOnAnotherProgramEndsTheAppMenuAndAct
         other = view.AnotherProgramActive(QPoint(810, 600), server);
         ended = server.ProcessEventsUntil([&] { return !Loop.Running(); });
     });
+    ClickElsewhereFirst(*form);
     server.Click(onButton);
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return opened; }));
     EXPECT_TRUE(other.has_value()) << "the click did not reach the other program";
