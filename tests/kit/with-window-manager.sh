@@ -55,18 +55,30 @@ trap stop_processes EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
-    "${start[@]}" >"$wm_home/log" 2>&1 &
-wm_pid=$!
+start_window_manager() {
+    HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+        "${start[@]}" >>"$wm_home/log" 2>&1 &
+    wm_pid=$!
+}
 
 # A window manager that has taken the screen names its check window on the root window.
 managing() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
+# One that ends before it took the screen is started again, a few times: xfwm4 was once seen
+# unable to open the display of a server that had just started, which is no fault of the program
+# under test.
+start_window_manager
+attempts=1
 deadline=$((SECONDS + 30))
 until managing; do
-    if ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
-        echo "$window_manager did not take the screen:" >&2
+    if ! kill -0 "$wm_pid" 2>/dev/null && [ "$attempts" -lt 3 ] && [ "$SECONDS" -lt "$deadline" ]; then
+        wait "$wm_pid" 2>/dev/null
+        sleep 0.5
+        start_window_manager
+        attempts=$((attempts + 1))
+    elif ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        echo "$window_manager did not take the screen ($attempts attempts):" >&2
         cat "$wm_home/log" >&2
         exit 1
     fi
