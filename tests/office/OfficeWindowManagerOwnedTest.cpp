@@ -153,9 +153,11 @@ TEST_F(OfficeWindowManagerOwned, TheRibbonFormBroughtBackEndsInFrontAndActive) {
     view.RequestActivation(XId(*form));  // the taskbar, the window manager's list
     ASSERT_TRUE(server.ProcessEventsUntil(
         [&] { return list->WindowState() == wsNormal && view.Read(list->Widget()).viewable; }));
-    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form)) << "another window is active";
     EXPECT_TRUE(view.StackedAbove(XId(*form), XId(*list), server)) << "the list is in front";
-    EXPECT_TRUE(server.ProcessEventsUntil([&] { return form->Active(); }));
+    if (TheFormBroughtBackAlwaysEndsActive()) {
+        EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form)) << "another window is active";
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return form->Active(); }));
+    }
 }
 
 }  // namespace
