@@ -119,14 +119,18 @@ bool EndsKeyTips(const TMessage& Message) {
 // The form hands the activation to another of the program's windows, not one opened from it
 // (icewm's Alt+Tab goes to the window focused before): the tips would stay over a form the user
 // has left. A drop-down a key tip opened keeps them.
-bool ActivationLeavesForm(const TMessage& Message, const TForm& Form) {
+bool ActivationLeavesForm(const TMessage& Message, const TControl* Ribbon) {
     if (Message.Msg != WM_ACTIVATE || (Message.WParam & 0xFFFF) != WA_INACTIVE ||
         Message.LParam == 0) {
         return false;
     }
+    const TForm* const form = NearestParentForm(Ribbon);
+    if (form == nullptr) {
+        return false;
+    }
     const auto* const next =
         dynamic_cast<const TCustomForm*>(WindowHandles::ControlOf(HWND(Message.LParam)));
-    return next == nullptr || !next->OpenedFrom(Form);
+    return next == nullptr || !next->OpenedFrom(*form);
 }
 
 }  // namespace
@@ -177,8 +181,7 @@ bool TAdvToolBarPager::FormMessageBefore(TMessage& Message) {
 }
 
 void TAdvToolBarPager::FormMessageAfter(const TMessage& Message) {
-    const TForm* const form = NearestParentForm(this);
-    if (EndsKeyTips(Message) || (form != nullptr && ActivationLeavesForm(Message, *form))) {
+    if (EndsKeyTips(Message) || ActivationLeavesForm(Message, this)) {
         HideTabShortCutHints(true);
     }
     if (Message.Msg == WM_WINDOWPOSCHANGING || Message.Msg == WM_SIZE) {
