@@ -1,6 +1,7 @@
 // TCustomForm and the window manager: what the window tells it (flags, kind, owner, fixed
 // size), and what it does to the window (minimise, maximise, restore) or to the program (another
 // program activated).
+#include "platform/ui/ActivationAfterRestore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationActivation.h"
 #include "platform/ui/Forms.h"
@@ -15,6 +16,7 @@
 #include <QtWidgets/QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,9 +210,18 @@ void TCustomForm::WindowStateChanged() {
         // One window brought back is the program brought back; the window manager may activate
         // each window the program brings back with it, but the one the user brought back ends
         // in front and active.
+        std::vector<QWidget*> broughtBack;
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            TCustomForm* const form = Screen->Forms(i);
+            if (form != this && form->Visible() && form->HandleAllocated() &&
+                (form->WindowState() == wsMinimized || form->Widget()->isMinimized())) {
+                broughtBack.push_back(form->Widget());
+            }
+        }
         Application->Restore();
         Widget()->raise();
         Widget()->activateWindow();
+        ActivateOnceBroughtBack(Widget(), broughtBack);
     }
 }
 

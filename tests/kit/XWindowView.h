@@ -164,13 +164,6 @@ inline bool AltTabLeavesAModalWindowAndComesBack() {
     return windowManager != QLatin1String("xfwm4") && windowManager != QLatin1String("metacity");
 }
 
-// Whether the form the user brings back from a minimised program always ends active under the
-// window manager of the run: not yet under xfwm4, which now and then leaves the activation on a
-// form the program brought back with it (the README says so); the tests check the rest there.
-inline bool TheFormBroughtBackAlwaysEndsActive() {
-    return qEnvironmentVariable("QV_WINDOW_MANAGER") != QLatin1String("xfwm4");
-}
-
 // Fails (the run under a window manager sets QV_WINDOW_MANAGER) or skips the test when no
 // window manager has taken the screen.
 #define QV_REQUIRE_WINDOW_MANAGER(view)                               \

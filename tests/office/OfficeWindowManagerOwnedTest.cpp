@@ -154,10 +154,8 @@ TEST_F(OfficeWindowManagerOwned, TheRibbonFormBroughtBackEndsInFrontAndActive) {
     ASSERT_TRUE(server.ProcessEventsUntil(
         [&] { return list->WindowState() == wsNormal && view.Read(list->Widget()).viewable; }));
     EXPECT_TRUE(view.StackedAbove(XId(*form), XId(*list), server)) << "the list is in front";
-    if (TheFormBroughtBackAlwaysEndsActive()) {
-        EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form)) << "another window is active";
-        EXPECT_TRUE(server.ProcessEventsUntil([&] { return form->Active(); }));
-    }
+    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*form)) << "another window is active";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return form->Active(); }));
 }
 
 }  // namespace

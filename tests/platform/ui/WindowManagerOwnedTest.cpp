@@ -114,10 +114,8 @@ TEST_F(WindowManagerOwned, TheFormBroughtBackEndsInFrontAndActiveOverTheFormsItB
     })) << "the program did not come back";
     EXPECT_TRUE(view.StackedAbove(XId(*second), XId(*mainForm), server))
         << "the main form is in front";
-    if (TheFormBroughtBackAlwaysEndsActive()) {
-        EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*second)) << "another window is active";
-        EXPECT_TRUE(server.ProcessEventsUntil([&] { return second->Active(); }));
-    }
+    EXPECT_COMES_TO(server, view.ActiveWindow(), XId(*second)) << "another window is active";
+    EXPECT_TRUE(server.ProcessEventsUntil([&] { return second->Active(); }));
 }
 
 }  // namespace
