@@ -3,9 +3,45 @@
 #include "platform/ui/ServerFocus.h"
 #include "platform/ui/XTopLevelProperties.h"
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <QtWidgets/QApplication>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <utility>
+
+// Calls Changed whenever the keyboard focus on the X server enters or leaves one of the program's
+// windows. Qt reports a loss of the focus only once no window of the program took it within a
+// while; the switcher of a window manager reads the windows' hints at once.
+class ProgramFocusWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit ProgramFocusWatch(std::function<void()> Changed) : changed_(std::move(Changed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ProgramFocusWatch(const ProgramFocusWatch&) = delete;
+    ProgramFocusWatch& operator=(const ProgramFocusWatch&) = delete;
+    // The base class takes the filter off the application.
+    ~ProgramFocusWatch() override = default;
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override {
+        if (EventType != "xcb_generic_event_t") {
+            return false;
+        }
+        constexpr std::uint8_t kSentByAClient = 0x80;
+        const auto type =
+            static_cast<xcb_generic_event_t*>(Message)->response_type & ~kSentByAClient;
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            changed_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 namespace {
 
@@ -33,11 +69,6 @@ bool TakesFocus(const QWidget* Window) {
            type != Qt::Popup && !Window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
-void LetTakeFocus(const QWidget* Window, bool Take) {
-    WriteAcceptsInput(Window, Take);
-    WriteTakesFocus(Window, Take);
-}
-
 }  // namespace
 
 TModalFocusScope::TModalFocusScope(const QWidget* Modal)
@@ -45,22 +76,46 @@ TModalFocusScope::TModalFocusScope(const QWidget* Modal)
     for (QWidget* const window : QApplication::topLevelWidgets()) {
         if (TakesFocus(window) && !BelongsTo(window, Modal) &&
             BlockedWindows().insert(window).second) {
-            LetTakeFocus(window, false);
-            blocked_.push_back({window, window});
+            blocked_.push_back({window, window, SkipsPager(window)});
+        }
+    }
+    if (blocked_.empty()) {
+        return;
+    }
+    // Without a window system to ask, the program is taken to have the focus it shows the modal
+    // window with.
+    const auto follow = [this] {
+        LetBlockedTakeFocus(!ProgramHasFocusOnTheServer().value_or(true));
+    };
+    follow();
+    focusWatch_ = std::make_unique<ProgramFocusWatch>(follow);
+}
+
+void TModalFocusScope::LetBlockedTakeFocus(bool Take) {
+    if (Take == blockedTakeFocus_) {
+        return;
+    }
+    blockedTakeFocus_ = Take;
+    for (const Blocked& blocked : blocked_) {
+        if (blocked.window != nullptr) {
+            WriteAcceptsInput(blocked.window, Take);
+            WriteTakesFocus(blocked.window, Take);
+            if (!blocked.skippedPager) {
+                WriteSkipPager(blocked.window, !Take);
+            }
         }
     }
 }
 
 void TModalFocusScope::Release() {
+    focusWatch_.reset();
     // The server's word too: the report of the focus the user just gave the modal window may
     // still be on its way.
     modalWasActive_ = modalWasActive_ || QApplication::activeWindow() == modal_ ||
                       HasFocusOnTheServer(modal_).value_or(false);
+    LetBlockedTakeFocus(true);
     for (const Blocked& blocked : blocked_) {
         BlockedWindows().erase(blocked.address);
-        if (blocked.window != nullptr) {
-            LetTakeFocus(blocked.window, true);
-        }
     }
     blocked_.clear();
 }

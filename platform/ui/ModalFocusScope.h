@@ -1,19 +1,26 @@
-// While a modal window is up, the program's other windows take no focus from the window manager.
-// Qt hands the focus that a blocked window gets straight back to the modal window; a window
-// manager whose Alt+Tab goes first to the window the user had before the dialog (icewm goes to
-// the form the dialog blocks) then never leaves the program. Marked as taking no input, the
-// blocked windows are passed over by Alt+Tab and get no focus from a click, and the modal window
-// keeps the activation, as on the platform, where the windows a modal window blocks are
-// disabled. They take the focus again before the modal window hides (Release), and once it has
-// hidden the window the user had before it gets the activation back, as the platform gives it
-// back to a modal window's owner: a window manager would pick by its own history, which can name
-// another program the user visited while the dialog was up.
+// While a modal window is up and the program has the focus, the program's other windows take no
+// focus from the window manager and skip its pager. Qt hands the focus that a blocked window gets
+// straight back to the modal window; a window manager whose Alt+Tab goes first to the window the
+// user had before the dialog (icewm and metacity go to the form the dialog blocks, xfwm4 too unless
+// the form skips the pager) then never leaves the program. So marked, the blocked windows are
+// passed over by Alt+Tab and get no focus from a click, and the modal window keeps the
+// activation, as on the platform, where the windows a modal window blocks are disabled.
+// While another program has the focus they take it again, so that a switcher that lists only
+// windows that take the focus (metacity lists the dialog as skipping its taskbar) has a window of
+// the program to come back to; the focus it gives one goes on to the modal window.
+// They take the focus again before the modal window hides (Release), and once it has hidden the
+// window the user had before it gets the activation back, as the platform gives it back to a
+// modal window's owner: a window manager would pick by its own history, which can name another
+// program the user visited while the dialog was up.
 #pragma once
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <vector>
+
+class ProgramFocusWatch;
 
 class TModalFocusScope {
 public:
@@ -32,9 +39,16 @@ private:
         QPointer<QWidget> window;
         // Its address, to forget it once freed.
         const QWidget* address;
+        // It skipped the pager before: it keeps doing so.
+        bool skippedPager;
     };
+    // Whether the blocked windows take the focus: while the program has it, they do not.
+    void LetBlockedTakeFocus(bool Take);
+
     const QWidget* modal_;
     QPointer<QWidget> activeBefore_;
     bool modalWasActive_ = false;
     std::vector<Blocked> blocked_;
+    bool blockedTakeFocus_ = true;
+    std::unique_ptr<ProgramFocusWatch> focusWatch_;
 };

@@ -10,6 +10,9 @@ class QWidget;
 // Whether Window's top-level window has the focus on the window system now; nothing where the
 // window system cannot be asked (no X server).
 std::optional<bool> HasFocusOnTheServer(const QWidget* Window);
+// Whether one of the program's windows has the focus on the window system now (not another
+// program's, nor none); nothing where the window system cannot be asked.
+std::optional<bool> ProgramHasFocusOnTheServer();
 
 // The question as a test asks it instead (an empty one: the window system's own); answers the
 // one it replaces. Each question is a blocking round trip to the X server.

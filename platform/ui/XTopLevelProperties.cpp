@@ -126,23 +126,49 @@ void WriteTransientFor(const QWindow* Window, const QWindow* Owner) {
     xcb_flush(connection);
 }
 
-void WriteSkipTaskbar(const QWidget* Window, bool Skip) {
+namespace {
+
+// Adds the states to the window's _NET_WM_STATE, or takes them out.
+void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Names, bool Present) {
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr) {
         return;
     }
-    const std::vector<xcb_atom_t> atoms = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    std::vector<xcb_atom_t> atoms;
+    for (const std::string_view name : Names) {
+        atoms.push_back(Atom(connection, name));
+    }
     const xcb_window_t window = NativeWindow(Window);
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     if (!Window->isVisible()) {
-        EditAtomList(connection, window, state, atoms, Skip);
+        EditAtomList(connection, window, state, atoms, Present);
         return;
     }
     const std::vector<xcb_atom_t> now = AtomList(connection, window, state);
-    if (Edited(now, atoms, Skip) != now) {
-        AskStateChange(connection, window, atoms, Skip);
+    if (Edited(now, atoms, Present) != now) {
+        AskStateChange(connection, window, atoms, Present);
     }
+}
+
+}  // namespace
+
+void WriteSkipTaskbar(const QWidget* Window, bool Skip) {
+    WriteStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, Skip);
+}
+
+void WriteSkipPager(const QWidget* Window, bool Skip) {
+    WriteStates(Window, {"_NET_WM_STATE_SKIP_PAGER"}, Skip);
+}
+
+bool SkipsPager(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const std::vector<xcb_atom_t> states =
+        AtomList(connection, NativeWindow(Window), Atom(connection, "_NET_WM_STATE"));
+    return std::find(states.begin(), states.end(), Atom(connection, "_NET_WM_STATE_SKIP_PAGER")) !=
+           states.end();
 }
 
 void WriteTakesFocus(const QWidget* Window, bool Takes) {

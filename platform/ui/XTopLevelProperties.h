@@ -11,6 +11,11 @@ void WriteTransientFor(const QWindow* Window, const QWindow* Owner);
 // or pager. Kept in the property of a window not yet mapped (Qt keeps what it does not know of
 // as it maps the window), asked of the window manager for a mapped one.
 void WriteSkipTaskbar(const QWidget* Window, bool Skip);
+// _NET_WM_STATE_SKIP_PAGER alone, kept or asked as above. xfwm4's Alt+Tab passes over a window
+// that skips the pager, and the taskbar keeps its button.
+void WriteSkipPager(const QWidget* Window, bool Skip);
+// Whether the window's _NET_WM_STATE holds _NET_WM_STATE_SKIP_PAGER now.
+bool SkipsPager(const QWidget* Window);
 // WM_TAKE_FOCUS in WM_PROTOCOLS: without it (and with the input hint off) a window manager never
 // gives the window the focus, nor cycles to it with Alt+Tab.
 void WriteTakesFocus(const QWidget* Window, bool Takes);

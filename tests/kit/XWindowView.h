@@ -156,14 +156,6 @@ private:
     std::uint32_t root_ = 0;
 };
 
-// Whether Alt+Tab from a modal window reaches another program and comes back to it under the
-// window manager of the run: not yet under xfwm4 and metacity (the README says so), where the
-// tests check the rest of what a modal window does.
-inline bool AltTabLeavesAModalWindowAndComesBack() {
-    const QString windowManager = qEnvironmentVariable("QV_WINDOW_MANAGER");
-    return windowManager != QLatin1String("xfwm4") && windowManager != QLatin1String("metacity");
-}
-
 // Fails (the run under a window manager sets QV_WINDOW_MANAGER) or skips the test when no
 // window manager has taken the screen.
 #define QV_REQUIRE_WINDOW_MANAGER(view)                               \

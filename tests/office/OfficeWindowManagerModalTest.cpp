@@ -57,11 +57,8 @@ TEST_F(OfficeWindowManagerModal, AltTabFromADialogReachesAnotherProgramAndComesB
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            if (AltTabLeavesAModalWindowAndComesBack()) {
-                const std::optional<std::string> wrong =
-                    view.AltTabAwayAndBack(&modal, *other, server);
-                EXPECT_FALSE(wrong.has_value()) << *wrong;
-            }
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
         });
         dialog.open(*form);
         EXPECT_TRUE(view.ActiveWithTheFocus(form->Widget(), server))

@@ -1,7 +1,7 @@
 // A modal window keeps the program's activation to itself, but not the user: a click on the form
 // it blocks leaves it in front and active, Alt+Tab from it reaches another program, the program
 // picked on the taskbar comes back with it, and once it is closed the form takes the focus again.
-// Runs under openbox and icewm, for each way the program runs a modal window.
+// Runs under each window manager, for each way the program runs a modal window.
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputBox.h"
@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,11 @@ protected:
             }
         }
         return std::nullopt;
+    }
+
+    bool SkipsPager(QWidget* Window) const {
+        const std::vector<std::string> states = view.WindowStates(XId(Window));
+        return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") != states.end();
     }
 };
 
@@ -79,11 +86,8 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         server.AnswerNextModalWindow([&](QWidget& modal) {
             ASSERT_TRUE(view.ShownToTheUser(&modal, server));
             ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-            if (AltTabLeavesAModalWindowAndComesBack()) {
-                const std::optional<std::string> wrong =
-                    view.AltTabAwayAndBack(&modal, *other, server);
-                EXPECT_FALSE(wrong.has_value()) << *wrong;
-            }
+            const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
+            EXPECT_FALSE(wrong.has_value()) << *wrong;
 
             const std::optional<QPoint> blocked = UncoveredPoint(*form.Widget(), modal);
             ASSERT_TRUE(blocked.has_value()) << "the modal window covers its form";
@@ -94,15 +98,12 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
             EXPECT_TRUE(view.StackedAbove(XId(&modal), XId(form.Widget()), server))
                 << "the form came in front";
 
-            // The user turns away by a click, then picks the program on the taskbar: it comes
-            // back with its dialog. Under icewm the dialog has a button of its own, and the form
-            // the dialog blocks takes no activation from the window manager; openbox hands the
-            // form's activation to the modal window on it.
+            // The user turns away by a click, then picks the form on the taskbar: it comes
+            // back with its dialog.
             ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
             ASSERT_TRUE(server.ProcessEventsUntil([&] { return !XServerInput::HasFocus(&modal); }));
-            ASSERT_TRUE(view.SyncWithWindowManager(server));
-            const bool icewm = qEnvironmentVariable("QV_WINDOW_MANAGER") == "icewm";
-            view.RequestActivation(XId(icewm ? &modal : form.Widget()));
+            ASSERT_TRUE(view.Settled(server));
+            view.RequestActivation(XId(form.Widget()));
             EXPECT_TRUE(view.ActiveWithTheFocus(&modal, server)) << "the taskbar missed the dialog";
         });
         modalRun.run();
@@ -118,6 +119,43 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         EXPECT_TRUE(view.ActiveWithTheFocus(form.Widget(), server))
             << "a click did not activate the form";
     }
+}
+
+// While the program has the focus the forms a dialog blocks skip the pager, which keeps xfwm4's
+// Alt+Tab off them; while another program has it they are back in it; once the dialog is closed
+// each is as it was, a tool window still out of it.
+TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 10, 10, 600, 400));
+    TForm tool(&form);
+    tool.SetBorderStyle(bsToolWindow);
+    ASSERT_TRUE(Shown(tool, 620, 10, 160, 120));
+    ASSERT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(tool.Widget()); }));
+    UiInput::ShowForm(&form);
+    ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
+
+    server.AnswerNextModalWindow([&](QWidget& modal) {
+        ASSERT_TRUE(view.ShownToTheUser(&modal, server));
+        ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(form.Widget()); }))
+            << "the blocked form is in the pager while the program has the focus";
+        ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return !SkipsPager(form.Widget()); }))
+            << "the blocked form is out of the pager while another program has the focus";
+        EXPECT_TRUE(SkipsPager(tool.Widget()));
+        view.RequestActivation(XId(&modal));
+        ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(form.Widget()); }))
+            << "the program came back, the blocked form stayed in the pager";
+    });
+    TForm modal(nullptr);
+    modal.SetBounds(200, 150, 240, 160);
+    modal.ShowModal();
+    ASSERT_TRUE(view.Settled(server));
+    EXPECT_FALSE(SkipsPager(form.Widget())) << "the form stayed out of the pager";
+    EXPECT_TRUE(SkipsPager(tool.Widget())) << "the tool window came into the pager";
 }
 
 }  // namespace
