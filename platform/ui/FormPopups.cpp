@@ -14,10 +14,21 @@ TComponent* OpenerOf(const TComponent* Component) {
     return Component->Owner();
 }
 
+// The next step up from an opener. A form of its own window that is no popup ends the chain: the
+// form that owns it (a launcher's list) opened none of the popups opened from it.
+TComponent* NextOpener(const TComponent* Opener) {
+    if (const auto* const form = dynamic_cast<const TCustomForm*>(Opener);
+        form != nullptr && form->Parent() == nullptr && !form->HidesWithOpener()) {
+        return nullptr;
+    }
+    return OpenerOf(Opener);
+}
+
 }  // namespace
 
 bool TCustomForm::OpenedFrom(const TCustomForm& Form) const {
-    for (const TComponent* opener = OpenerOf(this); opener != nullptr; opener = OpenerOf(opener)) {
+    for (const TComponent* opener = OpenerOf(this); opener != nullptr;
+         opener = NextOpener(opener)) {
         if (opener == &Form) {
             return true;
         }
@@ -26,7 +37,7 @@ bool TCustomForm::OpenedFrom(const TCustomForm& Form) const {
 }
 
 TCustomForm* TCustomForm::OpenerForm() const {
-    for (TComponent* opener = OpenerOf(this); opener != nullptr; opener = OpenerOf(opener)) {
+    for (TComponent* opener = NextOpener(this); opener != nullptr; opener = NextOpener(opener)) {
         if (auto* const form = dynamic_cast<TCustomForm*>(opener)) {
             return form;
         }

@@ -166,9 +166,11 @@ public:
     // has the activation, it gives the activation back to that form (no window manager may
     // be there to do it).
     virtual bool HidesWithOpener() const { return false; }
-    // The nearest form up the parents (a control's) and owners; nullptr for none.
+    // The nearest form up the parents (a control's) and owners; nullptr for none, and for a form
+    // of its own window that is no popup.
     TCustomForm* OpenerForm() const;
-    // Whether Form is one this form was opened from, however far up the chain.
+    // Whether Form is one this form was opened from, however far up the chain; the chain ends at
+    // the first form of its own window that is no popup.
     bool OpenedFrom(const TCustomForm& Form) const;
     // The window system activated the form's window: the form becomes the active one, unless
     // it was shown without activation and nothing activated it since (then the activation

@@ -51,14 +51,15 @@ TEST_F(OfficeWindowManagerPopups, EndWhenTheActivationGoesToAnotherFormOfTheProg
         {"option drop-down", CreateOptionDropDownDemo,
          [](TForm& Form) { OptionDropDownDemoToolBar(&Form)->ShowOptionDropDown(0, 0, false); }},
     };
-    // The program's main form, the one the user was at before.
+    // The program's main form, the one the user was at before, which owns the form it opens
+    // (as the demo's list does).
     TForm* list = nullptr;
     app_->CreateForm(list);
     list->SetBounds(20, 420, 250, 300);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ShownWithTheFocus(*list));
-        const std::unique_ptr<TForm> form(c.create(nullptr));
+        const std::unique_ptr<TForm> form(c.create(list));
         form->SetBounds(100, 40, form->Width(), form->Height());
         ASSERT_TRUE(ShownWithTheFocus(*form));
         c.open(*form);
