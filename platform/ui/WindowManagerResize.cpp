@@ -65,8 +65,8 @@ void OfferUserResize(QWidget* Window, bool Offered) {
     }
     const std::array<std::uint32_t, kMotifFields> before = hints;
     // A field not given offers everything.
-    for (const auto [given, field] : {std::pair{kFunctionsGiven, std::size_t(1)},
-                                      std::pair{kDecorationsGiven, std::size_t(2)}}) {
+    for (const auto& [given, field] : {std::pair{kFunctionsGiven, std::size_t(1)},
+                                       std::pair{kDecorationsGiven, std::size_t(2)}}) {
         if ((hints[0] & given) == 0 && !Offered) {
             hints[0] |= given;
             hints[field] = kAllBut;
