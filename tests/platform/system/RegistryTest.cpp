@@ -222,6 +222,35 @@ TEST_F(RegistryTest, ValuesNoWriteTouchedKeepTheirBytes) {
               "New=\"sz:M\xc3\xbcnchen\"\r\n");
 }
 
+// A line keeps its own bytes, whatever another line of the same text holds: a UTF-8 line and a
+// legacy one that read alike each stay as they are, and a line written is UTF-8.
+TEST_F(RegistryTest, EachLineKeepsItsOwnBytes) {
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    const AnsiString store =
+        "[HKEY_CURRENT_USER\\Software\\Utf8]\r\n"
+        "Name=\"sz:Caf\xc3\xa9\"\r\n"
+        "[HKEY_CURRENT_USER\\Software\\HandEdited]\r\n"
+        "Name=\"sz:Caf\xe9\"\r\n";
+    WriteFileAtomically(RegistryFileName(), store);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Written", true));
+    registry.WriteString("Name", QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), store +
+                                                     "[HKEY_CURRENT_USER\\Software\\Written]\r\n"
+                                                     "Name=\"sz:Caf\xc3\xa9\"\r\n");
+    for (const char* key : {"\\Software\\Utf8", "\\Software\\HandEdited"}) {
+        ASSERT_TRUE(registry.OpenKey(key, false));
+        EXPECT_EQ(registry.ReadString("Name"), QString::fromUtf8("Caf\u00e9")) << key;
+    }
+    ASSERT_TRUE(registry.DeleteKey("\\Software\\Utf8"));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()),
+              "[HKEY_CURRENT_USER\\Software\\HandEdited]\r\n"
+              "Name=\"sz:Caf\xe9\"\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Written]\r\n"
+              "Name=\"sz:Caf\xc3\xa9\"\r\n")
+        << "the legacy line kept its bytes once the lines before it went";
+}
+
 TEST_F(RegistryTest, TypeAndAccessErrors) {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("Software\\Test", true));
