@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace FileSystemCalls {
 namespace {
@@ -19,8 +20,9 @@ Hook currentHook;
 std::atomic<bool> hooked{false};
 long callCount = 0;
 
-// Asks the hook, if any; an errno to fail with, or 0.
-int Ask(Call call, Phase phase, std::size_t* length = nullptr) {
+// Asks the hook, if any, about the call Site tells of (its number left to count); an errno to
+// fail with, or 0.
+int Ask(Site site) {
     if (!hooked.load(std::memory_order_acquire)) {
         return 0;
     }
@@ -28,29 +30,38 @@ int Ask(Call call, Phase phase, std::size_t* length = nullptr) {
     if (!currentHook) {
         return 0;
     }
-    if (phase == Phase::Before) {
+    if (site.phase == Phase::Before) {
         ++callCount;
     }
-    return currentHook(Site{call, phase, callCount, length});
+    site.number = callCount;
+    return currentHook(site);
 }
 
 template <typename Result, typename Make>
-Result Made(Call call, Make&& make) {
-    if (const int error = Ask(call, Phase::Before)) {
+Result Made(Site site, Make&& make) {
+    site.phase = Phase::Before;
+    if (const int error = Ask(site)) {
         errno = error;
         return Result(-1);
     }
     const Result result = make();
     const int saved = errno;
-    Ask(call, Phase::After);
+    site.phase = Phase::After;
+    Ask(site);
     errno = saved;
     return result;
+}
+
+template <typename Result, typename Make>
+Result Made(Call call, Make&& make) {
+    return Made<Result>(Site{call, Phase::Before, 0}, std::forward<Make>(make));
 }
 
 }  // namespace
 
 int Open(const char* path, int flags, mode_t mode) {
-    return Made<int>(Call::Open, [&] { return ::open(path, flags | O_CLOEXEC, mode); });
+    return Made<int>(Site{Call::Open, Phase::Before, 0, nullptr, path, flags},
+                     [&] { return ::open(path, flags | O_CLOEXEC, mode); });
 }
 
 ssize_t Read(int fd, void* buffer, std::size_t length) {
@@ -59,15 +70,8 @@ ssize_t Read(int fd, void* buffer, std::size_t length) {
 
 ssize_t Write(int fd, const void* buffer, std::size_t length) {
     std::size_t asked = length;
-    if (const int error = Ask(Call::Write, Phase::Before, &asked)) {
-        errno = error;
-        return -1;
-    }
-    const ssize_t result = ::write(fd, buffer, asked < length ? asked : length);
-    const int saved = errno;
-    Ask(Call::Write, Phase::After);
-    errno = saved;
-    return result;
+    return Made<ssize_t>(Site{Call::Write, Phase::Before, 0, &asked},
+                         [&] { return ::write(fd, buffer, asked < length ? asked : length); });
 }
 
 int Sync(int fd) {

@@ -48,12 +48,15 @@ int Access(const char* path, int mode);
 int Chown(int fd, uid_t owner, gid_t group);  // fchown
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
-// Write, Length points at the bytes asked for; the hook may lower it to cut the write short.
+// Write, Length points at the bytes asked for; the hook may lower it to cut the write short. An
+// Open gives its path and flags, so that a test can fail the opens of one file for reading alone.
 struct Site {
     Call call;
     Phase phase;
     long number;
-    std::size_t* length;
+    std::size_t* length = nullptr;
+    const char* path = nullptr;
+    int flags = 0;
 };
 // Before a call: an errno makes the call fail with it, untried; 0 lets it go on. After a call
 // the answer is ignored (the hook may end the process there).

@@ -410,4 +410,42 @@ TEST(IniFileIntegrity, BytesThatAreNoUtf8AfterAByteOrderMarkStayAsTheyWere) {
     EXPECT_EQ(TempFolder::Bytes(path), untouched + "Other=1\r\n");
 }
 
+// In a file with a byte order mark, every sequence that is no valid UTF-8 keeps its bytes through
+// a write of another key, and so does a valid character next to such bytes.
+TEST(IniFileIntegrity, SequencesThatAreNoUtf8AfterAByteOrderMarkKeepTheirBytes) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"an encoded high surrogate", "\xED\xA0\x80"},
+        {"an encoded low surrogate", "\xED\xB2\xA9"},
+        {"a character outside the plane as modified UTF-8 writes it", "\xED\xA0\xBD\xED\xB2\xA9"},
+        {"an overlong NUL in two bytes", "\xC0\x80"},
+        {"an overlong NUL in three bytes", "\xE0\x80\x80"},
+        {"an overlong NUL in four bytes", "\xF0\x80\x80\x80"},
+        {"a code point past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"a character outside the plane, its low surrogate in the stray bytes' range",
+         "\xF0\x9F\x92\xA9"},
+        {"that character before and after stray bytes", "\xE9\xF0\x9F\x92\xA9\xA9\xF0\x9F\x92\xA9"},
+        {"a sequence cut short", "\xE2\x82"},
+    };
+    const std::string before = "\xEF\xBB\xBF[S]\r\nOther=0\r\n[T]\r\n";
+    const std::string after = "\xEF\xBB\xBF[S]\r\nOther=1\r\n[T]\r\n";
+    TempFolder dir;
+    const String path = dir.Path("marked.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Once followed by a line end, once cut by the end of the file.
+        for (const std::string& end : {std::string("\r\n"), std::string()}) {
+            TempFolder::Put(path, before + "Kept=" + c.bytes + end);
+            {
+                TIniFile ini(path);
+                ini.WriteString("S", "Other", "1");
+            }
+            EXPECT_EQ(TempFolder::Bytes(path), after + "Kept=" + c.bytes + "\r\n")
+                << (end.empty() ? "at the end of the file" : "before a line end");
+        }
+    }
+}
+
 }  // namespace

@@ -34,44 +34,69 @@ bool Exists(const String& Path) {
     return ::lstat(Native(Path).constData(), &info) == 0;
 }
 
+bool IsLink(const String& Path) {
+    struct stat info {};
+    return ::lstat(Native(Path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // The names by which a file is reached: through a link to it, a link to where it will be, or a
-// linked folder. Writes through either name land in one file under one lock.
+// linked folder, and a second such name. Writes through any name land in one file under one lock.
 struct Names {
     const char* what;
     String target;
     String other;
+    String secondOther;
 };
 
 class IniFileNames : public ::testing::Test {
 protected:
     std::vector<Names> Cases() {
         EXPECT_EQ(::mkdir(Native(dir_.Path("real")).constData(), 0755), 0);
-        EXPECT_EQ(::symlink("real", Native(dir_.Path("linked")).constData()), 0);
-        EXPECT_EQ(::symlink("real/a.ini", Native(dir_.Path("a-link.ini")).constData()), 0);
-        EXPECT_EQ(::symlink("real/b.ini", Native(dir_.Path("b-link.ini")).constData()), 0);
+        const std::pair<const char*, const char*> links[] = {
+            {"real", "linked"},           {"linked", "linked-again"},
+            {"real/a.ini", "a-link.ini"}, {"a.ini", "real/a-link.ini"},
+            {"real/b.ini", "b-link.ini"}, {"a-link.ini", "a-link-link.ini"},
+            {"b.ini", "real/b-link.ini"}};
+        for (const auto& [target, link] : links) {
+            EXPECT_EQ(::symlink(target, Native(dir_.Path(link)).constData()), 0) << link;
+        }
         TempFolder::Put(dir_.Path("real/a.ini"), "");
-        return {
-            {"a link to the file", dir_.Path("real/a.ini"), dir_.Path("a-link.ini")},
-            {"a link to a file still missing", dir_.Path("real/b.ini"), dir_.Path("b-link.ini")},
-            {"a missing file in a linked folder", dir_.Path("real/c.ini"),
-             dir_.Path("linked/c.ini")}};
+        return {{"a link to the file", dir_.Path("real/a.ini"), dir_.Path("a-link.ini"),
+                 dir_.Path("real/a-link.ini")},
+                {"a link to a link to the file", dir_.Path("real/a.ini"),
+                 dir_.Path("a-link-link.ini"), dir_.Path("a-link.ini")},
+                {"a link to a file still missing", dir_.Path("real/b.ini"), dir_.Path("b-link.ini"),
+                 dir_.Path("real/b-link.ini")},
+                {"a missing file in a linked folder", dir_.Path("real/c.ini"),
+                 dir_.Path("linked/c.ini"), dir_.Path("linked-again/c.ini")}};
     }
 
     TempFolder dir_;
 };
 
+// Whichever name opens the file first, a TIniFile by any other name shares its values.
 TEST_F(IniFileNames, TwoNamesOfOneFileShareItsValuesAndItsLock) {
+    int value = 0;
     for (const Names& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        TIniFile byLink(c.other);
-        const TIniFile byTarget(c.target);
-        byLink.WriteString("S", "k", "1");
-        EXPECT_EQ(byTarget.ReadString("S", "k", ""), "1") << "seen at once by the other name";
-        byLink.UpdateFile();
-        EXPECT_EQ(TempFolder::Bytes(c.target), "[S]\r\nk=1\r\n");
-        EXPECT_TRUE(Exists(c.target + ".lock"));
-        EXPECT_FALSE(Exists(dir_.Path("a-link.ini.lock")) || Exists(dir_.Path("b-link.ini.lock")))
-            << "no lock beside a link";
+        const std::pair<const char*, std::pair<String, String>> orders[] = {
+            {"the link first", {c.other, c.target}},
+            {"the file first", {c.target, c.other}},
+            {"two links", {c.other, c.secondOther}}};
+        for (const auto& [order, names] : orders) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << order);
+            const String written = String::number(++value);  // each a change of the file
+            TIniFile first(names.first);
+            const TIniFile second(names.second);
+            first.WriteString("S", "k", written);
+            EXPECT_EQ(second.ReadString("S", "k", "").toStdString(), written.toStdString())
+                << "seen at once by the other name";
+            first.UpdateFile();
+            EXPECT_EQ(TempFolder::Bytes(c.target), "[S]\r\nk=" + written.toStdString() + "\r\n");
+            EXPECT_TRUE(Exists(c.target + ".lock"));
+            for (const String& name : {c.other, c.secondOther}) {
+                EXPECT_FALSE(IsLink(name) && Exists(name + ".lock")) << "no lock beside a link";
+            }
+        }
     }
 }
 

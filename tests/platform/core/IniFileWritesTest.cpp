@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,17 +292,34 @@ private:
 };
 
 // A write that sets a key back to the value this process last saw, while another program has
-// changed it and this process's writes wait for their sync: every write is made at the sync.
+// changed it and this process's writes wait for their sync: every write is made at the sync,
+// whether the other program replaced the file or changed it in place, to the same size and
+// within one step of the file clock, so that its stamp stays as this process read it.
 TEST_F(IniFileChanges, AWriteBackToTheValueLastSeenIsMade) {
-    TempFolder::Put(path_, "[S]\r\nk=mine\r\n");
-    OtherProgram otherProgram(path_, "S", "k", "theirs");
-    TIniFile ini(path_);
-    EXPECT_EQ(ini.ReadString("S", "k", ""), "mine");
-    ini.WriteString("S", "other", "1");
-    ASSERT_TRUE(otherProgram.WriteAndSync());
-    ini.WriteString("S", "k", "mine");
-    ini.UpdateFile();
-    EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=mine\r\nother=1\r\n");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "changed in place" : "replaced");
+        TempFolder::Put(path_, "[S]\r\nk=mine\r\n");
+        std::optional<CoarseFileTimes> coarse;
+        std::optional<OtherProgram> otherProgram;
+        if (inPlace) {
+            coarse.emplace(kOneStepForAll);
+        } else {
+            otherProgram.emplace(path_, "S", "k", "theirs");
+        }
+        TIniFile ini(path_);
+        EXPECT_EQ(ini.ReadString("S", "k", ""), "mine");
+        ini.WriteString("S", "other", "1");
+        if (inPlace) {
+            const FileStamp read = FileStamp::Of(QFile::encodeName(path_));
+            TempFolder::Put(path_, "[S]\r\nk=them\r\n");
+            ASSERT_EQ(FileStamp::Of(QFile::encodeName(path_)), read) << "a change the stamp shows";
+        } else {
+            ASSERT_TRUE(otherProgram->WriteAndSync());
+        }
+        ini.WriteString("S", "k", "mine");
+        ini.UpdateFile();
+        EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=mine\r\nother=1\r\n");
+    }
 }
 
 // While this process's writes wait for their sync, another program changes the file: reads

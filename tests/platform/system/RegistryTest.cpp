@@ -14,8 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <functional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -25,10 +29,25 @@ using FileSystemCalls::Phase;
 using FileSystemCalls::ScopedHook;
 using FileSystemCalls::Site;
 
-// Fails every call of one kind from the Nth on with an errno.
-ScopedHook FailFrom(Call failing, int nth, int error) {
+using Calls = std::function<bool(const Site&)>;
+
+// Every call of one kind.
+Calls Each(Call call) {
+    return [call](const Site& site) { return site.call == call; };
+}
+
+// The opens of the store for reading, and no other call.
+Calls StoreReads() {
+    return [store = QFile::encodeName(RegistryFileName())](const Site& site) {
+        return site.call == Call::Open && site.path != nullptr && site.path == store &&
+               (site.flags & O_ACCMODE) == O_RDONLY;
+    };
+}
+
+// Fails each of the calls from the Nth on with an errno.
+ScopedHook FailFrom(const Calls& failing, int nth, int error) {
     return ScopedHook([=, seen = 0](const Site& site) mutable {
-        return site.phase == Phase::Before && site.call == failing && ++seen >= nth ? error : 0;
+        return site.phase == Phase::Before && failing(site) && ++seen >= nth ? error : 0;
     });
 }
 
@@ -106,24 +125,28 @@ TEST_F(RegistryTest, AChangeThatCannotReadTheStoreOrLockItIsRefused) {
     const AnsiString before = ReadWholeFile(RegistryFileName());
     const struct {
         const char* step;
-        Call call;
+        Calls calls;
         int nth;  // a write's first open is its lock file's, its second the store's
         int error;
     } failures[] = {
-        {"the lock file's open", Call::Open, 1, EACCES}, {"the lock", Call::Lock, 1, ENOLCK},
-        {"the store's open", Call::Open, 2, EACCES},     {"the store's open", Call::Open, 2, EIO},
-        {"the store's read", Call::Read, 1, EIO},
+        {"the lock file's open", Each(Call::Open), 1, EACCES},
+        {"the lock", Each(Call::Lock), 1, ENOLCK},
+        {"the store's open and every open after it", Each(Call::Open), 2, EACCES},
+        {"the store's open and every open after it", Each(Call::Open), 2, EIO},
+        {"the store's open for reading alone", StoreReads(), 1, EACCES},
+        {"the store's open for reading alone", StoreReads(), 1, EIO},
+        {"the store's read", Each(Call::Read), 1, EIO},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(testing::Message() << failure.step << ", errno " << failure.error);
         {
-            const ScopedHook hook = FailFrom(failure.call, failure.nth, failure.error);
+            const ScopedHook hook = FailFrom(failure.calls, failure.nth, failure.error);
             EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("V0", "lost"); }),
                       "Failed to set data for 'V0'");
         }
         {
             // Every read fails: the key seems missing, and making it is refused.
-            const ScopedHook hook = FailFrom(failure.call, 1, failure.error);
+            const ScopedHook hook = FailFrom(failure.calls, 1, failure.error);
             EXPECT_TRUE(Raised<EStreamError>([&] { registry.OpenKey("\\Software\\New", true); }));
         }
         EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
@@ -197,6 +220,35 @@ TEST_F(RegistryTest, ValuesNoWriteTouchedKeepTheirBytes) {
               "[HKEY_CURRENT_USER\\Software\\Towns]\r\n"
               "Old=\"sz:K\xc3\xb6ln am Rhein\"\r\n"
               "New=\"sz:M\xc3\xbcnchen\"\r\n");
+}
+
+// A line keeps its own bytes, whatever another line of the same text holds: a UTF-8 line and a
+// legacy one that read alike each stay as they are, and a line written is UTF-8.
+TEST_F(RegistryTest, EachLineKeepsItsOwnBytes) {
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    const AnsiString store =
+        "[HKEY_CURRENT_USER\\Software\\Utf8]\r\n"
+        "Name=\"sz:Caf\xc3\xa9\"\r\n"
+        "[HKEY_CURRENT_USER\\Software\\HandEdited]\r\n"
+        "Name=\"sz:Caf\xe9\"\r\n";
+    WriteFileAtomically(RegistryFileName(), store);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Written", true));
+    registry.WriteString("Name", QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), store +
+                                                     "[HKEY_CURRENT_USER\\Software\\Written]\r\n"
+                                                     "Name=\"sz:Caf\xc3\xa9\"\r\n");
+    for (const char* key : {"\\Software\\Utf8", "\\Software\\HandEdited"}) {
+        ASSERT_TRUE(registry.OpenKey(key, false));
+        EXPECT_EQ(registry.ReadString("Name"), QString::fromUtf8("Caf\u00e9")) << key;
+    }
+    ASSERT_TRUE(registry.DeleteKey("\\Software\\Utf8"));
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()),
+              "[HKEY_CURRENT_USER\\Software\\HandEdited]\r\n"
+              "Name=\"sz:Caf\xe9\"\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Written]\r\n"
+              "Name=\"sz:Caf\xc3\xa9\"\r\n")
+        << "the legacy line kept its bytes once the lines before it went";
 }
 
 TEST_F(RegistryTest, TypeAndAccessErrors) {

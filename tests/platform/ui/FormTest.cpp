@@ -181,6 +181,26 @@ TEST(FormTest, RefusedModalCloseKeepsTheFormUpUntilTheNextAnswer) {
     EXPECT_EQ(rounds, 2);
 }
 
+// A modal form shown while no form is active belongs to the form activated last that is still
+// shown, not to one activated after it and hidden since.
+TEST(FormTest, AModalFormShownWhileNoFormIsActiveBelongsToTheLastActiveFormStillShown) {
+    TForm blocked(nullptr);
+    blocked.SetName("Blocked");
+    TForm hidden(nullptr);
+    hidden.SetName("Hidden");
+    UiInput::ShowForm(&blocked);
+    UiInput::ShowForm(&hidden);
+    hidden.Hide();
+    ASSERT_EQ(Screen->ActiveForm(), nullptr);
+    TForm modal(nullptr);
+    String owner;
+    const ModalDriverScope driver([&](TCustomForm& shown) {
+        owner = shown.WindowOwner() != nullptr ? shown.WindowOwner()->Name() : "none";
+    });
+    modal.ShowModal();
+    EXPECT_EQ(owner.toStdString(), "Blocked");
+}
+
 TEST(FormTest, ShowModalOfAVisibleFormRaises) {
     QStringList log;
     LifeForm form(&log);

@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +53,17 @@ protected:
     bool SkipsPager(QWidget* Window) const {
         const std::vector<std::string> states = view.WindowStates(XId(Window));
         return std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") != states.end();
+    }
+    // The window's whole _NET_WM_STATE but the mark of the focus, which the window manager moves
+    // with it.
+    std::set<std::string> StatesButTheFocus(QWidget* Window) const {
+        std::set<std::string> states;
+        for (std::string& state : view.WindowStates(XId(Window))) {
+            if (state != "_NET_WM_STATE_FOCUSED") {
+                states.insert(std::move(state));
+            }
+        }
+        return states;
     }
 };
 
@@ -122,8 +136,8 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
 }
 
 // While the program has the focus the forms a dialog blocks skip the pager, which keeps xfwm4's
-// Alt+Tab off them; while another program has it they are back in it; once the dialog is closed
-// each is as it was, a tool window still out of it.
+// Alt+Tab off them, and keep their taskbar buttons; while another program has it they are back
+// in the pager; once the dialog is closed each is as it was, a tool window still out of it.
 TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
@@ -135,12 +149,18 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(tool.Widget()); }));
     UiInput::ShowForm(&form);
     ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
+    const std::set<std::string> before = StatesButTheFocus(form.Widget());
+    ASSERT_FALSE(before.contains("_NET_WM_STATE_SKIP_PAGER"));
 
     server.AnswerNextModalWindow([&](QWidget& modal) {
         ASSERT_TRUE(view.ShownToTheUser(&modal, server));
         ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
         EXPECT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(form.Widget()); }))
             << "the blocked form is in the pager while the program has the focus";
+        std::set<std::string> blocked = before;
+        blocked.insert("_NET_WM_STATE_SKIP_PAGER");
+        EXPECT_EQ(StatesButTheFocus(form.Widget()), blocked)
+            << "the pager is all the blocked form leaves";
         ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
         EXPECT_TRUE(server.ProcessEventsUntil([&] { return !SkipsPager(form.Widget()); }))
             << "the blocked form is out of the pager while another program has the focus";
@@ -154,7 +174,7 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     modal.SetBounds(200, 150, 240, 160);
     modal.ShowModal();
     ASSERT_TRUE(view.Settled(server));
-    EXPECT_FALSE(SkipsPager(form.Widget())) << "the form stayed out of the pager";
+    EXPECT_EQ(StatesButTheFocus(form.Widget()), before) << "the form stayed out of the pager";
     EXPECT_TRUE(SkipsPager(tool.Widget())) << "the tool window came into the pager";
 }
 
