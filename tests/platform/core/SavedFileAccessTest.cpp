@@ -6,6 +6,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysError.h"
+#include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/Savers.h"
 #include "tests/platform/core/TempFolder.h"
@@ -153,6 +154,26 @@ TEST_F(SavedFileAccess, EverySaveKeepsTheSetgidAndStickyBits) {
             EXPECT_EQ(AccessOf(path_).mode, mode);
         }
     }
+}
+
+// A user outside the file's group cannot give the new file that group: the setgid bit, which
+// would then stand for the user's own group, goes with it.
+TEST_F(SavedFileAccess, TheSetgidBitGoesWithAGroupTheSaverCannotKeep) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the case needs a file of a group its saver is not in";
+    }
+    ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0777), 0);
+    ASSERT_TRUE(GiveTo(path_, kOtherMember, kSharedGroup));
+    ASSERT_EQ(::chmod(Native(path_).constData(), 02666), 0);
+    EXPECT_EQ(RunAsOrdinaryUser([&] {
+                  WriteFileAtomically(path_, kNewContent);
+                  return 0;
+              }),
+              0);
+    struct stat saved {};
+    ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, kOrdinaryGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0666u);
 }
 
 // A folder's default ACL gives a new file entries of its own: a saved file keeps the old one's
