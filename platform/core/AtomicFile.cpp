@@ -1,6 +1,8 @@
 #include "platform/core/AtomicFile.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/ExtendedAttributes.h"
+#include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/SysError.h"
 
@@ -157,12 +159,13 @@ int WriteSyncClose(Descriptor& file, std::string_view bytes) {
 // place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target) {
+    // Mode: the new file's bits until the save sets them.
+    TemporaryFile(const std::string& target, mode_t mode) {
         constexpr int kTries = 100;
         for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
             path_ = NameBeside(target);
             const int fd = Uninterrupted(
-                [&] { return fs::Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666); });
+                [&] { return fs::Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode); });
             if (fd >= 0) {
                 file_.emplace(fd);
             } else if (errno != EEXIST) {
@@ -235,17 +238,29 @@ int SyncFolder(const std::string& folder) {
     return directory.Close();
 }
 
-// The new file takes the old one's owner and group where the process may give them (root may;
-// another user may keep a group it belongs to), then its permission bits (a change of owner
-// drops some). A file system without owners or modes refuses, and the content matters more.
-void KeepOwnerAndMode(int fd, const struct stat& old) {
-    struct stat made {};
-    const bool sameOwners =
-        ::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
-    if (!sameOwners && fs::Chown(fd, old.st_uid, old.st_gid) != 0) {
-        fs::Chown(fd, uid_t(-1), old.st_gid);
+// The new file takes the old one's owner and group where the process may (root may; another user
+// may keep a group it belongs to), its extended attributes with its ACL, then its permission bits
+// (a change of owner drops some): 0, or the errno that refuses the save. The setgid bit stays
+// only with the group it was set for; the setuid bit never comes over to new content. Nobody who
+// could not open the old file may open the new one: a save whose ACL or attributes could not be
+// kept is refused, and so is one whose bits could not be set where the file's bits would be
+// wider than the old one's (a file system with fixed modes gives all its files the same).
+int KeepOwnerAndMode(int fd, const std::string& oldPath, const struct stat& old) {
+    GiveOwnersOf(fd, old);
+    if (const int error = CopyExtendedAttributes(oldPath.c_str(), fd)) {
+        return error;
     }
-    fs::Chmod(fd, old.st_mode & 0777);
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return errno;
+    }
+    const mode_t kept = 0777 | S_ISVTX | (made.st_gid == old.st_gid ? S_ISGID : 0);
+    if (fs::Chmod(fd, old.st_mode & kept) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    const bool wider = ::fstat(fd, &made) != 0 || (made.st_mode & 0777 & ~old.st_mode) != 0;
+    return wider ? error : 0;
 }
 
 std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes) {
@@ -278,7 +293,9 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
     if (exists && fs::Access(target.c_str(), W_OK) != 0) {
         return SaveFailure{SaveStep::Create, errno};
     }
-    TemporaryFile temporary(target);
+    // Open to the saver alone until it takes the old file's owner, ACL and bits: a descriptor
+    // another user opened meanwhile would read the new content whatever the bits say after.
+    TemporaryFile temporary(target, exists ? S_IRUSR | S_IWUSR : 0666);
     if (const int error = temporary.Error()) {
         const bool folderClosed = error == EACCES || error == EPERM;
         if (exists && folderClosed && Fallback == WhenNoFileCanBeMade::WriteInPlace) {
@@ -287,7 +304,9 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
         return SaveFailure{SaveStep::Create, error};
     }
     if (exists) {
-        KeepOwnerAndMode(temporary.File().Fd(), old);
+        if (const int error = KeepOwnerAndMode(temporary.File().Fd(), target, old)) {
+            return SaveFailure{SaveStep::Create, error};
+        }
     }
     if (const int error = WriteSyncClose(temporary.File(), Bytes)) {
         return SaveFailure{SaveStep::Write, error};

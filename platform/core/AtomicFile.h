@@ -1,10 +1,13 @@
 // Replacing a file's content so that a failure never leaves it half written: the bytes go to a
 // temporary file beside it ("<name>.<six letters>.tmp"), which is written, brought to the disk
 // and closed, each step checked, before it takes the file's place. A link is followed: the file
-// it points to is replaced and the link stays. A file that existed keeps its permission bits,
-// and its owner and group where the process may give them (a save by root over a user's file
-// leaves it the user's); a new one gets the bits the umask leaves. A file the process may not
-// write is refused (EACCES, or EROFS on a read-only file system), and stays as it was.
+// it points to is replaced and the link stays; another hard link keeps the old content. A file
+// that existed keeps its permission bits with the setgid and sticky bits, its POSIX ACL and
+// extended attributes, and its owner and group where the process may give them (a save by root
+// over a user's file leaves it the user's); a save that could not keep the ACL or attributes,
+// or would leave the file open to more than before, is refused. A new file gets the bits the
+// umask leaves. A file the process may not write is refused (EACCES, or EROFS on a read-only
+// file system), and stays as it was.
 //
 // A save that fails leaves the old file byte for byte and removes its temporary file. A process
 // killed in the middle leaves the old file or the new one whole, and at most its temporary file,

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -116,6 +117,22 @@ int Access(const char* path, int mode) {
 
 int Chown(int fd, uid_t owner, gid_t group) {
     return Made<int>(Call::Chown, [&] { return ::fchown(fd, owner, group); });
+}
+
+ssize_t ListAttributes(const char* path, char* names, std::size_t size) {
+    return Made<ssize_t>(Call::ListAttributes, [&] { return ::listxattr(path, names, size); });
+}
+
+ssize_t GetAttribute(const char* path, const char* name, void* value, std::size_t size) {
+    return Made<ssize_t>(Call::GetAttribute, [&] { return ::getxattr(path, name, value, size); });
+}
+
+int SetAttribute(int fd, const char* name, const void* value, std::size_t size) {
+    return Made<int>(Call::SetAttribute, [&] { return ::fsetxattr(fd, name, value, size, 0); });
+}
+
+int RemoveAttribute(int fd, const char* name) {
+    return Made<int>(Call::RemoveAttribute, [&] { return ::fremovexattr(fd, name); });
 }
 
 ScopedHook::ScopedHook(Hook hook) {

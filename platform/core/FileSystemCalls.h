@@ -25,7 +25,11 @@ enum class Call {
     Chmod,
     ReadLink,
     Access,
-    Chown
+    Chown,
+    ListAttributes,
+    GetAttribute,
+    SetAttribute,
+    RemoveAttribute
 };
 enum class Phase { Before, After };
 
@@ -46,6 +50,12 @@ ssize_t ReadLink(const char* path, char* buffer, std::size_t size);  // readlink
 // AT_EACCESS): 0, or -1 with errno.
 int Access(const char* path, int mode);
 int Chown(int fd, uid_t owner, gid_t group);  // fchown
+// A file's extended attributes, its POSIX ACL among them: listed and read by path (links
+// followed), set and removed on a descriptor (listxattr, getxattr, fsetxattr, fremovexattr).
+ssize_t ListAttributes(const char* path, char* names, std::size_t size);
+ssize_t GetAttribute(const char* path, const char* name, void* value, std::size_t size);
+int SetAttribute(int fd, const char* name, const void* value, std::size_t size);
+int RemoveAttribute(int fd, const char* name);
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short. An

@@ -4,6 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/SysError.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -136,7 +137,7 @@ void IniFileStore::Edit(const IniEdit& Change) {
         const ExclusiveFileLock fileLock(nativePath_);
         if (!fileLock.Held() || !MayReplace(nativePath_)) {
             stamp_.reset();  // the next access reads the file's values again
-            RaiseWriteError();
+            RaiseWriteError(fileLock);
         }
     }
     // Kept even when the view holds it already: the file may have changed since the view was
@@ -184,7 +185,7 @@ void IniFileStore::SyncLocked() {
     const ReadResult read = fileLock.Held() && MayReplace(nativePath_) ? ReadAll(nativePath_, found)
                                                                        : ReadResult::Failed;
     if (read == ReadResult::Failed) {
-        RaiseWriteError();  // replacing what could not be read would lose it
+        RaiseWriteError(fileLock);  // replacing what could not be read would lose it
     }
     IniFileText fresh = IniFileText::Decode(found);
     for (const IniEdit& change : pending_) {
@@ -207,4 +208,19 @@ void IniFileStore::SyncLocked() {
 
 void IniFileStore::RaiseWriteError() const {
     throw EIniFileException(String("Unable to write to %1").arg(path_));
+}
+
+void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
+    // A lock file that is there but refuses this user (one root left) is named with the reason,
+    // so that the user knows what to remove.
+    const ExclusiveFileLock::Refusal refusal = Lock.Refused();
+    if (refusal == ExclusiveFileLock::Refusal::Opening ||
+        refusal == ExclusiveFileLock::Refusal::Locking) {
+        const String step = refusal == ExclusiveFileLock::Refusal::Opening ? QStringLiteral("open")
+                                                                           : QStringLiteral("lock");
+        throw EIniFileException(
+            String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
+                .arg(path_, step, SysErrorMessage(Lock.Error())));
+    }
+    RaiseWriteError();
 }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class ExclusiveFileLock;
+
 class IniFileStore : public std::enable_shared_from_this<IniFileStore> {
 public:
     // The store of the file at an absolute path. Stores, and the lock, are those of the file a
@@ -46,6 +48,8 @@ private:
     void SyncLocked();
     void PostSync();
     [[noreturn]] void RaiseWriteError() const;
+    // The same, naming the lock file when it is there but could not be taken.
+    [[noreturn]] void RaiseWriteError(const ExclusiveFileLock& Lock) const;
 
     const String path_;
     const QByteArray nativePath_;

@@ -11,6 +11,7 @@
 #include "tests/platform/core/FullDisk.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
+#include "tests/platform/core/Savers.h"
 
 #include <gtest/gtest.h>
 
@@ -61,27 +62,6 @@ protected:
     const String path_ = dir_.filePath(QStringLiteral("kept.qxd"));
     const AnsiString old_ = AnsiString(9000, 'o');
     const AnsiString new_ = AnsiString(9000, 'n');
-};
-
-// Each save of the program over a whole file, writing Bytes.
-const struct Saver {
-    const char* name;
-    std::function<void(const String& path, const AnsiString& bytes)> save;
-} kSavers[] = {
-    {"WriteFileAtomically",
-     [](const String& path, const AnsiString& bytes) { WriteFileAtomically(path, bytes); }},
-    {"a string list",
-     [](const String& path, const AnsiString& bytes) {
-         TStringList list;
-         list.Add(QString::fromLatin1(bytes));
-         list.SaveToFile(path);
-     }},
-    {"a stream",
-     [](const String& path, const AnsiString& bytes) {
-         TMemoryStream stream;
-         stream.WriteBuffer(bytes.data(), std::int64_t(bytes.size()));
-         stream.SaveToFile(path);
-     }},
 };
 
 // A file's owner, group and permission bits.

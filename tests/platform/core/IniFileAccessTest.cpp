@@ -4,6 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/SysError.h"
 #include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
@@ -98,6 +99,61 @@ TEST_F(IniFileAccess, EveryMemberOfAGroupSharingTheFolderMayWriteItsFiles) {
         EXPECT_TRUE(second.ExitedWith(kWritten));
         EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nfirst=0\r\na=1\r\nb=1\r\n");
     }
+}
+
+// A program run once as root (to reach a serial port) writes a user's 0600 file: the lock file
+// it makes beside the file is the user's, as the file stays, and the user's next write goes
+// through.
+TEST_F(IniFileAccess, AWriteByRootLeavesItsUserTheLockFile) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root writes another user's file";
+    }
+    const String path = Folder("home", kOrdinaryUser, kOrdinaryGroup, 0700) + "/s.ini";
+    TempFolder::Put(path, "[S]\r\nfirst=0\r\n");
+    Own(path, kOrdinaryUser, kOrdinaryGroup, 0600);
+    {
+        TIniFile ini(path);
+        ini.WriteString("S", "root", "1");
+        ini.UpdateFile();
+    }
+    struct stat lock {};
+    ASSERT_EQ(::stat(Native(path + ".lock").constData(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, kOrdinaryUser);
+    EXPECT_EQ(lock.st_gid, kOrdinaryGroup);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
+    ForkedChild user([&] { return WriteAs(kOrdinaryUser, kOrdinaryGroup, path, "user"); });
+    EXPECT_TRUE(user.ExitedWith(kWritten));
+    EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nfirst=0\r\nroot=1\r\nuser=1\r\n");
+}
+
+// A lock file its user cannot open at all (root's alone, as an older version run as root left
+// it) refuses the user's writes with the lock file's name and the reason, so that the user knows
+// what to remove; the file keeps every byte.
+TEST_F(IniFileAccess, ALockFileItsUserCannotOpenIsNamedInTheError) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root leaves a lock file that its user cannot open";
+    }
+    const String path = Folder("home", kOrdinaryUser, kOrdinaryGroup, 0700) + "/s.ini";
+    const std::string before = "[S]\r\nk=old\r\n";
+    TempFolder::Put(path, before);
+    Own(path, kOrdinaryUser, kOrdinaryGroup, 0600);
+    TempFolder::Put(path + ".lock", "");
+    Own(path + ".lock", 0, 0, 0600);
+    const String expected = String("Unable to write to %1: cannot open its lock file %1.lock (%2)")
+                                .arg(path, SysErrorMessage(EACCES));
+    ForkedChild user([&] {
+        if (!BecomeUser(kOrdinaryUser, kOrdinaryGroup)) {
+            return kOtherError;
+        }
+        TIniFile ini(path);
+        const String message = MessageOf<EIniFileException>([&] {
+            ini.WriteString("S", "k", "new");
+            ini.UpdateFile();
+        });
+        return message == expected ? kRefused : kOtherError;
+    });
+    EXPECT_TRUE(user.ExitedWith(kRefused));
+    EXPECT_EQ(TempFolder::Bytes(path), before);
 }
 
 // Each case in which a user's write or sync is refused: it raises "Unable to write to <file>",

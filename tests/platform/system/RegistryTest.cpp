@@ -198,6 +198,38 @@ TEST_F(RegistryTest, AStoreItsUserCannotReadOrLockKeepsItsValues) {
     EXPECT_EQ(ReadWholeFile(RegistryFileName()), kept);
 }
 
+// A program run once as root changes the registry of the user whose configuration folder it
+// uses: the lock file it makes beside the store is the user's, as the store stays, and the
+// user's next change goes through.
+TEST_F(RegistryTest, AChangeByRootLeavesItsUserTheLockFile) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root changes another user's store";
+    }
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    registry.WriteString("Port", "COM3");
+    const String lock = RegistryFileName() + QStringLiteral(".lock");
+    ASSERT_TRUE(QFile::remove(lock));
+    for (const String& own : {QFileInfo(StoreFolder()).path(), StoreFolder(), RegistryFileName()}) {
+        ASSERT_TRUE(GiveTo(own));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(RegistryFileName()).constData(), 0600), 0);
+
+    registry.WriteString("Port", "COM4");
+    struct stat made {};
+    ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &made), 0);
+    EXPECT_EQ(made.st_uid, kOrdinaryUser);
+    EXPECT_EQ(made.st_gid, kOrdinaryGroup);
+    EXPECT_EQ(RunAsOrdinaryUser([] {
+                  TRegistry user;
+                  user.OpenKey("\\Software\\Kept", true);
+                  user.WriteString("Port", "COM5");
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(registry.ReadString("Port"), QStringLiteral("COM5"));
+}
+
 // A value in another code page, as a hand-edited store may hold one, reads as Windows-1252 and
 // keeps its bytes while other values change; a value written is UTF-8.
 TEST_F(RegistryTest, ValuesNoWriteTouchedKeepTheirBytes) {

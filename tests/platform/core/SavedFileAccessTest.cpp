@@ -1,0 +1,259 @@
+// Who may open a file after a save: its POSIX ACL, extended attributes and mode bits come over to
+// the new file, and where they cannot, nobody gets in who could not open the old one. Another
+// name of the file (a hard link) keeps the old content, as a whole-file replace gives it.
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/SysError.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/Raised.h"
+#include "tests/platform/core/Savers.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace saved_access_test {
+
+using FileSystemCalls::Call;
+using FileSystemCalls::Phase;
+using FileSystemCalls::ScopedHook;
+using FileSystemCalls::Site;
+
+QByteArray Native(const String& Path) {
+    return QFile::encodeName(Path);
+}
+
+// Sets a file's or folder's ACL from its text form: 0, or the errno.
+int SetAcl(const String& Path, const char* Text, acl_type_t Type = ACL_TYPE_ACCESS) {
+    const acl_t acl = ::acl_from_text(Text);
+    if (acl == nullptr) {
+        return errno;
+    }
+    const int result = ::acl_set_file(Native(Path).constData(), Type, acl);
+    const int error = errno;
+    ::acl_free(acl);
+    return result == 0 ? 0 : error;
+}
+
+// The access ACL in its text form; a file without one shows the entries its bits give.
+std::string AclOf(const String& Path) {
+    const acl_t acl = ::acl_get_file(Native(Path).constData(), ACL_TYPE_ACCESS);
+    if (acl == nullptr) {
+        return "<none>";
+    }
+    char* const text = ::acl_to_text(acl, nullptr);
+    std::string result = text ? text : "<none>";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return result;
+}
+
+constexpr char kNote[] = "user.origin";
+
+std::string NoteOf(const String& Path) {
+    char value[64];
+    const ssize_t size = ::getxattr(Native(Path).constData(), kNote, value, sizeof value);
+    return size < 0 ? "<none>" : std::string(value, std::size_t(size));
+}
+
+// What decides who may open a file, and another program's note on it.
+struct Access {
+    mode_t mode;
+    std::string acl;
+    std::string note;
+    bool operator==(const Access&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Access& a) {
+    return out << "mode " << std::oct << a.mode << std::dec << ", ACL " << a.acl << ", note "
+               << a.note;
+}
+Access AccessOf(const String& Path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(Native(Path).constData(), &status), 0);
+    return {status.st_mode & 07777, AclOf(Path), NoteOf(Path)};
+}
+
+// A content every save writes as it stands, and an INI sync as a key's value.
+const AnsiString kNewContent = "saved";
+
+// Every save over a whole file, and an INI sync.
+std::vector<Saver> EverySave() {
+    std::vector<Saver> saves(std::begin(kSavers), std::end(kSavers));
+    saves.push_back({"an INI sync", [](const String& path, const AnsiString& bytes) {
+                         TIniFile ini(path);
+                         ini.WriteString("S", "k", QString::fromLatin1(bytes));
+                         ini.UpdateFile();
+                     }});
+    return saves;
+}
+
+class SavedFileAccess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TempFolder::Put(path_, "[S]\nk=old\n");
+        ASSERT_EQ(::chmod(Native(path_).constData(), 0600), 0);
+    }
+    // Shares the file, 0600, with the user nobody for reading through its ACL (its mask, r,
+    // shows as the group's bits), and notes a user attribute on it. False where the test
+    // folder's file system takes no ACL or no user attribute.
+    bool Share() {
+        int error = SetAcl(path_, "u::rw,u:nobody:r,g::-,m::r,o::-");
+        if (error == 0 && ::setxattr(Native(path_).constData(), kNote, "qv61", 4, 0) != 0) {
+            error = errno;
+        }
+        if (error != 0 && error != ENOTSUP) {
+            ADD_FAILURE() << SysErrorMessage(error).toStdString();
+        }
+        return error == 0;
+    }
+
+    TempFolder dir_;
+    const String path_ = dir_.Path("shared.ini");
+    const Access shared_{0640, "user::rw-\nuser:nobody:r--\ngroup::---\nmask::r--\nother::---\n",
+                         "qv61"};
+};
+
+constexpr char kNoAcls[] = "the test folder's file system takes no ACL or user attribute";
+
+// The owning group may not read the file, the user the ACL names may: so after every save.
+TEST_F(SavedFileAccess, EverySaveKeepsTheAclTheAttributesAndTheBits) {
+    if (!Share()) {
+        GTEST_SKIP() << kNoAcls;
+    }
+    ASSERT_EQ(AccessOf(path_), shared_);
+    for (const Saver& saver : EverySave()) {
+        SCOPED_TRACE(saver.name);
+        saver.save(path_, kNewContent);
+        EXPECT_EQ(AccessOf(path_), shared_);
+    }
+}
+
+// The setgid and sticky bits stay with the file, the others as they were.
+TEST_F(SavedFileAccess, EverySaveKeepsTheSetgidAndStickyBits) {
+    for (const mode_t mode : {02664, 01644, 03660, 02600, 0640}) {
+        for (const Saver& saver : EverySave()) {
+            SCOPED_TRACE(testing::Message() << saver.name << ", mode " << std::oct << mode);
+            ASSERT_EQ(::chmod(Native(path_).constData(), mode), 0);
+            saver.save(path_, kNewContent);
+            EXPECT_EQ(AccessOf(path_).mode, mode);
+        }
+    }
+}
+
+// A user outside the file's group cannot give the new file that group: the setgid bit, which
+// would then stand for the user's own group, goes with it.
+TEST_F(SavedFileAccess, TheSetgidBitGoesWithAGroupTheSaverCannotKeep) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the case needs a file of a group its saver is not in";
+    }
+    ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0777), 0);
+    ASSERT_TRUE(GiveTo(path_, kOtherMember, kSharedGroup));
+    ASSERT_EQ(::chmod(Native(path_).constData(), 02666), 0);
+    EXPECT_EQ(RunAsOrdinaryUser([&] {
+                  WriteFileAtomically(path_, kNewContent);
+                  return 0;
+              }),
+              0);
+    struct stat saved {};
+    ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, kOrdinaryGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0666u);
+}
+
+// A folder's default ACL gives a new file entries of its own: a saved file keeps the old one's
+// access alone, and the user the folder names gets nothing the file did not give.
+TEST_F(SavedFileAccess, AFoldersDefaultAclDoesNotReachASavedFile) {
+    ASSERT_EQ(::chmod(Native(path_).constData(), 0640), 0);
+    const Access before = AccessOf(path_);
+    if (SetAcl(dir_.Path(""), "u::rwx,u:nobody:rw,g::rx,m::rwx,o::rx", ACL_TYPE_DEFAULT) != 0) {
+        GTEST_SKIP() << kNoAcls;
+    }
+    for (const Saver& saver : EverySave()) {
+        SCOPED_TRACE(saver.name);
+        saver.save(path_, kNewContent);
+        EXPECT_EQ(AccessOf(path_), before);
+    }
+}
+
+// Where the ACL or the bits cannot be given to the new file, the save never lets in anyone who
+// could not open the old one: a lost ACL refuses the save and leaves the file as it was; bits
+// the file system would not set leave the new file as narrow as the old one, or refuse.
+TEST_F(SavedFileAccess, WhereTheAclOrBitsCannotBeKeptNobodyNewGetsIn) {
+    enum Outcome { kRefused, kSaved };
+    const struct {
+        const char* what;
+        bool shared;
+        Call call;
+        int error;
+        Outcome outcome;
+    } cases[] = {
+        {"the ACL cannot be read", true, Call::GetAttribute, EIO, kRefused},
+        {"the ACL cannot be set", true, Call::SetAttribute, EIO, kRefused},
+        {"no room for the ACL", true, Call::SetAttribute, ENOSPC, kRefused},
+        {"the bits of a shared file cannot be set", true, Call::Chmod, EPERM, kSaved},
+        {"the bits of a 0600 file cannot be set", false, Call::Chmod, EPERM, kSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder::Put(path_, "[S]\nk=old\n");
+        ASSERT_EQ(::chmod(Native(path_).constData(), 0600), 0);
+        if (c.shared && !Share()) {
+            GTEST_SKIP() << kNoAcls;
+        }
+        const Access before = AccessOf(path_);
+        {
+            const ScopedHook hook([&](const Site& site) {
+                return site.call == c.call && site.phase == Phase::Before ? c.error : 0;
+            });
+            const String message =
+                MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, "[S]\nk=new\n"); });
+            EXPECT_EQ(message.toStdString(), c.outcome == kSaved
+                                                 ? std::string("<no exception>")
+                                                 : String("Cannot create file \"%1\". %2")
+                                                       .arg(path_, SysErrorMessage(c.error))
+                                                       .toStdString());
+        }
+        EXPECT_EQ(TempFolder::Bytes(path_), c.outcome == kSaved ? "[S]\nk=new\n" : "[S]\nk=old\n");
+        EXPECT_EQ(AccessOf(path_), before);
+        EXPECT_EQ(QDir(dir_.Path("")).entryList(QDir::Files), QStringList{"shared.ini"});
+    }
+}
+
+// A save replaces the file whole, which is what makes it atomic: the saved name gets the new
+// file, and another hard link to the old one keeps the old content.
+TEST_F(SavedFileAccess, AnotherHardLinkKeepsTheOldContent) {
+    const String other = dir_.Path("other-name.ini");
+    for (const Saver& saver : EverySave()) {
+        SCOPED_TRACE(saver.name);
+        QFile::remove(other);
+        TempFolder::Put(path_, "[S]\nk=old\n");
+        ASSERT_EQ(::link(Native(path_).constData(), Native(other).constData()), 0);
+        saver.save(path_, kNewContent);
+        EXPECT_NE(TempFolder::Bytes(path_), "[S]\nk=old\n");
+        EXPECT_EQ(TempFolder::Bytes(other), "[S]\nk=old\n");
+        struct stat saved {};
+        struct stat kept {};
+        ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
+        ASSERT_EQ(::stat(Native(other).constData(), &kept), 0);
+        EXPECT_NE(saved.st_ino, kept.st_ino);
+        EXPECT_EQ(kept.st_nlink, 1u);
+    }
+}
+
+}  // namespace saved_access_test
