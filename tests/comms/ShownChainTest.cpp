@@ -97,8 +97,8 @@ protected:
     // Starts the simulator program and maps COM1 to its port.
     void StartSimulatorProgram() {
         program_ = std::make_unique<ChildProcess>(QV61_SIM_PATH, ChildProcess::Options{});
-        const std::optional<std::string> port = program_->ReadLine();
-        ASSERT_TRUE(port.has_value());
+        const ChildLine port = program_->ReadLine();
+        ASSERT_TRUE(port) << port;
         MapCom1(*port);
     }
 

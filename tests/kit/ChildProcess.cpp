@@ -4,16 +4,22 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
 namespace {
+
+using Steady = std::chrono::steady_clock;
 
 std::vector<std::string> ChildEnvironment(
     const std::map<std::string, std::optional<std::string>>& changes) {
@@ -48,22 +54,78 @@ void Check(int result, const char* what) {
     }
 }
 
+// A pipe whose ends close with it unless taken.
+struct Pipe {
+    Pipe() {
+        int ends[2];
+        Check(::pipe2(ends, O_CLOEXEC) != 0 ? errno : 0, "pipe");
+        read = FileDescriptor(ends[0]);
+        write = FileDescriptor(ends[1]);
+    }
+    FileDescriptor read;
+    FileDescriptor write;
+};
+
+// What an ended child did: killed by signal `number`, or exited with status `number`.
+std::string EndText(bool killed, int number) {
+    if (killed) {
+        return "was killed by signal " + std::to_string(number) + " (" + strsignal(number) + ")";
+    }
+    return "ended with exit status " + std::to_string(number);
+}
+
+std::string SecondsText(std::chrono::milliseconds span) {
+    std::ostringstream text;
+    text << double(span.count()) / 1000 << " s";
+    return text.str();
+}
+
+// Waits for a descriptor until `deadline`; false when it stays quiet.
+bool ReadableBefore(int fd, Steady::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, int(std::max<long long>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR) {
+            return ready > 0;
+        }
+    }
+}
+
 }  // namespace
+
+ChildLine ChildLine::Said(std::string text) {
+    ChildLine line;
+    line.text_ = std::move(text);
+    return line;
+}
+
+ChildLine ChildLine::Missing(std::string why) {
+    ChildLine line;
+    line.why_ = std::move(why);
+    return line;
+}
+
+std::ostream& operator<<(std::ostream& out, const ChildLine& line) {
+    if (line.text_) {
+        return out << '"' << *line.text_ << '"';
+    }
+    return out << "<no line: the child " << line.why_ << '>';
+}
 
 bool ChildProcess::Ended::Exited(int code) const {
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
-ChildProcess::ChildProcess(const std::string& program, const Options& options) {
-    int toChild[2];
-    int fromChild[2];
-    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
+ChildProcess::ChildProcess(const std::string& program, const Options& options)
+    : startLimit_(options.startLimit), replyLimit_(options.replyLimit) {
+    Pipe toChild;
+    Pipe fromChild;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, toChild.read.Get(), 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild.write.Get(), 1);
     if (options.inheritedFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, options.inheritedFd, 3);
     }
@@ -75,64 +137,96 @@ ChildProcess::ChildProcess(const std::string& program, const Options& options) {
     const int spawned =
         ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    input_ = toChild[1];
-    output_ = fromChild[0];
     Check(spawned, "posix_spawn");
+    input_ = std::move(toChild.write);
+    output_ = std::move(fromChild.read);
+    childEnd_ = FileDescriptor(int(::syscall(SYS_pidfd_open, pid_, 0)));
+    if (!childEnd_.Valid()) {
+        const int error = errno;
+        Signal(SIGKILL);
+        Wait();
+        Check(error, "pidfd_open");
+    }
 }
 
 ChildProcess::~ChildProcess() {
-    if (!reaped_ && pid_ > 0) {
-        ::kill(pid_, SIGKILL);
+    if (!ended_) {
+        Signal(SIGKILL);
         Wait();
-    }
-    CloseInput();
-    if (output_ >= 0) {
-        ::close(output_);
     }
 }
 
-std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+ChildLine ChildProcess::ReadLine() {
+    const std::chrono::milliseconds limit = started_ ? replyLimit_ : startLimit_;
+    const auto deadline = Steady::now() + limit;
     for (;;) {
         const std::size_t newline = pending_.find('\n');
         if (newline != std::string::npos) {
             std::string line = pending_.substr(0, newline);
             pending_.erase(0, newline + 1);
-            return line;
+            started_ = true;
+            return ChildLine::Said(std::move(line));
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd wait{output_, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) <= 0) {
-            return std::nullopt;
-        }
-        char buffer[512];
-        const ssize_t got = ::read(output_, buffer, sizeof buffer);
-        if (got <= 0) {
-            if (pending_.empty()) {
-                return std::nullopt;
+        if (outputClosed_) {
+            if (!pending_.empty()) {
+                started_ = true;
+                return ChildLine::Said(std::exchange(pending_, std::string()));
             }
-            return std::exchange(pending_, std::string());
+            // The child's end, if it is on its way, gives the failure its status.
+            ReadableBefore(childEnd_.Get(), deadline);
+            return NoLine(limit);
         }
-        pending_.append(buffer, std::size_t(got));
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
+        pollfd waits[2] = {{output_.Get(), POLLIN, 0}, {childEnd_.Get(), POLLIN, 0}};
+        const int ready = ::poll(waits, 2, int(std::max<long long>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return NoLine(limit);
+        }
+        if (waits[0].revents != 0) {
+            char buffer[512];
+            const ssize_t got = ::read(output_.Get(), buffer, sizeof buffer);
+            if (got > 0) {
+                pending_.append(buffer, std::size_t(got));
+            } else if (got == 0 || errno != EINTR) {
+                outputClosed_ = true;
+            }
+            continue;
+        }
+        // The child has ended with everything it wrote read; whoever still holds its output
+        // (a program it started) is not the child.
+        return NoLine(limit);
     }
+}
+
+ChildLine ChildProcess::NoLine(std::chrono::milliseconds limit) const {
+    if (ended_) {
+        const int status = ended_->status;
+        const bool killed = WIFSIGNALED(status);
+        return ChildLine::Missing(EndText(killed, killed ? WTERMSIG(status) : WEXITSTATUS(status)));
+    }
+    siginfo_t info{};  // looked at, not reaped: Wait still gives the child's resource usage
+    if (::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0) {
+        return ChildLine::Missing(EndText(info.si_code != CLD_EXITED, info.si_status));
+    }
+    return ChildLine::Missing(
+        (outputClosed_ ? "closed its output and still runs after " : "still runs after ") +
+        SecondsText(limit));
 }
 
 std::vector<std::string> ChildProcess::ReadAllLines() {
     std::vector<std::string> lines;
-    while (std::optional<std::string> line = ReadLine()) {
+    while (const ChildLine line = ReadLine()) {
         lines.push_back(*line);
     }
     return lines;
 }
 
 void ChildProcess::CloseInput() {
-    if (input_ >= 0) {
-        ::close(input_);
-        input_ = -1;
-    }
+    input_.Reset();
 }
 
 void ChildProcess::Signal(int signal) {
@@ -140,12 +234,11 @@ void ChildProcess::Signal(int signal) {
 }
 
 ChildProcess::Ended ChildProcess::Wait() {
-    Ended ended;
-    if (reaped_) {
-        return ended;
+    if (!ended_) {
+        Ended ended;
+        while (::wait4(pid_, &ended.status, 0, &ended.usage) < 0 && errno == EINTR) {
+        }
+        ended_ = ended;
     }
-    while (::wait4(pid_, &ended.status, 0, &ended.usage) < 0 && errno == EINTR) {
-    }
-    reaped_ = true;
-    return ended;
+    return *ended_;
 }

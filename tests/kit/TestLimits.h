@@ -33,3 +33,13 @@ inline std::chrono::milliseconds ScaledLimit(std::chrono::milliseconds Base) {
 inline std::chrono::milliseconds ConditionLimit() {
     return ScaledLimit(std::chrono::seconds(30));
 }
+
+// How long a child program's start may take before its first word. It is the longest wait of
+// the tests and the one load stretches most: the whole main form under the sanitizers took up
+// to 12 s beside a load of 22 on 8 cores. The wait ends as soon as the child ends, so this
+// bounds only a child that lives on without starting; it holds at three times a CI run's load
+// and stays well under CTest's limit of a test program, so that a start that never comes fails
+// its own test with what the child did.
+inline std::chrono::milliseconds ProgramStartLimit() {
+    return ScaledLimit(std::chrono::seconds(180));
+}

@@ -77,9 +77,8 @@ TEST(InstanceFolderTest, UnwritableRuntimeDirectoryGivesTheSystemError) {
     }
     options.environment["XDG_RUNTIME_DIR"] = runtime.toStdString();
     ChildProcess probe(QV_INSTANCE_PROBE, options);
-    EXPECT_EQ(probe.ReadLine().value_or("<none>"), "error: Cannot create the instance folder " +
-                                                       runtime.toStdString() +
-                                                       "/qv61: Permission denied");
+    EXPECT_EQ(probe.ReadLine(), "error: Cannot create the instance folder " +
+                                    runtime.toStdString() + "/qv61: Permission denied");
     EXPECT_TRUE(probe.Wait().Exited(2));
 }
 

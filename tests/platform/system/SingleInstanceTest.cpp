@@ -144,9 +144,10 @@ TEST_F(SingleInstanceTest, OfEightRacingStartsOneIsAdmitted) {
     int admitted = 0;
     int refused = 0;
     for (const auto& start : starts) {
-        const std::string said = start->ReadLine().value_or("<none>");
+        const ChildLine said = start->ReadLine();
+        ASSERT_TRUE(said) << said;
         admitted += said == "admitted";
-        refused += said.rfind("refused", 0) == 0;
+        refused += said->rfind("refused", 0) == 0;
     }
     EXPECT_EQ(admitted, 1);
     EXPECT_EQ(refused, 7);
