@@ -1,5 +1,6 @@
 // The program qv61-sim, run as a user runs it.
 #include "tests/kit/SimWire.h"
+#include "tests/kit/TestLimits.h"
 #include "tools/sim/DefaultImage.h"
 #include "tools/sim/UniqueFd.h"
 
@@ -19,17 +20,22 @@
 
 namespace {
 
-// A deadline, not a pause: a sanitized simulator starting on a loaded machine can take seconds.
-constexpr int kWaitMs = 20000;
+// Deadlines, not pauses: a sanitized simulator starting on a loaded machine can take seconds.
+int StartWaitMs() {
+    return int(ProgramStartLimit().count());
+}
+int ConditionWaitMs() {
+    return int(ConditionLimit().count());
+}
 
 class Program : public ::testing::Test {
 protected:
     void Start(const QStringList& arguments) {
         process_.start(QStringLiteral(QV61_SIM_PATH), arguments);
-        ASSERT_TRUE(process_.waitForStarted(kWaitMs));
+        ASSERT_TRUE(process_.waitForStarted(StartWaitMs()));
     }
     std::string FirstLine() {
-        while (!process_.canReadLine() && process_.waitForReadyRead(kWaitMs)) {
+        while (!process_.canReadLine() && process_.waitForReadyRead(StartWaitMs())) {
         }
         return process_.readLine().trimmed().toStdString();
     }
@@ -43,7 +49,7 @@ protected:
     }
     void Stop(int signal) {
         ::kill(pid_t(process_.processId()), signal);
-        ASSERT_TRUE(process_.waitForFinished(kWaitMs));
+        ASSERT_TRUE(process_.waitForFinished(ConditionWaitMs()));
         EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process_.exitCode(), 0);
     }
@@ -121,7 +127,7 @@ TEST_F(Program, StopsWithinASecondWhileABacklogOfSplitAnswersFindsNoReader) {
     QElapsedTimer stopping;
     stopping.start();
     ::kill(pid_t(process_.processId()), SIGTERM);
-    ASSERT_TRUE(process_.waitForFinished(kWaitMs));
+    ASSERT_TRUE(process_.waitForFinished(ConditionWaitMs()));
     EXPECT_LT(stopping.elapsed(), 1000);
     EXPECT_EQ(process_.exitCode(), 0);
 }
@@ -149,7 +155,7 @@ QStringList ReadmeFaultSwitches() {
 TEST_F(Program, HelpNamesEveryFaultSwitchOfTheReadme) {
     QProcess process;
     process.start(QStringLiteral(QV61_SIM_PATH), {QStringLiteral("--help")});
-    ASSERT_TRUE(process.waitForFinished(kWaitMs));
+    ASSERT_TRUE(process.waitForFinished(ConditionWaitMs()));
     EXPECT_EQ(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
     const QStringList switches = ReadmeFaultSwitches();
@@ -181,7 +187,7 @@ TEST_F(Program, RefusesBadOptionsAndFilesWithAMessage) {
         SCOPED_TRACE(testCase.arguments.join(' ').toStdString());
         QProcess process;
         process.start(QStringLiteral(QV61_SIM_PATH), testCase.arguments);
-        ASSERT_TRUE(process.waitForFinished(kWaitMs));
+        ASSERT_TRUE(process.waitForFinished(ConditionWaitMs()));
         EXPECT_EQ(process.exitCode(), testCase.exitCode);
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty()) << "no port is offered";
         EXPECT_TRUE(process.readAllStandardError().contains(testCase.message));
