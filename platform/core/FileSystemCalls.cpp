@@ -114,6 +114,10 @@ int Chown(int fd, uid_t owner, gid_t group) {
     return Made<int>(Call::Chown, [&] { return ::fchown(fd, owner, group); });
 }
 
+int FileStat(int fd, struct stat* status) {
+    return Made<int>(Call::FileStat, [&] { return ::fstat(fd, status); });
+}
+
 ScopedHook::ScopedHook(Hook hook) {
     std::lock_guard lock(hookMutex);
     currentHook = std::move(hook);

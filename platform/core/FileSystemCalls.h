@@ -25,7 +25,8 @@ enum class Call {
     Chmod,
     ReadLink,
     Access,
-    Chown
+    Chown,
+    FileStat
 };
 enum class Phase { Before, After };
 
@@ -46,6 +47,7 @@ ssize_t ReadLink(const char* path, char* buffer, std::size_t size);  // readlink
 // AT_EACCESS): 0, or -1 with errno.
 int Access(const char* path, int mode);
 int Chown(int fd, uid_t owner, gid_t group);  // fchown
+int FileStat(int fd, struct stat* status);    // fstat
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short.

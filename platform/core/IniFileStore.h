@@ -45,7 +45,8 @@ private:
     const IniFileText& Current() const;
     void SyncLocked();
     void PostSync();
-    [[noreturn]] void RaiseWriteError() const;
+    // "Unable to write to <file>", with the reason for an error other than an errno.
+    [[noreturn]] void RaiseWriteError(int Error) const;
 
     const String path_;
     const QByteArray nativePath_;

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <unistd.h>
+
 #include <vector>
 
 namespace {
@@ -122,6 +127,49 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
         EXPECT_THROW(ini_.WriteString(section, key, value), EIniFileException) << key.toStdString();
     }
     EXPECT_EQ(TempFolder::Bytes(path_), before);
+}
+
+// The process's working folder moved to another for the object's life.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const String& Folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(Folder);
+    }
+    ~ScopedWorkingFolder() { QDir::setCurrent(previous_); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    const String previous_;
+};
+
+// A write refused for its target leaves nothing behind: no lock file in the working folder for
+// an empty name, none beside a link loop or a folder.
+TEST_F(IniFileTest, AWriteRefusedForItsTargetMakesNoLockFile) {
+    const QByteArray l1 = QFile::encodeName(dir_.Path("l1"));
+    const QByteArray l2 = QFile::encodeName(dir_.Path("l2"));
+    ASSERT_EQ(::symlink(l2.constData(), l1.constData()), 0);
+    ASSERT_EQ(::symlink(l1.constData(), l2.constData()), 0);
+    ASSERT_TRUE(QDir().mkdir(dir_.Path("d.ini")));
+    const ScopedWorkingFolder working(dir_.Path(""));
+    const auto entries = [&] {
+        return QDir(dir_.Path(""))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    const struct {
+        const char* what;
+        String name;
+    } cases[] = {{"an empty name", String()},
+                 {"a link loop", dir_.Path("l1")},
+                 {"a folder", dir_.Path("d.ini")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TIniFile ini(c.name);
+        EXPECT_THROW(ini.WriteString("S", "K", "V"), EIniFileException);
+        EXPECT_NO_THROW(ini.UpdateFile()) << "nothing waits";
+        EXPECT_EQ(entries(), before);
+    }
 }
 
 }  // namespace
