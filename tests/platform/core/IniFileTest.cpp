@@ -1,5 +1,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
@@ -8,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <unistd.h>
 
@@ -127,6 +129,21 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
         EXPECT_THROW(ini_.WriteString(section, key, value), EIniFileException) << key.toStdString();
     }
     EXPECT_EQ(TempFolder::Bytes(path_), before);
+}
+
+// A file larger than any settings a user keeps is not read, so that none is read without end: it
+// holds no values, a write is refused naming the bound, and the file stays as it was.
+TEST_F(IniFileTest, AFileOverTheSettingsBoundHoldsNoValuesAndRefusesWrites) {
+    TempFolder::Put(path_, "[S]\r\nK=V\r\n");
+    const off_t size = off_t(kSettingsFileLimit) + 1;
+    ASSERT_EQ(::truncate(QFile::encodeName(path_).constData(), size), 0);
+    EXPECT_EQ(ini_.ReadString("S", "K", "dflt"), "dflt");
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  ini_.WriteString("S", "K", "W");
+                  ini_.UpdateFile();
+              }),
+              "Unable to write to " + path_ + ". Larger than the 16 MiB a settings file may hold");
+    EXPECT_EQ(QFileInfo(path_).size(), size);
 }
 
 // The process's working folder moved to another for the object's life.
