@@ -2,8 +2,12 @@
 
 #include "platform/core/CodePages.h"
 #include "platform/core/DateTimeFormat.h"
-#include "platform/core/FileStream.h"
+#include "platform/core/Exception.h"
+#include "platform/core/RegularFile.h"
 
+#include <QtCore/QFile>
+
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,18 +110,15 @@ ConfigFileImage ParseConfigFile(const AnsiString& Bytes, const String& FileName)
 }
 
 AnsiString ReadConfigFileBytes(const String& FileName) {
-    TFileStream stream(FileName, fmOpenRead | fmShareDenyWrite);
-    AnsiString bytes;
-    char chunk[64 * 1024];
-    for (;;) {
-        const std::int64_t got = stream.Read(chunk, sizeof chunk);
-        if (got <= 0) {
-            return bytes;
-        }
-        bytes.append(chunk, std::size_t(got));
-        if (std::int64_t(bytes.size()) > kConfigFileLimit) {
-            throw EConfigFileError(
-                QStringLiteral("%1 is too large for a configuration file.").arg(FileName));
-        }
+    RegularFileRead read =
+        ReadRegularFile(QFile::encodeName(FileName), std::size_t(kConfigFileLimit));
+    if (read.error == kOverLimit) {
+        throw EConfigFileError(
+            QStringLiteral("%1 is too large for a configuration file.").arg(FileName));
     }
+    if (read.error != 0) {
+        throw EFOpenError(
+            String("Cannot open file \"%1\". %2").arg(FileName, FileErrorText(read.error)));
+    }
+    return std::move(read.bytes);
 }

@@ -42,5 +42,6 @@ AnsiString ConfigFileBytes(const ConfigFileImage& Image);
 // 68 lines each starting with 128 hexadecimal digits (either case).
 ConfigFileImage ParseConfigFile(const AnsiString& Bytes, const String& FileName);
 // The bytes of a file, at most kConfigFileLimit of them: EFOpenError names a file that cannot
-// be opened, EConfigFileError one that is longer.
+// be opened or is not a regular file (a FIFO's open would wait for a writer), EConfigFileError
+// one that is longer.
 AnsiString ReadConfigFileBytes(const String& FileName);

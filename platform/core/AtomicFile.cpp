@@ -4,6 +4,7 @@
 #include "platform/core/ExtendedAttributes.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QFile>
@@ -264,35 +265,82 @@ int KeepOwnerAndMode(int fd, const std::string& oldPath, const struct stat& old)
 }
 
 std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes) {
-    const int fd = Uninterrupted([&] { return fs::Open(target.c_str(), O_WRONLY | O_TRUNC); });
+    // The file was checked by name; what is there now may be a FIFO, whose open for writing
+    // would wait for a reader: the open never waits, and what it opened must be a regular file
+    // before anything is written (the truncation leaves a FIFO or a device as it is).
+    const int fd = Uninterrupted(
+        [&] { return fs::Open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY); });
     if (fd < 0) {
         return SaveFailure{SaveStep::Create, errno};
     }
     Descriptor file(fd);
+    struct stat opened {};
+    if (fs::FileStat(fd, &opened) != 0) {
+        return SaveFailure{SaveStep::Create, errno};
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return SaveFailure{SaveStep::Create, kNotRegularFile};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (const int error = WriteSyncClose(file, bytes)) {
         return SaveFailure{SaveStep::Write, error};
     }
     return std::nullopt;
 }
 
-}  // namespace
+struct stat NoStatus() {
+    return {};
+}
 
-std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::string_view Bytes,
-                                              WhenNoFileCanBeMade Fallback) {
-    const auto [target, unreachable] = FollowLinks(QFile::encodeName(FileName).toStdString());
+// The file a save to a name replaces, with its state when there is one, or why the save is
+// refused before anything is made.
+struct SaveTarget {
+    std::string path;
+    std::optional<struct stat> old;
+    int error = 0;
+};
+SaveTarget CheckedTarget(const String& FileName) {
+    if (FileName.isEmpty()) {
+        return {{}, {}, ENOENT};  // not the working folder's hidden "" + suffix
+    }
+    auto [path, unreachable] = FollowLinks(QFile::encodeName(FileName).toStdString());
     if (unreachable) {
-        return SaveFailure{SaveStep::Create, unreachable};
+        return {std::move(path), {}, unreachable};
     }
     struct stat old {};
-    const bool exists = fs::Stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        return SaveFailure{SaveStep::Create, EISDIR};
+    if (fs::Stat(path.c_str(), &old) != 0) {
+        return {std::move(path), {}, 0};  // a new file
+    }
+    if (S_ISDIR(old.st_mode)) {
+        return {std::move(path), {}, EISDIR};
+    }
+    // A FIFO, a socket or a device node serves other programs: it is never replaced.
+    if (!S_ISREG(old.st_mode)) {
+        return {std::move(path), {}, kNotRegularFile};
     }
     // A file its user may not write is not replaced, though its folder would take a new one: a
     // read-only file stays as it is.
-    if (exists && fs::Access(target.c_str(), W_OK) != 0) {
-        return SaveFailure{SaveStep::Create, errno};
+    if (fs::Access(path.c_str(), W_OK) != 0) {
+        return {std::move(path), {}, errno};
     }
+    return {std::move(path), old, 0};
+}
+
+}  // namespace
+
+int SaveTargetError(const String& FileName) {
+    return CheckedTarget(FileName).error;
+}
+
+std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::string_view Bytes,
+                                              WhenNoFileCanBeMade Fallback) {
+    const SaveTarget checked = CheckedTarget(FileName);
+    if (checked.error) {
+        return SaveFailure{SaveStep::Create, checked.error};
+    }
+    const std::string& target = checked.path;
+    const bool exists = checked.old.has_value();
+    const struct stat old = exists ? *checked.old : NoStatus();
     // Open to the saver alone until it takes the old file's owner, ACL and bits: a descriptor
     // another user opened meanwhile would read the new content whatever the bits say after.
     TemporaryFile temporary(target, exists ? S_IRUSR | S_IWUSR : 0666);
@@ -324,37 +372,20 @@ void WriteFileAtomically(const String& FileName, std::string_view Bytes,
                          WhenNoFileCanBeMade Fallback) {
     if (const auto failure = ReplaceFileContent(FileName, Bytes, Fallback)) {
         throw EFCreateError(
-            String("Cannot create file \"%1\". %2").arg(FileName, SysErrorMessage(failure->error)));
+            String("Cannot create file \"%1\". %2").arg(FileName, FileErrorText(failure->error)));
     }
 }
 
 std::optional<AnsiString> ReadFileIfPresent(const String& FileName) {
-    const QByteArray path = QFile::encodeName(FileName);
-    const int fd = Uninterrupted([&] { return fs::Open(path.constData(), O_RDONLY); });
-    if (fd < 0 && errno == ENOENT) {
+    RegularFileRead read = ReadRegularFile(QFile::encodeName(FileName));
+    if (read.error == ENOENT) {
         return std::nullopt;
     }
-    int error = fd < 0 ? errno : 0;
-    AnsiString bytes;
-    if (fd >= 0) {
-        // Read until the end rather than trusting the size: devices and pipes report none. A
-        // folder opens, and its first read fails.
-        const Descriptor file(fd);
-        constexpr std::size_t kChunk = 64 * 1024;
-        ssize_t got = 0;
-        do {
-            const std::size_t used = bytes.size();
-            bytes.resize(used + kChunk);
-            got = Uninterrupted([&] { return fs::Read(fd, bytes.data() + used, kChunk); });
-            bytes.resize(used + std::size_t(std::max<ssize_t>(got, 0)));
-        } while (got > 0);
-        error = got < 0 ? errno : 0;
-    }
-    if (error) {
+    if (read.error != 0) {
         throw EFOpenError(
-            String("Cannot open file \"%1\". %2").arg(FileName, SysErrorMessage(error)));
+            String("Cannot open file \"%1\". %2").arg(FileName, FileErrorText(read.error)));
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 AnsiString ReadWholeFile(const String& FileName) {

@@ -7,7 +7,9 @@
 // over a user's file leaves it the user's); a save that could not keep the ACL or attributes,
 // or would leave the file open to more than before, is refused. A new file gets the bits the
 // umask leaves. A file the process may not write is refused (EACCES, or EROFS on a read-only
-// file system), and stays as it was.
+// file system), and stays as it was, and so is anything there that is not a regular file (a
+// FIFO, a socket, a device node): replacing it would take the node away from every program that
+// uses it.
 //
 // A save that fails leaves the old file byte for byte and removes its temporary file. A process
 // killed in the middle leaves the old file or the new one whole, and at most its temporary file,
@@ -15,6 +17,7 @@
 // pattern at the same moment).
 #pragma once
 
+#include "platform/core/RegularFile.h"
 #include "platform/core/String.h"
 
 #include <optional>
@@ -26,7 +29,7 @@
 enum class SaveStep { Create, Write, Replace };
 struct SaveFailure {
     SaveStep step;
-    int error;  // errno
+    int error;  // errno, or kNotRegularFile
 };
 
 // A file that is writable in a folder where no new file can be made: refused, or (for callers
@@ -34,15 +37,24 @@ struct SaveFailure {
 // still checked.
 enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
 
+// 0 when a save to FileName may go on to make its temporary file, or why it is refused
+// before anything is made: an empty name (ENOENT), links that lead nowhere (ELOOP...), a folder
+// (EISDIR), something that is not a regular file (kNotRegularFile), a file this process may not
+// write (EACCES, EROFS).
+int SaveTargetError(const String& FileName);
+
 // Nothing when FileName now holds Bytes.
 std::optional<SaveFailure> ReplaceFileContent(
     const String& FileName, std::string_view Bytes,
     WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);
-// The same, raising EFCreateError 'Cannot create file "<name>". <system text>' on a failure.
+// The same, raising EFCreateError 'Cannot create file "<name>". <system text>' on a failure
+// ('Is not a regular file' for a FIFO, a socket or a device node).
 void WriteFileAtomically(const String& FileName, std::string_view Bytes,
                          WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);
-// The whole content of a file; raises EFOpenError 'Cannot open file "<name>". <system text>'
-// when it cannot be opened or a read fails (a folder included).
+// The whole content of a regular file; raises EFOpenError 'Cannot open file "<name>". <system
+// text>' when it cannot be opened or a read fails (a folder included), and 'Is not a regular
+// file' for a FIFO, a socket or a device node, which it never opens: the open of a FIFO with no
+// writer would wait for one, and a device such as /dev/zero would be read until memory ran out.
 AnsiString ReadWholeFile(const String& FileName);
 // The same, with nothing for a file that does not exist.
 std::optional<AnsiString> ReadFileIfPresent(const String& FileName);

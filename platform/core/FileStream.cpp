@@ -47,14 +47,20 @@ std::int64_t TransferAll(Transfer transfer, int fd, Byte* data, std::int64_t Cou
 
 TFileStream::TFileStream(const String& FileName, std::uint16_t Mode) : fileName_(FileName) {
     const QByteArray path = QFile::encodeName(FileName);
+    // The open never waits: a FIFO's waits for the other end, for ever when none comes. A
+    // FIFO with no writer then reads as empty, and one with no reader refuses a writer (ENXIO);
+    // what opened is read and written as usual, waiting for the data.
     do {
-        fd_ = ::open(path.constData(), OpenFlags(Mode) | O_CLOEXEC, 0666);
+        fd_ = ::open(path.constData(), OpenFlags(Mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     } while (fd_ < 0 && errno == EINTR);
     struct stat info {};
     if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd_);  // a folder opens on this system, but it is no file to stream
         fd_ = -1;
         errno = EISDIR;
+    }
+    if (fd_ >= 0) {
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     }
     if (fd_ < 0) {
         const String reason = SysErrorMessage(errno);

@@ -135,6 +135,10 @@ int RemoveAttribute(int fd, const char* name) {
     return Made<int>(Call::RemoveAttribute, [&] { return ::fremovexattr(fd, name); });
 }
 
+int FileStat(int fd, struct stat* status) {
+    return Made<int>(Call::FileStat, [&] { return ::fstat(fd, status); });
+}
+
 ScopedHook::ScopedHook(Hook hook) {
     std::lock_guard lock(hookMutex);
     currentHook = std::move(hook);

@@ -29,7 +29,8 @@ enum class Call {
     ListAttributes,
     GetAttribute,
     SetAttribute,
-    RemoveAttribute
+    RemoveAttribute,
+    FileStat
 };
 enum class Phase { Before, After };
 
@@ -56,6 +57,7 @@ ssize_t ListAttributes(const char* path, char* names, std::size_t size);
 ssize_t GetAttribute(const char* path, const char* name, void* value, std::size_t size);
 int SetAttribute(int fd, const char* name, const void* value, std::size_t size);
 int RemoveAttribute(int fd, const char* name);
+int FileStat(int fd, struct stat* status);  // fstat
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short. An

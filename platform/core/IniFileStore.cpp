@@ -4,13 +4,12 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
-
-#include <fcntl.h>
 
 #include <cerrno>
 #include <climits>
@@ -21,34 +20,10 @@
 
 namespace {
 
-enum class ReadResult { Read, Missing, Failed };
-
-ReadResult ReadAll(const QByteArray& NativePath, AnsiString& Bytes) {
-    Bytes.clear();
-    const int handle = FileSystemCalls::Open(NativePath.constData(), O_RDONLY);
-    if (handle < 0) {
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    }
-    constexpr std::size_t kChunk = 64 * 1024;
-    ssize_t got = 0;
-    do {
-        const std::size_t used = Bytes.size();
-        Bytes.resize(used + kChunk);
-        got = FileSystemCalls::Read(handle, Bytes.data() + used, kChunk);
-        Bytes.resize(used + std::size_t(std::max<ssize_t>(got, 0)));
-    } while (got > 0 || (got < 0 && errno == EINTR));
-    FileSystemCalls::Close(handle);
-    return got == 0 ? ReadResult::Read : ReadResult::Failed;
-}
-
-// Whether this process may replace the file: its lock can be taken, and the file, if there
-// is one, is open to writing (a read-only file stays as it is, as on the original platform).
-bool MayReplace(const QByteArray& NativePath) {
-    const int handle = FileSystemCalls::Open(NativePath.constData(), O_WRONLY | O_NONBLOCK);
-    if (handle >= 0) {
-        FileSystemCalls::Close(handle);
-    }
-    return handle >= 0 || errno == ENOENT;
+// An INI file is a regular file of at most kSettingsFileLimit bytes; anything else is not read
+// (a FIFO would hold the read, a device could fill the memory).
+RegularFileRead ReadSettings(const QByteArray& NativePath) {
+    return ReadRegularFile(NativePath, kSettingsFileLimit);
 }
 
 std::size_t DigestOf(const AnsiString& Bytes) {
@@ -109,10 +84,8 @@ const IniFileText& IniFileStore::Current() const {
     if (stamp_ == now && (!recheck_ || !pending_.empty())) {
         return text_;
     }
-    AnsiString bytes;
-    if (now.exists && ReadAll(nativePath_, bytes) != ReadResult::Read) {
-        bytes.clear();  // an unreadable file holds no values
-    }
+    // An unreadable file holds no values.
+    const AnsiString bytes = now.exists ? ReadSettings(nativePath_).bytes : AnsiString();
     const std::size_t digest = DigestOf(bytes);
     if (stamp_ != now || digest != digest_) {
         text_ = IniFileText::Decode(bytes);
@@ -134,9 +107,14 @@ void IniFileStore::Edit(const IniEdit& Change) {
         if (!changed) {
             return;  // the file, read just now, holds it already: nothing to write
         }
-        const ExclusiveFileLock fileLock(nativePath_);
-        if (!fileLock.Held() || !MayReplace(nativePath_)) {
+        const int refused = SaveTargetError(path_);
+        if (refused != 0) {
             stamp_.reset();  // the next access reads the file's values again
+            RaiseWriteError(refused);
+        }
+        const ExclusiveFileLock fileLock(nativePath_);
+        if (!fileLock.Held()) {
+            stamp_.reset();
             RaiseWriteError(fileLock);
         }
     }
@@ -180,13 +158,20 @@ void IniFileStore::SyncLocked() {
         return;
     }
     const std::int64_t moment = FileClockNow();
-    const ExclusiveFileLock fileLock(nativePath_);
-    AnsiString found;
-    const ReadResult read = fileLock.Held() && MayReplace(nativePath_) ? ReadAll(nativePath_, found)
-                                                                       : ReadResult::Failed;
-    if (read == ReadResult::Failed) {
-        RaiseWriteError(fileLock);  // replacing what could not be read would lose it
+    // A write refused for its target makes no lock file beside it.
+    if (const int refused = SaveTargetError(path_)) {
+        RaiseWriteError(refused);
     }
+    const ExclusiveFileLock fileLock(nativePath_);
+    if (!fileLock.Held()) {
+        RaiseWriteError(fileLock);
+    }
+    // Replacing what could not be read would lose it.
+    const RegularFileRead read = ReadSettings(nativePath_);
+    if (read.error != 0 && read.error != ENOENT) {
+        RaiseWriteError(read.error);
+    }
+    const AnsiString& found = read.bytes;
     IniFileText fresh = IniFileText::Decode(found);
     for (const IniEdit& change : pending_) {
         change.ApplyTo(fresh);
@@ -196,7 +181,7 @@ void IniFileStore::SyncLocked() {
         try {
             WriteFileAtomically(path_, bytes);
         } catch (const Exception&) {
-            RaiseWriteError();
+            RaiseWriteError(0);
         }
     }
     stamp_ = FileStamp::Of(nativePath_);
@@ -206,8 +191,13 @@ void IniFileStore::SyncLocked() {
     pending_.clear();
 }
 
-void IniFileStore::RaiseWriteError() const {
-    throw EIniFileException(String("Unable to write to %1").arg(path_));
+void IniFileStore::RaiseWriteError(int Error) const {
+    String message = String("Unable to write to %1").arg(path_);
+    // The platform's message for what its users know; the reason for what it never met.
+    if (Error == kNotRegularFile || Error == kOverLimit) {
+        message += ". " + SettingsFileErrorText(Error);
+    }
+    throw EIniFileException(message);
 }
 
 void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
@@ -222,5 +212,5 @@ void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
             String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
                 .arg(path_, step, SysErrorMessage(Lock.Error())));
     }
-    RaiseWriteError();
+    RaiseWriteError(0);
 }

@@ -47,8 +47,9 @@ private:
     const IniFileText& Current() const;
     void SyncLocked();
     void PostSync();
-    [[noreturn]] void RaiseWriteError() const;
-    // The same, naming the lock file when it is there but could not be taken.
+    // "Unable to write to <file>", with the reason for an error other than an errno.
+    [[noreturn]] void RaiseWriteError(int Error) const;
+    // The same for a lock file that is there but could not be taken, naming it.
     [[noreturn]] void RaiseWriteError(const ExclusiveFileLock& Lock) const;
 
     const String path_;

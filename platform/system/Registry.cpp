@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/IniDocument.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/Strings.h"
 #include "platform/core/SysError.h"
 #include "platform/system/ConfigPaths.h"
@@ -58,9 +59,16 @@ String Stored(const String& tag, const String& value) {
 }
 
 // The store as its file holds it, empty when there is none yet; raises EFOpenError when the
-// file cannot be read.
+// file cannot be read, is not a regular file or holds more than a settings file may (a store
+// linked to /dev/zero would be read until memory ran out).
 RegistryStoreText ReadStore() {
-    return RegistryStoreText::Decode(ReadFileIfPresent(RegistryFileName()).value_or(AnsiString()));
+    const String fileName = RegistryFileName();
+    const RegularFileRead read = ReadRegularFile(QFile::encodeName(fileName), kSettingsFileLimit);
+    if (read.error != 0 && read.error != ENOENT) {
+        throw EFOpenError(
+            String("Cannot open file \"%1\". %2").arg(fileName, SettingsFileErrorText(read.error)));
+    }
+    return RegistryStoreText::Decode(read.bytes);
 }
 
 // For lookups, a store that cannot be read holds nothing.
@@ -78,6 +86,11 @@ IniDocument LoadStore() {
 void ChangeStore(const std::function<void(IniDocument&)>& Change) {
     const String fileName = RegistryFileName();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
+    // A store that may not be replaced (not a regular file, say) gets no lock file beside it.
+    if (const int refused = SaveTargetError(fileName)) {
+        throw EFCreateError(
+            String("Cannot create file \"%1\". %2").arg(fileName, FileErrorText(refused)));
+    }
     const ExclusiveFileLock lock(QFile::encodeName(fileName));
     if (!lock.Held()) {
         const int error = errno;  // as the lock's open or flock left it

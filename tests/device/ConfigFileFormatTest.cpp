@@ -205,14 +205,13 @@ TEST_F(ConfigFileReadTest, ReadsUpToTheLimitAndNoFurther) {
     const AnsiString atLimit(std::size_t(kConfigFileLimit), 'A');
     EXPECT_EQ(ReadConfigFileBytes(WriteBytes("limit.qxd", atLimit)).size(), atLimit.size());
 
-    for (const String& path : {WriteBytes("large.qxd", atLimit + "B"), String("/dev/zero")}) {
-        try {
-            ReadConfigFileBytes(path);
-            ADD_FAILURE() << path.toStdString();
-        } catch (const EConfigFileError& e) {
-            EXPECT_EQ(e.Message(), path + " is too large for a configuration file.")
-                << e.Message().toStdString();
-        }
+    const String large = WriteBytes("large.qxd", atLimit + "B");
+    try {
+        ReadConfigFileBytes(large);
+        ADD_FAILURE() << "read";
+    } catch (const EConfigFileError& e) {
+        EXPECT_EQ(e.Message(), large + " is too large for a configuration file.")
+            << e.Message().toStdString();
     }
 }
 

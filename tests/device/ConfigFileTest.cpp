@@ -75,7 +75,7 @@ TEST_F(ConfigFileTest, BadFilesChangeNothing) {
     EXPECT_TRUE(LoadRefused(empty).startsWith(empty + " is not a complete"));
     EXPECT_TRUE(LoadRefused(PathOf("missing.qxd")).contains(PathOf("missing.qxd")));
     EXPECT_EQ(LoadRefused(QStringLiteral("/dev/zero")),
-              QStringLiteral("/dev/zero is too large for a configuration file."));
+              QStringLiteral("Cannot open file \"/dev/zero\". Is not a regular file"));
 }
 
 TEST_F(ConfigFileTest, AFileWithAPageLineOfTheWrongShapeChangesNothing) {

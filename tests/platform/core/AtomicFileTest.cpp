@@ -16,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -392,6 +395,38 @@ TEST_F(AtomicFileTest, OnlyAStreamWritesInPlaceWhereNoFileCanBeMade) {
     }
     EXPECT_TRUE(Holds(new_));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
+}
+
+// A stream written in place checks what it opened: a FIFO put in the file's place after the
+// file was checked by name takes none of the content (with no reader the open would wait).
+TEST_F(AtomicFileTest, AStreamWrittenInPlaceWritesNoFifoPutInTheFilesPlace) {
+    const QByteArray path = QFile::encodeName(path_);
+    int reader = -1;
+    {
+        const ScopedHook hook([&, opens = 0](const Site& site) mutable {
+            if (site.call != Call::Open || site.phase != Phase::Before) {
+                return 0;
+            }
+            if (++opens == 1) {
+                return EACCES;  // no temporary file: the stream writes in place
+            }
+            ::unlink(path.constData());
+            ::mkfifo(path.constData(), 0666);
+            reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            return 0;
+        });
+        TMemoryStream stream;
+        stream.WriteBuffer(new_.data(), std::int64_t(new_.size()));
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }),
+                  String("Cannot create file \"%1\". Is not a regular file").arg(path_));
+    }
+    ASSERT_GE(reader, 0);
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing was written to the FIFO";
+    ::close(reader);
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 // A real limit of the file size, as a full disk makes one: writes past it fail with EFBIG, with

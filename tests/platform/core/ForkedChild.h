@@ -28,6 +28,7 @@ public:
     ForkedChild& operator=(const ForkedChild&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // The status waitpid reports; waits for the end once.
     int Wait() {
         if (pid_ > 0 && !reaped_) {

@@ -1,10 +1,17 @@
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <unistd.h>
 
 #include <vector>
 
@@ -122,6 +129,64 @@ TEST_F(IniFileTest, UnwritableFilesAndUnsafeTextsRaiseAndChangeNothing) {
         EXPECT_THROW(ini_.WriteString(section, key, value), EIniFileException) << key.toStdString();
     }
     EXPECT_EQ(TempFolder::Bytes(path_), before);
+}
+
+// A file larger than any settings a user keeps is not read, so that none is read without end: it
+// holds no values, a write is refused naming the bound, and the file stays as it was.
+TEST_F(IniFileTest, AFileOverTheSettingsBoundHoldsNoValuesAndRefusesWrites) {
+    TempFolder::Put(path_, "[S]\r\nK=V\r\n");
+    const off_t size = off_t(kSettingsFileLimit) + 1;
+    ASSERT_EQ(::truncate(QFile::encodeName(path_).constData(), size), 0);
+    EXPECT_EQ(ini_.ReadString("S", "K", "dflt"), "dflt");
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  ini_.WriteString("S", "K", "W");
+                  ini_.UpdateFile();
+              }),
+              "Unable to write to " + path_ + ". Larger than the 16 MiB a settings file may hold");
+    EXPECT_EQ(QFileInfo(path_).size(), size);
+}
+
+// The process's working folder moved to another for the object's life.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const String& Folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(Folder);
+    }
+    ~ScopedWorkingFolder() { QDir::setCurrent(previous_); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    const String previous_;
+};
+
+// A write refused for its target leaves nothing behind: no lock file in the working folder for
+// an empty name, none beside a link loop or a folder.
+TEST_F(IniFileTest, AWriteRefusedForItsTargetMakesNoLockFile) {
+    const QByteArray l1 = QFile::encodeName(dir_.Path("l1"));
+    const QByteArray l2 = QFile::encodeName(dir_.Path("l2"));
+    ASSERT_EQ(::symlink(l2.constData(), l1.constData()), 0);
+    ASSERT_EQ(::symlink(l1.constData(), l2.constData()), 0);
+    ASSERT_TRUE(QDir().mkdir(dir_.Path("d.ini")));
+    const ScopedWorkingFolder working(dir_.Path(""));
+    const auto entries = [&] {
+        return QDir(dir_.Path(""))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    const struct {
+        const char* what;
+        String name;
+    } cases[] = {{"an empty name", String()},
+                 {"a link loop", dir_.Path("l1")},
+                 {"a folder", dir_.Path("d.ini")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TIniFile ini(c.name);
+        EXPECT_THROW(ini.WriteString("S", "K", "V"), EIniFileException);
+        EXPECT_NO_THROW(ini.UpdateFile()) << "nothing waits";
+        EXPECT_EQ(entries(), before);
+    }
 }
 
 }  // namespace

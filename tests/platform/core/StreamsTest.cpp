@@ -2,12 +2,21 @@
 #include "platform/core/FileStream.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/core/StringStream.h"
+#include "tests/kit/TestLimits.h"
+#include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -104,6 +113,36 @@ TEST(FileStream, FailuresNameTheFileAndTheReason) {
     EXPECT_TRUE(folder.endsWith(". Is a directory")) << folder.toStdString();
     const String create = MessageOf<EFCreateError>([&] { open("no/such/folder.bin", fmCreate); });
     EXPECT_TRUE(create.startsWith("Cannot create file \"")) << create.toStdString();
+}
+
+// A FIFO with no process at the other end: its open for reading would wait for a writer, and
+// for writing for a reader. The stream's open never waits: it reads as empty, and a writer is
+// refused. Tried in a child, which is ended if it hangs.
+TEST(FileStream, OpensAFifoWithNoOtherEndWithoutWaiting) {
+    TempFolder dir;
+    const String fifo = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ForkedChild child([&] {
+        const bool empty = [&] {
+            TFileStream reader(fifo, fmOpenRead);
+            char byte = 0;
+            return reader.Read(&byte, 1) == 0;
+        }();
+        const String refused = MessageOf<EFOpenError>([&] { TFileStream(fifo, fmOpenWrite); });
+        return empty && refused ==
+                            String("Cannot open file \"%1\". No such device or address").arg(fifo)
+                   ? 0
+                   : 1;
+    });
+    const auto limit = std::chrono::steady_clock::now() + ConditionLimit();
+    while (child.Running() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (child.Running()) {
+        ::kill(child.Pid(), SIGKILL);
+        ADD_FAILURE() << "the open waited";
+    }
+    EXPECT_TRUE(child.ExitedWith(0));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysError.h"
 
@@ -21,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +113,24 @@ TEST_F(RegistryTest, AFullDiskKeepsTheStoredValues) {
               (QStringList{QStringLiteral("registry.ini"), QStringLiteral("registry.ini.lock")}))
         << "the file and the lock file its writers take turns on, and no temporary file";
     EXPECT_EQ(registry.ReadString("Port"), "COM3");
+}
+
+// A store larger than any a user keeps (one that never ends, linked to /dev/zero, is refused
+// before it is read) is not read: lookups find nothing, and a change raises a stream error, which
+// the registry's callers catch, naming the bound. The store stays as it was.
+TEST_F(RegistryTest, AStoreOverTheSettingsBoundIsRefusedWithAStreamError) {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    registry.WriteString("Port", "COM3");
+    const off_t size = off_t(kSettingsFileLimit) + 1;
+    ASSERT_EQ(::truncate(QFile::encodeName(RegistryFileName()).constData(), size), 0);
+    EXPECT_EQ(registry.ReadString("Port"), "");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { registry.OpenKey("\\Software\\New", true); }),
+              String("Cannot open file \"%1\". Larger than the 16 MiB a settings file may hold")
+                  .arg(RegistryFileName()));
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
+              "Failed to set data for 'Port'");
+    EXPECT_EQ(QFileInfo(RegistryFileName()).size(), size);
 }
 
 // A change that cannot read the store, or take its lock, would replace values it never saw: it
