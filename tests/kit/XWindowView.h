@@ -55,6 +55,8 @@ public:
         std::vector<std::string> allowedActions;
         // Where the window's top left corner is on the screen, as the server has it.
         QPoint screenPosition;
+        // A window manager took it into a frame of its own: its parent is no longer the root.
+        bool framed = false;
 
         bool HasType(const std::string& Name) const;
         bool Allows(const std::string& Action) const;
@@ -63,8 +65,8 @@ public:
     Facts Read(QWidget* Window) const;
 
     // Waits until the server has every request the program made so far, and the window
-    // manager (when there is one) has handled them: it answers a request for frame extents in
-    // order.
+    // manager (when there is one) has handled them: it passes on a configure request of a window
+    // it does not manage in the order of the events it reads.
     bool SyncWithWindowManager(const XServerInput& Input) const;
     // Waits until all is done that was set going so far: the window manager has handled it, the
     // program what came of it, and the window manager what the program asked in answer. A test
