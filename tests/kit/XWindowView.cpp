@@ -111,6 +111,10 @@ bool XWindowView::WindowManagerRunning() const {
            Property(check.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
 }
 
+bool XWindowView::Supports(const std::string& Name) const {
+    return connection_ != nullptr && Contains(AtomNames(root_, "_NET_SUPPORTED"), Name);
+}
+
 XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
     Facts facts;
     if (connection_ == nullptr) {
@@ -437,6 +441,7 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
     constexpr unsigned long kAlt = 0xFFE9;  // XK_Alt_L
     constexpr unsigned long kTab = 0xFF09;  // XK_Tab
     const std::vector<std::uint32_t> before = UnmanagedWindowsOnScreen();
+    const std::uint32_t activeBefore = ActiveWindow();
     std::vector<std::uint32_t> list;
     const bool shown = Input.PressWith(kAlt, kTab, [&] {
         list.clear();
@@ -445,7 +450,7 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
                 list.push_back(window);
             }
         }
-        return !list.empty();
+        return !list.empty() || ActiveWindow() != activeBefore;
     });
     // The list goes with the release; one still on the screen would pass for the next one.
     return shown && Input.ProcessEventsUntil([&] {
