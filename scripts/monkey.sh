@@ -15,7 +15,7 @@
 #   --end-seconds N  time a program gets to end once its windows are asked to close (default 30)
 #   --form NAME      only this demo form ("qv61m": the main program); may be repeated
 #   --no-main        leave the main program out
-#   --wm NAME        the window manager: openbox (default), icewm, xfwm4 or metacity
+#   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity or fluxbox
 #   --jobs N         programs run at a time, each on its own display (default 1)
 #   --build DIR      build tree of the sanitized programs (default build/test; build it with
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
@@ -68,7 +68,7 @@ parse_options() {
         [[ $number =~ ^[0-9]+$ ]] || usage
     done
     case $window_manager in
-        openbox | icewm | xfwm4 | metacity) ;;
+        openbox | icewm | xfwm4 | metacity | fluxbox) ;;
         *) usage ;;
     esac
     mapfile -t known < <(demo_form_names)

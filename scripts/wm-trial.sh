@@ -8,7 +8,7 @@
 # "no form": the program showed no form in 30 s; "no menu": the form has none; "no open": the
 # menu did not open for that step.
 #
-#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity [FORM...]
+#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity|fluxbox [FORM...]
 #   (the 24 demo forms and qv61m by default)
 #
 # Needs xvfb-run, the window manager (xfwm4 with dbus-run-session), xdotool, wmctrl, xprop,
@@ -23,7 +23,10 @@ if [ "${1:-}" = --menu ]; then
 fi
 
 if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
-    [ $# -ge 1 ] || { echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity [FORM...]" >&2; exit 2; }
+    if [ $# -lt 1 ]; then
+        echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity|fluxbox [FORM...]" >&2
+        exit 2
+    fi
     exec xvfb-run -a -n "${QV_TRIAL_DISPLAY:-170}" -s "-screen 0 1024x768x24 -noreset" \
         "$here/tests/kit/with-window-manager.sh" "$1" "$0" "${@:2}"
 fi

@@ -45,12 +45,24 @@ write_icewm_config() {
         >"$dir/preferences"
 }
 
+# Fluxbox's own keys with every Exec and Exit binding taken out, an empty desktop menu, and no
+# wallpaper: its style sets one through fbsetbg, which finds no program to set it with and opens
+# two xmessage windows of its own instead.
+write_fluxbox_config() {
+    local dir=$1
+    mkdir -p "$dir"
+    grep -v -e ':Exec' -e ':Exit' /etc/X11/fluxbox/keys >"$dir/keys"
+    : >"$dir/menu"
+    echo "background: none" >"$dir/overlay"
+}
+
 # Writes the window manager's settings into the run's home.
 write_window_manager_config() {
     local home=$1
     case ${MONKEY_WM:-openbox} in
         openbox) write_openbox_config "$home/.config/openbox" ;;
         icewm) write_icewm_config "$home/.icewm" ;;
+        fluxbox) write_fluxbox_config "$home/.fluxbox" ;;
     esac
 }
 
@@ -64,6 +76,7 @@ window_manager_command() {
         xfwm4) echo dbus-run-session -- env NO_AT_BRIDGE=1 xfwm4 --compositor=off \
             --sm-client-disable ;;
         metacity) echo metacity --sm-disable --replace ;;
+        fluxbox) echo fluxbox ;;
     esac
 }
 

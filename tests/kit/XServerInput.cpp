@@ -60,11 +60,15 @@ std::optional<std::string> XServerInput::Missing() const {
     return std::nullopt;
 }
 
-void XServerInput::CatchUp() {
+void XServerInput::ProgramRequestsReachTheServer() {
     if (xcb_connection_t* const connection = ProgramXConnection()) {
-        // The events come before the reply on Qt's own connection.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
+}
+
+void XServerInput::CatchUp() {
+    // The events come before the reply on Qt's own connection.
+    ProgramRequestsReachTheServer();
     QCoreApplication::processEvents();
 }
 

@@ -70,6 +70,9 @@ public:
     // The program has handled every event the server sent it so far (Qt reads some of a
     // window's state when it handles an event, not as the event had it).
     static void CatchUp();
+    // The server has handled every request the program made so far, those still in its
+    // connection's buffer too.
+    static void ProgramRequestsReachTheServer();
     // Whether the window is the one the server's keyboard focus is in.
     static bool HasFocus(QWidget* Window);
 

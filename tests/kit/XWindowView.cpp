@@ -111,6 +111,10 @@ bool XWindowView::WindowManagerRunning() const {
            Property(check.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
 }
 
+bool XWindowView::Supports(const std::string& Name) const {
+    return connection_ != nullptr && Contains(AtomNames(root_, "_NET_SUPPORTED"), Name);
+}
+
 XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
     Facts facts;
     if (connection_ == nullptr) {
@@ -128,6 +132,9 @@ XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
     if (origin) {
         facts.screenPosition = QPoint(origin->dst_x, origin->dst_y);
     }
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, Window), nullptr));
+    facts.framed = tree && tree->parent != root_;
     const std::vector<std::uint32_t> state = Property(Window, "WM_STATE", Atom("WM_STATE"));
     if (!state.empty()) {
         facts.wmState = state.front();
@@ -181,15 +188,27 @@ void XWindowView::SendToRoot(std::uint32_t Window, const char* Message,
 }
 
 bool XWindowView::SyncWithWindowManager(const XServerInput& Input) const {
-    if (!WindowManagerRunning()) {
-        return Input.ProcessEventsUntil([] { return true; });  // the program's requests are out
-    }
+    // The program's requests first: the probe's would overtake those still in its buffer.
+    XServerInput::ProgramRequestsReachTheServer();
+    // A window manager takes every configure request of a top-level window for itself and
+    // passes on those of a window it does not manage (programs size their windows before they
+    // map them), reading the events in the order the server sent them. So once the unmapped
+    // probe has the size it asked for, the window manager has handled every event that came of
+    // the program's requests. Unlike an answer to _NET_REQUEST_FRAME_EXTENTS, which EWMH leaves
+    // optional (fluxbox and KWin never give it), every window manager gives this one; with none,
+    // the server sizes the probe at once.
     const std::uint32_t probe = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    SendToRoot(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    constexpr std::uint16_t kAskedSide = 2;
+    const std::uint32_t askedSize[] = {kAskedSide, kAskedSide};
+    xcb_configure_window(connection_, probe, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         askedSize);
+    xcb_flush(connection_);
     const bool answered = Input.ProcessEventsUntil([this, probe] {
-        return !Property(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+        const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, probe), nullptr));
+        return geometry && geometry->width == kAskedSide;
     });
     xcb_destroy_window(connection_, probe);
     xcb_flush(connection_);
@@ -422,6 +441,7 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
     constexpr unsigned long kAlt = 0xFFE9;  // XK_Alt_L
     constexpr unsigned long kTab = 0xFF09;  // XK_Tab
     const std::vector<std::uint32_t> before = UnmanagedWindowsOnScreen();
+    const std::uint32_t activeBefore = ActiveWindow();
     std::vector<std::uint32_t> list;
     const bool shown = Input.PressWith(kAlt, kTab, [&] {
         list.clear();
@@ -430,7 +450,7 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
                 list.push_back(window);
             }
         }
-        return !list.empty();
+        return !list.empty() || ActiveWindow() != activeBefore;
     });
     // The list goes with the release; one still on the screen would pass for the next one.
     return shown && Input.ProcessEventsUntil([&] {

@@ -34,6 +34,9 @@ public:
 
     // Whether a window manager has taken the screen (named its check window on the root).
     bool WindowManagerRunning() const;
+    // Whether the window manager names the hint or state among those it supports
+    // (_NET_SUPPORTED): it drops a program's request for one it does not.
+    bool Supports(const std::string& Name) const;
 
     struct Facts {
         bool exists = false;
@@ -55,6 +58,8 @@ public:
         std::vector<std::string> allowedActions;
         // Where the window's top left corner is on the screen, as the server has it.
         QPoint screenPosition;
+        // A window manager took it into a frame of its own: its parent is no longer the root.
+        bool framed = false;
 
         bool HasType(const std::string& Name) const;
         bool Allows(const std::string& Action) const;
@@ -63,8 +68,8 @@ public:
     Facts Read(QWidget* Window) const;
 
     // Waits until the server has every request the program made so far, and the window
-    // manager (when there is one) has handled them: it answers a request for frame extents in
-    // order.
+    // manager (when there is one) has handled them: it passes on a configure request of a window
+    // it does not manage in the order of the events it reads.
     bool SyncWithWindowManager(const XServerInput& Input) const;
     // Waits until all is done that was set going so far: the window manager has handled it, the
     // program what came of it, and the window manager what the program asked in answer. A test
@@ -123,8 +128,9 @@ public:
     // hints, and the list a window manager shows while it holds the keyboard for Alt+Tab.
     std::vector<std::uint32_t> UnmanagedWindowsOnScreen() const;
     // The user presses Alt+Tab: Alt is held until the window manager shows its list (it holds
-    // the keyboard then), and its release picks the window the list went to. Returns once the
-    // list has gone; false when no list showed or it stayed.
+    // the keyboard then), or activates the next window at once where it shows none (fluxbox),
+    // and its release picks the window the list went to. Returns once the list has gone; false
+    // when neither came or the list stayed.
     bool PressAltTab(const XServerInput& Input) const;
     // Waits until the window manager names the window active and the server's focus is in it.
     bool ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const;

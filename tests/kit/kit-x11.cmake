@@ -1,17 +1,17 @@
 # Tests that need an X server: a test program run once more on an X virtual frame buffer of its
 # own (xvfb-run picks a free display), with the xcb platform and only the tests named; and once
-# more again on other such servers under each of four window managers (openbox, icewm, xfwm4 and
-# metacity) that the run starts and stops itself, since what a window manager does with the
-# windows is what users meet, and no behaviour should hold under one window manager only. The
-# servers never reset: see with-window-manager.sh.
+# more again on other such servers under each of five window managers (openbox, icewm, xfwm4,
+# metacity and fluxbox) that the run starts and stops itself, since what a window manager does
+# with the windows is what users meet, and no behaviour should hold under one window manager only.
+# The servers never reset: see with-window-manager.sh.
 # QV_X11_REQUIRED makes them fail rather than skip when the display, XTest or (in the second
 # run, which sets QV_WINDOW_MANAGER) the window manager is missing.
 find_program(QV_XVFB_RUN xvfb-run)
 set(QV_X11_SCREEN -s "-screen 0 1024x768x24 -noreset")
 
 # qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>): <name> on the
-# bare server, <name>_openbox, <name>_icewm, <name>_xfwm4 and <name>_metacity under the window
-# managers.
+# bare server, <name>_openbox, <name>_icewm, <name>_xfwm4, <name>_metacity and <name>_fluxbox
+# under the window managers.
 function(qv_x11_test name)
     cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "" ${ARGN})
     if(NOT QV_XVFB_RUN)
@@ -24,7 +24,7 @@ function(qv_x11_test name)
     if(NOT first_display)
         set(first_display 100)
     endif()
-    math(EXPR next_display "${first_display} + 50")
+    math(EXPR next_display "${first_display} + 60")
     set_property(GLOBAL PROPERTY QV_X11_NEXT_DISPLAY ${next_display})
     set(screen ${QV_X11_SCREEN})
     set(server ${QV_XVFB_RUN} -a -n ${first_display} ${screen})
@@ -34,7 +34,7 @@ function(qv_x11_test name)
     add_test(NAME ${name} COMMAND ${server} ${program})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${limit})
     set(display ${first_display})
-    foreach(window_manager openbox icewm xfwm4 metacity)
+    foreach(window_manager openbox icewm xfwm4 metacity fluxbox)
         math(EXPR display "${display} + 10")
         find_program(QV_${window_manager} ${window_manager})
         if(NOT QV_${window_manager})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager (openbox, icewm, xfwm4 or metacity) on the X server
-# of the run (xvfb-run starts this script on a server of its own): starts the window manager,
+# Runs a test program under a window manager (openbox, icewm, xfwm4, metacity or fluxbox) on the X
+# server of the run (xvfb-run starts this script on a server of its own): starts the window manager,
 # waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window
 # manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process
 # id. The program's exit status is the script's. A window manager that ends during the run (a
@@ -10,7 +10,7 @@
 # the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
 if [ $# -lt 2 ]; then
-    echo "usage: $0 openbox|icewm|xfwm4|metacity PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 window_manager=$1
@@ -21,8 +21,9 @@ icewm) start=(icewm) ;;
 # xfwm4 ends without a session bus: it gets one of its own, which ends with it.
 xfwm4) start=(dbus-run-session -- env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
 metacity) start=(metacity --sm-disable --replace) ;;
+fluxbox) start=(fluxbox) ;;
 *)
-    echo "unknown window manager: $window_manager (openbox, icewm, xfwm4 or metacity)" >&2
+    echo "unknown window manager: $window_manager (openbox, icewm, xfwm4, metacity or fluxbox)" >&2
     exit 2
     ;;
 esac
@@ -34,6 +35,12 @@ fi
 
 # The window manager keeps its settings and session files in a folder of the run.
 wm_home=$(mktemp -d)
+# fluxbox's style sets a wallpaper through fbsetbg, which finds no program to set one with here
+# and says so in two xmessage windows of its own, which join Alt+Tab: the overlay keeps the
+# style's background off.
+if [ "$window_manager" = fluxbox ]; then
+    mkdir -p "$wm_home/.fluxbox" && echo "background: none" >"$wm_home/.fluxbox/overlay"
+fi
 wm_pid=
 program_pid=
 stop_processes() {

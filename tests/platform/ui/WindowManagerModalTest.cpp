@@ -136,17 +136,23 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
 }
 
 // While the program has the focus the forms a dialog blocks skip the pager, which keeps xfwm4's
-// Alt+Tab off them, and keep their taskbar buttons; while another program has it they are back
-// in the pager; once the dialog is closed each is as it was, a tool window still out of it.
+// Alt+Tab off them, where the window manager has that state (fluxbox has none and drops the
+// request), and keep their taskbar buttons; while another program has it they are back in the
+// pager; once the dialog is closed each is as it was, a tool window still out of it.
 TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
+    const bool pagerState = view.Supports("_NET_WM_STATE_SKIP_PAGER");
     TForm form(nullptr);
     ASSERT_TRUE(Shown(form, 10, 10, 600, 400));
     TForm tool(&form);
     tool.SetBorderStyle(bsToolWindow);
     ASSERT_TRUE(Shown(tool, 620, 10, 160, 120));
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(tool.Widget()); }));
+    // A window manager may give the tool window the focus as it shows it (fluxbox does): the
+    // program hears of it before it asks for the form's activation, which it would otherwise
+    // take for the one it has.
+    ASSERT_TRUE(view.Settled(server));
     UiInput::ShowForm(&form);
     ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
     const std::set<std::string> before = StatesButTheFocus(form.Widget());
@@ -155,10 +161,13 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     server.AnswerNextModalWindow([&](QWidget& modal) {
         ASSERT_TRUE(view.ShownToTheUser(&modal, server));
         ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-        EXPECT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(form.Widget()); }))
-            << "the blocked form is in the pager while the program has the focus";
+        EXPECT_TRUE(!pagerState || server.ProcessEventsUntil([&] {
+            return SkipsPager(form.Widget());
+        })) << "the blocked form is in the pager while the program has the focus";
         std::set<std::string> blocked = before;
-        blocked.insert("_NET_WM_STATE_SKIP_PAGER");
+        if (pagerState) {
+            blocked.insert("_NET_WM_STATE_SKIP_PAGER");
+        }
         EXPECT_EQ(StatesButTheFocus(form.Widget()), blocked)
             << "the pager is all the blocked form leaves";
         ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
@@ -167,8 +176,9 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
         EXPECT_TRUE(SkipsPager(tool.Widget()));
         view.RequestActivation(XId(&modal));
         ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
-        EXPECT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(form.Widget()); }))
-            << "the program came back, the blocked form stayed in the pager";
+        EXPECT_TRUE(!pagerState || server.ProcessEventsUntil([&] {
+            return SkipsPager(form.Widget());
+        })) << "the program came back, the blocked form stayed in the pager";
     });
     TForm modal(nullptr);
     modal.SetBounds(200, 150, 240, 160);

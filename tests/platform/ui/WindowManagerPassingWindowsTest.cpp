@@ -51,6 +51,9 @@ TEST_F(WindowManagerPassingWindows, AWindowPassingOverTheFormTakesNothingFromIt)
         ASSERT_TRUE(view.ShownToTheUser(f.form->Widget(), server));
         ASSERT_TRUE(
             server.ProcessEventsUntil([&] { return XServerInput::HasFocus(f.form->Widget()); }));
+        // The window manager is done with the focus it gave the form: fluxbox names the active
+        // window again as it reads the focus event that came of it.
+        ASSERT_TRUE(view.Settled(server));
         bool shown = false;
         EXPECT_EQ(view.DesktopWordChanges([&] { shown = c.show(f); }, server), 0)
             << "the window manager took the window for one of its own";
