@@ -4,6 +4,7 @@
 #include "platform/core/ExtendedAttributes.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/HookedDescriptor.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
@@ -72,30 +73,6 @@ FollowedPath FollowLinks(std::string path) {
     return {path, ELOOP};
 }
 
-// A descriptor closed when it goes; Close() reports the close's failure instead.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            fs::Close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Fd() const { return fd_; }
-    // 0 or the errno; an interrupted close has closed the descriptor all the same.
-    int Close() {
-        const int result = fs::Close(fd_);
-        fd_ = -1;
-        return result != 0 && errno != EINTR ? errno : 0;
-    }
-
-private:
-    int fd_;
-};
-
 // A write past the process's file size limit raises SIGXFSZ, which by default ends the program
 // with the user's work. Held back for this thread while a save writes, and taken back if the
 // save raised it, so that the write fails with EFBIG and is reported like a full disk.
@@ -146,7 +123,7 @@ int WriteAll(int fd, std::string_view bytes) {
 }
 
 // Writes the whole content, brings it to the disk and closes the file: 0 or the first errno.
-int WriteSyncClose(Descriptor& file, std::string_view bytes) {
+int WriteSyncClose(HookedDescriptor& file, std::string_view bytes) {
     if (const int error = WriteAll(file.Fd(), bytes)) {
         return error;
     }
@@ -186,7 +163,7 @@ public:
 
     // 0 when the file was made, or the errno of the last try.
     int Error() const { return error_; }
-    Descriptor& File() { return *file_; }
+    HookedDescriptor& File() { return *file_; }
     int Replace(const std::string& target) {
         if (Uninterrupted([&] { return fs::Rename(path_.c_str(), target.c_str()); }) != 0) {
             return errno;
@@ -219,7 +196,7 @@ private:
     }
 
     std::string path_;
-    std::optional<Descriptor> file_;
+    std::optional<HookedDescriptor> file_;
     int error_ = 0;
     bool placed_ = false;
 };
@@ -232,7 +209,7 @@ int SyncFolder(const std::string& folder) {
     if (fd < 0) {
         return 0;
     }
-    Descriptor directory(fd);
+    HookedDescriptor directory(fd);
     if (Uninterrupted([&] { return fs::Sync(fd); }) != 0 && errno != EINVAL) {
         return errno;
     }
@@ -273,7 +250,7 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_v
     if (fd < 0) {
         return SaveFailure{SaveStep::Create, errno};
     }
-    Descriptor file(fd);
+    HookedDescriptor file(fd);
     struct stat opened {};
     if (fs::FileStat(fd, &opened) != 0) {
         return SaveFailure{SaveStep::Create, errno};

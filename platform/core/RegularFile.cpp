@@ -1,6 +1,7 @@
 #include "platform/core/RegularFile.h"
 
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/HookedDescriptor.h"
 #include "platform/core/SysError.h"
 
 #include <fcntl.h>
@@ -20,23 +21,6 @@ int ReadableKind(const struct stat& Status) {
     }
     return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
 }
-
-// A descriptor closed when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) {
-            fs::Close(fd_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    const int fd_;
-};
 
 int OpenWithoutWaiting(const QByteArray& NativePath) {
     int fd = -1;
@@ -96,7 +80,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (std::size_t(status.st_size) > Limit) {
         return {kOverLimit, {}};
     }
-    const OpenFile file(OpenWithoutWaiting(NativePath));
+    const HookedDescriptor file(OpenWithoutWaiting(NativePath));
     if (file.Fd() < 0) {
         return {errno, {}};
     }
