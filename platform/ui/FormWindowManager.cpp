@@ -82,6 +82,15 @@ void TCustomForm::SetWindowOwner(TCustomForm* Value) {
     }
 }
 
+bool TCustomForm::KeptAboveOtherPrograms() const {
+    if (formStyle_ != fsStayOnTop) {
+        return false;
+    }
+    const bool popup = Parent() != nullptr || HidesWithOpener();
+    const TCustomForm* const owner = popup ? WindowOwner() : nullptr;
+    return owner == nullptr || owner->KeptAboveOtherPrograms();
+}
+
 bool TCustomForm::FixedSize() const {
     // A window without the window manager's frame sizes itself (or not) by its own frame.
     return !captionless_ &&
@@ -97,7 +106,7 @@ Qt::WindowFlags TCustomForm::WindowFlags() const {
         // toolbars), are the window manager's utility windows: no taskbar entry of their own.
         flags = Qt::Tool | Qt::CustomizeWindowHint;
     }
-    if (formStyle_ == fsStayOnTop) {
+    if (KeptAboveOtherPrograms()) {
         flags |= Qt::WindowStaysOnTopHint;
     }
     if (noActivate_) {

@@ -38,8 +38,9 @@ enum TBorderIcon : std::uint32_t {
 };
 using TBorderIcons = std::uint32_t;
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-// fsStayOnTop keeps the form above the program's other windows. An fsMDIForm frame holds a
-// client window its fsMDIChild forms live in (see Mdi.h).
+// fsStayOnTop keeps the form above the program's other windows (a popup: see
+// KeptAboveOtherPrograms). An fsMDIForm frame holds a client window its fsMDIChild forms live
+// in (see Mdi.h).
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 // How Tile arranges an MDI frame's children: in rows, or in columns.
 enum TTileMode { tbHorizontal, tbVertical };
@@ -191,6 +192,13 @@ public:
     // (or main) form as it is shown. nullptr for a window of its own.
     TCustomForm* WindowOwner() const;
     void SetWindowOwner(TCustomForm* Value);
+    // Whether the window manager is asked to keep the window above other programs' windows: a
+    // stay-on-top form's is, a popup's (a form with a parent, or one that hides with its opener)
+    // only where the form it belongs to is too. The window manager keeps a popup above its form
+    // anyway; and fluxbox moves a window and the windows that belong to it between its layers
+    // together, so a popup that asked on its own would lift its form above every other program
+    // until the form closes.
+    bool KeptAboveOtherPrograms() const;
     // A fixed frame (bsDialog, bsSingle, bsToolWindow) of the window manager: the user cannot
     // resize the window.
     bool FixedSize() const;

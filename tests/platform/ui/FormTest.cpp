@@ -9,6 +9,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -265,6 +266,65 @@ TEST(FormTest, BorderIconsDecideTheWindowButtons) {
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << c.name;
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << c.name;
         EXPECT_TRUE(form.Widget()->isVisible()) << c.name;
+    }
+}
+
+// A stay-on-top popup that goes with the form it was opened from.
+class TOnTopPopupForm : public TCustomForm {
+public:
+    explicit TOnTopPopupForm(TComponent* AOwner) : TCustomForm(AOwner, 0) {
+        SetBorderStyle(bsNone);
+        SetFormStyle(fsStayOnTop);
+    }
+    bool HidesWithOpener() const override { return true; }
+};
+
+// The window manager keeps a popup above the form it belongs to: the popup asks for the layer
+// above other programs only with that form, as a window manager may move the two between layers
+// together. A stay-on-top window that is no popup asks for it as before.
+TEST(FormTest, APopupAsksToStayAboveOtherProgramsOnlyWithItsForm) {
+    enum class Kind { PopupOfTheForm, PopupOfAPopup, ToolWindowOfTheForm };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool formOnTop;
+        bool aboveOtherPrograms;
+    };
+    const Case cases[] = {
+        {"popup of a form", Kind::PopupOfTheForm, false, false},
+        {"popup of a stay-on-top form", Kind::PopupOfTheForm, true, true},
+        {"popup of a popup of a form", Kind::PopupOfAPopup, false, false},
+        {"popup of a popup of a stay-on-top form", Kind::PopupOfAPopup, true, true},
+        {"stay-on-top tool window of a form", Kind::ToolWindowOfTheForm, false, true},
+    };
+    for (const Case& c : cases) {
+        TForm form(nullptr);
+        form.SetFormStyle(c.formOnTop ? fsStayOnTop : fsNormal);
+        form.SetBounds(50, 50, 300, 200);
+        UiInput::ShowForm(&form);
+        auto* const popup = new TOnTopPopupForm(&form);
+        popup->SetParent(&form);
+        TCustomForm* window = popup;
+        if (c.kind == Kind::PopupOfAPopup) {
+            UiInput::ShowForm(popup);
+            window = new TOnTopPopupForm(popup);  // opened from the popup
+        } else if (c.kind == Kind::ToolWindowOfTheForm) {
+            auto* const tool = new TForm(&form);
+            tool->SetBorderStyle(bsToolWindow);
+            tool->SetFormStyle(fsStayOnTop);
+            window = tool;
+        }
+        window->SetBounds(80, 80, 100, 60);
+        UiInput::ShowForm(window);
+        ASSERT_EQ(window->WindowOwner(),
+                  c.kind == Kind::PopupOfAPopup ? static_cast<TCustomForm*>(popup) : &form)
+            << c.name;
+        EXPECT_EQ(window->KeptAboveOtherPrograms(), c.aboveOtherPrograms) << c.name;
+        EXPECT_EQ(window->Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                  c.aboveOtherPrograms)
+            << c.name;
+        EXPECT_TRUE(form.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == c.formOnTop)
+            << c.name << ": the form's own layer";
     }
 }
 
