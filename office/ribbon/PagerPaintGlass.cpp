@@ -77,7 +77,7 @@ void TAdvToolBarPager::DrawGlassCaption() {
     }
     const HDC windowDc = Canvas()->Handle();
     const TRect r = GetCaptionRect();
-    const std::unique_ptr<TDeviceContext, MemoryDcDeleter> memDc(CreateCompatibleDC(windowDc));
+    const MemoryDc memDc(CreateCompatibleDC(windowDc));
     const ObjectHandle dib = CreateTopDownDib(windowDc, r.Width(), r.Height());
     if (memDc == nullptr || dib == nullptr) {
         return;

@@ -18,10 +18,6 @@ struct ThemeCloser {
     }
 };
 
-struct MemoryDcDeleter {
-    void operator()(TDeviceContext* DC) const { DeleteDC(DC); }
-};
-
 struct ObjectDeleter {
     void operator()(GdiObject* Object) const { DeleteObject(Object); }
 };

@@ -84,7 +84,7 @@ void DrawGlassCaptionText(TWinControl& Control, const String& Caption, const TRe
         return;
     }
     const WindowDc dc(window);
-    const std::unique_ptr<TDeviceContext, MemoryDcDeleter> memDc(CreateCompatibleDC(dc.Get()));
+    const MemoryDc memDc(CreateCompatibleDC(dc.Get()));
     if (memDc == nullptr) {
         return;
     }

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
 
 // ---- Objects and attributes ----
 // Selects a pen, brush, font or (as SelectClipRgn) a region; returns the previous object
@@ -127,6 +128,11 @@ bool RectVisible(HDC dc, const RECT* rect);
 HDC CreateCompatibleDC(HDC dc);
 // Frees a memory context; false for any other context.
 bool DeleteDC(HDC dc);
+// A memory context freed when it goes.
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using MemoryDc = std::unique_ptr<TDeviceContext, MemoryDcDeleter>;
 // A 32-bit bitmap for memory contexts, black at first (a size below one pixel gives one
 // pixel); nullptr beyond 32767 pixels a side or 64 M pixels, or when the memory cannot be
 // had. Freed by DeleteObject.

@@ -5,15 +5,6 @@
 
 #include <memory>
 
-namespace {
-
-struct MemoryDcDeleter {
-    void operator()(TDeviceContext* Dc) const { DeleteDC(Dc); }
-};
-using MemoryDc = std::unique_ptr<TDeviceContext, MemoryDcDeleter>;
-
-}  // namespace
-
 void PaintDoubleBuffered(HDC Target, int Width, int Height, const std::function<void(HDC)>& Paint) {
     const MemoryDc memory(CreateCompatibleDC(Target));
     const GdiHandle bitmap(memory ? CreateCompatibleBitmap(Target, Width, Height) : nullptr);

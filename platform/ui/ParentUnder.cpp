@@ -1,5 +1,6 @@
 #include "platform/ui/ParentUnder.h"
 
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Messages.h"
@@ -59,10 +60,6 @@ struct Picture {
     QImage image;  // transparent where the parent's paint leaves the context as it was
 };
 
-struct MemoryDcDeleter {
-    void operator()(TDeviceContext* Dc) const { DeleteDC(Dc); }
-};
-
 // Origin: the point of the context (in the control's coordinates) where the parent's (0, 0) is.
 void SendErasePaint(TWinControl& Parent, HDC DC, TPoint Origin) {
     OffsetWindowOrgEx(DC, Origin.X, Origin.Y, nullptr);
@@ -71,7 +68,7 @@ void SendErasePaint(TWinControl& Parent, HDC DC, TPoint Origin) {
 }
 
 QImage PaintPicture(TWinControl& Parent, const QRect& Extent) {
-    const std::unique_ptr<TDeviceContext, MemoryDcDeleter> memory(CreateCompatibleDC(nullptr));
+    const MemoryDc memory(CreateCompatibleDC(nullptr));
     const GdiHandle bitmap(
         memory ? CreateCompatibleBitmap(memory.get(), Extent.width(), Extent.height()) : nullptr);
     if (!memory || bitmap.Get() == nullptr) {

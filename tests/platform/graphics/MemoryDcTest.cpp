@@ -7,15 +7,13 @@
 
 namespace {
 
-using MemoryDc = MemorySurface;
-
 void Fill(HDC dc, TRect r, COLORREF color) {
     const GdiHandle brush(CreateSolidBrush(color));
     FillRect(dc, &r, brush.Get());
 }
 
 TEST(MemoryDc, DrawsOnTheSelectedBitmapWhichStartsBlack) {
-    MemoryDc m(10, 8);
+    MemorySurface m(10, 8);
     EXPECT_EQ(m.previous, StockBitmap());
     EXPECT_EQ(GetPixel(m.dc, 9, 7), 0x000000u);
     Fill(m.dc, TRect(2, 2, 4, 4), 0x0000FF);
@@ -61,7 +59,7 @@ TEST(MemoryDc, ABitmapDeletedWhileSelectedStaysDrawableUntilReplaced) {
 }
 
 TEST(MemoryDc, WindowAndViewportOriginsMoveDrawingReadingClipsAndCopies) {
-    MemoryDc m(20, 20);
+    MemorySurface m(20, 20);
     SetWindowOrgEx(m.dc, 10, 0, nullptr);
     SetViewportOrgEx(m.dc, 0, 5, nullptr);
     // Logical (12, 1) lands on device (2, 6).
@@ -82,7 +80,7 @@ TEST(MemoryDc, WindowAndViewportOriginsMoveDrawingReadingClipsAndCopies) {
     EXPECT_FALSE(RectVisible(m.dc, &outside));
 
     // A copy from one memory context to another honours both origins.
-    MemoryDc target(20, 20);
+    MemorySurface target(20, 20);
     SetWindowOrgEx(target.dc, -4, -4, nullptr);
     SetViewportOrgEx(m.dc, 0, 0, nullptr);
     SelectClipRgn(m.dc, nullptr);
