@@ -9,8 +9,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -414,24 +416,59 @@ std::uint32_t XWindowView::ActiveWindow() const {
 }
 
 std::vector<std::uint32_t> XWindowView::StackingOrder() const {
-    return Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    // The window manager's list names the managed windows; only the server knows their stacking
+    // (fluxbox keeps the list in the order it mapped the windows).
+    const std::vector<std::uint32_t> topLevels = TopLevelWindows();
+    std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> byHeight;
+    for (const std::uint32_t window :
+         Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) {
+        const auto frame = std::find(topLevels.begin(), topLevels.end(), TopLevelOf(window));
+        if (frame != topLevels.end()) {  // not gone meanwhile
+            byHeight.emplace_back(frame - topLevels.begin(), window);
+        }
+    }
+    std::stable_sort(byHeight.begin(), byHeight.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<std::uint32_t> order;
+    for (const auto& entry : byHeight) {
+        order.push_back(entry.second);
+    }
+    return order;
+}
+
+std::vector<std::uint32_t> XWindowView::TopLevelWindows() const {
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) {
+        return {};
+    }
+    const xcb_window_t* const children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+std::uint32_t XWindowView::TopLevelOf(std::uint32_t Window) const {
+    for (std::uint32_t window = Window;;) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+        if (!tree) {
+            return XCB_WINDOW_NONE;
+        }
+        if (tree->parent == root_) {
+            return window;
+        }
+        window = tree->parent;
+    }
 }
 
 std::vector<std::uint32_t> XWindowView::UnmanagedWindowsOnScreen() const {
     std::vector<std::uint32_t> unmanaged;
-    const ReplyPtr<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-    if (!tree) {
-        return unmanaged;
-    }
-    const xcb_window_t* const children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+    for (const std::uint32_t window : TopLevelWindows()) {
         const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
             xcb_get_window_attributes_reply(
-                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+                connection_, xcb_get_window_attributes(connection_, window), nullptr));
         if (attributes && attributes->override_redirect != 0 &&
             attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
-            unmanaged.push_back(children[i]);
+            unmanaged.push_back(window);
         }
     }
     return unmanaged;

@@ -79,7 +79,8 @@ public:
     // handled by the program, and under a window manager managed in the normal state once the
     // window manager has handled everything the program asked of it.
     bool ShownToTheUser(QWidget* Window, const XServerInput& Input) const;
-    // Waits until the window manager stacks the managed window Upper above Lower.
+    // Waits until the managed window Upper is stacked above Lower on the server (in their
+    // frames), which is what the user sees where they overlap.
     bool StackedAbove(std::uint32_t Upper, std::uint32_t Lower, const XServerInput& Input) const;
     // Waits until the window manager has handled all the program asked of it so far, and the
     // window is on the server where the program has it: the window manager can move a window
@@ -119,8 +120,8 @@ public:
     bool AnotherProgramTakesTheActivation(QPoint Where, const XServerInput& Input);
 
     // The window manager's word on the desktop: the active window (_NET_ACTIVE_WINDOW, 0 for
-    // none), the managed windows from the bottom to the top (_NET_CLIENT_LIST_STACKING), and a
-    // window's _NET_WM_STATE atoms by name.
+    // none), the managed windows (_NET_CLIENT_LIST_STACKING) from the bottom to the top as the
+    // server stacks their frames, and a window's _NET_WM_STATE atoms by name.
     std::uint32_t ActiveWindow() const;
     std::vector<std::uint32_t> StackingOrder() const;
     std::vector<std::string> WindowStates(std::uint32_t Window) const;
@@ -147,6 +148,11 @@ private:
     // Gives a foreign window the activation: a click on it (a window manager focuses it), and
     // with no window manager the keyboard focus set as that program would set it itself.
     void ActivateForeign(std::uint32_t Window, const XServerInput& Input) const;
+    // The children of the root from the bottom to the top of the server's stacking.
+    std::vector<std::uint32_t> TopLevelWindows() const;
+    // The child of the root that holds Window: its window manager's frame, or itself where it
+    // has none; none when the window is gone.
+    std::uint32_t TopLevelOf(std::uint32_t Window) const;
     // PropertyChanges for several properties of one window.
     int PropertyChanges(std::uint32_t Window, const std::vector<const char*>& Names,
                         const std::function<void()>& During, const XServerInput& Input) const;
