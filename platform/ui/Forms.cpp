@@ -15,7 +15,6 @@
 #include "platform/ui/OpenMenus.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemMenu.h"
-#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowManagerPlacement.h"
 #include "platform/ui/WindowPos.h"
@@ -262,9 +261,6 @@ void TCustomForm::HandleShowingChanged() {
         DoShow();
         TMessage message{CM_SHOWINGCHANGED, 0, 0, 0};
         TWinControl::WndProc(message);
-        if (formStyle_ != fsMDIChild && HandleAllocated()) {
-            OwnerMapped(Widget());
-        }
         if (!showingNoActivate_) {
             Activate();
         }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/XTopLevelProperties.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
@@ -22,6 +24,31 @@ bool QtMarksOwner(Qt::WindowType Type) {
             return false;
     }
 }
+
+// Holds the X server from the moment Qt maps the window (its show event comes just before) until
+// it goes, so that what the program writes right after the map reaches the server first.
+class HeldFromTheMap final : public QObject {
+public:
+    explicit HeldFromTheMap(QWindow* Window) : window_(Window) { Window->installEventFilter(this); }
+    HeldFromTheMap(const HeldFromTheMap&) = delete;
+    HeldFromTheMap& operator=(const HeldFromTheMap&) = delete;
+    ~HeldFromTheMap() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
+        if (Event->type() == QEvent::Show) {
+            hold_.Take();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    XServerHold hold_;
+};
 
 void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags, bool Owned) {
     const Qt::WindowType type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
@@ -80,5 +107,17 @@ void OwnerMapped(QWidget* Window) {
     if (handle == nullptr || QtMarksOwner(handle->type())) {
         return;
     }
+    WriteTransientFor(handle, handle->transientParent());
+}
+
+void ShowTopLevel(QWidget* Window) {
+    QWindow* const handle = Window->windowHandle();
+    if (!Window->isHidden() || handle == nullptr || QtMarksOwner(handle->type()) ||
+        handle->transientParent() == nullptr) {
+        Window->setVisible(true);
+        return;
+    }
+    const HeldFromTheMap held(handle);
+    Window->setVisible(true);
     WriteTransientFor(handle, handle->transientParent());
 }

@@ -24,7 +24,7 @@ void SetWindowKind(QWidget* Window, TWindowKind Kind);
 // The window belongs to Owner's window (nullptr: to none); the window manager keeps it above
 // that window and minimises it with it. Qt writes WM_TRANSIENT_FOR only for its dialog, tool
 // and popup types, and takes it off any other window as it maps it: for those the owner is
-// written here, and again by OwnerMapped once the window is mapped. Also told here, what the
+// written here, and again as ShowTopLevel maps the window. Also told here, what the
 // flags mean that Qt does not say: a tool window (Qt::Tool) that belongs to a form has no
 // taskbar button of its own, and a window that does not accept the focus
 // (Qt::WindowDoesNotAcceptFocus) is never focused by the window manager nor an Alt+Tab target.
@@ -32,3 +32,9 @@ void SetWindowKind(QWidget* Window, TWindowKind Kind);
 void SetTransientOwner(QWidget* Window, QWidget* Owner);
 // The window has just been mapped: it belongs to its owner again.
 void OwnerMapped(QWidget* Window);
+// Shows a top-level window. One that belongs to a window, of a type Qt takes WM_TRANSIENT_FOR off
+// as it maps it, has its owner back before the window manager can see it mapped: a window manager
+// that reads a window's owner only as it maps the window (fluxbox) would otherwise, on a loaded
+// machine, take it for a window of its own, and leave it on the screen when its owner is
+// minimised.
+void ShowTopLevel(QWidget* Window);

@@ -11,6 +11,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/TopLevelHints.h"
 #include "platform/ui/WindowPaint.h"
 #include "platform/ui/WindowProcedures.h"
 
@@ -640,7 +641,11 @@ void TWinControl::UpdateHostVisible() {
             return;
         }
     }
-    host_->Widget()->setVisible(visible);
+    if (visible && StandsAlone()) {
+        ShowTopLevel(host_->Widget());
+    } else {
+        host_->Widget()->setVisible(visible);
+    }
 }
 
 void TWinControl::UpdateChildrenShowing() {

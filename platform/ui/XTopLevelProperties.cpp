@@ -126,6 +126,22 @@ void WriteTransientFor(const QWindow* Window, const QWindow* Owner) {
     xcb_flush(connection);
 }
 
+XServerHold::~XServerHold() {
+    if (connection_ != nullptr) {
+        xcb_ungrab_server(connection_);
+        xcb_flush(connection_);
+    }
+}
+
+void XServerHold::Take() {
+    if (connection_ == nullptr) {
+        connection_ = ProgramXConnection();
+        if (connection_ != nullptr) {
+            xcb_grab_server(connection_);
+        }
+    }
+}
+
 namespace {
 
 // Adds the states to the window's _NET_WM_STATE, or takes them out.

@@ -4,9 +4,24 @@
 
 class QWidget;
 class QWindow;
+struct xcb_connection_t;
 
 // WM_TRANSIENT_FOR: the window belongs to Owner (nullptr: to none).
 void WriteTransientFor(const QWindow* Window, const QWindow* Owner);
+// Holds the X server for the program alone from Take() until it goes: no other program (a window
+// manager) reads the server between two of the program's requests. Kept short: nothing in it may
+// wait for another program.
+class XServerHold {
+public:
+    XServerHold() = default;
+    XServerHold(const XServerHold&) = delete;
+    XServerHold& operator=(const XServerHold&) = delete;
+    ~XServerHold();
+    void Take();
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
 // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER: no button of its own in a taskbar
 // or pager. Kept in the property of a window not yet mapped (Qt keeps what it does not know of
 // as it maps the window), asked of the window manager for a mapped one.

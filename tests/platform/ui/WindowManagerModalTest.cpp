@@ -6,7 +6,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
-#include "tests/kit/UiInput.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 #include "tests/platform/ui/WindowManagerFixture.h"
@@ -149,11 +148,11 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     tool.SetBorderStyle(bsToolWindow);
     ASSERT_TRUE(Shown(tool, 620, 10, 160, 120));
     ASSERT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(tool.Widget()); }));
-    // A window manager may give the tool window the focus as it shows it (fluxbox does): the
-    // program hears of it before it asks for the form's activation, which it would otherwise
-    // take for the one it has.
+    // A window manager may give the tool window the focus as it shows it, and keep it there
+    // whatever the program asks for (fluxbox does): the user turns to the form once the window
+    // manager is done with the tool window.
     ASSERT_TRUE(view.Settled(server));
-    UiInput::ShowForm(&form);
+    view.RequestActivation(XId(form.Widget()));
     ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
     const std::set<std::string> before = StatesButTheFocus(form.Widget());
     ASSERT_FALSE(before.contains("_NET_WM_STATE_SKIP_PAGER"));

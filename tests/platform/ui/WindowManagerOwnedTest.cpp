@@ -72,9 +72,7 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
             ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
             EXPECT_NE(*facts.motifFunctions & kMinimize, 0u) << c.name;
         }
-        // Known open fault: under fluxbox the modal form now and then stays on the screen when
-        // its form is minimised on a loaded machine (about 1 run in 3 beside 8 busy loops).
-        if (view.WindowManagerRunning() && qEnvironmentVariable("QV_WINDOW_MANAGER") != "fluxbox") {
+        if (view.WindowManagerRunning()) {
             EXPECT_TRUE(wentWithItsForm) << c.name << ": stayed on the screen, its form minimised";
         }
     }
