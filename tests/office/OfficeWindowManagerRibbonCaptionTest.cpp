@@ -107,6 +107,9 @@ protected:
         ASSERT_TRUE(ShownWithTheFocus(*form_));
         TurnToAnotherProgram();
         ASSERT_TRUE(server.ProcessEventsUntil([&] { return !form_->Active(); }));
+        // The window manager is done with the click that turned the user away before the user
+        // clicks the caption.
+        ASSERT_TRUE(view.Settled(server));
     }
 
     TPoint caption_;
