@@ -17,6 +17,7 @@
 #include <QtCore/QFile>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <sys/stat.h>
@@ -35,6 +36,9 @@ struct FileIdentity {
     std::string bytes;
     bool operator==(const FileIdentity&) const = default;
 };
+std::ostream& operator<<(std::ostream& Out, const FileIdentity& File) {
+    return Out << "inode " << File.inode << " holding \"" << File.bytes << '"';
+}
 FileIdentity IdentityOf(const String& Path) {
     struct stat status {};
     ::stat(Native(Path).constData(), &status);
@@ -78,6 +82,7 @@ protected:
 
 // Whose link it is, as the follower sees it.
 enum class LinkOwner { Follower, AnotherUser, FolderOwner };
+const char* const kOwnerNames[] = {"the follower", "another user", "the folder's owner"};
 enum WalkOutcome { kFollowed = 10, kRefused, kOther };
 
 struct RuleCase {
@@ -108,8 +113,9 @@ TEST_F(SharedFolderLinks, ALinkIsFollowedByItsOwnerOrTheFoldersOrOutsideSharedFo
                                   {"an ordinary user", kOrdinaryUser, 0, true}};
     for (const Follower& who : followers) {
         for (const RuleCase& row : kRule) {
-            SCOPED_TRACE(testing::Message() << who.name << ", link of " << int(row.owner)
-                                            << ", folder mode 0" << std::oct << row.folderMode);
+            SCOPED_TRACE(testing::Message()
+                         << who.name << ", link of " << kOwnerNames[int(row.owner)]
+                         << ", folder mode 0" << std::oct << row.folderMode);
             const uid_t owner = row.owner == LinkOwner::Follower      ? who.follower
                                 : row.owner == LinkOwner::FolderOwner ? who.folderOwner
                                                                       : kOtherMember;
