@@ -114,11 +114,12 @@ AnsiString ReadConfigFileBytes(const String& FileName) {
         ReadRegularFile(QFile::encodeName(FileName), std::size_t(kConfigFileLimit));
     if (read.error == kOverLimit) {
         throw EConfigFileError(
-            QStringLiteral("%1 is too large for a configuration file.").arg(FileName));
+            QStringLiteral("%1 is too large for a configuration file (%2 bytes).")
+                .arg(FileName)
+                .arg(read.size));
     }
     if (read.error != 0) {
-        throw EFOpenError(
-            String("Cannot open file \"%1\". %2").arg(FileName, FileErrorText(read.error)));
+        throw EFOpenError(String("Cannot open file \"%1\". %2").arg(FileName, ReadErrorText(read)));
     }
     return std::move(read.bytes);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
+#include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
@@ -46,31 +47,6 @@ std::string FolderOf(const std::string& path) {
 
 bool IsUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The file a chain of links ends at, existing or not (the path itself when it is no link), or
-// the errno that stopped the walk.
-struct FollowedPath {
-    std::string path;
-    int error = 0;
-};
-FollowedPath FollowLinks(std::string path) {
-    constexpr int kMostLinks = 40;  // as the kernel's own limit
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        char target[PATH_MAX];
-        const ssize_t length = fs::ReadLink(path.c_str(), target, sizeof target);
-        if (length < 0) {
-            // Not a link, or nothing there yet: this is the file to write.
-            const bool end = errno == EINVAL || errno == ENOENT;
-            return {path, end ? 0 : errno};
-        }
-        if (length == 0 || std::size_t(length) == sizeof target) {
-            return {path, ENAMETOOLONG};
-        }
-        const std::string link(target, std::size_t(length));
-        path = link.front() == '/' ? link : FolderOf(path) + link;
-    }
-    return {path, ELOOP};
 }
 
 // A write past the process's file size limit raises SIGXFSZ, which by default ends the program
@@ -359,8 +335,7 @@ std::optional<AnsiString> ReadFileIfPresent(const String& FileName) {
         return std::nullopt;
     }
     if (read.error != 0) {
-        throw EFOpenError(
-            String("Cannot open file \"%1\". %2").arg(FileName, FileErrorText(read.error)));
+        throw EFOpenError(String("Cannot open file \"%1\". %2").arg(FileName, ReadErrorText(read)));
     }
     return std::move(read.bytes);
 }

@@ -38,9 +38,9 @@ struct SaveFailure {
 enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
 
 // 0 when a save to FileName may go on to make its temporary file, or why it is refused
-// before anything is made: an empty name (ENOENT), links that lead nowhere (ELOOP...), a folder
-// (EISDIR), something that is not a regular file (kNotRegularFile), a file this process may not
-// write (EACCES, EROFS).
+// before anything is made: an empty name (ENOENT), links that lead nowhere (ELOOP...), another
+// user's link in a shared folder (kForeignLink, see LinkWalk.h), a folder (EISDIR), something that
+// is not a regular file (kNotRegularFile), a file this process may not write (EACCES, EROFS).
 int SaveTargetError(const String& FileName);
 
 // Nothing when FileName now holds Bytes.

@@ -3,7 +3,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
-#include "platform/core/FileSystemCalls.h"
+#include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
@@ -31,27 +31,17 @@ std::size_t DigestOf(const AnsiString& Bytes) {
 }
 
 // The file that a write to Path replaces (the save follows links): the folder's real path and
-// the name at the end of the links, which may not exist yet. A path that cannot be resolved (a
-// missing folder, a loop) stays as it is; writing to it fails all the same.
+// the name at the end of the links, which may not exist yet. A path whose links cannot be
+// followed (a loop, another user's link in a shared folder) stays where the walk stopped;
+// writing to it is refused all the same.
 String RealFileName(const String& Path) {
-    constexpr int kMostLinks = 40;  // as the kernel's own limit
-    std::string path = QFile::encodeName(Path).toStdString();
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-        char real[PATH_MAX];
-        if (slash == std::string::npos || ::realpath(folder.c_str(), real) == nullptr) {
-            break;
-        }
+    std::string path = FollowLinks(QFile::encodeName(Path).toStdString()).path;
+    const std::size_t slash = path.rfind('/');
+    char real[PATH_MAX];
+    if (slash != std::string::npos &&
+        ::realpath(slash == 0 ? "/" : path.substr(0, slash).c_str(), real) != nullptr) {
         const std::string realFolder = real;
         path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
-        char target[PATH_MAX];
-        const ssize_t length = FileSystemCalls::ReadLink(path.c_str(), target, sizeof target);
-        if (length <= 0 || std::size_t(length) == sizeof target) {
-            break;  // no link: the file itself, or no file yet
-        }
-        const std::string link(target, std::size_t(length));
-        path = link.front() == '/' ? link : realFolder + '/' + link;
     }
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
@@ -194,7 +184,7 @@ void IniFileStore::SyncLocked() {
 void IniFileStore::RaiseWriteError(int Error) const {
     String message = String("Unable to write to %1").arg(path_);
     // The platform's message for what its users know; the reason for what it never met.
-    if (Error == kNotRegularFile || Error == kOverLimit) {
+    if (Error < 0) {
         message += ". " + SettingsFileErrorText(Error);
     }
     throw EIniFileException(message);

@@ -5,10 +5,13 @@
 #include "platform/core/SysError.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace {
 
@@ -30,8 +33,23 @@ int OpenWithoutWaiting(const QByteArray& NativePath) {
     return fd;
 }
 
-// Reads to the end of the file, or past Limit: 0 or the error.
-int ReadAll(int Fd, std::size_t Limit, std::size_t SizeHint, AnsiString& Bytes) {
+// Whether a file of Size bytes could be held in memory at all: no larger than the machine's
+// memory, nor than the address space the process may have. A larger one would end the process
+// (an allocation of its size fails) or the machine's swap before the read came to its end.
+bool MayHold(std::int64_t Size) {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0 && Size / pageSize >= pages) {
+        return false;
+    }
+    rlimit space{};
+    return ::getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY ||
+           std::uint64_t(Size) < space.rlim_cur;
+}
+
+// Reads to the end of the file, or past Limit: 0 or the error. The descriptor does not wait: a
+// read that finds no data yet (EAGAIN) ends it.
+int ReadAll(int Fd, std::size_t Limit, std::size_t SizeHint, AnsiString& Bytes) try {
     constexpr std::size_t kChunk = 64 * 1024;
     Bytes.reserve(std::min(SizeHint, Limit) + 1);
     ssize_t got = 0;
@@ -47,7 +65,12 @@ int ReadAll(int Fd, std::size_t Limit, std::size_t SizeHint, AnsiString& Bytes) 
         got = fs::Read(Fd, Bytes.data() + used, asked);
         Bytes.resize(used + std::size_t(std::max<ssize_t>(got, 0)));
     } while (got > 0 || (got < 0 && errno == EINTR));
-    return got < 0 ? errno : 0;
+    if (got < 0) {
+        return errno == EAGAIN ? kWouldWait : errno;
+    }
+    return 0;
+} catch (const std::bad_alloc&) {
+    return kTooLargeToHold;
 }
 
 }  // namespace
@@ -58,9 +81,21 @@ String FileErrorText(int Error) {
             return QStringLiteral("Is not a regular file");
         case kOverLimit:
             return QStringLiteral("Larger than this file may be");
+        case kForeignLink:
+            return QStringLiteral("Is a link of another user in a shared folder");
+        case kWouldWait:
+            return QStringLiteral("Would wait for data, as no regular file does");
+        case kTooLargeToHold:
+            return QStringLiteral("More than this program can hold");
         default:
             return SysErrorMessage(Error);
     }
+}
+
+String ReadErrorText(const RegularFileRead& Read) {
+    return Read.error == kTooLargeToHold
+               ? QStringLiteral("%1 bytes is more than this program can hold").arg(Read.size)
+               : FileErrorText(Read.error);
 }
 
 String SettingsFileErrorText(int Error) {
@@ -78,7 +113,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
         return {error, {}};
     }
     if (std::size_t(status.st_size) > Limit) {
-        return {kOverLimit, {}};
+        return {kOverLimit, {}, status.st_size};
     }
     const HookedDescriptor file(OpenWithoutWaiting(NativePath));
     if (file.Fd() < 0) {
@@ -91,8 +126,11 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (const int error = ReadableKind(status)) {
         return {error, {}};
     }
-    ::fcntl(file.Fd(), F_SETFL, ::fcntl(file.Fd(), F_GETFL) & ~O_NONBLOCK);
+    if (!MayHold(status.st_size)) {
+        return {kTooLargeToHold, {}, status.st_size};
+    }
     RegularFileRead read;
+    read.size = status.st_size;
     read.error = ReadAll(file.Fd(), Limit, std::size_t(status.st_size), read.bytes);
     if (read.error != 0) {
         read.bytes.clear();

@@ -2,7 +2,9 @@
 // loaded whole). A FIFO, a socket or a device node is refused before it is opened: the open of
 // a FIFO with no writer waits for one, and a device may never end (/dev/zero) or may act on
 // being opened (a serial line). The open itself never waits (O_NONBLOCK), and the file is
-// checked again once open, in case another program put something else in its place.
+// checked again once open, in case another program put something else in its place. Nor does a
+// read wait: a file that calls itself regular but has no data yet (/proc/kmsg) is refused, not
+// waited on. A file larger than the process could hold is refused before anything is read.
 #pragma once
 
 #include "platform/core/String.h"
@@ -10,11 +12,15 @@
 #include <QtCore/QByteArray>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 // Errors of the reads and saves of files, besides the errno values.
 constexpr int kNotRegularFile = -1;  // a FIFO, a socket or a device node
 constexpr int kOverLimit = -2;       // more bytes than the reader takes
+constexpr int kForeignLink = -3;     // a link of another user in a shared folder, not followed
+constexpr int kWouldWait = -4;       // a "regular" file whose read would wait for data
+constexpr int kTooLargeToHold = -5;  // more bytes than the process can hold in memory
 
 // The system's text for an errno, and this program's for the errors above.
 String FileErrorText(int Error);
@@ -26,9 +32,14 @@ constexpr std::size_t kSettingsFileLimit = std::size_t(16) << 20;
 String SettingsFileErrorText(int Error);
 
 struct RegularFileRead {
-    int error = 0;  // 0, an errno (ENOENT: there is no file), kNotRegularFile or kOverLimit
+    // 0, an errno (ENOENT: there is no file), kNotRegularFile, kOverLimit, kWouldWait or
+    // kTooLargeToHold.
+    int error = 0;
     AnsiString bytes;
+    std::int64_t size = 0;  // the file's size as the system gave it, once known
 };
+// FileErrorText for a read, naming the file's size where it is too large to hold.
+String ReadErrorText(const RegularFileRead& Read);
 // The whole content of the file a path names (in the file system's encoding), links followed,
 // when it is a regular file of at most Limit bytes.
 RegularFileRead ReadRegularFile(const QByteArray& NativePath,

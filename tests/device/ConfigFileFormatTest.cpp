@@ -210,7 +210,7 @@ TEST_F(ConfigFileReadTest, ReadsUpToTheLimitAndNoFurther) {
         ReadConfigFileBytes(large);
         ADD_FAILURE() << "read";
     } catch (const EConfigFileError& e) {
-        EXPECT_EQ(e.Message(), large + " is too large for a configuration file.")
+        EXPECT_EQ(e.Message(), large + " is too large for a configuration file (1048577 bytes).")
             << e.Message().toStdString();
     }
 }

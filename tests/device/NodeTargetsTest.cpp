@@ -1,6 +1,7 @@
 // What every save and load does with a name that leads to no regular file (a FIFO, a socket, a
 // device node, a link to one): a save is refused and the node stays as it was, a read neither
 // waits for a FIFO's writer nor reads a device without end, and nothing is left beside the name.
+// None of them opens the node at all: an inotify watch on it sees no open.
 // Each operation runs on a thread of its own, so that one that hangs fails the test at the limit
 // instead of holding the suite.
 #include "device/ConfigFileFormat.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -130,6 +132,58 @@ QStringList Entries(const String& Folder) {
     return QDir(Folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
 }
+
+// Tells whether anything opened a node since the watch was set: the kernel reports each open of
+// it, of a FIFO or a device as of a file, whichever end and however it ended.
+class OpenWatch {
+public:
+    explicit OpenWatch(const String& Node)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watch_(fd_ < 0 ? -1 : ::inotify_add_watch(fd_, Native(Node).constData(), IN_OPEN)) {}
+    ~OpenWatch() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool Watching() const { return watch_ >= 0; }
+    bool SawOpen() const {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = ::read(fd_, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if ((event->mask & IN_OPEN) != 0) {
+                return true;
+            }
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+        return false;
+    }
+
+private:
+    int fd_;
+    int watch_;
+};
+
+// A FIFO's read end, held open so that a writer's open, which would fail with no reader, would
+// succeed and be seen.
+class HeldReadEnd {
+public:
+    explicit HeldReadEnd(const String& Fifo)
+        : fd_(::open(Native(Fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~HeldReadEnd() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    HeldReadEnd(const HeldReadEnd&) = delete;
+    HeldReadEnd& operator=(const HeldReadEnd&) = delete;
+
+private:
+    int fd_;
+};
 
 // What an operation came to: what it returned, or the exception it raised.
 using Operation = std::function<std::string()>;
@@ -306,6 +360,16 @@ TEST_P(NodeTargets, AreRefusedAtOnceAndStayAsTheyWere) {
         const QStringList entriesBefore = Entries(folder);
         const std::optional<String> fifo =
             kind.node == Node::Fifo ? std::optional<String>(placed.node) : std::nullopt;
+        // The machine's /dev/zero is opened by other programs; the nodes made here by none.
+        std::optional<HeldReadEnd> reader;
+        if (fifo) {
+            reader.emplace(*fifo);
+        }
+        std::optional<OpenWatch> opens;
+        if (kind.node != Node::MachineZero) {
+            opens.emplace(placed.node);
+            ASSERT_TRUE(opens->Watching()) << std::strerror(errno);
+        }
 
         const std::string outcome =
             WithinLimit([&run = operation.run, name] { return run(name); }, fifo);
@@ -314,6 +378,9 @@ TEST_P(NodeTargets, AreRefusedAtOnceAndStayAsTheyWere) {
         EXPECT_EQ(StateOf(placed.name), nameBefore) << "the name as it was";
         EXPECT_EQ(StateOf(placed.node), nodeBefore) << "the node as it was";
         EXPECT_EQ(Entries(folder), entriesBefore) << "nothing made beside it";
+        if (opens) {
+            EXPECT_FALSE(opens->SawOpen()) << "the node was opened";
+        }
     }
     EXPECT_EQ(StateOf(QStringLiteral("/dev/zero")), machineZero);
 }

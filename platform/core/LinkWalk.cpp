@@ -1,0 +1,59 @@
+#include "platform/core/LinkWalk.h"
+
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/RegularFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace {
+
+// The folder part of a path with its final slash, or "" for a name in the working folder.
+std::string LinkFolder(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
+}
+
+// 0 when the link at Path, in Folder, may be followed by this process, or why not.
+int LinkFollowable(const std::string& Path, const std::string& Folder) {
+    struct stat link {};
+    struct stat folder {};
+    if (::lstat(Path.c_str(), &link) != 0 ||
+        ::stat(Folder.empty() ? "." : Folder.c_str(), &folder) != 0) {
+        return errno;
+    }
+    if (link.st_uid == ::geteuid()) {
+        return 0;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    const bool shared = (folder.st_mode & kShared) == kShared;
+    return !shared || link.st_uid == folder.st_uid ? 0 : kForeignLink;
+}
+
+}  // namespace
+
+FollowedPath FollowLinks(std::string Path) {
+    constexpr int kMostLinks = 40;  // as the kernel's own limit
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = FileSystemCalls::ReadLink(Path.c_str(), target, sizeof target);
+        if (length < 0) {
+            // Not a link, or nothing there yet: this is the file to write.
+            const bool end = errno == EINVAL || errno == ENOENT;
+            return {Path, end ? 0 : errno};
+        }
+        if (length == 0 || std::size_t(length) == sizeof target) {
+            return {Path, ENAMETOOLONG};
+        }
+        const std::string folder = LinkFolder(Path);
+        if (const int refused = LinkFollowable(Path, folder)) {
+            return {Path, refused};
+        }
+        const std::string link(target, std::size_t(length));
+        Path = link.front() == '/' ? link : folder + link;
+    }
+    return {Path, ELOOP};
+}

@@ -1,0 +1,198 @@
+// Links in shared folders: where the program follows a link itself (a save replaces the file the
+// link leads to), a link that another user put in a sticky, world-writable folder such as /tmp
+// is not followed, so that a save by root cannot be led to a system file. The rule is the one
+// the kernel keeps for its own walks, whatever the system's setting for it. The tests need root
+// to give links and folders to other users.
+#include "platform/core/Exception.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/LinkWalk.h"
+#include "platform/core/RegularFile.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/Savers.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace shared_folder_links_test {
+
+QByteArray Native(const String& Path) {
+    return QFile::encodeName(Path);
+}
+
+constexpr char kNotRoot[] = "the links and folders of other users need root to make";
+
+struct FileIdentity {
+    ino_t inode = 0;
+    std::string bytes;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::ostream& operator<<(std::ostream& Out, const FileIdentity& File) {
+    return Out << "inode " << File.inode << " holding \"" << File.bytes << '"';
+}
+FileIdentity IdentityOf(const String& Path) {
+    struct stat status {};
+    ::stat(Native(Path).constData(), &status);
+    return {status.st_ino, TempFolder::Bytes(Path)};
+}
+
+class SharedFolderLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!RunningAsRoot()) {
+            GTEST_SKIP() << kNotRoot;
+        }
+        // The test's own folder is root's alone; the ordinary user must reach the folders in it.
+        ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0755), 0);
+        // A file only root may write, in a folder of its own, as a system file is.
+        ASSERT_TRUE(QDir().mkdir(dir_.Path("system")));
+        TempFolder::Put(systemFile_, "system\n");
+        ASSERT_EQ(::chmod(Native(systemFile_).constData(), 0644), 0);
+    }
+
+    // A folder of Owner with Mode, made anew.
+    String Folder(const char* Name, uid_t Owner, mode_t Mode) {
+        const String folder = dir_.Path(Name);
+        QDir(folder).removeRecursively();
+        EXPECT_EQ(::mkdir(Native(folder).constData(), 0700), 0);
+        EXPECT_EQ(::chown(Native(folder).constData(), Owner, Owner), 0);
+        EXPECT_EQ(::chmod(Native(folder).constData(), Mode), 0);
+        return folder;
+    }
+    // A link of Owner in Folder, to Target.
+    static String Link(const String& Folder, uid_t Owner, const String& Target) {
+        const String link = Folder + QStringLiteral("/settings.ini");
+        EXPECT_EQ(::symlink(Native(Target).constData(), Native(link).constData()), 0);
+        EXPECT_EQ(::lchown(Native(link).constData(), Owner, Owner), 0);
+        return link;
+    }
+
+    TempFolder dir_;
+    const String systemFile_ = dir_.Path("system/passwd");
+};
+
+// Whose link it is, as the follower sees it.
+enum class LinkOwner { Follower, AnotherUser, FolderOwner };
+const char* const kOwnerNames[] = {"the follower", "another user", "the folder's owner"};
+enum WalkOutcome { kFollowed = 10, kRefused, kOther };
+
+struct RuleCase {
+    LinkOwner owner;
+    mode_t folderMode;
+    bool followed;
+};
+
+const RuleCase kRule[] = {
+    {LinkOwner::Follower, 01777, true},    {LinkOwner::AnotherUser, 01777, false},
+    {LinkOwner::FolderOwner, 01777, true}, {LinkOwner::Follower, 01775, true},
+    {LinkOwner::AnotherUser, 01775, true}, {LinkOwner::FolderOwner, 01775, true},
+    {LinkOwner::Follower, 0777, true},     {LinkOwner::AnotherUser, 0777, true},
+    {LinkOwner::FolderOwner, 0777, true},  {LinkOwner::Follower, 0755, true},
+    {LinkOwner::AnotherUser, 0755, true},  {LinkOwner::FolderOwner, 0755, true},
+};
+
+// The rule's table, for root following links in a folder of an ordinary user, and for an
+// ordinary user following links in a folder of root's (as /tmp is).
+TEST_F(SharedFolderLinks, ALinkIsFollowedByItsOwnerOrTheFoldersOrOutsideSharedFolders) {
+    struct Follower {
+        const char* name;
+        uid_t follower;
+        uid_t folderOwner;
+        bool forked;
+    };
+    const Follower followers[] = {{"root", 0, kOrdinaryUser, false},
+                                  {"an ordinary user", kOrdinaryUser, 0, true}};
+    for (const Follower& who : followers) {
+        for (const RuleCase& row : kRule) {
+            SCOPED_TRACE(testing::Message()
+                         << who.name << ", link of " << kOwnerNames[int(row.owner)]
+                         << ", folder mode 0" << std::oct << row.folderMode);
+            const uid_t owner = row.owner == LinkOwner::Follower      ? who.follower
+                                : row.owner == LinkOwner::FolderOwner ? who.folderOwner
+                                                                      : kOtherMember;
+            const String folder = Folder("shared", who.folderOwner, row.folderMode);
+            const String link = Link(folder, owner, systemFile_);
+            const auto walk = [&] {
+                const FollowedPath followed = FollowLinks(Native(link).toStdString());
+                if (followed.error == 0 && followed.path == Native(systemFile_).toStdString()) {
+                    return int(kFollowed);
+                }
+                const bool refused =
+                    followed.error == kForeignLink && followed.path == Native(link).toStdString();
+                return refused ? int(kRefused) : int(kOther);
+            };
+            const int outcome = who.forked ? RunAsOrdinaryUser(walk) : walk();
+            EXPECT_EQ(outcome, row.followed ? kFollowed : kRefused);
+        }
+    }
+}
+
+// Each save, an INI write and its sync, through root's own link and through another user's in a
+// sticky, world-writable folder: the own link leads the save to the file, the other's is refused
+// with its reason, and the file it leads to keeps its content, its inode and no lock file beside.
+TEST_F(SharedFolderLinks, AnotherUsersLinkInASharedFolderLeadsNoWriteToItsTarget) {
+    struct EntryPoint {
+        const char* name;
+        std::function<void(const String& Path)> write;
+        std::function<std::string(const String& Path)> refusal;
+    };
+    std::vector<EntryPoint> entries;
+    for (const Saver& saver : kSavers) {
+        entries.push_back({saver.name, [&saver](const String& Path) { saver.save(Path, "new\n"); },
+                           [](const String& Path) {
+                               return "Cannot create file \"" + Path.toStdString() +
+                                      "\". Is a link of another user in a shared folder";
+                           }});
+    }
+    entries.push_back({"an INI write and sync",
+                       [](const String& Path) {
+                           TIniFile ini(Path);
+                           ini.WriteString("S", "K", "V");
+                           ini.UpdateFile();
+                       },
+                       [](const String& Path) {
+                           return "Unable to write to " + Path.toStdString() +
+                                  ". Is a link of another user in a shared folder";
+                       }});
+    const String lockBeside = systemFile_ + QStringLiteral(".lock");
+    for (const EntryPoint& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        {
+            const String folder = Folder("tmp", 0, 01777);
+            const String link = Link(folder, kOtherMember, systemFile_);
+            const FileIdentity before = IdentityOf(systemFile_);
+            try {
+                entry.write(link);
+                ADD_FAILURE() << "written through another user's link";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message().toStdString(), entry.refusal(link));
+            }
+            EXPECT_EQ(IdentityOf(systemFile_), before);
+            EXPECT_FALSE(QFile::exists(lockBeside));
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("settings.ini")})
+                << "nothing made beside the link";
+        }
+        {
+            const String folder = Folder("tmp", 0, 01777);
+            const String link = Link(folder, 0, systemFile_);
+            const FileIdentity before = IdentityOf(systemFile_);
+            entry.write(link);
+            EXPECT_NE(IdentityOf(systemFile_), before) << "root's own link is followed";
+        }
+        TempFolder::Put(systemFile_, "system\n");
+        QFile::remove(lockBeside);
+    }
+}
+
+}  // namespace shared_folder_links_test

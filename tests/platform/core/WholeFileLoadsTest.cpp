@@ -1,0 +1,126 @@
+// Loads that take a file whole and cannot: a file that calls itself regular but whose read would
+// wait for data, and a file larger than the process could hold. Each ends at once in a message
+// that names the file, not in a wait or in "std::bad_alloc".
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Exception.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/MemoryStream.h"
+#include "platform/core/StringList.h"
+#include "tests/kit/TestLimits.h"
+#include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/klog.h>
+#include <unistd.h>
+
+namespace whole_file_loads_test {
+
+// What a load came to: its message, or "loaded" with what it took.
+using Load = std::function<std::string(const String& Path)>;
+std::string Outcome(const Load& Run, const String& Path) {
+    try {
+        return Run(Path);
+    } catch (const Exception& e) {
+        return e.Message().toStdString();
+    } catch (const std::exception& e) {
+        return std::string("raised ") + e.what();
+    }
+}
+
+struct WholeLoad {
+    const char* name;
+    Load load;
+};
+const WholeLoad kWholeLoads[] = {
+    {"ReadWholeFile", [](const String& Path) { return "loaded " + ReadWholeFile(Path); }},
+    {"a string list",
+     [](const String& Path) {
+         TStringList list;
+         list.LoadFromFile(Path);
+         return "loaded " + list.Text().toStdString();
+     }},
+    {"a stream",
+     [](const String& Path) {
+         TMemoryStream stream;
+         stream.LoadFromFile(Path);
+         return "loaded " + std::to_string(stream.Size()) + " bytes";
+     }},
+};
+
+// A sparse file of a tebibyte: its size is known before a byte is read, and no process here
+// holds it.
+TEST(WholeFileLoads, AFileLargerThanTheProcessCanHoldIsNamedWithItsSize) {
+    const TempFolder dir;
+    const String path = dir.Path("huge.txt");
+    constexpr std::int64_t kTebibyte = std::int64_t(1) << 40;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (::ftruncate(file.handle(), off_t(kTebibyte)) != 0) {
+            GTEST_SKIP() << "this file system makes no sparse file of 1 TiB: " << strerror(errno);
+        }
+    }
+    for (const WholeLoad& load : kWholeLoads) {
+        SCOPED_TRACE(load.name);
+        EXPECT_EQ(Outcome(load.load, path), "Cannot open file \"" + path.toStdString() + "\". " +
+                                                std::to_string(kTebibyte) +
+                                                " bytes is more than this program can hold");
+    }
+}
+
+// /proc/kmsg is a regular file of no size whose read waits for the kernel's next message (and
+// takes the messages it reads out of the log): a load of it, or an INI file of that name, ends at
+// once. Each runs in a child process with a time limit, so that a wait fails the test instead of
+// holding it; the test runs only while the log holds no unread message, which a read would take.
+TEST(WholeFileLoads, AFileWhoseReadWouldWaitEndsAtOnce) {
+    const String kmsg = QStringLiteral("/proc/kmsg");
+    if (!RunningAsRoot() || !QFile::exists(kmsg)) {
+        GTEST_SKIP() << "needs root and /proc/kmsg";
+    }
+    constexpr int kSizeUnread = 9;  // the syslog action that tells, without reading
+    const int unread = ::klogctl(kSizeUnread, nullptr, 0);
+    if (unread != 0) {
+        GTEST_SKIP() << "the kernel's log holds " << unread
+                     << " unread bytes (or cannot tell), which a read would take from it";
+    }
+    std::vector<WholeLoad> loads(std::begin(kWholeLoads), std::end(kWholeLoads));
+    loads.push_back({"an INI file", [](const String& Path) {
+                         return "read " +
+                                TIniFile(Path).ReadString("S", "K", "the default").toStdString();
+                     }});
+    const std::string refused =
+        "Cannot open file \"/proc/kmsg\". Would wait for data, as no regular file does";
+    const std::string expected[] = {refused, refused, refused, "read the default"};
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        SCOPED_TRACE(loads[k].name);
+        ForkedChild child([&] { return Outcome(loads[k].load, kmsg) == expected[k] ? 0 : 1; });
+        ASSERT_TRUE(child.Started());
+        const auto limit = std::chrono::steady_clock::now() + ScaledLimit(std::chrono::seconds(5));
+        while (child.Running() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (child.Running()) {
+            ::kill(child.Pid(), SIGKILL);
+            ADD_FAILURE() << "the load waited";
+        } else {
+            EXPECT_TRUE(child.ExitedWith(0));
+        }
+    }
+}
+
+}  // namespace whole_file_loads_test
