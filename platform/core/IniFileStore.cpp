@@ -3,19 +3,14 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
-#include "platform/core/FileSystemCalls.h"
 #include "platform/core/RegularFile.h"
-#include "platform/core/SysError.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -28,32 +23,6 @@ RegularFileRead ReadSettings(const QByteArray& NativePath) {
 
 std::size_t DigestOf(const AnsiString& Bytes) {
     return std::hash<std::string_view>{}(Bytes);
-}
-
-// The file that a write to Path replaces (the save follows links): the folder's real path and
-// the name at the end of the links, which may not exist yet. A path that cannot be resolved (a
-// missing folder, a loop) stays as it is; writing to it fails all the same.
-String RealFileName(const String& Path) {
-    constexpr int kMostLinks = 40;  // as the kernel's own limit
-    std::string path = QFile::encodeName(Path).toStdString();
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-        char real[PATH_MAX];
-        if (slash == std::string::npos || ::realpath(folder.c_str(), real) == nullptr) {
-            break;
-        }
-        const std::string realFolder = real;
-        path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
-        char target[PATH_MAX];
-        const ssize_t length = FileSystemCalls::ReadLink(path.c_str(), target, sizeof target);
-        if (length <= 0 || std::size_t(length) == sizeof target) {
-            break;  // no link: the file itself, or no file yet
-        }
-        const std::string link(target, std::size_t(length));
-        path = link.front() == '/' ? link : realFolder + '/' + link;
-    }
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace
@@ -177,6 +146,10 @@ void IniFileStore::SyncLocked() {
         change.ApplyTo(fresh);
     }
     const AnsiString bytes = fresh.Encode();
+    // A file past what a read takes would read as empty and refuse every later write.
+    if (bytes.size() > kSettingsFileLimit) {
+        RaiseWriteError(kOverLimit);
+    }
     if (bytes != found) {
         try {
             WriteFileAtomically(path_, bytes);
@@ -210,7 +183,7 @@ void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
                                                                            : QStringLiteral("lock");
         throw EIniFileException(
             String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
-                .arg(path_, step, SysErrorMessage(Lock.Error())));
+                .arg(path_, step, FileErrorText(Lock.Error())));
     }
     RaiseWriteError(0);
 }
