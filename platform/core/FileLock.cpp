@@ -131,7 +131,7 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) {
     if (opened.handle < 0) {
         refusal_ = opened.refusal;
         error_ = opened.error;
-        errno = error_;  // for callers that read it
+        errno = error_ > 0 ? error_ : EINVAL;  // for callers that read it
         return;
     }
     handle_ = opened.handle;

@@ -29,7 +29,7 @@ public:
 
     // Why the lock is not held: no lock file could be made (a missing or closed folder, a name
     // too long), or the one there could not be opened (one an older version, run as root, left
-    // to root alone) or locked.
+    // to root alone; one that is no regular file) or locked.
     enum class Refusal { None, Making, Opening, Locking };
 
     bool Held() const { return handle_ >= 0; }
