@@ -6,7 +6,6 @@
 #include "platform/system/Registry.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace {
@@ -75,7 +74,7 @@ std::unique_ptr<SettingsValues> OpenIniValues(TSettingsStore& store, const Strin
     }
     // The configuration folder may not exist yet on a first save.
     if (access == SettingsAccess::Write && store.Key() == DefaultSettingsFile()) {
-        QDir().mkpath(QFileInfo(store.Key()).absolutePath());
+        MakeFolders(QFileInfo(store.Key()).absolutePath());
     }
     return std::make_unique<IniSettingsValues>(store.Key(), store.Section());
 }

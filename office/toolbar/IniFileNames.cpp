@@ -19,7 +19,7 @@ String IniFileName(const String& Key) {
 String PreparedIniFileName(const String& Key) {
     const String fileName = IniFileName(Key);
     if (QFileInfo(fileName).absolutePath() == UserConfigDir()) {
-        QDir().mkpath(UserConfigDir());
+        MakeFolders(UserConfigDir());
     }
     return fileName;
 }

@@ -1,8 +1,8 @@
 #include "platform/comm/PortMap.h"
 
-#include <QtCore/QFile>
+#include "platform/core/UserConfigFolder.h"
 
-#include <cstdlib>
+#include <QtCore/QFile>
 
 namespace comm {
 
@@ -21,15 +21,7 @@ int ComNumber(const QString& key) {
 }  // namespace
 
 String PortMapPath() {
-    const char* const configHome = std::getenv("XDG_CONFIG_HOME");
-    QString base;
-    if (configHome && *configHome) {
-        base = QString::fromLocal8Bit(configHome);
-    } else {
-        const char* const home = std::getenv("HOME");
-        base = QString::fromLocal8Bit(home ? home : "") + QStringLiteral("/.config");
-    }
-    return base + QStringLiteral("/qv61/ports.ini");
+    return UserConfigFolder() + QStringLiteral("/ports.ini");
 }
 
 std::map<int, String> ReadPortMap(const String& path) {

@@ -8,7 +8,7 @@
 
 namespace comm {
 
-// $XDG_CONFIG_HOME/qv61/ports.ini, or ~/.config/qv61/ports.ini without that variable.
+// ports.ini in the per-user folder (UserConfigFolder: $XDG_CONFIG_HOME/qv61 or ~/.config/qv61).
 String PortMapPath();
 
 // COM number -> device path, for every "COMn" key of [Ports] with n >= 1 and a non-empty

@@ -2,12 +2,20 @@
 
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/LinkWalk.h"
+#include "platform/core/RegularFile.h"
+
+#include <QtCore/QFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -20,13 +28,60 @@ struct OpenedLock {
     int error = 0;
 };
 
-// The refusal of a lock file that could not be opened or made, as errno tells it.
+// Why a node is no lock file: 0 for a regular file, EISDIR for a folder, else kNotRegularFile.
+int LockFileKindError(const struct stat& Status) {
+    if (S_ISDIR(Status.st_mode)) {
+        return EISDIR;
+    }
+    return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
+}
+
+// The refusal of a lock file that could not be opened or made, as errno tells it; a node there
+// that is no regular file (a socket refuses its open) is named as such.
 OpenedLock Refused(const QByteArray& LockPath) {
-    const int error = errno;
+    int error = errno;
     struct stat there {};
     const bool found = fs::Stat(LockPath.constData(), &there) == 0;
+    if (found && LockFileKindError(there) == kNotRegularFile) {
+        error = kNotRegularFile;
+    }
     return {-1, found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
             error};
+}
+
+// Opens an existing lock file without waiting (the open of a FIFO waits for a writer) and
+// without taking a terminal as the process's own, checked to be a regular file once open.
+OpenedLock OpenExisting(const QByteArray& LockPath) {
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY;
+    int handle = fs::Open(LockPath.constData(), O_RDWR | kFlags);
+    if (handle < 0 && errno == EACCES) {
+        handle = fs::Open(LockPath.constData(), O_RDONLY | kFlags);
+    }
+    if (handle < 0) {
+        return {-1, ExclusiveFileLock::Refusal::None, errno};
+    }
+    struct stat opened {};
+    const int kind = fs::FileStat(handle, &opened) == 0 ? LockFileKindError(opened) : errno;
+    if (kind != 0) {
+        fs::Close(handle);
+        return {-1, ExclusiveFileLock::Refusal::Opening, kind};
+    }
+    return {handle};
+}
+
+// Makes the lock file of a guarded file that does not exist yet: the folder's owner and group
+// where root makes it in another user's folder.
+int MakeLockFileAlone(const QByteArray& LockPath) {
+    const int made = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    const qsizetype slash = LockPath.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : LockPath.left(qMax<qsizetype>(slash, 1));
+    if (made >= 0) {
+        if (const std::optional<EntryOwners> owners = OwnersOfRootsNewEntryIn(folder)) {
+            fs::Chown(made, owners->user, owners->group);
+        }
+    }
+    return made;
 }
 
 // Makes the lock file beside an existing guarded file: its owner and group where the process
@@ -48,20 +103,18 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
     // Another process may make the file between the tries; the next try opens it.
     constexpr int kTries = 3;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        int handle = fs::Open(LockPath.constData(), O_RDWR);
-        if (handle < 0 && errno == EACCES) {
-            handle = fs::Open(LockPath.constData(), O_RDONLY);
+        const OpenedLock existing = OpenExisting(LockPath);
+        if (existing.handle >= 0 || existing.refusal != ExclusiveFileLock::Refusal::None) {
+            return existing;
         }
-        if (handle >= 0) {
-            return {handle};
-        }
-        if (errno != ENOENT) {
+        if (existing.error != ENOENT) {
+            errno = existing.error;
             return Refused(LockPath);
         }
         struct stat guarded {};
-        handle = fs::Stat(GuardedPath.constData(), &guarded) == 0
-                     ? MakeLockFile(LockPath, guarded)
-                     : fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        const int handle = fs::Stat(GuardedPath.constData(), &guarded) == 0
+                               ? MakeLockFile(LockPath, guarded)
+                               : MakeLockFileAlone(LockPath);
         if (handle >= 0) {
             return {handle};
         }
@@ -79,7 +132,7 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) {
     if (opened.handle < 0) {
         refusal_ = opened.refusal;
         error_ = opened.error;
-        errno = error_;  // for callers that read it
+        errno = error_ > 0 ? error_ : EINVAL;  // for callers that read it
         return;
     }
     handle_ = opened.handle;
@@ -100,4 +153,24 @@ ExclusiveFileLock::~ExclusiveFileLock() {
     if (handle_ >= 0) {
         fs::Close(handle_);  // which unlocks it
     }
+}
+
+String RealFileName(const String& Path) {
+    std::string path = FollowLinks(QFile::encodeName(Path).toStdString()).path;
+    const std::size_t slash = path.rfind('/');
+    char real[PATH_MAX];
+    if (slash != std::string::npos &&
+        ::realpath(slash == 0 ? "/" : path.substr(0, slash).c_str(), real) != nullptr) {
+        const std::string realFolder = real;
+        path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
+    }
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::optional<EntryOwners> OwnersOfRootsNewEntryIn(const QByteArray& Folder) {
+    struct stat folder {};
+    if (::geteuid() != 0 || fs::Stat(Folder.constData(), &folder) != 0 || folder.st_uid == 0) {
+        return std::nullopt;
+    }
+    return EntryOwners{folder.st_uid, folder.st_gid};
 }

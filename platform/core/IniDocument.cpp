@@ -30,6 +30,10 @@ IniDocument& IniDocument::operator=(const IniDocument& other) {
 }
 
 IniDocument IniDocument::Parse(const String& text) {
+    return Parse(text, {});
+}
+
+IniDocument IniDocument::Parse(const String& text, const std::vector<int>& tags) {
     IniDocument doc;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -37,7 +41,9 @@ IniDocument IniDocument::Parse(const String& text) {
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
             ++end;
         }
-        doc.lines_.push_back(text.mid(i, end - i));
+        const std::size_t number = doc.lines_.size();
+        doc.lines_.push_back(
+            Line{text.mid(i, end - i), number < tags.size() ? tags[number] : kNoTag});
         i = end;
         if (i < text.size() && text[i] == u'\r') {
             ++i;
@@ -52,10 +58,16 @@ IniDocument IniDocument::Parse(const String& text) {
 
 String IniDocument::Text() const {
     String text;
-    for (const String& line : lines_) {
-        text += line + QStringLiteral("\r\n");
+    for (const Line& line : lines_) {
+        text += line.text + QStringLiteral("\r\n");
     }
     return text;
+}
+
+void IniDocument::ForEachLine(const std::function<void(const String&, int)>& visit) const {
+    for (const Line& line : lines_) {
+        visit(line.text, line.tag);
+    }
 }
 
 std::optional<String> IniDocument::SectionName(const String& line) {
@@ -97,7 +109,7 @@ void IniDocument::BuildIndex() {
         }
     };
     for (LineAt line = lines_.begin(); line != lines_.end(); ++line) {
-        if (const std::optional<String> name = SectionName(*line)) {
+        if (const std::optional<String> name = SectionName(line->text)) {
             closeBody();
             folded = name->toCaseFolded();
             if (headerCounts_[*folded]++ > 0) {
@@ -106,11 +118,11 @@ void IniDocument::BuildIndex() {
             body = Body{line, line};
             continue;
         }
-        if (!folded || IsBlank(*line)) {
+        if (!folded || IsBlank(line->text)) {
             continue;
         }
         body.last = line;
-        if (const std::optional<Entry> entry = EntryOf(*line)) {
+        if (const std::optional<Entry> entry = EntryOf(line->text)) {
             KeyLine& key = keys_[IndexKey(*folded, entry->key)];
             if (key.count++ == 0) {
                 key.line = line;
@@ -133,8 +145,8 @@ const IniDocument::KeyLine* IniDocument::FindKey(const String& section, const St
 template <class Visit>
 void IniDocument::ForEachBodyLine(const Body& body, Visit&& visit) const {
     for (auto line = std::next(Lines::const_iterator(body.header));
-         line != lines_.end() && !SectionName(*line); ++line) {
-        visit(*line);
+         line != lines_.end() && !SectionName(line->text); ++line) {
+        visit(line->text);
     }
 }
 
@@ -143,7 +155,7 @@ std::optional<String> IniDocument::Value(const String& section, const String& ke
     if (found == nullptr) {
         return std::nullopt;
     }
-    return Unquoted(EntryOf(*found->line)->value);
+    return Unquoted(EntryOf(found->line->text)->value);
 }
 
 std::vector<std::pair<String, String>> IniDocument::Entries(const String& section) const {
@@ -168,8 +180,8 @@ std::vector<String> IniDocument::Keys(const String& section) const {
 
 std::vector<String> IniDocument::Sections() const {
     std::vector<String> sections;
-    for (const String& line : lines_) {
-        if (const std::optional<String> name = SectionName(line)) {
+    for (const Line& line : lines_) {
+        if (const std::optional<String> name = SectionName(line.text)) {
             sections.push_back(*name);
         }
     }
@@ -184,9 +196,9 @@ IniDocument IniDocument::SectionDocument(const String& section) const {
     IniDocument doc;
     if (const Body* const body = FindBody(section)) {
         doc.lines_.push_back(*body->header);
-        ForEachBodyLine(*body, [&](const String& line) { doc.lines_.push_back(line); });
+        ForEachBodyLine(*body, [&](const String& line) { doc.lines_.push_back(Line{line}); });
         // Blank lines after the last entry belong to the gap before the next section.
-        while (IsBlank(doc.lines_.back())) {
+        while (IsBlank(doc.lines_.back().text)) {
             doc.lines_.pop_back();
         }
     }
@@ -196,22 +208,25 @@ IniDocument IniDocument::SectionDocument(const String& section) const {
 
 bool IniDocument::SetValue(const String& section, const String& key, const String& value) {
     if (const KeyLine* const found = FindKey(section, key)) {
-        // The entry keeps its line and its name: the index still holds.
-        const String text = EntryOf(*found->line)->key + u'=' + value;
-        const bool changed = text != *found->line;
-        *found->line = text;
+        // The entry keeps its line and its name: the index still holds. A line rewritten is no
+        // longer the one its tag stood for.
+        const String text = EntryOf(found->line->text)->key + u'=' + value;
+        const bool changed = text != found->line->text;
+        if (changed) {
+            *found->line = Line{text};
+        }
         return changed;
     }
     const String folded = section.toCaseFolded();
     const String text = key + u'=' + value;
     const auto body = bodies_.find(folded);
     if (body != bodies_.end()) {
-        body->last = lines_.insert(std::next(body->last), text);
+        body->last = lines_.insert(std::next(body->last), Line{text});
         keys_.insert(IndexKey(folded, key), KeyLine{body->last, 1});
         return true;
     }
-    const LineAt header = lines_.insert(lines_.end(), u'[' + section + u']');
-    const LineAt entry = lines_.insert(lines_.end(), text);
+    const LineAt header = lines_.insert(lines_.end(), Line{u'[' + section + u']'});
+    const LineAt entry = lines_.insert(lines_.end(), Line{text});
     bodies_.insert(folded, Body{header, entry});
     headerCounts_[folded] = 1;
     keys_.insert(IndexKey(folded, key), KeyLine{entry, 1});
@@ -232,7 +247,7 @@ bool IniDocument::DeleteKey(const String& section, const String& key) {
         // The next entry of the name counts now.
         const String foldedKey = key.toCaseFolded();
         LineAt next = std::next(at);
-        while (!EntryOf(*next) || EntryOf(*next)->key.toCaseFolded() != foldedKey) {
+        while (!EntryOf(next->text) || EntryOf(next->text)->key.toCaseFolded() != foldedKey) {
             ++next;
         }
         found->line = next;
@@ -240,7 +255,7 @@ bool IniDocument::DeleteKey(const String& section, const String& key) {
     if (body.last == at) {
         do {
             --body.last;
-        } while (body.last != body.header && IsBlank(*body.last));
+        } while (body.last != body.header && IsBlank(body.last->text));
     }
     lines_.erase(at);
     return true;
@@ -253,8 +268,8 @@ bool IniDocument::EraseSection(const String& section) {
         return false;
     }
     LineAt end = std::next(found->header);
-    for (; end != lines_.end() && !SectionName(*end); ++end) {
-        if (const std::optional<Entry> entry = EntryOf(*end)) {
+    for (; end != lines_.end() && !SectionName(end->text); ++end) {
+        if (const std::optional<Entry> entry = EntryOf(end->text)) {
             keys_.remove(IndexKey(folded, entry->key));
         }
     }

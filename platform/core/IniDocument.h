@@ -12,6 +12,7 @@
 
 #include <QtCore/QHash>
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <vector>
@@ -27,8 +28,15 @@ public:
 
     // Accepts CR LF, LF and CR line ends.
     static IniDocument Parse(const String& text);
+    // The same, giving the Nth line the Nth tag: a number of the caller's (where it keeps the
+    // line's bytes, say) that stays with the line while no edit rewrites it. Lines past the
+    // tags, and lines edits add or rewrite, have kNoTag.
+    static constexpr int kNoTag = -1;
+    static IniDocument Parse(const String& text, const std::vector<int>& tags);
     // Every line ends with CR LF.
     String Text() const;
+    // Each line's text (without its end) and tag, in order.
+    void ForEachLine(const std::function<void(const String&, int)>& visit) const;
 
     std::optional<String> Value(const String& section, const String& key) const;
     std::vector<String> Keys(const String& section) const;
@@ -48,7 +56,11 @@ public:
     // (Each edit tells whether it changed the text.)
 
 private:
-    using Lines = std::list<String>;
+    struct Line {
+        String text;
+        int tag = kNoTag;
+    };
+    using Lines = std::list<Line>;
     using LineAt = Lines::iterator;
     struct Entry {
         String key;

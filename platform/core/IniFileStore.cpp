@@ -3,19 +3,14 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
-#include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
-#include "platform/core/SysError.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -28,22 +23,6 @@ RegularFileRead ReadSettings(const QByteArray& NativePath) {
 
 std::size_t DigestOf(const AnsiString& Bytes) {
     return std::hash<std::string_view>{}(Bytes);
-}
-
-// The file that a write to Path replaces (the save follows links): the folder's real path and
-// the name at the end of the links, which may not exist yet. A path whose links cannot be
-// followed (a loop, another user's link in a shared folder) stays where the walk stopped;
-// writing to it is refused all the same.
-String RealFileName(const String& Path) {
-    std::string path = FollowLinks(QFile::encodeName(Path).toStdString()).path;
-    const std::size_t slash = path.rfind('/');
-    char real[PATH_MAX];
-    if (slash != std::string::npos &&
-        ::realpath(slash == 0 ? "/" : path.substr(0, slash).c_str(), real) != nullptr) {
-        const std::string realFolder = real;
-        path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
-    }
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 }  // namespace
@@ -167,6 +146,10 @@ void IniFileStore::SyncLocked() {
         change.ApplyTo(fresh);
     }
     const AnsiString bytes = fresh.Encode();
+    // A file past what a read takes would read as empty and refuse every later write.
+    if (bytes.size() > kSettingsFileLimit) {
+        RaiseWriteError(kOverLimit);
+    }
     if (bytes != found) {
         try {
             WriteFileAtomically(path_, bytes);
@@ -200,7 +183,7 @@ void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
                                                                            : QStringLiteral("lock");
         throw EIniFileException(
             String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
-                .arg(path_, step, SysErrorMessage(Lock.Error())));
+                .arg(path_, step, FileErrorText(Lock.Error())));
     }
     RaiseWriteError(0);
 }

@@ -1,19 +1,49 @@
 #include "platform/system/ConfigPaths.h"
 
-#include <cstdlib>
+#include "platform/core/FileLock.h"
+#include "platform/core/UserConfigFolder.h"
+#include "platform/system/FileDescriptor.h"
+
+#include <QtCore/QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
 
 String UserConfigDir() {
-    const char* const configHome = std::getenv("XDG_CONFIG_HOME");
-    String base;
-    if (configHome != nullptr && *configHome != '\0') {
-        base = QString::fromLocal8Bit(configHome);
-    } else {
-        const char* const home = std::getenv("HOME");
-        base = QString::fromLocal8Bit(home != nullptr ? home : "") + QStringLiteral("/.config");
-    }
-    return base + QStringLiteral("/qv61");
+    return UserConfigFolder();
 }
 
 String UserConfigFile(const String& name) {
-    return UserConfigDir() + u'/' + name;
+    const String folder = UserConfigDir();
+    return folder.isEmpty() ? String() : folder + u'/' + name;
+}
+
+bool MakeFolders(const String& Folder) {
+    const QByteArray path = QFile::encodeName(Folder);
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray folder = end < 0 ? path : path.left(end);
+        const qsizetype slash = folder.lastIndexOf('/');
+        const QByteArray parent = slash <= 0 ? QByteArray("/") : folder.left(slash);
+        if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) == 0) {
+            if (const std::optional<EntryOwners> owners = OwnersOfRootsNewEntryIn(parent)) {
+                // By descriptor, so that nothing put in the folder's place is given away.
+                const FileDescriptor made(
+                    ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (made.Valid()) {
+                    ::fchown(made.Get(), owners->user, owners->group);
+                }
+            }
+        } else if (!folder.isEmpty() && errno != EEXIST) {
+            return false;
+        }
+        if (end < 0) {
+            break;
+        }
+    }
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }

@@ -5,12 +5,10 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/Strings.h"
-#include "platform/core/SysError.h"
 #include "platform/system/ConfigPaths.h"
 #include "platform/system/RegistryStoreText.h"
 #include "platform/system/RegistryWatch.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -82,24 +80,32 @@ IniDocument LoadStore() {
 
 // A change reads the store afresh under its lock and writes it whole, so that programs changing
 // the registry at once undo none of each other's values. Without the lock, or without the
-// store's values, it would undo them: it raises instead, and the store stays as it was.
+// store's values, it would undo them: it raises instead, and the store stays as it was. The lock
+// is the one beside the file the store's links lead to, so that every name of a shared store
+// takes one lock.
 void ChangeStore(const std::function<void(IniDocument&)>& Change) {
     const String fileName = RegistryFileName();
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    MakeFolders(QFileInfo(fileName).absolutePath());
     // A store that may not be replaced (not a regular file, say) gets no lock file beside it.
     if (const int refused = SaveTargetError(fileName)) {
         throw EFCreateError(
             String("Cannot create file \"%1\". %2").arg(fileName, FileErrorText(refused)));
     }
-    const ExclusiveFileLock lock(QFile::encodeName(fileName));
+    const String realName = RealFileName(fileName);
+    const ExclusiveFileLock lock(QFile::encodeName(realName));
     if (!lock.Held()) {
-        const int error = errno;  // as the lock's open or flock left it
-        throw EFCreateError(
-            String("Cannot create file \"%1.lock\". %2").arg(fileName, SysErrorMessage(error)));
+        throw EFCreateError(String("Cannot create file \"%1.lock\". %2")
+                                .arg(realName, FileErrorText(lock.Error())));
     }
     RegistryStoreText store = ReadStore();
     Change(store.document);
-    WriteFileAtomically(fileName, store.Encode());
+    const AnsiString bytes = store.Encode();
+    // A store past what a read takes would read as empty and refuse every later change.
+    if (bytes.size() > kSettingsFileLimit) {
+        throw EFCreateError(String("Cannot create file \"%1\". %2")
+                                .arg(fileName, SettingsFileErrorText(kOverLimit)));
+    }
+    WriteFileAtomically(fileName, bytes);
 }
 
 bool IsBelow(const String& section, const String& key) {
@@ -290,8 +296,10 @@ void TRegistry::WriteValue(const String& Name, const String& Value) {
     }
     try {
         ChangeStore([&](IniDocument& store) { store.SetValue(CurrentSection(), Name, Value); });
-    } catch (const EStreamError&) {
-        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(Name));
+    } catch (const EStreamError& refused) {
+        // The file and the reason, so that the user knows what to mend.
+        throw ERegistryException(
+            QStringLiteral("Failed to set data for '%1': %2").arg(Name, refused.Message()));
     }
     RegistryWatch::ValueChanged(rootKey_, currentPath_);
 }

@@ -71,7 +71,8 @@ public:
     // "Invalid data type for '<name>'".
     int ReadInteger(const String& Name) const;
     bool ReadBool(const String& Name) const { return ReadInteger(Name) != 0; }
-    // Without an open writable key: "Failed to set data for '<name>'".
+    // Without an open writable key: "Failed to set data for '<name>'"; refused by the store:
+    // "Failed to set data for '<name>': <the store's error>", which names the file and the reason.
     void WriteString(const String& Name, const String& Value);
     void WriteInteger(const String& Name, int Value);
     void WriteBool(const String& Name, bool Value) { WriteInteger(Name, Value ? 1 : 0); }

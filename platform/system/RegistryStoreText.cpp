@@ -1,15 +1,12 @@
 #include "platform/system/RegistryStoreText.h"
 
 #include "platform/core/CodePages.h"
-#include "platform/core/StringUtils.h"
 
 #include <QtCore/QStringDecoder>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -31,61 +28,43 @@ std::size_t LineEndLength(std::string_view rest) {
 
 }  // namespace
 
-// The places of a text's lines, taken in order.
-class RegistryStoreText::LinePlaces {
-public:
-    LinePlace Next(const String& Line) {
-        if (Trim(Line).startsWith(u'[')) {  // a header, as the document reads one
-            section_ = Line;
-        }
-        return {section_, Line, seen_[{section_, Line}]++};
-    }
-
-private:
-    String section_;
-    std::map<std::pair<String, String>, int> seen_;
-};
-
 RegistryStoreText RegistryStoreText::Decode(const AnsiString& Bytes) {
     RegistryStoreText text;
     if (const std::optional<String> whole = DecodedUtf8(Bytes)) {
         text.document = IniDocument::Parse(*whole);
         return text;
     }
+    // Each legacy line is tagged with the place of its bytes, so that the tag follows that line
+    // whatever edits do to the lines around it (another line may read alike).
     String decoded;
-    LinePlaces places;
+    std::vector<int> tags;
     std::string_view rest = Bytes;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
         const std::string_view line = rest.substr(0, end);
         const std::optional<String> utf8 = DecodedUtf8(line);
-        const String lineText = utf8 ? *utf8 : DecodeWindows1252(AnsiString(line));
-        const LinePlace place = places.Next(lineText);
-        if (!utf8) {
-            text.legacyLines_.emplace(place, AnsiString(line));
+        if (utf8) {
+            tags.push_back(IniDocument::kNoTag);
+        } else {
+            tags.push_back(int(text.legacyLines_.size()));
+            text.legacyLines_.emplace_back(line);
         }
-        decoded += lineText + u'\n';
+        decoded += (utf8 ? *utf8 : DecodeWindows1252(AnsiString(line))) + u'\n';
         rest.remove_prefix(end < rest.size() ? end + LineEndLength(rest.substr(end)) : end);
     }
-    text.document = IniDocument::Parse(decoded);
+    text.document = IniDocument::Parse(decoded, tags);
     return text;
 }
 
 AnsiString RegistryStoreText::Encode() const {
-    const String content = document.Text();
     if (legacyLines_.empty()) {
-        return content.toUtf8().toStdString();
+        return document.Text().toUtf8().toStdString();
     }
     AnsiString bytes;
-    LinePlaces places;
-    for (qsizetype from = 0; from < content.size();) {
-        qsizetype end = content.indexOf(u"\r\n", from);  // every line of the text ends so
-        end = end < 0 ? content.size() : end;
-        const String line = content.mid(from, end - from);
-        const auto legacy = legacyLines_.find(places.Next(line));
-        bytes += legacy != legacyLines_.end() ? legacy->second : line.toUtf8().toStdString();
+    document.ForEachLine([&](const String& line, int tag) {
+        bytes += tag == IniDocument::kNoTag ? line.toUtf8().toStdString()
+                                            : legacyLines_[std::size_t(tag)];
         bytes += "\r\n";
-        from = end + 2;
-    }
+    });
     return bytes;
 }

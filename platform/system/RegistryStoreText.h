@@ -7,8 +7,7 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/String.h"
 
-#include <map>
-#include <tuple>
+#include <vector>
 
 class RegistryStoreText {
 public:
@@ -18,10 +17,6 @@ public:
     IniDocument document;
 
 private:
-    // Where a line stands, as edits of other lines leave it: the header of its section (empty
-    // before the first), its text, and how many lines of that text that header's sections held
-    // before it.
-    using LinePlace = std::tuple<String, String, int>;
-    class LinePlaces;
-    std::map<LinePlace, AnsiString> legacyLines_;  // each such line's bytes, by its place
+    // The bytes of each legacy line, by the tag the document keeps on that line.
+    std::vector<AnsiString> legacyLines_;
 };

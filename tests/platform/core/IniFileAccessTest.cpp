@@ -4,8 +4,10 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 #include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/LockFileKinds.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
@@ -224,6 +226,80 @@ TEST_F(IniFileAccess, ASyncThatCannotReadTheFileRaisesAndLeavesItAsItWas) {
               }),
               "Unable to write to " + path);
     EXPECT_EQ(TempFolder::Bytes(path), before);
+}
+
+// A lock file that is no regular file (a FIFO, a socket, a device, a folder) would hold every
+// write for good (a FIFO's open waits for a writer): the write is refused at once, naming it, and
+// the file keeps every byte.
+TEST_F(IniFileAccess, ALockFileThatIsNoRegularFileIsRefusedAtOnceAndNamed) {
+    int number = 0;
+    for (const LockNodeKind& kind : LockNodeKinds()) {
+        SCOPED_TRACE(kind.what);
+        const String folder = dir_.Path(QByteArray::number(++number).constData());
+        ASSERT_EQ(::mkdir(Native(folder).constData(), 0755), 0);
+        ASSERT_TRUE(GiveTo(folder));
+        const String path = folder + "/x.ini";
+        const std::string before = "[S]\r\nk=old\r\n";
+        TempFolder::Put(path, before);
+        ASSERT_TRUE(GiveTo(path));
+        ASSERT_TRUE(kind.make(Native(path + ".lock")));
+        const String expected =
+            String("Unable to write to %1: cannot open its lock file %1.lock (%2)")
+                .arg(path, kind.reason);
+        EXPECT_EQ(WithinSecondsAsOrdinaryUser([&] {
+                      TIniFile ini(path);
+                      const String message = MessageOf<EIniFileException>([&] {
+                          ini.WriteString("S", "k", "new");
+                          ini.UpdateFile();
+                      });
+                      return message == expected           ? kNodeNamed
+                             : message == "<no exception>" ? kNodeWritten
+                                                           : kNodeOtherError;
+                  }),
+                  kNodeNamed);
+        EXPECT_EQ(TempFolder::Bytes(path), before);
+    }
+}
+
+// A write that would take the file past what a read takes (16 MiB) would leave a file that reads
+// as empty and refuses every later write: the sync refuses it and the file stays as it was.
+TEST_F(IniFileAccess, AWriteThatWouldPassTheSizeLimitIsRefused) {
+    const String path = dir_.Path("big.ini");
+    const std::string head = "[S]\r\nkept=1\r\n[Pad]\r\np=";
+    const std::string before =
+        head + std::string(kSettingsFileLimit - head.size() - 12, 'x') + "\r\n";
+    TempFolder::Put(path, before);
+    {
+        TIniFile ini(path);
+        EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                      ini.WriteString("S", "more", QString(16, u'y'));
+                      ini.UpdateFile();
+                  }),
+                  String("Unable to write to %1. Larger than the 16 MiB a settings file may hold")
+                      .arg(path));
+        EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
+    }
+    EXPECT_TRUE(TempFolder::Bytes(path) == before) << "the file as it was, which reads";
+}
+
+// A read that fails part-way (a failing device, from its second read on) gives no value: one cut
+// at the failure would be taken for the file's.
+TEST_F(IniFileAccess, AReadThatFailsPartWayGivesTheDefaults) {
+    const String path = dir_.Path("settings.ini");
+    // Longer than one read, with a value across the first read's end.
+    const std::string longValue(200 * 1024, 'v');
+    TempFolder::Put(path, "[S]\r\nfirst=1\r\nlong=" + longValue + "\r\nlast=2\r\n");
+    const FileSystemCalls::ScopedHook failingDevice(
+        [reads = 0](const FileSystemCalls::Site& site) mutable {
+            return site.phase == FileSystemCalls::Phase::Before &&
+                           site.call == FileSystemCalls::Call::Read && ++reads >= 2
+                       ? EIO
+                       : 0;
+        });
+    const TIniFile ini(path);
+    for (const char* key : {"first", "long", "last"}) {
+        EXPECT_EQ(ini.ReadString("S", key, "default"), "default") << key;
+    }
 }
 
 }  // namespace ini_access_test

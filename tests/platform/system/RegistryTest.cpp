@@ -8,8 +8,10 @@
 #include "platform/core/SysError.h"
 
 #include "tests/platform/core/FullDisk.h"
+#include "tests/platform/core/LockFileKinds.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
+#include "tests/platform/system/ScopedEnvironment.h"
 #include "tests/platform/system/TemporaryRegistry.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,11 +107,12 @@ TEST_F(RegistryTest, AFullDiskKeepsTheStoredValues) {
     const AnsiString before = ReadWholeFile(RegistryFileName());
     {
         const FullDisk disk(8);
+        const String refused = String("Cannot create file \"%1\". %2")
+                                   .arg(RegistryFileName(), SysErrorMessage(ENOSPC));
         EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
-                  "Failed to set data for 'Port'");
+                  "Failed to set data for 'Port': " + refused);
         EXPECT_EQ(MessageOf<EFCreateError>([&] { registry.OpenKey("\\Software\\New", true); }),
-                  String("Cannot create file \"%1\". %2")
-                      .arg(RegistryFileName(), SysErrorMessage(ENOSPC)));
+                  refused);
     }
     EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
     EXPECT_EQ(QDir(QFileInfo(RegistryFileName()).path()).entryList(QDir::Files),
@@ -125,11 +131,12 @@ TEST_F(RegistryTest, AStoreOverTheSettingsBoundIsRefusedWithAStreamError) {
     const off_t size = off_t(kSettingsFileLimit) + 1;
     ASSERT_EQ(::truncate(QFile::encodeName(RegistryFileName()).constData(), size), 0);
     EXPECT_EQ(registry.ReadString("Port"), "");
-    EXPECT_EQ(MessageOf<EFOpenError>([&] { registry.OpenKey("\\Software\\New", true); }),
-              String("Cannot open file \"%1\". Larger than the 16 MiB a settings file may hold")
-                  .arg(RegistryFileName()));
+    const String refused =
+        String("Cannot open file \"%1\". Larger than the 16 MiB a settings file may hold")
+            .arg(RegistryFileName());
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { registry.OpenKey("\\Software\\New", true); }), refused);
     EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
-              "Failed to set data for 'Port'");
+              "Failed to set data for 'Port': " + refused);
     EXPECT_EQ(QFileInfo(RegistryFileName()).size(), size);
 }
 
@@ -161,8 +168,11 @@ TEST_F(RegistryTest, AChangeThatCannotReadTheStoreOrLockItIsRefused) {
         SCOPED_TRACE(testing::Message() << failure.step << ", errno " << failure.error);
         {
             const ScopedHook hook = FailFrom(failure.calls, failure.nth, failure.error);
-            EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("V0", "lost"); }),
-                      "Failed to set data for 'V0'");
+            const String message =
+                MessageOf<ERegistryException>([&] { registry.WriteString("V0", "lost"); });
+            EXPECT_TRUE(message.startsWith("Failed to set data for 'V0': ") &&
+                        message.contains(RegistryFileName()))
+                << message.toStdString();
         }
         {
             // Every read fails: the key seems missing, and making it is refused.
@@ -185,10 +195,12 @@ TEST_F(RegistryTest, AStoreItsUserCannotReadOrLockKeepsItsValues) {
 
     ASSERT_TRUE(QFile::remove(lock));
     ASSERT_TRUE(QDir().mkdir(lock));  // no lock file can be opened there
+    const String refused =
+        String("Cannot create file \"%1\". %2").arg(lock, SysErrorMessage(EISDIR));
     EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
-              "Failed to set data for 'Port'");
+              "Failed to set data for 'Port': " + refused);
     EXPECT_EQ(MessageOf<EFCreateError>([&] { registry.OpenKey("\\Software\\New", true); }),
-              String("Cannot create file \"%1\". %2").arg(lock, SysErrorMessage(EISDIR)));
+              refused);
     EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
     ASSERT_TRUE(QDir().rmdir(lock));
 
@@ -345,6 +357,196 @@ TEST_F(RegistryTest, KeysNestListAndDeleteWithTheirSubkeys) {
     EXPECT_TRUE(registry.KeyExists("\\Software\\Vendor\\A"));
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_FALSE(registry.KeyExists("\\Software\\Vendor\\A"));
+}
+
+// Gives the configuration folder, the store's folder and every file in it to the ordinary user,
+// so that a forked child that becomes that user owns the registry.
+void GiveTheRegistryToTheOrdinaryUser() {
+    const String folder = StoreFolder();
+    ASSERT_TRUE(GiveTo(QFileInfo(folder).path()));
+    ASSERT_TRUE(GiveTo(folder));
+    for (const String& name : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        ASSERT_TRUE(GiveTo(folder + u'/' + name));
+    }
+}
+
+// A lock file that is no regular file would hold every change for good (the open of a FIFO
+// waits for a writer): the change is refused at once, naming the lock file and the reason, and
+// the store keeps its values.
+TEST_F(RegistryTest, ALockFileThatIsNoRegularFileIsRefusedAtOnceAndNamed) {
+    const String lock = RegistryFileName() + QStringLiteral(".lock");
+    for (const LockNodeKind& kind : LockNodeKinds()) {
+        SCOPED_TRACE(kind.what);
+        {
+            TRegistry registry;
+            ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+            registry.WriteString("Port", "COM3");
+        }
+        const AnsiString before = ReadWholeFile(RegistryFileName());
+        ASSERT_TRUE(QFile::remove(lock));
+        ASSERT_TRUE(kind.make(QFile::encodeName(lock)));
+        GiveTheRegistryToTheOrdinaryUser();
+        EXPECT_EQ(WithinSecondsAsOrdinaryUser([&] {
+                      TRegistry user;
+                      if (!user.OpenKey("\\Software\\Kept", false)) {
+                          return int(kNodeOtherError);
+                      }
+                      const String message =
+                          MessageOf<ERegistryException>([&] { user.WriteString("Port", "COM4"); });
+                      return message.contains(lock) && message.contains(kind.reason)
+                                 ? int(kNodeNamed)
+                             : message == "<no exception>" ? int(kNodeWritten)
+                                                           : int(kNodeOtherError);
+                  }),
+                  kNodeNamed);
+        EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+        ASSERT_EQ(::rmdir(QFile::encodeName(lock).constData()) == 0 ||
+                      ::unlink(QFile::encodeName(lock).constData()) == 0,
+                  true);
+    }
+}
+
+// Every refused change of a value, new or already there, names the file that refused it and the
+// reason, so that the user knows what to mend.
+TEST_F(RegistryTest, ARefusedChangeNamesTheFileAndTheReason) {
+    const String store = RegistryFileName();
+    const String lock = store + QStringLiteral(".lock");
+    const auto modeOf = [](const String& Path, mode_t Mode) {
+        return [Path, Mode] { return ::chmod(QFile::encodeName(Path).constData(), Mode) == 0; };
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> breakIt;  // run by the user, once the key is open
+        String file;
+        String reason;
+    } refusals[] = {
+        {"a read-only store", modeOf(store, 0444), store, SysErrorMessage(EACCES)},
+        {"a store its user cannot read", modeOf(store, 0200), store, SysErrorMessage(EACCES)},
+        {"a lock file its user cannot open", modeOf(lock, 0), lock, SysErrorMessage(EACCES)},
+        {"a store that is no regular file",
+         [store] {
+             const QByteArray path = QFile::encodeName(store);
+             return ::unlink(path.constData()) == 0 && ::mkfifo(path.constData(), 0666) == 0;
+         },
+         store, QStringLiteral("Is not a regular file")},
+    };
+    for (const auto& refusal : refusals) {
+        for (const char* value : {"Port", "New"}) {
+            SCOPED_TRACE(testing::Message() << refusal.what << ", value " << value);
+            QFile::remove(store);
+            {
+                TRegistry registry;
+                ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+                registry.WriteString("Port", "COM3");
+            }
+            GiveTheRegistryToTheOrdinaryUser();
+            EXPECT_EQ(RunAsOrdinaryUser([&] {
+                          TRegistry user;
+                          if (!user.OpenKey("\\Software\\Kept", false) || !refusal.breakIt()) {
+                              return 2;
+                          }
+                          const String message =
+                              MessageOf<ERegistryException>([&] { user.WriteString(value, "x"); });
+                          const bool named =
+                              message.startsWith(
+                                  QStringLiteral("Failed to set data for '%1'").arg(value)) &&
+                              message.contains(refusal.file) && message.contains(refusal.reason);
+                          if (!named) {
+                              std::fprintf(stderr, "%s\n", qPrintable(message));
+                          }
+                          return named ? 0 : 1;
+                      }),
+                      0);
+            ::chmod(QFile::encodeName(lock).constData(), 0644);
+        }
+    }
+}
+
+// A change that would take the store past what a read takes (16 MiB) would leave a store that
+// reads as empty and refuses every later change: it is refused, and the store stays as it was.
+TEST_F(RegistryTest, AChangeThatWouldPassTheSizeLimitIsRefused) {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    registry.WriteString("Port", "COM3");
+    const AnsiString head = ReadWholeFile(RegistryFileName()) + "[Pad]\r\np=";
+    const AnsiString before =
+        head + AnsiString(kSettingsFileLimit - head.size() - 12, 'x') + "\r\n";
+    WriteFileAtomically(RegistryFileName(), before);
+    const String message =
+        MessageOf<ERegistryException>([&] { registry.WriteString("More", QString(16, u'y')); });
+    EXPECT_TRUE(message.contains(RegistryFileName()) &&
+                message.contains("Larger than the 16 MiB a settings file may hold"))
+        << message.toStdString();
+    EXPECT_TRUE(ReadWholeFile(RegistryFileName()) == before) << "the store as it was";
+    EXPECT_EQ(registry.ReadString("Port"), "COM3");
+}
+
+// A key held twice in a section, a legacy line first and a UTF-8 one after it: a change of the
+// key rewrites the first line alone, and the other keeps its own bytes.
+TEST_F(RegistryTest, ADuplicateKeysLinesKeepTheirOwnBytes) {
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    const AnsiString header = "[HKEY_CURRENT_USER\\Software\\Towns]\r\n";
+    const AnsiString utf8Line = "Name=\"sz:Caf\xc3\xa9\"\r\n";
+    const struct {
+        const char* what;
+        std::function<void(TRegistry&)> change;
+        AnsiString after;
+    } changes[] = {
+        {"a new value", [](TRegistry& r) { r.WriteString("Name", "Bar"); },
+         header + "Name=\"sz:Bar\"\r\n" + utf8Line},
+        {"the value removed", [](TRegistry& r) { r.DeleteValue("Name"); }, header + utf8Line},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        WriteFileAtomically(RegistryFileName(), header + "Name=\"sz:Caf\xe9\"\r\n" + utf8Line);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Towns", false));
+        c.change(registry);
+        EXPECT_EQ(ReadWholeFile(RegistryFileName()), c.after);
+    }
+}
+
+// A first run as root (sudo keeping HOME) makes the configuration folders in the user's home:
+// they are the user's, as is the lock file, and the user's changes go through afterwards.
+TEST(RegistryByRoot, FoldersRootMakesInAUsersHomeAreTheUsers) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "only root makes folders in another user's home";
+    }
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    const String home = top.filePath("home");
+    ASSERT_TRUE(QDir().mkdir(home));
+    ASSERT_TRUE(GiveTo(home));
+    ScopedEnvironment environment;
+    environment.Set("HOME", QFile::encodeName(home).toStdString());
+    environment.Set("XDG_CONFIG_HOME", std::nullopt);
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+        registry.WriteString("Port", "COM3");
+    }
+    for (const char* made : {"/.config", "/.config/qv61", "/.config/qv61/registry.ini.lock"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(home + made).constData(), &status), 0) << made;
+        EXPECT_EQ(status.st_uid, kOrdinaryUser) << made;
+        EXPECT_EQ(status.st_gid, kOrdinaryGroup) << made;
+    }
+    // The store file itself is made by the checked save, which gives a new file its owners;
+    // handed over here so that this test holds the folders and the lock file alone.
+    ASSERT_TRUE(GiveTo(home + "/.config/qv61/registry.ini"));
+    EXPECT_EQ(RunAsOrdinaryUser([] {
+                  TRegistry user;
+                  try {
+                      user.OpenKey("\\Software\\Kept", true);
+                      user.WriteString("Port", "COM4");
+                  } catch (const Exception& refused) {
+                      std::fprintf(stderr, "%s\n", qPrintable(refused.Message()));
+                      return 2;
+                  }
+                  return user.ReadString("Port") == "COM4" ? 0 : 1;
+              }),
+              0);
 }
 
 }  // namespace
