@@ -211,6 +211,8 @@ TEST_F(SavedFileAccess, WhereTheAclOrBitsCannotBeKeptNobodyNewGetsIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A fresh file: one rewritten would keep the ACL an earlier row gave it.
+        QFile::remove(path_);
         TempFolder::Put(path_, "[S]\nk=old\n");
         ASSERT_EQ(::chmod(Native(path_).constData(), 0600), 0);
         if (c.shared && !Share()) {
