@@ -5,6 +5,7 @@
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
+#include "platform/core/InodeFlags.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
@@ -284,6 +285,10 @@ SaveTarget CheckedTarget(const String& FileName) {
     if (unreachable) {
         return {std::move(path), {}, unreachable};
     }
+    // Nothing this save makes could take the file's place or be removed again.
+    if (const int fixed = RefusedByInodeFlags(path)) {
+        return {std::move(path), {}, fixed};
+    }
     struct stat old {};
     if (fs::Stat(path.c_str(), &old) != 0) {
         return {std::move(path), {}, 0};  // a new file
@@ -332,6 +337,9 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
         if (const int error = KeepOwnerAndMode(temporary.File().Fd(), target, old)) {
             return SaveFailure{SaveStep::Create, error};
         }
+    } else if (const auto owners = OwnersForNewEntryIn(FolderOf(target).c_str())) {
+        // Failing, the file stays root's.
+        fs::Chown(temporary.File().Fd(), owners->owner, owners->group);
     }
     if (const int error = WriteSyncClose(temporary.File(), Bytes)) {
         return SaveFailure{SaveStep::Write, error};
