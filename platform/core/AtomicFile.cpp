@@ -3,8 +3,10 @@
 #include "platform/core/Exception.h"
 #include "platform/core/ExtendedAttributes.h"
 #include "platform/core/FileOwners.h"
+#include "platform/core/FileRoom.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
+#include "platform/core/InodeFlags.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
@@ -16,6 +18,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,8 +112,8 @@ int WriteSyncClose(HookedDescriptor& file, std::string_view bytes) {
     return file.Close();
 }
 
-// The new content's file beside the target, removed when it goes unless it took the target's
-// place.
+// The new content's file beside the target (or the old content's, while the target is written in
+// place), removed when it goes unless it took the target's place or is kept.
 class TemporaryFile {
 public:
     // Mode: the new file's bits until the save sets them.
@@ -129,7 +132,7 @@ public:
         error_ = file_ ? 0 : errno;
     }
     ~TemporaryFile() {
-        if (file_ && !placed_) {
+        if (file_ && !kept_) {
             file_.reset();
             fs::Unlink(path_.c_str());
         }
@@ -144,9 +147,11 @@ public:
         if (Uninterrupted([&] { return fs::Rename(path_.c_str(), target.c_str()); }) != 0) {
             return errno;
         }
-        placed_ = true;
+        kept_ = true;
         return 0;
     }
+    // Leaves the file where it is: it holds what the target no longer does.
+    void Keep() { kept_ = true; }
 
 private:
     static std::string NameBeside(const std::string& target) {
@@ -174,7 +179,7 @@ private:
     std::string path_;
     std::optional<HookedDescriptor> file_;
     int error_ = 0;
-    bool placed_ = false;
+    bool kept_ = false;
 };
 
 // Brings the folder's new entry to the disk: 0 or the errno. A folder that cannot be opened or
@@ -192,37 +197,83 @@ int SyncFolder(const std::string& folder) {
     return directory.Close();
 }
 
-// The new file takes the old one's owner and group where the process may (root may; another user
-// may keep a group it belongs to), its extended attributes with its ACL, then its permission bits
-// (a change of owner drops some): 0, or the errno that refuses the save. The setgid bit stays
-// only with the group it was set for; the setuid bit never comes over to new content. Nobody who
-// could not open the old file may open the new one: a save whose ACL or attributes could not be
-// kept is refused, and so is one whose bits could not be set where the file's bits would be
-// wider than the old one's (a file system with fixed modes gives all its files the same).
-int KeepOwnerAndMode(int fd, const std::string& oldPath, const struct stat& old) {
+// Whether the new file took the old one's owner and group: root may give both, another user only
+// a group it belongs to, and no owner but itself.
+bool TookOwnersOf(int fd, const struct stat& old) {
     GiveOwnersOf(fd, old);
+    struct stat made {};
+    return ::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+}
+
+// The new file, which has the old one's owner and group, takes its extended attributes with its
+// ACL, then its permission bits (a change of owner drops some): 0, or the errno that refuses the
+// save. The setuid bit never comes over to new content. Nobody who could not open the old file
+// may open the new one: a save whose ACL or attributes could not be kept is refused, and so is
+// one whose bits could not be set where the file's bits would be wider than the old one's (a
+// file system with fixed modes gives all its files the same).
+int KeepMode(int fd, const std::string& oldPath, const struct stat& old) {
     if (const int error = CopyExtendedAttributes(oldPath.c_str(), fd)) {
         return error;
     }
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) {
-        return errno;
-    }
-    const mode_t kept = 0777 | S_ISVTX | (made.st_gid == old.st_gid ? S_ISGID : 0);
-    if (fs::Chmod(fd, old.st_mode & kept) == 0) {
+    if (fs::Chmod(fd, old.st_mode & (0777 | S_ISVTX | S_ISGID)) == 0) {
         return 0;
     }
     const int error = errno;
+    struct stat made {};
     const bool wider = ::fstat(fd, &made) != 0 || (made.st_mode & 0777 & ~old.st_mode) != 0;
     return wider ? error : 0;
 }
 
-std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes) {
-    // The file was checked by name; what is there now may be a FIFO, whose open for writing
-    // would wait for a reader: the open never waits, and what it opened must be a regular file
-    // before anything is written (the truncation leaves a FIFO or a device as it is).
-    const int fd = Uninterrupted(
-        [&] { return fs::Open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY); });
+// The whole content of the file open as fd, read from where it stands: 0 or the errno.
+int ReadRest(int fd, AnsiString& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = Uninterrupted([&] { return fs::Read(fd, buffer, sizeof buffer); });
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        bytes.append(buffer, std::size_t(got));
+    }
+}
+
+// Makes the file open as fd hold bytes alone, on the disk: 0 or the first errno.
+int Rewrite(int fd, std::string_view bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        return errno;
+    }
+    if (const int error = WriteAll(fd, bytes)) {
+        return error;
+    }
+    if (Uninterrupted([&] { return fs::Truncate(fd, off_t(bytes.size())); }) != 0) {
+        return errno;
+    }
+    return Uninterrupted([&] { return fs::Sync(fd); }) == 0 ? 0 : errno;
+}
+
+// Writes the new content into the file itself, which keeps its owner, group, bits, ACL and
+// attributes (and every other name it has). Nothing is touched before the new content is known
+// to fit. With a copy (a new file beside the target, the saver's alone), the old content goes
+// there first, brought to the disk, so that a process killed while the file is written leaves it
+// whole in the copy; a failure writes it back into the file, and where that fails too the copy
+// stays. Without one (a folder that takes no new file, or a file that cannot be read), a failure
+// can leave the file mixed.
+std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes,
+                                        TemporaryFile* copy) {
+    // The file was checked by name; what is there now may be a FIFO, whose open would wait for
+    // its other end: the open never waits, and what it opened must be a regular file before
+    // anything is written.
+    const auto open = [&](int access) {
+        return Uninterrupted(
+            [&] { return fs::Open(target.c_str(), access | O_NONBLOCK | O_NOCTTY); });
+    };
+    int fd = copy ? open(O_RDWR) : -1;
+    if (fd < 0) {
+        copy = nullptr;  // a file its saver may write but not read has no copy
+        fd = open(O_WRONLY);
+    }
     if (fd < 0) {
         return SaveFailure{SaveStep::Create, errno};
     }
@@ -235,7 +286,29 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_v
         return SaveFailure{SaveStep::Create, kNotRegularFile};
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (const int error = WriteSyncClose(file, bytes)) {
+    AnsiString old;
+    if (copy) {
+        if (const int error = ReadRest(fd, old)) {
+            return SaveFailure{SaveStep::Create, error};
+        }
+        if (const int error = WriteSyncClose(copy->File(), old)) {
+            return SaveFailure{SaveStep::Create, error};
+        }
+        if (const int error = SyncFolder(FolderOf(target))) {
+            return SaveFailure{SaveStep::Create, error};
+        }
+    }
+    // The reservation is the first change to the file (its times).
+    if (const int error = ReserveRoom(fd, bytes.size())) {
+        return SaveFailure{SaveStep::Create, error};
+    }
+    if (const int error = Rewrite(fd, bytes)) {
+        if (copy && Rewrite(fd, old) != 0) {
+            copy->Keep();
+        }
+        return SaveFailure{SaveStep::Write, error};
+    }
+    if (const int error = file.Close()) {
         return SaveFailure{SaveStep::Write, error};
     }
     return std::nullopt;
@@ -259,6 +332,10 @@ SaveTarget CheckedTarget(const String& FileName) {
     auto [path, unreachable] = FollowLinks(QFile::encodeName(FileName).toStdString());
     if (unreachable) {
         return {std::move(path), {}, unreachable};
+    }
+    // Nothing this save makes could take the file's place or be removed again.
+    if (const int fixed = RefusedByInodeFlags(path)) {
+        return {std::move(path), {}, fixed};
     }
     struct stat old {};
     if (fs::Stat(path.c_str(), &old) != 0) {
@@ -300,14 +377,22 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
     if (const int error = temporary.Error()) {
         const bool folderClosed = error == EACCES || error == EPERM;
         if (exists && folderClosed && Fallback == WhenNoFileCanBeMade::WriteInPlace) {
-            return WriteInPlace(target, Bytes);
+            return WriteInPlace(target, Bytes, nullptr);
         }
         return SaveFailure{SaveStep::Create, error};
     }
+    const int fd = temporary.File().Fd();
+    if (exists && !TookOwnersOf(fd, old)) {
+        // A new file would be the saver's, and its group and ACL would stand for others: the file
+        // itself takes the content, and keeps who may open it.
+        return WriteInPlace(target, Bytes, &temporary);
+    }
     if (exists) {
-        if (const int error = KeepOwnerAndMode(temporary.File().Fd(), target, old)) {
+        if (const int error = KeepMode(fd, target, old)) {
             return SaveFailure{SaveStep::Create, error};
         }
+    } else if (const auto owners = OwnersForNewEntryIn(FolderOf(target).c_str())) {
+        fs::Chown(fd, owners->owner, owners->group);  // failing, the file stays root's
     }
     if (const int error = WriteSyncClose(temporary.File(), Bytes)) {
         return SaveFailure{SaveStep::Write, error};

@@ -2,14 +2,23 @@
 // temporary file beside it ("<name>.<six letters>.tmp"), which is written, brought to the disk
 // and closed, each step checked, before it takes the file's place. A link is followed: the file
 // it points to is replaced and the link stays; another hard link keeps the old content. A file
-// that existed keeps its permission bits with the setgid and sticky bits, its POSIX ACL and
-// extended attributes, and its owner and group where the process may give them (a save by root
-// over a user's file leaves it the user's); a save that could not keep the ACL or attributes,
-// or would leave the file open to more than before, is refused. A new file gets the bits the
-// umask leaves. A file the process may not write is refused (EACCES, or EROFS on a read-only
-// file system), and stays as it was, and so is anything there that is not a regular file (a
-// FIFO, a socket, a device node): replacing it would take the node away from every program that
-// uses it.
+// that existed keeps its owner and group, its permission bits with the setgid and sticky bits,
+// its POSIX ACL and extended attributes (a save by root over a user's file leaves it the
+// user's); a save that could not keep the ACL or attributes, or would leave the file open to
+// more than before, is refused. A new file gets the bits the umask leaves, and, made by root in
+// another user's folder, that folder's owner and group. A file the process may not write is
+// refused (EACCES, or EROFS on a read-only file system), and stays as it was, and so is anything
+// there that is not a regular file (a FIFO, a socket, a device node): replacing it would take the
+// node away from every program that uses it. So is a file that is append-only or immutable, or
+// in an append-only or immutable folder (EPERM): the new file could never take its place, nor
+// be removed again.
+//
+// Where the new file cannot get the old one's owner and group (a user who may write another
+// user's file through its group or an ACL entry), the content is written into the file itself,
+// which keeps who may open it: only after the room for it is sure (the file size limit, the
+// blocks reserved where the file system can) and the old content is copied to the temporary
+// file and brought to the disk. A failure there writes the old content back, or where it cannot,
+// leaves the copy; a process killed there leaves the old content whole in the file or the copy.
 //
 // A save that fails leaves the old file byte for byte and removes its temporary file. A process
 // killed in the middle leaves the old file or the new one whole, and at most its temporary file,
@@ -33,14 +42,15 @@ struct SaveFailure {
 };
 
 // A file that is writable in a folder where no new file can be made: refused, or (for callers
-// that have always written such files in place) truncated and written in place, each write
-// still checked.
+// that have always written such files in place) written in place without a copy of the old
+// content, after the room for the new one is sure, each write still checked.
 enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
 
 // 0 when a save to FileName may go on to make its temporary file, or why it is refused
 // before anything is made: an empty name (ENOENT), links that lead nowhere (ELOOP...), another
 // user's link in a shared folder (kForeignLink, see LinkWalk.h), a folder (EISDIR), something that
-// is not a regular file (kNotRegularFile), a file this process may not write (EACCES, EROFS).
+// is not a regular file (kNotRegularFile), a file this process may not write (EACCES, EROFS), an
+// append-only or immutable file or folder (EPERM).
 int SaveTargetError(const String& FileName);
 
 // Nothing when FileName now holds Bytes.

@@ -274,9 +274,10 @@ TEST_F(AtomicFileTest, ASaveByRootKeepsTheOwnerGroupAndModeOfAUsersFile) {
     }
 }
 
-// A member of a shared file's group, saving it in a folder open to all, cannot give the new
-// file to the file's owner, but keeps the group, so that the other members may still write it.
-TEST_F(AtomicFileTest, AnotherUsersSaveKeepsTheGroupOfASharedFile) {
+// A member of a shared file's group, saving it in a folder open to all, cannot give a new file
+// to the file's owner: the content goes into the file itself, which stays the owner's and the
+// group's, so that the other members may still write it.
+TEST_F(AtomicFileTest, AnotherUsersSaveKeepsTheOwnerAndGroupOfASharedFile) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "the case needs two users";
     }
@@ -292,7 +293,7 @@ TEST_F(AtomicFileTest, AnotherUsersSaveKeepsTheGroupOfASharedFile) {
                   {kSharedGroup}),
               0);
     EXPECT_TRUE(Holds(new_));
-    EXPECT_EQ(OwnershipOf(path_), (Ownership{kOrdinaryUser, kSharedGroup, 0664}));
+    EXPECT_EQ(OwnershipOf(path_), (Ownership{kFileOwner, kSharedGroup, 0664}));
 }
 
 // A name as long as a folder entry may be: the temporary file's name is cut to fit, between

@@ -6,6 +6,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysError.h"
+#include "tests/platform/core/FullDisk.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/Savers.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QFile>
 
 #include <acl/libacl.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -156,9 +159,10 @@ TEST_F(SavedFileAccess, EverySaveKeepsTheSetgidAndStickyBits) {
     }
 }
 
-// A user outside the file's group cannot give the new file that group: the setgid bit, which
-// would then stand for the user's own group, goes with it.
-TEST_F(SavedFileAccess, TheSetgidBitGoesWithAGroupTheSaverCannotKeep) {
+// A user outside the file's group cannot give a new file that group: the save writes the file in
+// place, and it keeps its owner and group (the system may drop the setgid bit on another user's
+// write, as on any).
+TEST_F(SavedFileAccess, AFileOfAGroupTheSaverIsNotInKeepsItsOwnerAndGroup) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "the case needs a file of a group its saver is not in";
     }
@@ -172,8 +176,149 @@ TEST_F(SavedFileAccess, TheSetgidBitGoesWithAGroupTheSaverCannotKeep) {
               0);
     struct stat saved {};
     ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
-    EXPECT_EQ(saved.st_gid, kOrdinaryGroup);
-    EXPECT_EQ(saved.st_mode & 07777, 0666u);
+    EXPECT_EQ(saved.st_uid, kOtherMember);
+    EXPECT_EQ(saved.st_gid, kSharedGroup);
+    EXPECT_EQ(saved.st_mode & 0777, 0666u);
+    EXPECT_EQ(TempFolder::Bytes(path_), kNewContent);
+}
+
+// Users of the access table: the file's owner, another member of its group, the saver (the
+// ordinary user, in that group where the row says) and a stranger in the saver's own group.
+constexpr uid_t kGroupMember = 4245;
+constexpr uid_t kStranger = 4246;
+struct Opener {
+    const char* name;
+    uid_t user;
+    std::vector<gid_t> groups;  // the first its own
+};
+std::vector<Opener> Openers(bool SaverInGroup) {
+    std::vector<gid_t> saverGroups{kOrdinaryGroup};
+    if (SaverInGroup) {
+        saverGroups.push_back(kSharedGroup);
+    }
+    return {{"the owner", kOtherMember, {kSharedGroup}},
+            {"a member of the file's group", kGroupMember, {kSharedGroup}},
+            {"the saver", kOrdinaryUser, saverGroups},
+            {"a stranger", kStranger, {kOrdinaryGroup}}};
+}
+
+// What User may do with the file, tried by opening it as that user: "rw", "r-", "-w" or "--".
+std::string OpenableBy(const String& Path, const Opener& User) {
+    const int status = RunForked([&] {
+        if (::setgroups(User.groups.size(), User.groups.data()) != 0 ||
+            ::setgid(User.groups.front()) != 0 || ::setuid(User.user) != 0) {
+            return kNotOrdinary;
+        }
+        const auto opens = [&](int flags) {
+            const int fd = ::open(Native(Path).constData(), flags);
+            return fd >= 0 && ::close(fd) == 0;
+        };
+        return (opens(O_RDONLY) ? 1 : 0) | (opens(O_WRONLY) ? 2 : 0);
+    });
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 3) {
+        return "<child failed>";
+    }
+    const int can = WEXITSTATUS(status);
+    return std::string(can & 1 ? "r" : "-") + (can & 2 ? "w" : "-");
+}
+
+// A save by a user who may write another user's file only through an ACL entry or its group
+// leaves every user the access the old file gave, and the file its owner and group: the new
+// content goes into the file itself. A file the saver owns is still replaced whole.
+TEST_F(SavedFileAccess, ASaveOfAnotherUsersFileLeavesEveryUserTheAccessTheyHad) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the cases need files of several users";
+    }
+    ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0777), 0);
+    const struct {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        const char* acl;  // nullptr: none
+        bool saverInGroup;
+        bool replaced;
+        std::vector<std::string> access;  // by each of the openers
+    } cases[] = {
+        {"0600, the saver named by the ACL",
+         kOtherMember,
+         kSharedGroup,
+         0600,
+         "u::rw,u:nobody:rw,g::-,m::rw,o::-",
+         false,
+         false,
+         {"rw", "--", "rw", "--"}},
+        {"0640, the saver outside the group, named by the ACL",
+         kOtherMember,
+         kSharedGroup,
+         0640,
+         "u::rw,u:nobody:rw,g::r,m::rw,o::-",
+         false,
+         false,
+         {"rw", "r-", "rw", "--"}},
+        {"0660, the saver a member of the group",
+         kOtherMember,
+         kSharedGroup,
+         0660,
+         nullptr,
+         true,
+         false,
+         {"rw", "rw", "rw", "--"}},
+        {"0664, the saver a member of the group",
+         kOtherMember,
+         kSharedGroup,
+         0664,
+         nullptr,
+         true,
+         false,
+         {"rw", "rw", "rw", "r-"}},
+        {"0640, the saver's own file",
+         kOrdinaryUser,
+         kOrdinaryGroup,
+         0640,
+         nullptr,
+         false,
+         true,
+         {"--", "--", "rw", "r-"}},
+    };
+    for (const auto& c : cases) {
+        for (const Saver& saver : EverySave()) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << saver.name);
+            QFile::remove(path_);
+            TempFolder::Put(path_, "[S]\nk=old\n");
+            ASSERT_TRUE(GiveTo(path_, c.owner, c.group));
+            ASSERT_EQ(::chmod(Native(path_).constData(), c.mode), 0);
+            if (c.acl != nullptr && SetAcl(path_, c.acl) != 0) {
+                GTEST_SKIP() << kNoAcls;
+            }
+            const Access access = AccessOf(path_);
+            struct stat before {};
+            ASSERT_EQ(::stat(Native(path_).constData(), &before), 0);
+            EXPECT_EQ(RunAsOrdinaryUser(
+                          [&] {
+                              saver.save(path_, kNewContent);
+                              return 0;
+                          },
+                          c.saverInGroup ? std::vector<gid_t>{kSharedGroup} : std::vector<gid_t>{}),
+                      0);
+            const std::string content = TempFolder::Bytes(path_);
+            EXPECT_NE(content.find(kNewContent), std::string::npos) << content;
+            EXPECT_EQ(content.find("old"), std::string::npos) << content;
+            struct stat after {};
+            ASSERT_EQ(::stat(Native(path_).constData(), &after), 0);
+            EXPECT_EQ(after.st_uid, c.owner);
+            EXPECT_EQ(after.st_gid, c.group);
+            EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+            EXPECT_EQ(AccessOf(path_), access);
+            const std::vector<Opener> openers = Openers(c.saverInGroup);
+            for (std::size_t i = 0; i < openers.size(); ++i) {
+                EXPECT_EQ(OpenableBy(path_, openers[i]), c.access[i]) << openers[i].name;
+            }
+            QStringList left = QDir(dir_.Path("")).entryList(QDir::Files | QDir::Hidden);
+            left.removeAll("shared.ini.lock");
+            EXPECT_EQ(left, QStringList{"shared.ini"});
+        }
+    }
 }
 
 // A folder's default ACL gives a new file entries of its own: a saved file keeps the old one's
@@ -211,6 +356,8 @@ TEST_F(SavedFileAccess, WhereTheAclOrBitsCannotBeKeptNobodyNewGetsIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A fresh file: one rewritten would keep the ACL an earlier row gave it.
+        QFile::remove(path_);
         TempFolder::Put(path_, "[S]\nk=old\n");
         ASSERT_EQ(::chmod(Native(path_).constData(), 0600), 0);
         if (c.shared && !Share()) {
