@@ -77,8 +77,8 @@ int MakeLockFileAlone(const QByteArray& LockPath) {
     const QByteArray folder =
         slash < 0 ? QByteArray(".") : LockPath.left(qMax<qsizetype>(slash, 1));
     if (made >= 0) {
-        if (const std::optional<EntryOwners> owners = OwnersOfRootsNewEntryIn(folder)) {
-            fs::Chown(made, owners->user, owners->group);
+        if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(folder.constData())) {
+            fs::Chown(made, owners->owner, owners->group);
         }
     }
     return made;
@@ -165,12 +165,4 @@ String RealFileName(const String& Path) {
         path = (realFolder == "/" ? "" : realFolder) + path.substr(slash);
     }
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::optional<EntryOwners> OwnersOfRootsNewEntryIn(const QByteArray& Folder) {
-    struct stat folder {};
-    if (::geteuid() != 0 || fs::Stat(Folder.constData(), &folder) != 0 || folder.st_uid == 0) {
-        return std::nullopt;
-    }
-    return EntryOwners{folder.st_uid, folder.st_gid};
 }

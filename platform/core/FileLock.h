@@ -49,12 +49,3 @@ private:
 // so that every name of one file takes one lock. A path that cannot be resolved (a missing
 // folder, a loop) stays as it is; writing to it fails all the same.
 String RealFileName(const String& Path);
-
-// The owner and group root gives an entry it makes in Folder: the folder's, where it belongs to
-// another user (a run under sudo that keeps HOME makes files in the user's home, and must leave
-// them the user's). Nothing for any other process or folder: the entry keeps the process's.
-struct EntryOwners {
-    uid_t user;
-    gid_t group;
-};
-std::optional<EntryOwners> OwnersOfRootsNewEntryIn(const QByteArray& Folder);

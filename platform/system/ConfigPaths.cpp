@@ -1,6 +1,6 @@
 #include "platform/system/ConfigPaths.h"
 
-#include "platform/core/FileLock.h"
+#include "platform/core/FileOwners.h"
 #include "platform/core/UserConfigFolder.h"
 #include "platform/system/FileDescriptor.h"
 
@@ -29,12 +29,12 @@ bool MakeFolders(const String& Folder) {
         const qsizetype slash = folder.lastIndexOf('/');
         const QByteArray parent = slash <= 0 ? QByteArray("/") : folder.left(slash);
         if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) == 0) {
-            if (const std::optional<EntryOwners> owners = OwnersOfRootsNewEntryIn(parent)) {
+            if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(parent.constData())) {
                 // By descriptor, so that nothing put in the folder's place is given away.
                 const FileDescriptor made(
                     ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
                 if (made.Valid()) {
-                    ::fchown(made.Get(), owners->user, owners->group);
+                    ::fchown(made.Get(), owners->owner, owners->group);
                 }
             }
         } else if (!folder.isEmpty() && errno != EEXIST) {
