@@ -526,15 +526,13 @@ TEST(RegistryByRoot, FoldersRootMakesInAUsersHomeAreTheUsers) {
         ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
         registry.WriteString("Port", "COM3");
     }
-    for (const char* made : {"/.config", "/.config/qv61", "/.config/qv61/registry.ini.lock"}) {
+    for (const char* made : {"/.config", "/.config/qv61", "/.config/qv61/registry.ini",
+                             "/.config/qv61/registry.ini.lock"}) {
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(home + made).constData(), &status), 0) << made;
         EXPECT_EQ(status.st_uid, kOrdinaryUser) << made;
         EXPECT_EQ(status.st_gid, kOrdinaryGroup) << made;
     }
-    // The store file itself is made by the checked save, which gives a new file its owners;
-    // handed over here so that this test holds the folders and the lock file alone.
-    ASSERT_TRUE(GiveTo(home + "/.config/qv61/registry.ini"));
     EXPECT_EQ(RunAsOrdinaryUser([] {
                   TRegistry user;
                   try {
