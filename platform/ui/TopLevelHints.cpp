@@ -1,9 +1,10 @@
 #include "platform/ui/TopLevelHints.h"
 
+#include "platform/ui/ProgramXConnection.h"
 #include "platform/ui/XTopLevelProperties.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QPointer>
+#include <QtCore/QObject>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
@@ -25,29 +26,51 @@ bool QtMarksOwner(Qt::WindowType Type) {
     }
 }
 
-// Holds the X server from the moment Qt maps the window (its show event comes just before) until
-// it goes, so that what the program writes right after the map reaches the server first.
-class HeldFromTheMap final : public QObject {
+// A window that belongs to another, of a type Qt takes WM_TRANSIENT_FOR off as it maps it, is a
+// dialog to Qt from its show until it is hidden: Qt writes the owner itself before the map, and
+// the server need not be held for the owner to be there at the map (a hold would span the
+// handlers Qt runs on the way, the leave of the control under the pointer for a modal form).
+// What Qt writes from the type is written back as it was for the window's own type; its own type
+// comes back once the window is withdrawn, where the window manager reads none of it.
+class MarkedAsDialog final : public QObject {
 public:
-    explicit HeldFromTheMap(QWindow* Window) : window_(Window) { Window->installEventFilter(this); }
-    HeldFromTheMap(const HeldFromTheMap&) = delete;
-    HeldFromTheMap& operator=(const HeldFromTheMap&) = delete;
-    ~HeldFromTheMap() override {
-        if (window_ != nullptr) {
-            window_->removeEventFilter(this);
-        }
-    }
+    // The mark goes with the window, or once it has been taken off.
+    static void Mark(QWindow* Window) { new MarkedAsDialog(Window); }
 
     bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
-        if (Event->type() == QEvent::Show) {
-            hold_.Take();
+        if (Event->type() == QEvent::Hide) {
+            window_->removeEventFilter(this);
+            TakeOff();
+            deleteLater();
         }
         return false;
     }
 
 private:
-    QPointer<QWindow> window_;
-    XServerHold hold_;
+    explicit MarkedAsDialog(QWindow* Window)
+        : QObject(Window),
+          window_(Window),
+          flags_(Window->flags()),
+          asDialog_((flags_ & ~Qt::WindowFlags(Qt::WindowType_Mask)) | Qt::Dialog) {
+        const XFlagProperties own(window_, XFlagProperties::Which::All);
+        window_->setFlags(asDialog_);
+        own.WriteBack();
+        window_->installEventFilter(this);
+    }
+
+    void TakeOff() const {
+        // Left as it is when the program gave it other flags meanwhile.
+        if (window_->flags() != asDialog_) {
+            return;
+        }
+        const XFlagProperties edited(window_, XFlagProperties::Which::ProgramEdits);
+        window_->setFlags(flags_);
+        edited.WriteBack();
+    }
+
+    QWindow* const window_;
+    const Qt::WindowFlags flags_;
+    const Qt::WindowFlags asDialog_;
 };
 
 void WriteWhatQtLeavesOut(const QWidget* Window, Qt::WindowFlags Flags, bool Owned) {
@@ -104,7 +127,8 @@ void SetTransientOwner(QWidget* Window, QWidget* Owner) {
 
 void OwnerMapped(QWidget* Window) {
     const QWindow* const handle = Window->windowHandle();
-    if (handle == nullptr || QtMarksOwner(handle->type())) {
+    // The widget's type: Qt may take the window for a dialog while it is shown.
+    if (handle == nullptr || QtMarksOwner(Window->windowType())) {
         return;
     }
     WriteTransientFor(handle, handle->transientParent());
@@ -112,12 +136,9 @@ void OwnerMapped(QWidget* Window) {
 
 void ShowTopLevel(QWidget* Window) {
     QWindow* const handle = Window->windowHandle();
-    if (!Window->isHidden() || handle == nullptr || QtMarksOwner(handle->type()) ||
-        handle->transientParent() == nullptr) {
-        Window->setVisible(true);
-        return;
+    if (Window->isHidden() && handle != nullptr && !QtMarksOwner(Window->windowType()) &&
+        handle->transientParent() != nullptr && ProgramXConnection() != nullptr) {
+        MarkedAsDialog::Mark(handle);
     }
-    const HeldFromTheMap held(handle);
     Window->setVisible(true);
-    WriteTransientFor(handle, handle->transientParent());
 }

@@ -24,7 +24,7 @@ void SetWindowKind(QWidget* Window, TWindowKind Kind);
 // The window belongs to Owner's window (nullptr: to none); the window manager keeps it above
 // that window and minimises it with it. Qt writes WM_TRANSIENT_FOR only for its dialog, tool
 // and popup types, and takes it off any other window as it maps it: for those the owner is
-// written here, and again as ShowTopLevel maps the window. Also told here, what the
+// written here, and ShowTopLevel has Qt write it as it maps the window. Also told here, what the
 // flags mean that Qt does not say: a tool window (Qt::Tool) that belongs to a form has no
 // taskbar button of its own, and a window that does not accept the focus
 // (Qt::WindowDoesNotAcceptFocus) is never focused by the window manager nor an Alt+Tab target.
@@ -33,8 +33,10 @@ void SetTransientOwner(QWidget* Window, QWidget* Owner);
 // The window has just been mapped: it belongs to its owner again.
 void OwnerMapped(QWidget* Window);
 // Shows a top-level window. One that belongs to a window, of a type Qt takes WM_TRANSIENT_FOR off
-// as it maps it, has its owner back before the window manager can see it mapped: a window manager
-// that reads a window's owner only as it maps the window (fluxbox) would otherwise, on a loaded
-// machine, take it for a window of its own, and leave it on the screen when its owner is
-// minimised.
+// as it maps it, is mapped with its owner: a window manager that reads a window's owner only as
+// it maps the window (fluxbox) would otherwise, on a loaded machine, take it for a window of its
+// own, and leave it on the screen when its owner is minimised. Qt takes it for a dialog (whose
+// owner it writes before the map) until it is hidden, while the window manager reads it as of its
+// own kind; the server is not held, so the handlers that run as it comes up (for a modal form,
+// the leave of the control under the pointer) leave the display free for the other programs.
 void ShowTopLevel(QWidget* Window);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,35 @@ std::vector<std::uint32_t> Fields32(xcb_connection_t* Connection, xcb_window_t W
 std::vector<xcb_atom_t> AtomList(xcb_connection_t* Connection, xcb_window_t Window,
                                  xcb_atom_t Property) {
     return Fields32(Connection, Window, Property, XCB_ATOM_ATOM, 1024);
+}
+
+// WM_HINTS: flags, input, and seven fields more.
+constexpr std::uint32_t kInputHintFlag = 1;
+constexpr std::uint32_t kHintFields = 9;
+
+// The input field of WM_HINTS; nothing when the window gives none.
+std::optional<bool> InputField(xcb_connection_t* Connection, xcb_window_t Window) {
+    const std::vector<std::uint32_t> hints =
+        Fields32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
+    if (hints.size() < 2 || (hints[0] & kInputHintFlag) == 0) {
+        return std::nullopt;
+    }
+    return hints[1] != 0;
+}
+
+// Sets the input field of WM_HINTS, the other fields kept as they are; writes only a change.
+void WriteInputField(xcb_connection_t* Connection, xcb_window_t Window, bool Accepts) {
+    std::vector<std::uint32_t> hints =
+        Fields32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
+    const std::vector<std::uint32_t> before = hints;
+    hints.resize(kHintFields, 0);
+    hints[0] |= kInputHintFlag;
+    hints[1] = Accepts ? 1 : 0;
+    if (hints != before) {
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Window, XCB_ATOM_WM_HINTS,
+                            XCB_ATOM_WM_HINTS, 32, kHintFields, hints.data());
+        xcb_flush(Connection);
+    }
 }
 
 // The list with the atoms added, or taken out.
@@ -126,20 +156,58 @@ void WriteTransientFor(const QWindow* Window, const QWindow* Owner) {
     xcb_flush(connection);
 }
 
-XServerHold::~XServerHold() {
-    if (connection_ != nullptr) {
-        xcb_ungrab_server(connection_);
-        xcb_flush(connection_);
+XFlagProperties::XFlagProperties(const QWindow* Window, Which What)
+    : connection_(ProgramXConnection()) {
+    if (connection_ == nullptr) {
+        return;
     }
+    window_ = xcb_window_t(Window->winId());
+    if (What == Which::All) {
+        properties_.push_back(Read(Atom(connection_, "_NET_WM_WINDOW_TYPE")));
+    }
+    properties_.push_back(Read(Atom(connection_, "_MOTIF_WM_HINTS")));
+    acceptsInput_ = InputField(connection_, window_);
 }
 
-void XServerHold::Take() {
+XFlagProperties::Property XFlagProperties::Read(std::uint32_t Name) const {
+    const XReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, window_, Name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr),
+        &std::free);
+    Property property;
+    property.name = Name;
+    if (reply && reply->type != XCB_NONE) {
+        property.type = reply->type;
+        property.format = reply->format;
+        const auto* const bytes =
+            static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
+        property.value.assign(bytes, bytes + xcb_get_property_value_length(reply.get()));
+    }
+    return property;
+}
+
+void XFlagProperties::WriteBack() const {
     if (connection_ == nullptr) {
-        connection_ = ProgramXConnection();
-        if (connection_ != nullptr) {
-            xcb_grab_server(connection_);
+        return;
+    }
+    for (const Property& kept : properties_) {
+        if (Read(kept.name) == kept) {
+            continue;
+        }
+        if (kept.type == XCB_NONE) {
+            xcb_delete_property(connection_, window_, kept.name);
+        } else {
+            const auto units = std::uint32_t(kept.value.size() * 8 / kept.format);
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, kept.name, kept.type,
+                                kept.format, units, kept.value.data());
         }
     }
+    if (acceptsInput_) {
+        WriteInputField(connection_, window_, *acceptsInput_);
+    }
+    xcb_flush(connection_);
 }
 
 namespace {
@@ -195,24 +263,8 @@ void WriteTakesFocus(const QWidget* Window, bool Takes) {
 }
 
 void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
-    xcb_connection_t* const connection = ProgramXConnection();
-    if (connection == nullptr) {
-        return;
-    }
-    // WM_HINTS: flags, input, and seven fields more that are kept as they are.
-    constexpr std::uint32_t kInputFlag = 1;
-    constexpr std::uint32_t kFields = 9;
-    const xcb_window_t window = NativeWindow(Window);
-    std::vector<std::uint32_t> hints =
-        Fields32(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kFields);
-    const std::vector<std::uint32_t> before = hints;
-    hints.resize(kFields, 0);
-    hints[0] |= kInputFlag;
-    hints[1] = Accepts ? 1 : 0;
-    if (hints != before) {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
-                            XCB_ATOM_WM_HINTS, 32, kFields, hints.data());
-        xcb_flush(connection);
+    if (xcb_connection_t* const connection = ProgramXConnection()) {
+        WriteInputField(connection, NativeWindow(Window), Accepts);
     }
 }
 

@@ -2,25 +2,41 @@
 // the program's X connection. Nothing happens on another platform (offscreen).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class QWidget;
 class QWindow;
 struct xcb_connection_t;
 
 // WM_TRANSIENT_FOR: the window belongs to Owner (nullptr: to none).
 void WriteTransientFor(const QWindow* Window, const QWindow* Owner);
-// Holds the X server for the program alone from Take() until it goes: no other program (a window
-// manager) reads the server between two of the program's requests. Kept short: nothing in it may
-// wait for another program.
-class XServerHold {
+// What Qt writes from a window's flags that a window manager reads: the window's type
+// (_NET_WM_WINDOW_TYPE), its Motif hints and the input field of WM_HINTS. The program edits the
+// last two over what Qt writes (the user's resizing, WriteAcceptsInput). Read as they stand when
+// made; WriteBack writes again those that differ by then. Nothing on another platform (offscreen).
+class XFlagProperties {
 public:
-    XServerHold() = default;
-    XServerHold(const XServerHold&) = delete;
-    XServerHold& operator=(const XServerHold&) = delete;
-    ~XServerHold();
-    void Take();
+    enum class Which { All, ProgramEdits };
+    XFlagProperties(const QWindow* Window, Which What);
+    void WriteBack() const;
 
 private:
+    struct Property {
+        std::uint32_t name = 0;
+        std::uint32_t type = 0;  // none: the window has no such property
+        std::uint8_t format = 0;
+        std::vector<std::uint8_t> value;
+        bool operator==(const Property&) const = default;
+    };
+
     xcb_connection_t* connection_ = nullptr;
+    std::uint32_t window_ = 0;
+    std::vector<Property> properties_;
+    std::optional<bool> acceptsInput_;
+
+    Property Read(std::uint32_t Name) const;
 };
 // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER: no button of its own in a taskbar
 // or pager. Kept in the property of a window not yet mapped (Qt keeps what it does not know of

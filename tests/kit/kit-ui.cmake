@@ -5,6 +5,7 @@ if(TARGET platform_ui)
         SOURCES
             ${CMAKE_CURRENT_LIST_DIR}/UiInput.cpp
             ${CMAKE_CURRENT_LIST_DIR}/UiPixels.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/XServerAnswers.cpp
             ${CMAKE_CURRENT_LIST_DIR}/XServerInput.cpp
             ${CMAKE_CURRENT_LIST_DIR}/XWindowView.cpp
         DEPS platform_ui qv_test_kit ${CMAKE_DL_LIBS} PkgConfig::QV_XCB

@@ -78,6 +78,27 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
     }
 }
 
+// A form closed as a modal form and shown again on its own is a window of its own: it belongs to
+// no form, and is no dialog.
+TEST_F(WindowManagerOwned, AModalFormShownAgainOnItsOwnBelongsToNoForm) {
+    QV_REQUIRE_X_SERVER(server);
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
+    TForm later(nullptr);
+    later.SetBounds(200, 200, 240, 160);
+    const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm& shown) {
+        view.ShownToTheUser(shown.Widget(), server);
+        shown.SetModalResult(mrOk);
+    });
+    later.ShowModal();
+    TCustomForm::SetModalDriver(before);
+    ASSERT_TRUE(view.SyncWithWindowManager(server));
+    ASSERT_TRUE(Shown(later, 200, 200, 240, 160));
+    const XWindowView::Facts facts = view.Read(later.Widget());
+    EXPECT_EQ(facts.transientFor, 0u);
+    EXPECT_FALSE(facts.HasType("_NET_WM_WINDOW_TYPE_DIALOG"));
+}
+
 TEST_F(WindowManagerOwned, AToolWindowHasNoTaskbarButtonOfItsOwnEachTimeItIsShown) {
     QV_REQUIRE_X_SERVER(server);
     TForm form(nullptr);
