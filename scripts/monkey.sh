@@ -12,25 +12,29 @@
 #                    can be repeated with --seed N --form NAME)
 #   --events N       events per program (default 150)
 #   --seconds N      time limit of one program's events (default 30)
-#   --end-seconds N  time a program gets to end once its windows are asked to close (default 30)
+#   --end-seconds N  time a program gets to end once its windows are asked to close (default 30
+#                    times QV_TEST_TIME_SCALE, which also stretches the waits for the X server,
+#                    the window manager and the form)
 #   --form NAME      only this demo form ("qv61m": the main program); may be repeated
 #   --no-main        leave the main program out
-#   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity or fluxbox
+#   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity, fluxbox or
+#                    kwin_x11
 #   --jobs N         programs run at a time, each on its own display (default 1)
 #   --build DIR      build tree of the sanitized programs (default build/test; build it with
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
 #   --out DIR        folder for the runs' logs (default: a new folder under /tmp)
 #   --list           print the names of the runs and end
-# Needs Xvfb, the window manager (xfwm4 with dbus-run-session), xdotool, wmctrl and setpriv (gdb
-# and ImageMagick's import for hangs).
+# Needs Xvfb, the window manager (xfwm4 and kwin_x11 with dbus-run-session), xdotool, wmctrl and
+# setpriv (gdb and ImageMagick's import for hangs).
 # As root, the programs run as "nobody" with a private home. Exit status 1 when a run failed.
 set -uo pipefail
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
+source "$REPO/tests/kit/time-scale.sh"
 MAIN_PROGRAM_NAME=qv61m
 
 usage() {
-    sed -n '8,23p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '8,26p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -42,7 +46,7 @@ demo_form_names() {
 # Sets seed, events, seconds, end_seconds, jobs, window_manager, build, out, list_only and forms.
 parse_options() {
     seed=$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')
-    events=150 seconds=30 end_seconds=30 jobs=1 list_only=0 window_manager=openbox
+    events=150 seconds=30 end_seconds=$(scaled_seconds 30) jobs=1 list_only=0 window_manager=openbox
     build=$REPO/build/test out=
     forms=()
     local with_main=1
@@ -68,7 +72,7 @@ parse_options() {
         [[ $number =~ ^[0-9]+$ ]] || usage
     done
     case $window_manager in
-        openbox | icewm | xfwm4 | metacity | fluxbox) ;;
+        openbox | icewm | xfwm4 | metacity | fluxbox | kwin_x11) ;;
         *) usage ;;
     esac
     mapfile -t known < <(demo_form_names)
@@ -88,7 +92,7 @@ parse_options() {
 check_tools() {
     local missing=() tool program
     local tools=(Xvfb "$window_manager" xdotool wmctrl setpriv)
-    [[ $window_manager == xfwm4 ]] && tools+=(dbus-run-session)
+    [[ $window_manager == xfwm4 || $window_manager == kwin_x11 ]] && tools+=(dbus-run-session)
     for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done

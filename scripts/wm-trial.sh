@@ -5,15 +5,16 @@
 #            Alt+Tab, what the window manager lists, Alt+F4 (wm-trial/plain.sh);
 #   --menu:  with a menu open (wm-trial/menus.tsv says how), minimise by the window manager's
 #            own button and restore, a click on the other program, Alt+Tab (wm-trial/menu.sh).
-# "no form": the program showed no form in 30 s; "no menu": the form has none; "no open": the
+# "no form": the program showed no form in 30 s (times QV_TEST_TIME_SCALE); "no menu": the form has none; "no open": the
 # menu did not open for that step.
 #
-#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity|fluxbox [FORM...]
+#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11 [FORM...]
 #   (the 24 demo forms and qv61m by default)
 #
-# Needs xvfb-run, the window manager (xfwm4 with dbus-run-session), xdotool, wmctrl, xprop,
+# Needs xvfb-run, the window manager (xfwm4 and kwin_x11 with dbus-run-session), xdotool, wmctrl, xprop,
 # xwininfo and xmessage; runs on a server of its own (display QV_TRIAL_DISPLAY, 170 by default,
-# or the next free one) with the programs of build/test (QV_BUILD).
+# or the next free one) with the programs of build/test (QV_BUILD). Its waits for what must come
+# (a window shown, the activation) grow with QV_TEST_TIME_SCALE, as the tests' do.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD:-$here/build/test}
@@ -24,12 +25,13 @@ fi
 
 if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
     if [ $# -lt 1 ]; then
-        echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity|fluxbox [FORM...]" >&2
+        echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11 [FORM...]" >&2
         exit 2
     fi
     exec xvfb-run -a -n "${QV_TRIAL_DISPLAY:-170}" -s "-screen 0 1024x768x24 -noreset" \
         "$here/tests/kit/with-window-manager.sh" "$1" "$0" "${@:2}"
 fi
+source "$here/tests/kit/time-scale.sh"
 source "$here/scripts/wm-trial/windows.sh"
 source "$here/scripts/wm-trial/input.sh"
 # shellcheck source=scripts/wm-trial/plain.sh
@@ -73,7 +75,7 @@ start_form() {
     fi
     pid=$!
     # A loaded machine may take this long to start a program.
-    patience=30 until_true find_form "$pid" "$title"
+    patience=$(scaled_seconds 30) until_true find_form "$pid" "$title"
 }
 check() { if "$@"; then result+=(ok); else result+=(FAIL); fi; }
 print_row() { printf '%-20s' "$1" && printf ' %-9s' "${@:2}" && echo; }

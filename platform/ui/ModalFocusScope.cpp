@@ -1,5 +1,6 @@
 #include "platform/ui/ModalFocusScope.h"
 
+#include "platform/ui/BlockedWindowClicks.h"
 #include "platform/ui/ServerFocus.h"
 #include "platform/ui/XTopLevelProperties.h"
 
@@ -8,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -89,6 +91,11 @@ TModalFocusScope::TModalFocusScope(const QWidget* Modal)
     };
     follow();
     focusWatch_ = std::make_unique<ProgramFocusWatch>(follow);
+    clicks_ = std::make_unique<TBlockedWindowClicks>([this](const QWidget* Window) {
+        return !blockedTakeFocus_ &&
+               std::any_of(blocked_.begin(), blocked_.end(),
+                           [&](const Blocked& blocked) { return blocked.window == Window; });
+    });
 }
 
 void TModalFocusScope::LetBlockedTakeFocus(bool Take) {
@@ -109,6 +116,7 @@ void TModalFocusScope::LetBlockedTakeFocus(bool Take) {
 
 void TModalFocusScope::Release() {
     focusWatch_.reset();
+    clicks_.reset();
     // The server's word too: the report of the focus the user just gave the modal window may
     // still be on its way.
     modalWasActive_ = modalWasActive_ || QApplication::activeWindow() == modal_ ||

@@ -4,7 +4,8 @@
 // user had before the dialog (icewm and metacity go to the form the dialog blocks, xfwm4 too unless
 // the form skips the pager) then never leaves the program. So marked, the blocked windows are
 // passed over by Alt+Tab and get no focus from a click, and the modal window keeps the
-// activation, as on the platform, where the windows a modal window blocks are disabled.
+// activation, as on the platform, where the windows a modal window blocks are disabled; Qt, which
+// would focus a clicked window itself, does not see those clicks (TBlockedWindowClicks).
 // While another program has the focus they take it again, so that a switcher that lists only
 // windows that take the focus (metacity lists the dialog as skipping its taskbar) has a window of
 // the program to come back to; the focus it gives one goes on to the modal window.
@@ -21,6 +22,7 @@
 #include <vector>
 
 class ProgramFocusWatch;
+class TBlockedWindowClicks;
 
 class TModalFocusScope {
 public:
@@ -51,4 +53,5 @@ private:
     std::vector<Blocked> blocked_;
     bool blockedTakeFocus_ = true;
     std::unique_ptr<ProgramFocusWatch> focusWatch_;
+    std::unique_ptr<TBlockedWindowClicks> clicks_;
 };

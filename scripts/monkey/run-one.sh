@@ -16,6 +16,7 @@ SCREEN_W=1280 SCREEN_H=1024
 EVENTS_LOG=$RUN_DIR/events.log
 EVENT_NUMBER=0
 HERE=$(dirname "$0")
+source "$MONKEY_REPO/tests/kit/time-scale.sh"
 source "$HERE/session.sh"
 source "$HERE/events.sh"
 source "$HERE/verdict.sh"
@@ -69,8 +70,11 @@ LIST_NAME="Office demo"
 # FORM_ID = the window under test once the window manager shows it, and LIST_ID = the demo's
 # list window, so that the list is spared until the end. A form or list window that the window
 # manager never gets to show is a finding (the list then cannot be closed: the program stays).
+# The limits follow the tests' time scale.
 wait_for_form() {
-    local deadline=$((SECONDS + 30)) listDeadline=$((SECONDS + 30)) id name
+    local limit listMore id name
+    limit=$(scaled_seconds 30) listMore=$(scaled_seconds 5)
+    local deadline=$((SECONDS + limit)) listDeadline=$((SECONDS + limit))
     [[ $NAME == "$MAIN_PROGRAM_NAME" ]] && LIST_ID=none
     while program_alive && ((SECONDS < deadline)); do
         while read -r id _ _ _ _ name; do
@@ -82,7 +86,8 @@ wait_for_form() {
         done < <(managed_windows_but)
         [[ -n ${FORM_ID:-} && -n ${LIST_ID:-} ]] && break
         # Once the form shows, the list gets a few more seconds.
-        [[ -n ${FORM_ID:-} ]] && ((listDeadline > SECONDS + 5)) && listDeadline=$((SECONDS + 5))
+        [[ -n ${FORM_ID:-} ]] && ((listDeadline > SECONDS + listMore)) &&
+            listDeadline=$((SECONDS + listMore))
         ((SECONDS < listDeadline)) || break
         sleep 0.5
     done

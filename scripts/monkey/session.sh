@@ -66,8 +66,9 @@ write_window_manager_config() {
     esac
 }
 
-# The command that starts the window manager in the run's home; xfwm4 ends without a session bus,
-# so it gets one of its own, which ends with it. Neither xfwm4 nor metacity starts programs.
+# The command that starts the window manager in the run's home; xfwm4 and KWin end without a session
+# bus, so each gets one of its own, which ends with it. Neither xfwm4 nor metacity starts programs;
+# KWin composites nothing, as the tests run it.
 window_manager_command() {
     local home=$1
     case ${MONKEY_WM:-openbox} in
@@ -77,6 +78,8 @@ window_manager_command() {
             --sm-client-disable ;;
         metacity) echo metacity --sm-disable --replace ;;
         fluxbox) echo fluxbox ;;
+        kwin_x11) echo dbus-run-session -- env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 \
+            --replace ;;
     esac
 }
 
@@ -88,9 +91,11 @@ start_x_session() {
     Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
         3>"$displayFile" >"$run/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local waited=0
+    # Both starts take longer on a loaded machine (Xvfb took 24 s beside a load of 40): the limits
+    # follow the tests' time scale.
+    local deadline=$((SECONDS + $(scaled_seconds 30)))
     while [[ ! -s $displayFile ]]; do
-        if ((waited++ > 100)); then
+        if ((SECONDS >= deadline)); then
             echo "Xvfb did not start (see $run/xvfb.log)" >&2
             return 1
         fi
@@ -105,9 +110,9 @@ start_x_session() {
         XDG_CACHE_HOME="$run/home/.cache" XDG_RUNTIME_DIR="$run/runtime" \
         "${start[@]}" >"$run/window-manager.log" 2>&1) &
     WM_PID=$!
-    waited=0
+    deadline=$((SECONDS + $(scaled_seconds 30)))
     until wmctrl -m >/dev/null 2>&1; do
-        if ((waited++ > 100)); then
+        if ((SECONDS >= deadline)); then
             echo "${MONKEY_WM:-openbox} did not start (see $run/window-manager.log)" >&2
             return 1
         fi

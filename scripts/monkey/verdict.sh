@@ -26,7 +26,7 @@ ${frames}"
 hang_findings() {
     add_finding "did not end within ${END_SECONDS}s of every window being asked to close"
     if command -v gdb >/dev/null; then
-        timeout 120 gdb -p "$PROGRAM_PID" -batch -ex 'thread apply all bt 40' \
+        timeout "$(scaled_seconds 120)" gdb -p "$PROGRAM_PID" -batch -ex 'thread apply all bt 40' \
             >"$RUN_DIR/stacks.txt" 2>&1
         local frames
         frames=$(awk '/^Thread 1 /{on=1; next} on && /^Thread /{exit} on && /^#/' \
@@ -60,7 +60,7 @@ window_state() {
 }
 
 screenshot() {
-    command -v import >/dev/null && timeout 20 import -window root "$RUN_DIR/$1.png" 2>/dev/null
+    command -v import >/dev/null && timeout "$(scaled_seconds 20)" import -window root "$RUN_DIR/$1.png" 2>/dev/null
 }
 
 # Writes verdict.txt (PASS or FAIL, then the findings) and answers whether the run passed.

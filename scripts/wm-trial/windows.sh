@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # What the X server and the window manager say of the windows: sourced by wm-trial.sh.
 
-# Waits up to 5 s (or $patience) by the clock until the command succeeds: a loaded machine
-# answers slowly.
+# Waits up to 5 s times the tests' time scale (or $patience s) by the clock until the command
+# succeeds: a loaded machine answers slowly.
+default_patience=$(scaled_seconds 5)
 until_true() {
-    local deadline=$((SECONDS + ${patience:-5}))
+    local deadline=$((SECONDS + ${patience:-$default_patience}))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1

@@ -479,6 +479,13 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
     constexpr unsigned long kTab = 0xFF09;  // XK_Tab
     const std::vector<std::uint32_t> before = UnmanagedWindowsOnScreen();
     const std::uint32_t activeBefore = ActiveWindow();
+    // KWin without its switcher layouts (a desktop's packages) shows no list: it holds the keyboard
+    // unseen and activates the next window at the release of Alt, or at once when its shortcut
+    // daemon passes the chord on after the release. Alt is held until KWin has read the keys.
+    if (qEnvironmentVariable("QV_WINDOW_MANAGER") == "kwin_x11") {
+        return Input.PressWith(kAlt, kTab, [&] { return Settled(Input); }) &&
+               Input.ProcessEventsUntil([&] { return ActiveWindow() != activeBefore; });
+    }
     std::vector<std::uint32_t> list;
     const bool shown = Input.PressWith(kAlt, kTab, [&] {
         list.clear();

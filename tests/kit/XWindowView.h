@@ -131,7 +131,8 @@ public:
     // The user presses Alt+Tab: Alt is held until the window manager shows its list (it holds
     // the keyboard then), or activates the next window at once where it shows none (fluxbox),
     // and its release picks the window the list went to. Returns once the list has gone; false
-    // when neither came or the list stayed.
+    // when neither came or the list stayed. KWin shows no list here: Alt is held until it has
+    // read the keys, and true once it has activated another window.
     bool PressAltTab(const XServerInput& Input) const;
     // Waits until the window manager names the window active and the server's focus is in it.
     bool ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const;

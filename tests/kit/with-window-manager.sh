@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager (openbox, icewm, xfwm4, metacity or fluxbox) on the X
-# server of the run (xvfb-run starts this script on a server of its own): starts the window manager,
+# Runs a test program under a window manager (openbox, icewm, xfwm4, metacity, fluxbox or kwin_x11,
+# KWin's X11 program) on the X server of the run (xvfb-run starts this script on a server of its own): starts the window manager,
 # waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window
 # manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process
 # id. The program's exit status is the script's. A window manager that ends during the run (a
@@ -9,8 +9,9 @@
 # The server must be started with -noreset: otherwise each short-lived xprop that leaves while
 # the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
+source "$(dirname "$0")/time-scale.sh"
 if [ $# -lt 2 ]; then
-    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11 PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 window_manager=$1
@@ -22,8 +23,12 @@ icewm) start=(icewm) ;;
 xfwm4) start=(dbus-run-session -- env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
 metacity) start=(metacity --sm-disable --replace) ;;
 fluxbox) start=(fluxbox) ;;
+# KWin too wants a session bus, composites nothing (as the others here do not), and runs on the
+# run's X server whatever Qt platform the caller's environment names.
+kwin_x11) start=(dbus-run-session -- env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace) ;;
 *)
-    echo "unknown window manager: $window_manager (openbox, icewm, xfwm4, metacity or fluxbox)" >&2
+    echo "unknown window manager: $window_manager" \
+        "(openbox, icewm, xfwm4, metacity, fluxbox or kwin_x11)" >&2
     exit 2
     ;;
 esac
@@ -74,10 +79,10 @@ managing() {
 }
 # One that ends before it took the screen is started again, a few times: xfwm4 was once seen
 # unable to open the display of a server that had just started, which is no fault of the program
-# under test.
+# under test. A loaded machine stretches the start: the limit follows the tests' time scale.
 start_window_manager
 attempts=1
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + $(scaled_seconds 30)))
 until managing; do
     if ! kill -0 "$wm_pid" 2>/dev/null && [ "$attempts" -lt 3 ] && [ "$SECONDS" -lt "$deadline" ]; then
         wait "$wm_pid" 2>/dev/null

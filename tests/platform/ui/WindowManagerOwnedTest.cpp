@@ -1,7 +1,7 @@
 // Windows that belong to a form, as the window manager sees them: every modal form of any border
 // belongs to the form it blocks and goes with it when it is minimised, a tool window has no
 // taskbar button of its own, and the form the user brings back from a minimised program ends in
-// front and active. Runs on a bare X server, under openbox and under icewm; what only a window
+// front and active. Runs on a bare X server and under each window manager; what only a window
 // manager does is checked under one alone.
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
@@ -39,6 +39,11 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
         TFormBorderStyle style;
     };
     const Case cases[] = {{"dialog", bsDialog}, {"single", bsSingle}, {"sizeable", bsSizeable}};
+    // KWin minimises only windows that take the focus, which the forms a modal window blocks do
+    // not while the program has it: under KWin the program stays on the screen until the modal
+    // window is closed, as any program whose windows take no focus does.
+    const bool minimisable = qEnvironmentVariable("QV_WINDOW_MANAGER") != "kwin_x11";
+    constexpr std::uint32_t kIconicState = 3;
     TForm form(nullptr);
     ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
     for (const Case& c : cases) {
@@ -46,14 +51,17 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
         modal.SetBorderStyle(c.style);
         modal.SetBounds(200, 200, 240, 160);
         XWindowView::Facts facts;
+        bool formMinimised = false;
         bool wentWithItsForm = false;
         const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm& shown) {
             if (view.ShownToTheUser(shown.Widget(), server)) {
                 facts = view.Read(shown.Widget());
                 // The window manager is done with the modal form (its owner, its frame) before
                 // the user minimises the form under it.
-                if (view.WindowManagerRunning() && view.Settled(server)) {
+                if (minimisable && view.WindowManagerRunning() && view.Settled(server)) {
                     view.RequestIconify(XId(form));
+                    formMinimised = server.ProcessEventsUntil(
+                        [&] { return view.Read(form.Widget()).wmState == kIconicState; });
                     wentWithItsForm = server.ProcessEventsUntil(
                         [&] { return !view.Read(shown.Widget()).viewable; });
                     view.RequestActivation(XId(form));
@@ -72,7 +80,8 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
             ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
             EXPECT_NE(*facts.motifFunctions & kMinimize, 0u) << c.name;
         }
-        if (view.WindowManagerRunning()) {
+        if (minimisable && view.WindowManagerRunning()) {
+            EXPECT_TRUE(formMinimised) << c.name << ": the form was not minimised";
             EXPECT_TRUE(wentWithItsForm) << c.name << ": stayed on the screen, its form minimised";
         }
     }
