@@ -48,6 +48,21 @@ if [ "$window_manager" = fluxbox ]; then
 fi
 wm_pid=
 program_pid=
+# Asks a process and its children to end, and kills what is left after a grace period: fluxbox
+# was seen stuck with SIGTERM blocked once its program had ended, which would hold the run until
+# CTest's limit.
+end_process() {
+    local pid=$1
+    pkill -P "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null
+    local deadline=$((SECONDS + $(scaled_seconds 5)))
+    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+    done
+    pkill -KILL -P "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
 stop_processes() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null
@@ -55,9 +70,7 @@ stop_processes() {
     fi
     if [ -n "$wm_pid" ]; then
         # A window manager started through another program (a session bus's) is its child.
-        pkill -P "$wm_pid" 2>/dev/null
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
+        end_process "$wm_pid"
     fi
     rm -rf "$wm_home"
 }
