@@ -86,8 +86,7 @@ bool TCustomForm::KeptAboveOtherPrograms() const {
     if (formStyle_ != fsStayOnTop) {
         return false;
     }
-    const bool popup = Parent() != nullptr || HidesWithOpener();
-    const TCustomForm* const owner = popup ? WindowOwner() : nullptr;
+    const TCustomForm* const owner = HidesWithOpener() ? WindowOwner() : nullptr;
     return owner == nullptr || owner->KeptAboveOtherPrograms();
 }
 
