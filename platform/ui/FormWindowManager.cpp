@@ -227,9 +227,14 @@ void TCustomForm::WindowStateChanged() {
             }
         }
         Application->Restore();
-        Widget()->raise();
-        Widget()->activateWindow();
-        ActivateOnceBroughtBack(Widget(), broughtBack);
+        // Brought back alone, the form is where the window manager put it, active or not: a busy
+        // program hears of the restore late, and by then the user may have gone on (Alt+Tab),
+        // whom a request now would pull back.
+        if (!broughtBack.empty()) {
+            Widget()->raise();
+            Widget()->activateWindow();
+            ActivateOnceBroughtBack(Widget(), broughtBack);
+        }
     }
 }
 
