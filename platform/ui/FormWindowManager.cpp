@@ -86,8 +86,7 @@ bool TCustomForm::KeptAboveOtherPrograms() const {
     if (formStyle_ != fsStayOnTop) {
         return false;
     }
-    const bool popup = Parent() != nullptr || HidesWithOpener();
-    const TCustomForm* const owner = popup ? WindowOwner() : nullptr;
+    const TCustomForm* const owner = HidesWithOpener() ? WindowOwner() : nullptr;
     return owner == nullptr || owner->KeptAboveOtherPrograms();
 }
 
@@ -228,9 +227,14 @@ void TCustomForm::WindowStateChanged() {
             }
         }
         Application->Restore();
-        Widget()->raise();
-        Widget()->activateWindow();
-        ActivateOnceBroughtBack(Widget(), broughtBack);
+        // Brought back alone, the form is where the window manager put it, active or not: a busy
+        // program hears of the restore late, and by then the user may have gone on (Alt+Tab),
+        // whom a request now would pull back.
+        if (!broughtBack.empty()) {
+            Widget()->raise();
+            Widget()->activateWindow();
+            ActivateOnceBroughtBack(Widget(), broughtBack);
+        }
     }
 }
 

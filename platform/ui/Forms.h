@@ -193,11 +193,10 @@ public:
     TCustomForm* WindowOwner() const;
     void SetWindowOwner(TCustomForm* Value);
     // Whether the window manager is asked to keep the window above other programs' windows: a
-    // stay-on-top form's is, a popup's (a form with a parent, or one that hides with its opener)
-    // only where the form it belongs to is too. The window manager keeps a popup above its form
-    // anyway; and fluxbox moves a window and the windows that belong to it between its layers
-    // together, so a popup that asked on its own would lift its form above every other program
-    // until the form closes.
+    // stay-on-top form's is, a popup's (one that hides with its opener) only where the form it
+    // belongs to is too. The window manager keeps a popup above its form anyway; and fluxbox
+    // moves a window and the windows that belong to it between its layers together, so a popup
+    // that asked on its own would lift its form above every other program until the form closes.
     bool KeptAboveOtherPrograms() const;
     // A fixed frame (bsDialog, bsSingle, bsToolWindow) of the window manager: the user cannot
     // resize the window.

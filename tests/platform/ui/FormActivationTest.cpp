@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 #include <vector>
@@ -310,6 +311,46 @@ TEST_F(ApplicationMinimizeTest, MinimizeTakesEveryShownFormAndRestoreBringsThemB
     UiInput::ProcessEvents();
     EXPECT_EQ(mainForm->WindowState(), wsNormal);
     EXPECT_EQ(second->WindowState(), wsNormal);
+}
+
+// The window manager brings a minimised form back, and a busy program hears of it only after the
+// user has gone on to another window (Alt+Tab). Brought back alone, the form leaves the activation
+// where the window manager put it; brought back with forms the program restores with it, which
+// the window manager may activate as they come, it asks for the activation itself.
+TEST_F(ApplicationMinimizeTest, AFormBroughtBackAloneLeavesTheActivationWhereTheUserWent) {
+    struct Case {
+        const char* name;
+        bool anotherFormMinimised;
+        bool formEndsActive;
+    };
+    const Case cases[] = {
+        {"brought back alone", false, false},
+        {"brought back with another form", true, true},
+    };
+    for (const Case& c : cases) {
+        TForm* restored = nullptr;
+        TForm* wentTo = nullptr;
+        TForm* minimisedToo = nullptr;
+        app_->CreateForm(restored);
+        app_->CreateForm(wentTo);
+        app_->CreateForm(minimisedToo);
+        for (TForm* const form : {restored, wentTo, minimisedToo}) {
+            UiInput::ShowForm(form);
+        }
+        restored->SetWindowState(wsMinimized);
+        if (c.anotherFormMinimised) {
+            minimisedToo->SetWindowState(wsMinimized);
+        }
+        wentTo->Widget()->activateWindow();
+        UiInput::ProcessEvents();
+        ASSERT_EQ(QApplication::activeWindow(), wentTo->Widget()) << c.name;
+
+        restored->Widget()->setWindowState(Qt::WindowNoState);  // the window manager's restore
+        UiInput::ProcessEvents();
+        ASSERT_EQ(restored->WindowState(), wsNormal) << c.name;
+        EXPECT_EQ(QApplication::activeWindow() == restored->Widget(), c.formEndsActive) << c.name;
+        EXPECT_EQ(minimisedToo->WindowState(), wsNormal) << c.name;
+    }
 }
 
 // A dialog minimised with the program and brought back by the window manager keeps its one size.
