@@ -31,17 +31,6 @@ QByteArray Native(const String& Path) {
     return QFile::encodeName(Path);
 }
 
-// Every whole-file save, and an INI write with its sync, as one call that raises on a refusal.
-std::vector<Saver> EverySaveAndIniWrite() {
-    std::vector<Saver> saves(std::begin(kSavers), std::end(kSavers));
-    saves.push_back({"an INI write", [](const String& path, const AnsiString& bytes) {
-                         TIniFile ini(path);
-                         ini.WriteString("S", "k", QString::fromLatin1(bytes));
-                         ini.UpdateFile();
-                     }});
-    return saves;
-}
-
 struct Owners {
     uid_t user;
     gid_t group;
@@ -77,7 +66,7 @@ TEST(SaveFolders, ANewFileRootSavesInAUsersFolderGetsTheFoldersOwnerAndGroup) {
         {"root's file in a user's folder", {kOrdinaryUser, kSharedGroup}, true, {0, 0}},
     };
     for (const auto& c : cases) {
-        for (const Saver& saver : EverySaveAndIniWrite()) {
+        for (const Saver& saver : EverySaveAndIniSync()) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << saver.name);
             const TempFolder dir;
             const String path = dir.Path("new.qxd");
@@ -146,7 +135,7 @@ TEST(SaveFolders, AnAppendOnlyOrImmutableFolderOrFileRefusesEverySaveAndKeepsAll
         {"an immutable file", false, FS_IMMUTABLE_FL},
     };
     for (const auto& c : cases) {
-        for (const Saver& saver : EverySaveAndIniWrite()) {
+        for (const Saver& saver : EverySaveAndIniSync()) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << saver.name);
             const TempFolder dir;
             const String path = dir.Path("kept.ini");

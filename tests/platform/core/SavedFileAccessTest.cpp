@@ -95,17 +95,6 @@ Access AccessOf(const String& Path) {
 // A content every save writes as it stands, and an INI sync as a key's value.
 const AnsiString kNewContent = "saved";
 
-// Every save over a whole file, and an INI sync.
-std::vector<Saver> EverySave() {
-    std::vector<Saver> saves(std::begin(kSavers), std::end(kSavers));
-    saves.push_back({"an INI sync", [](const String& path, const AnsiString& bytes) {
-                         TIniFile ini(path);
-                         ini.WriteString("S", "k", QString::fromLatin1(bytes));
-                         ini.UpdateFile();
-                     }});
-    return saves;
-}
-
 class SavedFileAccess : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -140,7 +129,7 @@ TEST_F(SavedFileAccess, EverySaveKeepsTheAclTheAttributesAndTheBits) {
         GTEST_SKIP() << kNoAcls;
     }
     ASSERT_EQ(AccessOf(path_), shared_);
-    for (const Saver& saver : EverySave()) {
+    for (const Saver& saver : EverySaveAndIniSync()) {
         SCOPED_TRACE(saver.name);
         saver.save(path_, kNewContent);
         EXPECT_EQ(AccessOf(path_), shared_);
@@ -150,7 +139,7 @@ TEST_F(SavedFileAccess, EverySaveKeepsTheAclTheAttributesAndTheBits) {
 // The setgid and sticky bits stay with the file, the others as they were.
 TEST_F(SavedFileAccess, EverySaveKeepsTheSetgidAndStickyBits) {
     for (const mode_t mode : {02664, 01644, 03660, 02600, 0640}) {
-        for (const Saver& saver : EverySave()) {
+        for (const Saver& saver : EverySaveAndIniSync()) {
             SCOPED_TRACE(testing::Message() << saver.name << ", mode " << std::oct << mode);
             ASSERT_EQ(::chmod(Native(path_).constData(), mode), 0);
             saver.save(path_, kNewContent);
@@ -282,7 +271,7 @@ TEST_F(SavedFileAccess, ASaveOfAnotherUsersFileLeavesEveryUserTheAccessTheyHad) 
          {"--", "--", "rw", "r-"}},
     };
     for (const auto& c : cases) {
-        for (const Saver& saver : EverySave()) {
+        for (const Saver& saver : EverySaveAndIniSync()) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << saver.name);
             QFile::remove(path_);
             TempFolder::Put(path_, "[S]\nk=old\n");
@@ -329,7 +318,7 @@ TEST_F(SavedFileAccess, AFoldersDefaultAclDoesNotReachASavedFile) {
     if (SetAcl(dir_.Path(""), "u::rwx,u:nobody:rw,g::rx,m::rwx,o::rx", ACL_TYPE_DEFAULT) != 0) {
         GTEST_SKIP() << kNoAcls;
     }
-    for (const Saver& saver : EverySave()) {
+    for (const Saver& saver : EverySaveAndIniSync()) {
         SCOPED_TRACE(saver.name);
         saver.save(path_, kNewContent);
         EXPECT_EQ(AccessOf(path_), before);
@@ -386,7 +375,7 @@ TEST_F(SavedFileAccess, WhereTheAclOrBitsCannotBeKeptNobodyNewGetsIn) {
 // file, and another hard link to the old one keeps the old content.
 TEST_F(SavedFileAccess, AnotherHardLinkKeepsTheOldContent) {
     const String other = dir_.Path("other-name.ini");
-    for (const Saver& saver : EverySave()) {
+    for (const Saver& saver : EverySaveAndIniSync()) {
         SCOPED_TRACE(saver.name);
         QFile::remove(other);
         TempFolder::Put(path_, "[S]\nk=old\n");

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/core/String.h"
 #include "platform/core/StringList.h"
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 // Saves Bytes as the whole content of the file at a path.
 struct Saver {
@@ -31,3 +34,14 @@ inline const Saver kSavers[] = {
          stream.SaveToFile(path);
      }},
 };
+
+// Every save over a whole file, and an INI write with its sync (the content as a key's value).
+inline std::vector<Saver> EverySaveAndIniSync() {
+    std::vector<Saver> saves(std::begin(kSavers), std::end(kSavers));
+    saves.push_back({"an INI sync", [](const String& path, const AnsiString& bytes) {
+                         TIniFile ini(path);
+                         ini.WriteString("S", "k", QString::fromLatin1(bytes));
+                         ini.UpdateFile();
+                     }});
+    return saves;
+}

@@ -3,6 +3,7 @@
 // that names the file, not in a wait or in "std::bad_alloc".
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/MemoryStream.h"
 #include "platform/core/StringList.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -80,6 +83,60 @@ TEST(WholeFileLoads, AFileLargerThanTheProcessCanHoldIsNamedWithItsSize) {
         EXPECT_EQ(Outcome(load.load, path), "Cannot open file \"" + path.toStdString() + "\". " +
                                                 std::to_string(kTebibyte) +
                                                 " bytes is more than this program can hold");
+    }
+}
+
+// The descriptors this process has open on Path (their targets in /proc/self/fd).
+std::vector<int> DescriptorsOn(const std::string& Path) {
+    std::vector<int> found;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        char target[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + name.toStdString();
+        const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+        if (length > 0 && std::string(target, std::size_t(length)) == Path) {
+            found.push_back(name.toInt());
+        }
+    }
+    return found;
+}
+
+// Every read of a settings or whole file is made with the descriptor still non-blocking: a file
+// that calls itself regular may still wait for data (/proc/kmsg below), and a wait there would
+// hold the program for ever. Seen at each read, on an ordinary file, so that it holds wherever
+// the tests run.
+TEST(WholeFileLoads, EveryReadOfAWholeFileIsMadeWithoutWaiting) {
+    const TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("[S]\r\nK=stored\r\n"), 0);
+    }
+    const std::string native = QFile::encodeName(path).toStdString();
+    std::vector<WholeLoad> loads(std::begin(kWholeLoads), std::end(kWholeLoads));
+    loads.push_back({"an INI file", [](const String& Path) {
+                         return "read " + TIniFile(Path).ReadString("S", "K", "").toStdString();
+                     }});
+    for (const WholeLoad& load : loads) {
+        SCOPED_TRACE(load.name);
+        int reads = 0;
+        int blocking = 0;
+        {
+            const FileSystemCalls::ScopedHook hook([&](const FileSystemCalls::Site& site) {
+                if (site.call == FileSystemCalls::Call::Read &&
+                    site.phase == FileSystemCalls::Phase::Before) {
+                    for (const int fd : DescriptorsOn(native)) {
+                        ++reads;
+                        blocking += (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0 ? 1 : 0;
+                    }
+                }
+                return 0;
+            });
+            const std::string outcome = Outcome(load.load, path);
+            EXPECT_TRUE(outcome.rfind("loaded", 0) == 0 || outcome == "read stored") << outcome;
+        }
+        EXPECT_GT(reads, 0);
+        EXPECT_EQ(blocking, 0) << "reads made with a descriptor that waits";
     }
 }
 
