@@ -42,12 +42,6 @@ auto Uninterrupted(Call call) {
     return result;
 }
 
-// The folder part of a path with its final slash, or "" for a name in the working folder.
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 bool IsUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -341,12 +335,9 @@ SaveTarget CheckedTarget(const String& FileName) {
     if (fs::Stat(path.c_str(), &old) != 0) {
         return {std::move(path), {}, 0};  // a new file
     }
-    if (S_ISDIR(old.st_mode)) {
-        return {std::move(path), {}, EISDIR};
-    }
     // A FIFO, a socket or a device node serves other programs: it is never replaced.
-    if (!S_ISREG(old.st_mode)) {
-        return {std::move(path), {}, kNotRegularFile};
+    if (const int kind = NotRegularFileError(old)) {
+        return {std::move(path), {}, kind};
     }
     // A file its user may not write is not replaced, though its folder would take a new one: a
     // read-only file stays as it is.

@@ -28,21 +28,13 @@ struct OpenedLock {
     int error = 0;
 };
 
-// Why a node is no lock file: 0 for a regular file, EISDIR for a folder, else kNotRegularFile.
-int LockFileKindError(const struct stat& Status) {
-    if (S_ISDIR(Status.st_mode)) {
-        return EISDIR;
-    }
-    return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
-}
-
 // The refusal of a lock file that could not be opened or made, as errno tells it; a node there
 // that is no regular file (a socket refuses its open) is named as such.
 OpenedLock Refused(const QByteArray& LockPath) {
     int error = errno;
     struct stat there {};
     const bool found = fs::Stat(LockPath.constData(), &there) == 0;
-    if (found && LockFileKindError(there) == kNotRegularFile) {
+    if (found && NotRegularFileError(there) == kNotRegularFile) {
         error = kNotRegularFile;
     }
     return {-1, found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
@@ -52,6 +44,11 @@ OpenedLock Refused(const QByteArray& LockPath) {
 // Opens an existing lock file without waiting (the open of a FIFO waits for a writer) and
 // without taking a terminal as the process's own, checked to be a regular file once open.
 OpenedLock OpenExisting(const QByteArray& LockPath) {
+    // The kernel's open follows links: another user's link in a shared folder is refused first,
+    // as the saves refuse it, so that no lock file leads a write of root's to the file it names.
+    if (FollowLinks(LockPath.toStdString()).error == kForeignLink) {
+        return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink};
+    }
     constexpr int kFlags = O_NONBLOCK | O_NOCTTY;
     int handle = fs::Open(LockPath.constData(), O_RDWR | kFlags);
     if (handle < 0 && errno == EACCES) {
@@ -61,7 +58,7 @@ OpenedLock OpenExisting(const QByteArray& LockPath) {
         return {-1, ExclusiveFileLock::Refusal::None, errno};
     }
     struct stat opened {};
-    const int kind = fs::FileStat(handle, &opened) == 0 ? LockFileKindError(opened) : errno;
+    const int kind = fs::FileStat(handle, &opened) == 0 ? NotRegularFileError(opened) : errno;
     if (kind != 0) {
         fs::Close(handle);
         return {-1, ExclusiveFileLock::Refusal::Opening, kind};
@@ -93,7 +90,12 @@ int MakeLockFile(const QByteArray& LockPath, const struct stat& Guarded) {
     const int made = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, mode);
     if (made >= 0) {
         GiveOwnersOf(made, Guarded);
-        fs::Chmod(made, mode);  // the umask cut the bits the file's other writers need
+        // A lock file left another's (a writer the file's ACL lets in) is readable to all, so
+        // that the file's owner, who may no longer write it, can still lock it.
+        struct stat given {};
+        const bool ownerKept = fs::FileStat(made, &given) == 0 && given.st_uid == Guarded.st_uid;
+        // The umask cut the bits the file's other writers need.
+        fs::Chmod(made, ownerKept ? mode : mode | S_IRUSR | S_IRGRP | S_IROTH);
     }
     return made;
 }

@@ -11,12 +11,6 @@
 
 namespace {
 
-// The folder part of a path with its final slash, or "" for a name in the working folder.
-std::string LinkFolder(const std::string& Path) {
-    const std::size_t slash = Path.rfind('/');
-    return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
-}
-
 // 0 when the link at Path, in Folder, may be followed by this process, or why not.
 int LinkFollowable(const std::string& Path, const std::string& Folder) {
     struct stat link {};
@@ -35,6 +29,11 @@ int LinkFollowable(const std::string& Path, const std::string& Folder) {
 
 }  // namespace
 
+std::string FolderOf(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
+}
+
 FollowedPath FollowLinks(std::string Path) {
     constexpr int kMostLinks = 40;  // as the kernel's own limit
     for (int hop = 0; hop < kMostLinks; ++hop) {
@@ -48,7 +47,7 @@ FollowedPath FollowLinks(std::string Path) {
         if (length == 0 || std::size_t(length) == sizeof target) {
             return {Path, ENAMETOOLONG};
         }
-        const std::string folder = LinkFolder(Path);
+        const std::string folder = FolderOf(Path);
         if (const int refused = LinkFollowable(Path, folder)) {
             return {Path, refused};
         }

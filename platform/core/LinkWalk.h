@@ -12,6 +12,9 @@
 // The file a chain of links ends at, existing or not (the path itself when it is no link).
 // Error is 0, an errno that stopped the walk (ELOOP, ENAMETOOLONG...), or kForeignLink; then
 // Path is where the walk stopped (for kForeignLink, the link it refused).
+// The folder part of a path with its final slash, or "" for a name in the working folder.
+std::string FolderOf(const std::string& Path);
+
 struct FollowedPath {
     std::string path;
     int error = 0;

@@ -17,14 +17,6 @@ namespace {
 
 namespace fs = FileSystemCalls;
 
-// 0 when Status is a regular file, or why it is not one to read.
-int ReadableKind(const struct stat& Status) {
-    if (S_ISDIR(Status.st_mode)) {
-        return EISDIR;
-    }
-    return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
-}
-
 int OpenWithoutWaiting(const QByteArray& NativePath) {
     int fd = -1;
     do {
@@ -75,6 +67,13 @@ int ReadAll(int Fd, std::size_t Limit, std::size_t SizeHint, AnsiString& Bytes) 
 
 }  // namespace
 
+int NotRegularFileError(const struct stat& Status) {
+    if (S_ISDIR(Status.st_mode)) {
+        return EISDIR;
+    }
+    return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
+}
+
 String FileErrorText(int Error) {
     switch (Error) {
         case kNotRegularFile:
@@ -109,7 +108,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (fs::Stat(NativePath.constData(), &status) != 0) {
         return {errno, {}};
     }
-    if (const int error = ReadableKind(status)) {
+    if (const int error = NotRegularFileError(status)) {
         return {error, {}};
     }
     if (std::size_t(status.st_size) > Limit) {
@@ -123,7 +122,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (fs::FileStat(file.Fd(), &status) != 0) {
         return {errno, {}};
     }
-    if (const int error = ReadableKind(status)) {
+    if (const int error = NotRegularFileError(status)) {
         return {error, {}};
     }
     if (!MayHold(status.st_size)) {

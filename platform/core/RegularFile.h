@@ -11,6 +11,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -21,6 +23,10 @@ constexpr int kOverLimit = -2;       // more bytes than the reader takes
 constexpr int kForeignLink = -3;     // a link of another user in a shared folder, not followed
 constexpr int kWouldWait = -4;       // a "regular" file whose read would wait for data
 constexpr int kTooLargeToHold = -5;  // more bytes than the process can hold in memory
+
+// 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
+// a device node).
+int NotRegularFileError(const struct stat& Status);
 
 // The system's text for an errno, and this program's for the errors above.
 String FileErrorText(int Error);

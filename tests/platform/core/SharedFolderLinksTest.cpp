@@ -195,4 +195,28 @@ TEST_F(SharedFolderLinks, AnotherUsersLinkInASharedFolderLeadsNoWriteToItsTarget
     }
 }
 
+// The lock file beside an INI file is reached by the kernel's open: another user's link put there
+// in a shared folder is refused all the same, and the file it names is neither written nor locked.
+TEST_F(SharedFolderLinks, AnotherUsersLinkAsTheLockFileIsRefused) {
+    const String folder = Folder("tmp", 0, 01777);
+    const String ini = folder + QStringLiteral("/x.ini");
+    TempFolder::Put(ini, "[S]\r\nK=old\r\n");
+    const String lock = ini + QStringLiteral(".lock");
+    ASSERT_EQ(::symlink(Native(systemFile_).constData(), Native(lock).constData()), 0);
+    ASSERT_EQ(::lchown(Native(lock).constData(), kOtherMember, kOtherMember), 0);
+    const FileIdentity before = IdentityOf(systemFile_);
+    try {
+        TIniFile writer(ini);
+        writer.WriteString("S", "K", "new");
+        writer.UpdateFile();
+        ADD_FAILURE() << "locked through another user's link";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().toStdString().find("Is a link of another user in a shared folder"),
+                  std::string::npos)
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(IdentityOf(systemFile_), before);
+    EXPECT_EQ(TempFolder::Bytes(ini), "[S]\r\nK=old\r\n");
+}
+
 }  // namespace shared_folder_links_test
