@@ -103,6 +103,20 @@ TEST_F(IniFileAccess, EveryMemberOfAGroupSharingTheFolderMayWriteItsFiles) {
     }
 }
 
+// Another user the file lets write (its group, here; an ACL entry alike) makes the lock file
+// first: the lock file is that writer's, yet the file's owner, in no group of it, still locks it
+// and writes its own file.
+TEST_F(IniFileAccess, ALockFileAnotherWriterMadeLeavesTheOwnerItsFile) {
+    const String path = Folder("shared", 0, 0, 0777) + "/s.ini";
+    TempFolder::Put(path, "[S]\r\nfirst=0\r\n");
+    Own(path, kOrdinaryUser, kSharedGroup, 0660);
+    ForkedChild writer([&] { return WriteAs(kOtherMember, kSharedGroup, path, "member"); });
+    EXPECT_TRUE(writer.ExitedWith(kWritten));
+    ForkedChild owner([&] { return WriteAs(kOrdinaryUser, kOrdinaryGroup, path, "owner"); });
+    EXPECT_TRUE(owner.ExitedWith(kWritten));
+    EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nfirst=0\r\nmember=1\r\nowner=1\r\n");
+}
+
 // A program run once as root (to reach a serial port) writes a user's 0600 file: the lock file
 // it makes beside the file is the user's, as the file stays, and the user's next write goes
 // through.
