@@ -132,15 +132,12 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (const int error = NotRegularFileError(status)) {
         return {error, {}};
     }
-    // A file written in place is read once its writer is done, and its size taken then.
-    if (const int busy = LockContent(file.Fd(), ContentUse::Reading)) {
-        return {busy, {}};
-    }
-    if (fs::FileStat(file.Fd(), &status) != 0) {
-        return {errno, {}};
-    }
     if (!MayHold(status.st_size)) {
         return {kTooLargeToHold, {}, status.st_size};
+    }
+    // A file written in place is read once its writer is done (its size then only a hint).
+    if (const int busy = LockContent(file.Fd(), ContentUse::Reading)) {
+        return {busy, {}};
     }
     RegularFileRead read;
     read.size = status.st_size;
