@@ -21,9 +21,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -381,6 +383,88 @@ TEST_F(InPlaceSave, ACopyAKilledSaveLeftIsTheOwnersToReadAndGoesWithTheNextWhole
     QStringList kept = strangers;
     kept.sort();
     EXPECT_EQ(left, kept);
+}
+
+// A small ext3 file system in a file, mounted through a loop device while the object lives: one
+// that reserves no blocks ahead (fallocate is not supported there).
+class Ext3OnLoop {
+public:
+    Ext3OnLoop(const String& Image, const String& Folder) : folder_(QFile::encodeName(Folder)) {
+        const QByteArray image = QFile::encodeName(Image);
+        const std::string make = "truncate -s 8M '" + image.toStdString() +
+                                 "' && mkfs.ext3 -q -F '" + image.toStdString() +
+                                 "' >/dev/null 2>&1";
+        if (!QDir().mkpath(Folder) || std::system(make.c_str()) != 0) {
+            reason_ = "mkfs.ext3 could not make a file system in a file";
+        } else if (std::system(("mount -o loop '" + image.toStdString() + "' '" +
+                                folder_.toStdString() + "' 2>/dev/null")
+                                   .c_str()) != 0) {
+            reason_ = "this system lets no loop file system be mounted";
+        } else {
+            mounted_ = true;
+        }
+    }
+    ~Ext3OnLoop() {
+        if (mounted_) {
+            std::system(("umount '" + folder_.toStdString() + "'").c_str());
+        }
+    }
+    Ext3OnLoop(const Ext3OnLoop&) = delete;
+    Ext3OnLoop& operator=(const Ext3OnLoop&) = delete;
+
+    // Empty when mounted, or why not.
+    const std::string& Unmounted() const { return reason_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    std::string reason_;
+};
+
+// On a real file system that reserves no blocks, a save that keeps no copy of the old content
+// goes on where the new content fits in the free space and is refused before the file is touched
+// where it does not: never written until the disk is full.
+TEST_F(InPlaceSave, OnExt3ASaveThatKeepsNoCopyIsRefusedWhereTheNewContentCannotFit) {
+    const String mount = dir_.Path("ext3");
+    const Ext3OnLoop fileSystem(dir_.Path("ext3.img"), mount);
+    if (!fileSystem.Unmounted().empty()) {
+        GTEST_SKIP() << fileSystem.Unmounted();
+    }
+    ASSERT_EQ(::chmod(Native(mount).constData(), 0777), 0);
+    const String file = mount + QStringLiteral("/shared.qxd");
+    const std::string old(1 << 20, 'o');
+    TempFolder::Put(file, old);
+    ASSERT_TRUE(GiveTo(file, kOtherMember, kSharedGroup));
+    ASSERT_EQ(::chmod(Native(file).constData(), 0620), 0);
+    struct statvfs room {};
+    ASSERT_EQ(::statvfs(Native(mount).constData(), &room), 0);
+    const std::size_t free = std::size_t(room.f_bavail) * room.f_frsize;
+    const std::size_t kept = std::size_t(3) << 19;  // 1.5 MiB left free
+    ASSERT_GT(free, kept);
+    TempFolder::Put(mount + QStringLiteral("/filler"), std::string(free - kept, 'f'));
+    const struct {
+        const char* what;
+        std::size_t size;
+        int error;
+    } cases[] = {
+        {"3 MiB, which cannot fit", std::size_t(3) << 20, ENOSPC},
+        {"1.25 MiB, which fits", std::size_t(5) << 18, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string fresh(c.size, 'n');
+        const int answer = AsGroupMember([&] {
+            const String message =
+                MessageOf<EFCreateError>([&] { WriteFileAtomically(file, fresh); });
+            const String expected =
+                c.error == 0
+                    ? String("<no exception>")
+                    : String("Cannot create file \"%1\". %2").arg(file, FileErrorText(c.error));
+            return message == expected ? 0 : 1;
+        });
+        EXPECT_EQ(answer, 0);
+        EXPECT_TRUE(TempFolder::Bytes(file) == (c.error == 0 ? fresh : old));
+    }
 }
 
 }  // namespace in_place_save_test
