@@ -157,9 +157,9 @@ TEST_F(InPlaceWriters, ASecondInPlaceSaveWaitsForTheFirstOrIsRefused) {
         Put(std::string(2000, 'o'));
         Pipe held;
         Pipe go;
-        Pipe waiting;
         const auto first = SaveAsMember(large, [&] { return HeldBeforeTheCut(held, go); });
         ASSERT_TRUE(held.Heard()) << "the first save reached its cut";
+        Pipe waiting;  // made after the first save's fork, so that its end is heard
         const auto second = SaveAsMember(
             small,
             [&] {
