@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 
+#include "platform/core/ContentLock.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ExtendedAttributes.h"
 #include "platform/core/FileOwners.h"
@@ -7,6 +8,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
 #include "platform/core/InodeFlags.h"
+#include "platform/core/LeftCopies.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
@@ -110,11 +112,12 @@ int WriteSyncClose(HookedDescriptor& file, std::string_view bytes) {
 // place), removed when it goes unless it took the target's place or is kept.
 class TemporaryFile {
 public:
-    // Mode: the new file's bits until the save sets them.
-    TemporaryFile(const std::string& target, mode_t mode) {
+    // Mode: the new file's bits until the save sets them; Suffix: kNewContentSuffix or
+    // kOldContentSuffix.
+    TemporaryFile(const std::string& target, mode_t mode, std::string_view suffix) {
         constexpr int kTries = 100;
         for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
-            path_ = NameBeside(target);
+            path_ = NameBeside(target, suffix);
             const int fd = Uninterrupted(
                 [&] { return fs::Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode); });
             if (fd >= 0) {
@@ -148,14 +151,13 @@ public:
     void Keep() { kept_ = true; }
 
 private:
-    static std::string NameBeside(const std::string& target) {
-        static constexpr char kLetters[] =
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::string NameBeside(const std::string& target, std::string_view kind) {
         std::string suffix = ".";
         for (int i = 0; i < 6; ++i) {
-            suffix += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            suffix +=
+                kBesideLetters[QRandomGenerator::global()->bounded(int(kBesideLetters.size()))];
         }
-        suffix += ".tmp";
+        suffix += kind;
         // A long name is cut so that the temporary one still fits a folder entry, between whole
         // characters, so that a user who finds it left reads its name.
         const std::string folder = FolderOf(target);
@@ -247,61 +249,99 @@ int Rewrite(int fd, std::string_view bytes) {
     return Uninterrupted([&] { return fs::Sync(fd); }) == 0 ? 0 : errno;
 }
 
-// Writes the new content into the file itself, which keeps its owner, group, bits, ACL and
-// attributes (and every other name it has). Nothing is touched before the new content is known
-// to fit. With a copy (a new file beside the target, the saver's alone), the old content goes
-// there first, brought to the disk, so that a process killed while the file is written leaves it
-// whole in the copy; a failure writes it back into the file, and where that fails too the copy
-// stays. Without one (a folder that takes no new file, or a file that cannot be read), a failure
-// can leave the file mixed.
-std::optional<SaveFailure> WriteInPlace(const std::string& target, std::string_view bytes,
-                                        TemporaryFile* copy) {
-    // The file was checked by name; what is there now may be a FIFO, whose open would wait for
-    // its other end: the open never waits, and what it opened must be a regular file before
-    // anything is written.
-    const auto open = [&](int access) {
-        return Uninterrupted(
-            [&] { return fs::Open(target.c_str(), access | O_NONBLOCK | O_NOCTTY); });
-    };
-    int fd = copy ? open(O_RDWR) : -1;
+// Opens the file a save checked for a write in place, as Access asks: never through a link, nor
+// waiting for a FIFO's other end, and only when what opened is the very file that was checked (its
+// device and inode), so that nothing put in its place since is written. -1 with errno (EACCES
+// where the access is denied, kReplacedMeanwhile where another file is there now).
+int OpenChecked(const std::string& target, const struct stat& checked, int access) {
+    const int fd = Uninterrupted(
+        [&] { return fs::Open(target.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY); });
     if (fd < 0) {
-        copy = nullptr;  // a file its saver may write but not read has no copy
-        fd = open(O_WRONLY);
+        if (errno == ELOOP) {
+            errno = kReplacedMeanwhile;  // a link where the checked file was
+        }
+        return -1;
+    }
+    struct stat opened {};
+    int error = 0;
+    if (fs::FileStat(fd, &opened) != 0) {
+        error = errno;
+    } else if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino) {
+        error = kReplacedMeanwhile;
+    } else if (!S_ISREG(opened.st_mode)) {
+        error = kNotRegularFile;
+    }
+    if (error != 0) {
+        fs::Close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Copies the old content, read from the file open as fd, to the copy beside it, which the file's
+// owner may read, and brings both the copy and its folder entry to the disk: 0 or the errno.
+int CopyOldContent(int fd, const std::string& target, const struct stat& checked,
+                   TemporaryFile& copy, AnsiString& old) {
+    LetOwnerRead(copy.File().Fd(), checked);
+    if (const int error = ReadRest(fd, old)) {
+        return error;
+    }
+    if (const int error = WriteSyncClose(copy.File(), old)) {
+        return error;
+    }
+    return SyncFolder(FolderOf(target));
+}
+
+// Writes the new content into the file itself, the one the save checked, which keeps its owner,
+// group, bits, ACL and attributes (and every other name it has). It holds the file's content
+// lock while it writes, so that another in-place save waits for it and no read of this program
+// takes the file half written. Nothing is touched before the new content is known to fit. With a
+// copy (a new file beside the target), the old content goes there first, brought to the disk, so
+// that a process killed while the file is written leaves it whole in the copy; a failure writes
+// it back into the file, and where that fails too the copy stays. A save that ends whole removes
+// the copies earlier ones left. Without one (a folder that takes no new file, or a file that
+// cannot be read), the new content must fit before the file is touched, and a failure while it
+// is written can leave the file mixed.
+std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct stat& checked,
+                                        std::string_view bytes, bool keepCopy) {
+    int fd = keepCopy ? OpenChecked(target, checked, O_RDWR) : -1;
+    if (fd < 0 && (!keepCopy || errno == EACCES)) {
+        keepCopy = false;  // a file its saver may write but not read has no copy
+        fd = OpenChecked(target, checked, O_WRONLY);
     }
     if (fd < 0) {
         return SaveFailure{SaveStep::Create, errno};
     }
     HookedDescriptor file(fd);
-    struct stat opened {};
-    if (fs::FileStat(fd, &opened) != 0) {
-        return SaveFailure{SaveStep::Create, errno};
+    if (const int busy = LockContent(fd, ContentUse::Writing)) {
+        return SaveFailure{SaveStep::Create, busy};
     }
-    if (!S_ISREG(opened.st_mode)) {
-        return SaveFailure{SaveStep::Create, kNotRegularFile};
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::optional<TemporaryFile> copy;
     AnsiString old;
-    if (copy) {
-        if (const int error = ReadRest(fd, old)) {
+    if (keepCopy) {
+        copy.emplace(target, S_IRUSR | S_IWUSR, kOldContentSuffix);
+        if (const int error = copy->Error()) {
             return SaveFailure{SaveStep::Create, error};
         }
-        if (const int error = WriteSyncClose(copy->File(), old)) {
-            return SaveFailure{SaveStep::Create, error};
-        }
-        if (const int error = SyncFolder(FolderOf(target))) {
+        if (const int error = CopyOldContent(fd, target, checked, *copy, old)) {
             return SaveFailure{SaveStep::Create, error};
         }
     }
     // The reservation is the first change to the file (its times).
-    if (const int error = ReserveRoom(fd, bytes.size())) {
+    const OldContent kept = keepCopy ? OldContent::Kept : OldContent::NotKept;
+    if (const int error = ReserveRoom(fd, bytes.size(), kept)) {
         return SaveFailure{SaveStep::Create, error};
     }
     if (const int error = Rewrite(fd, bytes)) {
-        if (copy && Rewrite(fd, old) != 0) {
+        if (keepCopy && Rewrite(fd, old) != 0) {
             copy->Keep();
         }
         return SaveFailure{SaveStep::Write, error};
     }
+    copy.reset();
+    RemoveLeftCopies(target);
     if (const int error = file.Close()) {
         return SaveFailure{SaveStep::Write, error};
     }
@@ -335,6 +375,13 @@ SaveTarget CheckedTarget(const String& FileName) {
     if (fs::Stat(path.c_str(), &old) != 0) {
         return {std::move(path), {}, 0};  // a new file
     }
+    // Another user's file planted in a shared folder: writing it would hand what is saved to
+    // that user, and the new file, given its owner, too.
+    if (S_ISREG(old.st_mode) || S_ISFIFO(old.st_mode)) {
+        if (const int foreign = SharedFolderRule(old.st_uid, FolderOf(path), kForeignFile)) {
+            return {std::move(path), {}, foreign};
+        }
+    }
     // A FIFO, a socket or a device node serves other programs: it is never replaced.
     if (const int kind = NotRegularFileError(old)) {
         return {std::move(path), {}, kind};
@@ -364,11 +411,13 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
     const struct stat old = exists ? *checked.old : NoStatus();
     // Open to the saver alone until it takes the old file's owner, ACL and bits: a descriptor
     // another user opened meanwhile would read the new content whatever the bits say after.
-    TemporaryFile temporary(target, exists ? S_IRUSR | S_IWUSR : 0666);
+    std::optional<TemporaryFile> made;
+    TemporaryFile& temporary =
+        made.emplace(target, exists ? S_IRUSR | S_IWUSR : 0666, kNewContentSuffix);
     if (const int error = temporary.Error()) {
         const bool folderClosed = error == EACCES || error == EPERM;
         if (exists && folderClosed && Fallback == WhenNoFileCanBeMade::WriteInPlace) {
-            return WriteInPlace(target, Bytes, nullptr);
+            return WriteInPlace(target, old, Bytes, false);
         }
         return SaveFailure{SaveStep::Create, error};
     }
@@ -376,7 +425,8 @@ std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::strin
     if (exists && !TookOwnersOf(fd, old)) {
         // A new file would be the saver's, and its group and ACL would stand for others: the file
         // itself takes the content, and keeps who may open it.
-        return WriteInPlace(target, Bytes, &temporary);
+        made.reset();
+        return WriteInPlace(target, old, Bytes, true);
     }
     if (exists) {
         if (const int error = KeepMode(fd, target, old)) {

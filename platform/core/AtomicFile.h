@@ -15,15 +15,23 @@
 //
 // Where the new file cannot get the old one's owner and group (a user who may write another
 // user's file through its group or an ACL entry), the content is written into the file itself,
-// which keeps who may open it: only after the room for it is sure (the file size limit, the
-// blocks reserved where the file system can) and the old content is copied to the temporary
-// file and brought to the disk. A failure there writes the old content back, or where it cannot,
-// leaves the copy; a process killed there leaves the old content whole in the file or the copy.
+// which keeps who may open it: opened once, without following a link, and only if it is still
+// the file that was checked; held alone while it is written (see ContentLock.h); and only after
+// the room for it is sure (the file size limit, the blocks reserved where the file system can)
+// and the old content is copied to "<name>.<six letters>.old", which the file's owner may read,
+// and brought to the disk. A failure there writes the old content back, or where it cannot,
+// leaves the copy; a process killed there leaves the old content whole in the file or the copy,
+// and the next in-place save that ends whole removes such copies. A file that cannot be read
+// keeps no copy: where no blocks can be reserved, its save needs the room free on the file
+// system.
 //
 // A save that fails leaves the old file byte for byte and removes its temporary file. A process
 // killed in the middle leaves the old file or the new one whole, and at most its temporary file,
 // which no later save uses or removes (another program's save may be writing a file of that
 // pattern at the same moment).
+//
+// An existing file or FIFO in a sticky folder that everyone may write, which belongs neither to
+// the saver nor to the folder's owner, is refused (kForeignFile), as the kernel refuses it.
 #pragma once
 
 #include "platform/core/RegularFile.h"
@@ -48,7 +56,8 @@ enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
 
 // 0 when a save to FileName may go on to make its temporary file, or why it is refused
 // before anything is made: an empty name (ENOENT), links that lead nowhere (ELOOP...), another
-// user's link in a shared folder (kForeignLink, see LinkWalk.h), a folder (EISDIR), something that
+// user's link in a shared folder (kForeignLink, see LinkWalk.h), another user's file there
+// (kForeignFile), a folder (EISDIR), something that
 // is not a regular file (kNotRegularFile), a file this process may not write (EACCES, EROFS), an
 // append-only or immutable file or folder (EPERM).
 int SaveTargetError(const String& FileName);

@@ -12,6 +12,12 @@
 // keeps the process's.
 void GiveOwnersOf(int Fd, const struct stat& Model);
 
+// Lets the owner of the file Model describes read the file open as Fd (the saver's own, 0600):
+// an ACL entry naming the owner, or where the file system takes no ACL, the file's group where
+// it may read the file and the process may give it. Nothing where neither can be had, nor for a
+// file the process owns itself.
+void LetOwnerRead(int Fd, const struct stat& Model);
+
 struct EntryOwners {
     uid_t owner;
     gid_t group;

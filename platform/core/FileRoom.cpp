@@ -1,11 +1,34 @@
 #include "platform/core/FileRoom.h"
 
-#include <fcntl.h>
+#include "platform/core/FileSystemCalls.h"
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
-int ReserveRoom(int Fd, std::size_t Length) {
+namespace {
+
+// 0 when the blocks that Length bytes add to the file open as Fd are free on its file system,
+// with room for the blocks that map them (an indirect block per 1024 on ext3) and for a few more.
+int FreeForGrowth(int Fd, std::size_t Length) {
+    struct stat status {};
+    if (FileSystemCalls::FileStat(Fd, &status) != 0) {
+        return errno;
+    }
+    const std::size_t held = std::size_t(status.st_blocks) * 512;
+    constexpr std::size_t kSlack = 64 * 1024;
+    const std::size_t needed = (Length > held ? Length - held : 0) + Length / 512 + kSlack;
+    std::size_t free = 0;
+    if (FileSystemCalls::FreeSpace(Fd, &free) != 0) {
+        return errno;
+    }
+    return free >= needed ? 0 : ENOSPC;
+}
+
+}  // namespace
+
+int ReserveRoom(int Fd, std::size_t Length, OldContent Old) {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         Length > limit.rlim_cur) {
@@ -14,12 +37,15 @@ int ReserveRoom(int Fd, std::size_t Length) {
     if (Length == 0) {
         return 0;
     }
-    int result = ::fallocate(Fd, FALLOC_FL_KEEP_SIZE, 0, off_t(Length));
+    int result = FileSystemCalls::Reserve(Fd, off_t(Length));
     while (result != 0 && errno == EINTR) {
-        result = ::fallocate(Fd, FALLOC_FL_KEEP_SIZE, 0, off_t(Length));
+        result = FileSystemCalls::Reserve(Fd, off_t(Length));
     }
-    if (result == 0 || errno == EOPNOTSUPP || errno == ENOSYS) {
+    if (result == 0) {
         return 0;
     }
-    return errno;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) {
+        return errno;
+    }
+    return Old == OldContent::Kept ? 0 : FreeForGrowth(Fd, Length);
 }

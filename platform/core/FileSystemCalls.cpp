@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -137,6 +138,20 @@ int RemoveAttribute(int fd, const char* name) {
 
 int FileStat(int fd, struct stat* status) {
     return Made<int>(Call::FileStat, [&] { return ::fstat(fd, status); });
+}
+
+int Reserve(int fd, off_t length) {
+    return Made<int>(Call::Reserve,
+                     [&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
+}
+
+int FreeSpace(int fd, std::size_t* bytes) {
+    return Made<int>(Site{Call::FreeSpace, Phase::Before, 0, bytes}, [&] {
+        struct statvfs room {};
+        const int result = ::fstatvfs(fd, &room);
+        *bytes = result == 0 ? std::size_t(room.f_bavail) * room.f_frsize : 0;
+        return result;
+    });
 }
 
 ScopedHook::ScopedHook(Hook hook) {

@@ -30,7 +30,9 @@ enum class Call {
     GetAttribute,
     SetAttribute,
     RemoveAttribute,
-    FileStat
+    FileStat,
+    Reserve,
+    FreeSpace
 };
 enum class Phase { Before, After };
 
@@ -58,9 +60,16 @@ ssize_t GetAttribute(const char* path, const char* name, void* value, std::size_
 int SetAttribute(int fd, const char* name, const void* value, std::size_t size);
 int RemoveAttribute(int fd, const char* name);
 int FileStat(int fd, struct stat* status);  // fstat
+// Reserves the blocks of the file's first Length bytes, keeping its size (fallocate with
+// FALLOC_FL_KEEP_SIZE).
+int Reserve(int fd, off_t length);
+// The bytes an unprivileged writer may still take on the file system of the open file (fstatvfs:
+// its available blocks times their size).
+int FreeSpace(int fd, std::size_t* bytes);
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
-// Write, Length points at the bytes asked for; the hook may lower it to cut the write short. An
+// Write, Length points at the bytes asked for; the hook may lower it to cut the write short;
+// after a FreeSpace, at the bytes found free, which the hook may lower as a fuller disk would. An
 // Open gives its path and flags, so that a test can fail the opens of one file for reading alone.
 struct Site {
     Call call;

@@ -53,8 +53,13 @@ const IniFileText& IniFileStore::Current() const {
     if (stamp_ == now && (!recheck_ || !pending_.empty())) {
         return text_;
     }
-    // An unreadable file holds no values.
-    const AnsiString bytes = now.exists ? ReadSettings(nativePath_).bytes : AnsiString();
+    // An unreadable file holds no values; one another process writes in place for too long
+    // keeps the values last read, and is read again at the next access.
+    const RegularFileRead read = now.exists ? ReadSettings(nativePath_) : RegularFileRead();
+    if (read.error == kContentBusy) {
+        return text_;
+    }
+    const AnsiString& bytes = read.bytes;
     const std::size_t digest = DigestOf(bytes);
     if (stamp_ != now || digest != digest_) {
         text_ = IniFileText::Decode(bytes);

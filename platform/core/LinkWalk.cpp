@@ -14,20 +14,26 @@ namespace {
 // 0 when the link at Path, in Folder, may be followed by this process, or why not.
 int LinkFollowable(const std::string& Path, const std::string& Folder) {
     struct stat link {};
-    struct stat folder {};
-    if (::lstat(Path.c_str(), &link) != 0 ||
-        ::stat(Folder.empty() ? "." : Folder.c_str(), &folder) != 0) {
+    if (::lstat(Path.c_str(), &link) != 0) {
         return errno;
     }
-    if (link.st_uid == ::geteuid()) {
-        return 0;
-    }
-    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-    const bool shared = (folder.st_mode & kShared) == kShared;
-    return !shared || link.st_uid == folder.st_uid ? 0 : kForeignLink;
+    return SharedFolderRule(link.st_uid, Folder, kForeignLink);
 }
 
 }  // namespace
+
+int SharedFolderRule(uid_t Owner, const std::string& Folder, int Refusal) {
+    if (Owner == ::geteuid()) {
+        return 0;
+    }
+    struct stat folder {};
+    if (::stat(Folder.empty() ? "." : Folder.c_str(), &folder) != 0) {
+        return errno;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    const bool shared = (folder.st_mode & kShared) == kShared;
+    return !shared || Owner == folder.st_uid ? 0 : Refusal;
+}
 
 std::string FolderOf(const std::string& Path) {
     const std::size_t slash = Path.rfind('/');

@@ -9,11 +9,21 @@
 
 #include <string>
 
+#include <sys/types.h>
+
+// The folder part of a path with its final slash, or "" for a name in the working folder.
+std::string FolderOf(const std::string& Path);
+
+// The rule of sticky, world-writable folders for a node of Owner in Folder: 0 when the node
+// belongs to this process's effective user or to the folder's owner, or the folder is no such
+// folder; Refusal otherwise; an errno when the folder cannot be looked at. The kernel keeps it
+// for links and, where a write could have made the file, for regular files and FIFOs, each by a
+// setting of its own; the program keeps it whatever they say.
+int SharedFolderRule(uid_t Owner, const std::string& Folder, int Refusal);
+
 // The file a chain of links ends at, existing or not (the path itself when it is no link).
 // Error is 0, an errno that stopped the walk (ELOOP, ENAMETOOLONG...), or kForeignLink; then
 // Path is where the walk stopped (for kForeignLink, the link it refused).
-// The folder part of a path with its final slash, or "" for a name in the working folder.
-std::string FolderOf(const std::string& Path);
 
 struct FollowedPath {
     std::string path;

@@ -1,5 +1,6 @@
 #include "platform/core/RegularFile.h"
 
+#include "platform/core/ContentLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
 #include "platform/core/SysError.h"
@@ -86,6 +87,12 @@ String FileErrorText(int Error) {
             return QStringLiteral("Would wait for data, as no regular file does");
         case kTooLargeToHold:
             return QStringLiteral("More than this program can hold");
+        case kForeignFile:
+            return QStringLiteral("Is a file of another user in a shared folder");
+        case kContentBusy:
+            return QStringLiteral("Is being written by another process");
+        case kReplacedMeanwhile:
+            return QStringLiteral("Was replaced by another file while it was saved");
         default:
             return SysErrorMessage(Error);
     }
@@ -127,6 +134,10 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     }
     if (!MayHold(status.st_size)) {
         return {kTooLargeToHold, {}, status.st_size};
+    }
+    // A file written in place is read once its writer is done (its size then only a hint).
+    if (const int busy = LockContent(file.Fd(), ContentUse::Reading)) {
+        return {busy, {}};
     }
     RegularFileRead read;
     read.size = status.st_size;

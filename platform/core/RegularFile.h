@@ -18,11 +18,14 @@
 #include <limits>
 
 // Errors of the reads and saves of files, besides the errno values.
-constexpr int kNotRegularFile = -1;  // a FIFO, a socket or a device node
-constexpr int kOverLimit = -2;       // more bytes than the reader takes
-constexpr int kForeignLink = -3;     // a link of another user in a shared folder, not followed
-constexpr int kWouldWait = -4;       // a "regular" file whose read would wait for data
-constexpr int kTooLargeToHold = -5;  // more bytes than the process can hold in memory
+constexpr int kNotRegularFile = -1;     // a FIFO, a socket or a device node
+constexpr int kOverLimit = -2;          // more bytes than the reader takes
+constexpr int kForeignLink = -3;        // a link of another user in a shared folder, not followed
+constexpr int kWouldWait = -4;          // a "regular" file whose read would wait for data
+constexpr int kTooLargeToHold = -5;     // more bytes than the process can hold in memory
+constexpr int kForeignFile = -6;        // a file of another user in a shared folder, not written
+constexpr int kContentBusy = -7;        // written in place by another process for too long
+constexpr int kReplacedMeanwhile = -8;  // no longer the file that was checked
 
 // 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
 // a device node).
@@ -38,8 +41,8 @@ constexpr std::size_t kSettingsFileLimit = std::size_t(16) << 20;
 String SettingsFileErrorText(int Error);
 
 struct RegularFileRead {
-    // 0, an errno (ENOENT: there is no file), kNotRegularFile, kOverLimit, kWouldWait or
-    // kTooLargeToHold.
+    // 0, an errno (ENOENT: there is no file), kNotRegularFile, kOverLimit, kWouldWait,
+    // kTooLargeToHold or kContentBusy.
     int error = 0;
     AnsiString bytes;
     std::int64_t size = 0;  // the file's size as the system gave it, once known
@@ -47,6 +50,7 @@ struct RegularFileRead {
 // FileErrorText for a read, naming the file's size where it is too large to hold.
 String ReadErrorText(const RegularFileRead& Read);
 // The whole content of the file a path names (in the file system's encoding), links followed,
-// when it is a regular file of at most Limit bytes.
+// when it is a regular file of at most Limit bytes. The read waits, within a bound, while
+// another process of this program writes the file in place (see ContentLock.h).
 RegularFileRead ReadRegularFile(const QByteArray& NativePath,
                                 std::size_t Limit = std::numeric_limits<std::size_t>::max());

@@ -148,27 +148,35 @@ TEST_F(SavedFileAccess, EverySaveKeepsTheSetgidAndStickyBits) {
     }
 }
 
-// A user outside the file's group cannot give a new file that group: the save writes the file in
-// place, and it keeps its owner and group (the system may drop the setgid bit on another user's
-// write, as on any).
+// A user outside the file's group cannot give a new file that group, whether the file is another
+// user's or the saver's own: the save writes the file in place, and it keeps its owner and group
+// (the system may drop the setgid bit on another user's write, as on any).
 TEST_F(SavedFileAccess, AFileOfAGroupTheSaverIsNotInKeepsItsOwnerAndGroup) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "the case needs a file of a group its saver is not in";
     }
     ASSERT_EQ(::chmod(Native(dir_.Path("")).constData(), 0777), 0);
-    ASSERT_TRUE(GiveTo(path_, kOtherMember, kSharedGroup));
-    ASSERT_EQ(::chmod(Native(path_).constData(), 02666), 0);
-    EXPECT_EQ(RunAsOrdinaryUser([&] {
-                  WriteFileAtomically(path_, kNewContent);
-                  return 0;
-              }),
-              0);
-    struct stat saved {};
-    ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
-    EXPECT_EQ(saved.st_uid, kOtherMember);
-    EXPECT_EQ(saved.st_gid, kSharedGroup);
-    EXPECT_EQ(saved.st_mode & 0777, 0666u);
-    EXPECT_EQ(TempFolder::Bytes(path_), kNewContent);
+    for (const uid_t owner : {kOtherMember, kOrdinaryUser}) {
+        SCOPED_TRACE(owner == kOrdinaryUser ? "the saver's own file" : "another user's file");
+        QFile::remove(path_);
+        TempFolder::Put(path_, "[S]\nk=old\n");
+        ASSERT_TRUE(GiveTo(path_, owner, kSharedGroup));
+        ASSERT_EQ(::chmod(Native(path_).constData(), 02666), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(Native(path_).constData(), &before), 0);
+        EXPECT_EQ(RunAsOrdinaryUser([&] {
+                      WriteFileAtomically(path_, kNewContent);
+                      return 0;
+                  }),
+                  0);
+        struct stat saved {};
+        ASSERT_EQ(::stat(Native(path_).constData(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, owner);
+        EXPECT_EQ(saved.st_gid, kSharedGroup);
+        EXPECT_EQ(saved.st_ino, before.st_ino) << "written in place";
+        EXPECT_EQ(saved.st_mode & 0777, 0666u);
+        EXPECT_EQ(TempFolder::Bytes(path_), kNewContent);
+    }
 }
 
 // Users of the access table: the file's owner, another member of its group, the saver (the

@@ -1,8 +1,10 @@
-// Links in shared folders: where the program follows a link itself (a save replaces the file the
-// link leads to), a link that another user put in a sticky, world-writable folder such as /tmp
-// is not followed, so that a save by root cannot be led to a system file. The rule is the one
-// the kernel keeps for its own walks, whatever the system's setting for it. The tests need root
-// to give links and folders to other users.
+// Links and files in shared folders: where the program follows a link itself (a save replaces the
+// file the link leads to), a link that another user put in a sticky, world-writable folder such
+// as /tmp is not followed, so that a save by root cannot be led to a system file; and a file or
+// FIFO another user put there is not written, so that root's saves and settings do not go to
+// that user. The rules are the kernel's for such folders, whatever the system's settings for
+// them. The tests need root to give links, files and folders to other users.
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/LinkWalk.h"
@@ -217,6 +219,81 @@ TEST_F(SharedFolderLinks, AnotherUsersLinkAsTheLockFileIsRefused) {
     }
     EXPECT_EQ(IdentityOf(systemFile_), before);
     EXPECT_EQ(TempFolder::Bytes(ini), "[S]\r\nK=old\r\n");
+}
+
+// Whose file it is, as its saver sees it, and what the saver finds.
+enum class FileKind { Regular, Fifo };
+
+// The regular-file rule's table: a file or FIFO in a sticky, world-writable folder is refused
+// when it is neither the saver's nor the folder owner's; anywhere else the file is the save's
+// to write (and a FIFO refused as no regular file), for root and for an ordinary user alike.
+TEST_F(SharedFolderLinks, AnotherUsersFileInASharedFolderIsRefused) {
+    struct Saver {
+        const char* name;
+        uid_t saver;
+        uid_t folderOwner;
+        bool forked;
+    };
+    const Saver savers[] = {{"root", 0, kOrdinaryUser, false},
+                            {"an ordinary user", kOrdinaryUser, 0, true}};
+    for (const Saver& who : savers) {
+        for (const LinkOwner owner :
+             {LinkOwner::Follower, LinkOwner::FolderOwner, LinkOwner::AnotherUser}) {
+            for (const mode_t mode : {01777, 01755, 0777, 0755}) {
+                for (const FileKind kind : {FileKind::Regular, FileKind::Fifo}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << who.name << ", " << (kind == FileKind::Fifo ? "FIFO" : "file")
+                                 << " of " << kOwnerNames[int(owner)] << ", folder mode 0"
+                                 << std::oct << mode);
+                    const uid_t ownerId = owner == LinkOwner::Follower      ? who.saver
+                                          : owner == LinkOwner::FolderOwner ? who.folderOwner
+                                                                            : kOtherMember;
+                    const String folder = Folder("shared", who.folderOwner, mode);
+                    const String file = folder + QStringLiteral("/planted.qxd");
+                    if (kind == FileKind::Fifo) {
+                        ASSERT_EQ(::mkfifo(Native(file).constData(), 0666), 0);
+                    } else {
+                        TempFolder::Put(file, "planted");
+                    }
+                    ASSERT_EQ(::chown(Native(file).constData(), ownerId, ownerId), 0);
+                    ASSERT_EQ(::chmod(Native(file).constData(), 0666), 0);
+                    const bool foreign = mode == 01777 && owner == LinkOwner::AnotherUser;
+                    const int expected = foreign                  ? kForeignFile
+                                         : kind == FileKind::Fifo ? kNotRegularFile
+                                                                  : 0;
+                    const auto check = [&] { return SaveTargetError(file) == expected ? 0 : 1; };
+                    EXPECT_EQ(who.forked ? RunAsOrdinaryUser(check) : check(), 0);
+                }
+            }
+        }
+    }
+}
+
+// Root's saves and INI writes over a file another user planted in a shared folder are refused
+// with the reason: the file keeps its content and inode, and no lock file or other file is made.
+TEST_F(SharedFolderLinks, RootWritesNothingToAFileAnotherUserPlantedInASharedFolder) {
+    std::vector<Saver> entries = EverySaveAndIniSync();
+    for (const Saver& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const String folder = Folder("tmp", 0, 01777);
+        const String planted = folder + QStringLiteral("/planted.ini");
+        TempFolder::Put(planted, "[secret]\npassword=planted\n");
+        ASSERT_EQ(::chown(Native(planted).constData(), kOtherMember, kOtherMember), 0);
+        ASSERT_EQ(::chmod(Native(planted).constData(), 0644), 0);
+        const FileIdentity before = IdentityOf(planted);
+        try {
+            entry.save(planted, "password=root's");
+            ADD_FAILURE() << "written to another user's file";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().endsWith(". Is a file of another user in a shared folder"))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(IdentityOf(planted), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                         QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("planted.ini")})
+            << "no lock file, no other file";
+    }
 }
 
 }  // namespace shared_folder_links_test

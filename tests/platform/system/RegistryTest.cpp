@@ -262,6 +262,29 @@ TEST_F(RegistryTest, AChangeByRootLeavesItsUserTheLockFile) {
     EXPECT_EQ(registry.ReadString("Port"), QStringLiteral("COM5"));
 }
 
+// Root's change of a store whose folder everyone may write (sticky), where another user put the
+// store file, is refused with the reason: the planted file keeps its content, and no lock file
+// is made beside it.
+TEST_F(RegistryTest, RootChangesNoStoreAnotherUserPlantedInASharedFolder) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the case needs a store file of another user";
+    }
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+    registry.WriteString("Port", "planted");
+    ASSERT_TRUE(QFile::remove(RegistryFileName() + QStringLiteral(".lock")));
+    ASSERT_EQ(::chmod(QFile::encodeName(StoreFolder()).constData(), 01777), 0);
+    ASSERT_EQ(
+        ::chown(QFile::encodeName(RegistryFileName()).constData(), kOtherMember, kOtherMember), 0);
+    const AnsiString before = ReadWholeFile(RegistryFileName());
+    const String message =
+        MessageOf<ERegistryException>([&] { registry.WriteString("Port", "x"); });
+    EXPECT_TRUE(message.contains("Is a file of another user in a shared folder"))
+        << message.toStdString();
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+    EXPECT_FALSE(QFile::exists(RegistryFileName() + QStringLiteral(".lock")));
+}
+
 // A value in another code page, as a hand-edited store may hold one, reads as Windows-1252 and
 // keeps its bytes while other values change; a value written is UTF-8.
 TEST_F(RegistryTest, ValuesNoWriteTouchedKeepTheirBytes) {
