@@ -268,6 +268,35 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
     }
 }
 
+namespace {
+
+// Whether a window manager has the screen: the root names its check window, which names itself
+// (the root keeps the name after a window manager has gone).
+bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
+    const xcb_atom_t check = Atom(Connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = Fields32(Connection, Root, check, XCB_ATOM_WINDOW, 1);
+    return !named.empty() &&
+           Fields32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
+}
+
+}  // namespace
+
+void BringForwardForTheUser(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_window_t window = NativeWindow(Window);
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    if (WindowManagerRuns(connection, RootOf(connection, window))) {
+        AskActivationForTheUser(Window);
+    } else {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection);
+}
+
 void AskActivationForTheUser(const QWidget* Window) {
     if (xcb_connection_t* const connection = ProgramXConnection()) {
         constexpr std::uint32_t kFromTheUser = 2;

@@ -58,3 +58,7 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts);
 // _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
 // once another program's window is active.
 void AskActivationForTheUser(const QWidget* Window);
+// Brings the window to the front with the activation for a step the user took (a click on a
+// window it blocks): asked of the window manager as above, with a restack request; with no window
+// manager the program raises the window and gives it the focus itself.
+void BringForwardForTheUser(const QWidget* Window);
