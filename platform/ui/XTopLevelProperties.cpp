@@ -212,6 +212,16 @@ void XFlagProperties::WriteBack() const {
 
 namespace {
 
+// Whether a window manager manages the window now: its WM_STATE is normal or iconic. A window
+// shown but not yet mapped (or mapped again) is not: the window manager reads its own property as
+// it maps it, and drops a request about it.
+bool ManagedNow(xcb_connection_t* Connection, xcb_window_t Window) {
+    const xcb_atom_t wmState = Atom(Connection, "WM_STATE");
+    constexpr std::uint32_t kWithdrawnState = 0;
+    const std::vector<std::uint32_t> state = Fields32(Connection, Window, wmState, wmState, 1);
+    return !state.empty() && state.front() != kWithdrawnState;
+}
+
 // Adds the states to the window's _NET_WM_STATE, or takes them out.
 void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Names, bool Present) {
     xcb_connection_t* const connection = ProgramXConnection();
@@ -224,7 +234,7 @@ void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Nam
     }
     const xcb_window_t window = NativeWindow(Window);
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    if (!Window->isVisible()) {
+    if (!Window->isVisible() || !ManagedNow(connection, window)) {
         EditAtomList(connection, window, state, atoms, Present);
         return;
     }

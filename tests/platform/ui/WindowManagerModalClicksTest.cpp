@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,11 @@ TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
         const XWindowView::Facts shownAgain = view.Read(other.Widget());
         EXPECT_EQ(shownAgain.acceptsInput, false) << "the input hint came back";
         EXPECT_FALSE(shownAgain.takesFocus) << "WM_TAKE_FOCUS came back";
+        const std::vector<std::string> states = view.WindowStates(XId(other.Widget()));
+        EXPECT_TRUE(!view.Supports("_NET_WM_STATE_SKIP_PAGER") ||
+                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
+                        states.end())
+            << "the form came back into the pager";
         server.Click(ClearOfTheModalForm(other));
         EXPECT_TRUE(ModalFormInFrontWithTheFocus(other)) << "after a click on the form shown again";
     });
