@@ -7,6 +7,7 @@
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 #include <xcb/xcb.h>
@@ -47,7 +48,8 @@ private:
     std::function<void()> changed_;
 };
 
-// Calls Changed with the window when one of the windows it watches is shown or hidden.
+// Calls Changed with the window when one of the widgets it watches is shown or hidden, or one of
+// the native windows is exposed.
 class ShowWatch final : public QObject {
 public:
     explicit ShowWatch(std::function<void(const QObject*, QEvent::Type)> Changed)
@@ -56,8 +58,9 @@ public:
     void Watch(QObject* Window) { Window->installEventFilter(this); }
 
     bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Show || Event->type() == QEvent::Hide) {
-            changed_(Watched, Event->type());
+        const QEvent::Type type = Event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Expose) {
+            changed_(Watched, type);
         }
         return false;
     }
@@ -112,17 +115,28 @@ TModalFocusScope::TModalFocusScope(QWidget* Modal)
             FollowTheFocus();
             return;
         }
-        // A form's show has just told the window manager that it takes the focus.
-        const auto shown =
-            std::find_if(blocked_.begin(), blocked_.end(),
-                         [&](const Blocked& blocked) { return blocked.address == Window; });
-        if (Change == QEvent::Show && shown != blocked_.end()) {
-            Mark(*shown, blockedTakeFocus_);
+        for (Blocked& blocked : blocked_) {
+            if (blocked.window == nullptr) {
+                continue;
+            }
+            const QWindow* const handle = blocked.window->windowHandle();
+            if (Change == QEvent::Show && blocked.address == Window) {
+                // A form's show has just told the window manager that it takes the focus.
+                Mark(blocked, blockedTakeFocus_);
+                blocked.shownAgain = true;
+            } else if (Change == QEvent::Expose && handle == Window && blocked.shownAgain &&
+                       handle->isExposed()) {
+                // Mapped again: a window manager that still withdrew the window as the show
+                // wrote its state dropped the state with the window.
+                blocked.shownAgain = false;
+                Mark(blocked, blockedTakeFocus_);
+            }
         }
     });
     showWatch_->Watch(modal_);
     for (const Blocked& blocked : blocked_) {
         showWatch_->Watch(blocked.window);
+        showWatch_->Watch(blocked.window->windowHandle());
     }
     clicks_ = std::make_unique<TBlockedWindowClicks>(
         [this](const QWidget* Window) { return Pressed(Window); });

@@ -48,6 +48,8 @@ private:
         const QWidget* address;
         // It skipped the pager before: it keeps doing so.
         bool skippedPager;
+        // Shown again, not yet on the screen.
+        bool shownAgain = false;
     };
     // Whether the blocked windows take the focus: while the program has it and the modal window
     // is shown, they do not.
