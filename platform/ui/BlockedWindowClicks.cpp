@@ -47,8 +47,8 @@ std::uint32_t InputEventWindow(const void* Event) {
 
 }  // namespace
 
-TBlockedWindowClicks::TBlockedWindowClicks(std::function<bool(const QWidget*)> Blocked)
-    : blocked_(std::move(Blocked)), inputExtension_(InputExtensionOpcode()) {
+TBlockedWindowClicks::TBlockedWindowClicks(std::function<bool(const QWidget*)> Pressed)
+    : pressed_(std::move(Pressed)), inputExtension_(InputExtensionOpcode()) {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -73,7 +73,7 @@ bool TBlockedWindowClicks::nativeEventFilter(const QByteArray& EventType, void* 
         return false;
     }
     const QWidget* const topLevel = TopLevelOf(window);
-    return topLevel != nullptr && blocked_(topLevel);
+    return topLevel != nullptr && pressed_(topLevel);
 }
 
 const QWidget* TBlockedWindowClicks::TopLevelOf(std::uint32_t Window) {

@@ -14,8 +14,9 @@ class QWidget;
 
 class TBlockedWindowClicks final : public QAbstractNativeEventFilter {
 public:
-    // Blocked: whether a top-level window is blocked now.
-    explicit TBlockedWindowClicks(std::function<bool(const QWidget*)> Blocked);
+    // Pressed: told of each press on a top-level window of the program; true keeps the press from
+    // Qt (the window is blocked now).
+    explicit TBlockedWindowClicks(std::function<bool(const QWidget*)> Pressed);
     // The base class takes the filter off the application.
     ~TBlockedWindowClicks() override = default;
     TBlockedWindowClicks(const TBlockedWindowClicks&) = delete;
@@ -27,7 +28,7 @@ private:
     // The top-level widget of the X window, when it is one of the program's.
     static const QWidget* TopLevelOf(std::uint32_t Window);
 
-    std::function<bool(const QWidget*)> blocked_;
+    std::function<bool(const QWidget*)> pressed_;
     // The X input extension's major opcode: Qt takes pointer events through it where the server
     // has it; 0 where it has not.
     std::uint8_t inputExtension_ = 0;

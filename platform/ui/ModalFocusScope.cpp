@@ -5,6 +5,9 @@
 #include "platform/ui/XTopLevelProperties.h"
 
 #include <QtCore/QAbstractNativeEventFilter>
+#include <QtCore/QEvent>
+#include <QtCore/QObject>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 
 #include <xcb/xcb.h>
@@ -45,6 +48,27 @@ private:
     std::function<void()> changed_;
 };
 
+// Calls Changed with the window when one of the widgets it watches is shown or hidden, or one of
+// the native windows is exposed.
+class ShowWatch final : public QObject {
+public:
+    explicit ShowWatch(std::function<void(const QObject*, QEvent::Type)> Changed)
+        : changed_(std::move(Changed)) {}
+
+    void Watch(QObject* Window) { Window->installEventFilter(this); }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        const QEvent::Type type = Event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Expose) {
+            changed_(Watched, type);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QObject*, QEvent::Type)> changed_;
+};
+
 namespace {
 
 // The windows some scope blocks: a modal window opened from another one leaves the windows the
@@ -73,7 +97,7 @@ bool TakesFocus(const QWidget* Window) {
 
 }  // namespace
 
-TModalFocusScope::TModalFocusScope(const QWidget* Modal)
+TModalFocusScope::TModalFocusScope(QWidget* Modal)
     : modal_(Modal), activeBefore_(QApplication::activeWindow()) {
     for (QWidget* const window : QApplication::topLevelWidgets()) {
         if (TakesFocus(window) && !BelongsTo(window, Modal) &&
@@ -84,18 +108,44 @@ TModalFocusScope::TModalFocusScope(const QWidget* Modal)
     if (blocked_.empty()) {
         return;
     }
+    FollowTheFocus();
+    focusWatch_ = std::make_unique<ProgramFocusWatch>([this] { FollowTheFocus(); });
+    showWatch_ = std::make_unique<ShowWatch>([this](const QObject* Window, QEvent::Type Change) {
+        if (Window == modal_) {
+            FollowTheFocus();
+            return;
+        }
+        for (Blocked& blocked : blocked_) {
+            if (blocked.window == nullptr) {
+                continue;
+            }
+            const QWindow* const handle = blocked.window->windowHandle();
+            if (Change == QEvent::Show && blocked.address == Window) {
+                // A form's show has just told the window manager that it takes the focus.
+                Mark(blocked, blockedTakeFocus_);
+                blocked.shownAgain = true;
+            } else if (Change == QEvent::Expose && handle == Window && blocked.shownAgain &&
+                       handle->isExposed()) {
+                // Mapped again: a window manager that still withdrew the window as the show
+                // wrote its state dropped the state with the window.
+                blocked.shownAgain = false;
+                Mark(blocked, blockedTakeFocus_);
+            }
+        }
+    });
+    showWatch_->Watch(modal_);
+    for (const Blocked& blocked : blocked_) {
+        showWatch_->Watch(blocked.window);
+        showWatch_->Watch(blocked.window->windowHandle());
+    }
+    clicks_ = std::make_unique<TBlockedWindowClicks>(
+        [this](const QWidget* Window) { return Pressed(Window); });
+}
+
+void TModalFocusScope::FollowTheFocus() {
     // Without a window system to ask, the program is taken to have the focus it shows the modal
     // window with.
-    const auto follow = [this] {
-        LetBlockedTakeFocus(!ProgramHasFocusOnTheServer().value_or(true));
-    };
-    follow();
-    focusWatch_ = std::make_unique<ProgramFocusWatch>(follow);
-    clicks_ = std::make_unique<TBlockedWindowClicks>([this](const QWidget* Window) {
-        return !blockedTakeFocus_ &&
-               std::any_of(blocked_.begin(), blocked_.end(),
-                           [&](const Blocked& blocked) { return blocked.window == Window; });
-    });
+    LetBlockedTakeFocus(!modal_->isVisible() || !ProgramHasFocusOnTheServer().value_or(true));
 }
 
 void TModalFocusScope::LetBlockedTakeFocus(bool Take) {
@@ -104,18 +154,37 @@ void TModalFocusScope::LetBlockedTakeFocus(bool Take) {
     }
     blockedTakeFocus_ = Take;
     for (const Blocked& blocked : blocked_) {
-        if (blocked.window != nullptr) {
-            WriteAcceptsInput(blocked.window, Take);
-            WriteTakesFocus(blocked.window, Take);
-            if (!blocked.skippedPager) {
-                WriteSkipPager(blocked.window, !Take);
-            }
-        }
+        Mark(blocked, Take);
     }
+}
+
+void TModalFocusScope::Mark(const Blocked& Window, bool TakeFocus) {
+    if (Window.window == nullptr) {
+        return;
+    }
+    WriteAcceptsInput(Window.window, TakeFocus);
+    WriteTakesFocus(Window.window, TakeFocus);
+    if (!Window.skippedPager) {
+        WriteSkipPager(Window.window, !TakeFocus);
+    }
+}
+
+bool TModalFocusScope::Pressed(const QWidget* Window) const {
+    const bool blocked =
+        modal_->isVisible() && std::any_of(blocked_.begin(), blocked_.end(),
+                                           [&](const Blocked& b) { return b.window == Window; });
+    if (!blocked) {
+        return false;
+    }
+    // The modal window in front: one opened from this one, which blocks it in turn, when there is.
+    const QWidget* const inFront = QApplication::activeModalWidget();
+    BringForwardForTheUser(inFront != nullptr ? inFront : modal_);
+    return !blockedTakeFocus_;
 }
 
 void TModalFocusScope::Release() {
     focusWatch_.reset();
+    showWatch_.reset();
     clicks_.reset();
     // The server's word too: the report of the focus the user just gave the modal window may
     // still be on its way.

@@ -5,7 +5,11 @@
 // the form skips the pager) then never leaves the program. So marked, the blocked windows are
 // passed over by Alt+Tab and get no focus from a click, and the modal window keeps the
 // activation, as on the platform, where the windows a modal window blocks are disabled; Qt, which
-// would focus a clicked window itself, does not see those clicks (TBlockedWindowClicks).
+// would focus a clicked window itself, does not see those clicks (TBlockedWindowClicks). A click
+// on a blocked window brings the modal window to the front with the activation, as the platform
+// does: a window manager may raise the clicked window though it takes no focus. A blocked window
+// shown again is marked again (a form's show tells the window manager it takes the focus), and
+// while the program hides the modal window the blocked windows are as they were, open to clicks.
 // While another program has the focus they take it again, so that a switcher that lists only
 // windows that take the focus (metacity lists the dialog as skipping its taskbar) has a window of
 // the program to come back to; the focus it gives one goes on to the modal window.
@@ -22,12 +26,13 @@
 #include <vector>
 
 class ProgramFocusWatch;
+class ShowWatch;
 class TBlockedWindowClicks;
 
 class TModalFocusScope {
 public:
     // Modal: the window that keeps the focus, and the windows that belong to it.
-    explicit TModalFocusScope(const QWidget* Modal);
+    explicit TModalFocusScope(QWidget* Modal);
     // Before the modal window hides: the blocked windows take the focus again.
     void Release();
     // Once it has hidden: the window active before it gets the activation back if the modal
@@ -43,15 +48,24 @@ private:
         const QWidget* address;
         // It skipped the pager before: it keeps doing so.
         bool skippedPager;
+        // Shown again, not yet on the screen.
+        bool shownAgain = false;
     };
-    // Whether the blocked windows take the focus: while the program has it, they do not.
+    // Whether the blocked windows take the focus: while the program has it and the modal window
+    // is shown, they do not.
+    void FollowTheFocus();
     void LetBlockedTakeFocus(bool Take);
+    static void Mark(const Blocked& Window, bool TakeFocus);
+    // A press on a top-level window: brings the modal window forward when it is a blocked one;
+    // whether the press is kept from Qt.
+    bool Pressed(const QWidget* Window) const;
 
-    const QWidget* modal_;
+    QWidget* modal_;
     QPointer<QWidget> activeBefore_;
     bool modalWasActive_ = false;
     std::vector<Blocked> blocked_;
     bool blockedTakeFocus_ = true;
     std::unique_ptr<ProgramFocusWatch> focusWatch_;
+    std::unique_ptr<ShowWatch> showWatch_;
     std::unique_ptr<TBlockedWindowClicks> clicks_;
 };

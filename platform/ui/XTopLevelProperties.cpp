@@ -212,6 +212,16 @@ void XFlagProperties::WriteBack() const {
 
 namespace {
 
+// Whether a window manager manages the window now: its WM_STATE is normal or iconic. A window
+// shown but not yet mapped (or mapped again) is not: the window manager reads its own property as
+// it maps it, and drops a request about it.
+bool ManagedNow(xcb_connection_t* Connection, xcb_window_t Window) {
+    const xcb_atom_t wmState = Atom(Connection, "WM_STATE");
+    constexpr std::uint32_t kWithdrawnState = 0;
+    const std::vector<std::uint32_t> state = Fields32(Connection, Window, wmState, wmState, 1);
+    return !state.empty() && state.front() != kWithdrawnState;
+}
+
 // Adds the states to the window's _NET_WM_STATE, or takes them out.
 void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Names, bool Present) {
     xcb_connection_t* const connection = ProgramXConnection();
@@ -224,7 +234,7 @@ void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Nam
     }
     const xcb_window_t window = NativeWindow(Window);
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    if (!Window->isVisible()) {
+    if (!Window->isVisible() || !ManagedNow(connection, window)) {
         EditAtomList(connection, window, state, atoms, Present);
         return;
     }
@@ -266,6 +276,35 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
     if (xcb_connection_t* const connection = ProgramXConnection()) {
         WriteInputField(connection, NativeWindow(Window), Accepts);
     }
+}
+
+namespace {
+
+// Whether a window manager has the screen: the root names its check window, which names itself
+// (the root keeps the name after a window manager has gone).
+bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
+    const xcb_atom_t check = Atom(Connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = Fields32(Connection, Root, check, XCB_ATOM_WINDOW, 1);
+    return !named.empty() &&
+           Fields32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
+}
+
+}  // namespace
+
+void BringForwardForTheUser(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_window_t window = NativeWindow(Window);
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    if (WindowManagerRuns(connection, RootOf(connection, window))) {
+        AskActivationForTheUser(Window);
+    } else {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection);
 }
 
 void AskActivationForTheUser(const QWidget* Window) {

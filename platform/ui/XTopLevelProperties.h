@@ -39,8 +39,9 @@ private:
     Property Read(std::uint32_t Name) const;
 };
 // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER: no button of its own in a taskbar
-// or pager. Kept in the property of a window not yet mapped (Qt keeps what it does not know of
-// as it maps the window), asked of the window manager for a mapped one.
+// or pager. Kept in the property of a window the window manager does not manage yet (Qt keeps
+// what it does not know of as it maps the window), asked of the window manager for one it
+// manages.
 void WriteSkipTaskbar(const QWidget* Window, bool Skip);
 // _NET_WM_STATE_SKIP_PAGER alone, kept or asked as above. xfwm4's Alt+Tab passes over a window
 // that skips the pager, and the taskbar keeps its button.
@@ -58,3 +59,7 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts);
 // _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
 // once another program's window is active.
 void AskActivationForTheUser(const QWidget* Window);
+// Brings the window to the front with the activation for a step the user took (a click on a
+// window it blocks): asked of the window manager as above, with a restack request; with no window
+// manager the program raises the window and gives it the focus itself.
+void BringForwardForTheUser(const QWidget* Window);

@@ -35,6 +35,8 @@ constexpr std::size_t kMaxWidthField = 7;
 // _MOTIF_WM_HINTS: flags, functions, decorations, ...
 constexpr std::uint32_t kMotifFunctionsFlag = 1u << 0;
 constexpr std::uint32_t kMotifDecorationsFlag = 1u << 1;
+// WM_HINTS: flags, input, ...
+constexpr std::uint32_t kInputHintFlag = 1u << 0;
 
 }  // namespace
 
@@ -156,6 +158,11 @@ XWindowView::Facts XWindowView::Read(std::uint32_t Window) const {
             facts.maxSize = QSize(int(hints[kMaxWidthField]), int(hints[kMaxWidthField + 1]));
         }
     }
+    const std::vector<std::uint32_t> wmHints = Property(Window, "WM_HINTS", XCB_ATOM_WM_HINTS);
+    if (wmHints.size() >= 2 && (wmHints[0] & kInputHintFlag) != 0) {
+        facts.acceptsInput = wmHints[1] != 0;
+    }
+    facts.takesFocus = Contains(AtomNames(Window, "WM_PROTOCOLS"), "WM_TAKE_FOCUS");
     const std::vector<std::uint32_t> motif =
         Property(Window, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
     if (motif.size() >= 3) {
@@ -419,6 +426,9 @@ std::vector<std::uint32_t> XWindowView::StackingOrder() const {
     // The window manager's list names the managed windows; only the server knows their stacking
     // (fluxbox keeps the list in the order it mapped the windows).
     const std::vector<std::uint32_t> topLevels = TopLevelWindows();
+    if (!WindowManagerRunning()) {
+        return topLevels;
+    }
     std::vector<std::pair<std::ptrdiff_t, std::uint32_t>> byHeight;
     for (const std::uint32_t window :
          Property(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) {
@@ -506,8 +516,10 @@ bool XWindowView::PressAltTab(const XServerInput& Input) const {
 }
 
 bool XWindowView::ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const {
+    const bool managed = WindowManagerRunning();
     return Input.ProcessEventsUntil([&] {
-        return ActiveWindow() == std::uint32_t(Window->winId()) && XServerInput::HasFocus(Window);
+        return (!managed || ActiveWindow() == std::uint32_t(Window->winId())) &&
+               XServerInput::HasFocus(Window);
     });
 }
 

@@ -60,6 +60,10 @@ public:
         QPoint screenPosition;
         // A window manager took it into a frame of its own: its parent is no longer the root.
         bool framed = false;
+        // The input field of WM_HINTS, when given, and WM_TAKE_FOCUS in WM_PROTOCOLS: whether the
+        // window manager may focus the window (on a click, with Alt+Tab).
+        std::optional<bool> acceptsInput;
+        bool takesFocus = false;
 
         bool HasType(const std::string& Name) const;
         bool Allows(const std::string& Action) const;
@@ -121,7 +125,8 @@ public:
 
     // The window manager's word on the desktop: the active window (_NET_ACTIVE_WINDOW, 0 for
     // none), the managed windows (_NET_CLIENT_LIST_STACKING) from the bottom to the top as the
-    // server stacks their frames, and a window's _NET_WM_STATE atoms by name.
+    // server stacks their frames (with no window manager: the server's top-level windows), and a
+    // window's _NET_WM_STATE atoms by name.
     std::uint32_t ActiveWindow() const;
     std::vector<std::uint32_t> StackingOrder() const;
     std::vector<std::string> WindowStates(std::uint32_t Window) const;
@@ -134,7 +139,8 @@ public:
     // when neither came or the list stayed. KWin shows no list here: Alt is held until it has
     // read the keys, and true once it has activated another window.
     bool PressAltTab(const XServerInput& Input) const;
-    // Waits until the window manager names the window active and the server's focus is in it.
+    // Waits until the window manager names the window active and the server's focus is in it
+    // (with no window manager: the server's focus alone).
     bool ActiveWithTheFocus(QWidget* Window, const XServerInput& Input) const;
     // The user leaves the active Window with Alt+Tab for Other (another program's window, the
     // one the user had before) and comes back with Alt+Tab: what went wrong, or nothing.

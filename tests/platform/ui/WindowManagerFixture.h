@@ -9,6 +9,8 @@
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 
+#include <QtWidgets/QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +36,7 @@ protected:
 
 class WindowManagerFixture : public ::testing::Test {
 protected:
+    static std::uint32_t XId(const QWidget* Window) { return std::uint32_t(Window->winId()); }
     // The program's main form and a second one, made as the program makes them and placed.
     struct TwoForms {
         TForm* main = nullptr;

@@ -27,10 +27,6 @@
 
 namespace {
 
-std::uint32_t XId(const QWidget* Window) {
-    return std::uint32_t(Window->winId());
-}
-
 class WindowManagerModal : public WindowManagerFixture {
 protected:
     // Where the user's other program has its window, clear of the forms.

@@ -1,0 +1,166 @@
+// Clicks while a modal form is up: a click on a form it blocks brings the modal form to the front
+// with the focus, whatever the window manager did with the clicked form; a click in the modal form
+// itself works; a form it blocks, hidden and shown again, still takes no focus; a click on a
+// blocked form brings the program back with its dialog when another program had the focus; and a
+// modal form the program hides leaves the forms it blocked open to clicks. Runs on the bare server
+// and under each window manager.
+#include "platform/ui/Button.h"
+#include "platform/ui/Forms.h"
+#include "tests/kit/XServerInput.h"
+#include "tests/kit/XWindowView.h"
+#include "tests/platform/ui/WindowManagerFixture.h"
+
+#include <QtCore/QPoint>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WindowManagerModalClicks : public WindowManagerFixture {
+protected:
+    // Where the user's other program has its window, clear of the forms.
+    static constexpr QPoint kOtherProgramPlace{810, 570};
+
+    // The form the modal form blocks and belongs to, shown last so that it is the active one,
+    // and the form beside it.
+    bool ShowOwnerAndOther() {
+        if (!Shown(other, 500, 10, 460, 360) || !Shown(owner, 10, 10, 460, 360)) {
+            return false;
+        }
+        return view.ActiveWithTheFocus(owner.Widget(), server) && server.ProcessEventsUntil([&] {
+            return QApplication::activeWindow() == owner.Widget();
+        });
+    }
+    // Shows the modal form over both forms, runs Answer once it is on the screen with the focus,
+    // as the user would, and answers what ShowModal gave.
+    TModalResult RunModal(const std::function<void()>& Answer) {
+        modal.SetBounds(350, 200, 300, 200);
+        const TModalDriver before = TCustomForm::SetModalDriver([&](TCustomForm&) {
+            if (view.ShownToTheUser(modal.Widget(), server) &&
+                view.ActiveWithTheFocus(modal.Widget(), server)) {
+                Answer();
+            } else {
+                ADD_FAILURE() << "the modal form never came up with the focus";
+            }
+        });
+        const TModalResult result = modal.ShowModal();
+        TCustomForm::SetModalDriver(before);
+        return result;
+    }
+    // A point of the form's client area clear of the modal form, on the screen (the forms lie
+    // beside each other, the modal form over the middle).
+    QPoint ClearOfTheModalForm(TCustomForm& Form) {
+        const int x = &Form == &owner ? 40 : Form.Widget()->width() - 40;
+        return Form.Widget()->mapToGlobal(QPoint(x, 300));
+    }
+    static QPoint OnScreen(TControl& Control) {
+        const TPoint point =
+            Control.ClientToScreen(TPoint(Control.Width() / 2, Control.Height() / 2));
+        return QPoint(point.X, point.Y);
+    }
+    static TButton* AddButton(TCustomForm& Form, TNotifyEvent OnClick) {
+        auto* const button = new TButton(&Form);
+        button->SetParent(&Form);
+        button->SetBounds(20, 20, 100, 30);
+        button->OnClick = std::move(OnClick);
+        return button;
+    }
+    // What the user sees: the modal form in front of the form, with the focus.
+    ::testing::AssertionResult ModalFormInFrontWithTheFocus(TCustomForm& Form) {
+        if (!view.Settled(server)) {
+            return ::testing::AssertionFailure() << "the window manager did not answer";
+        }
+        if (!view.StackedAbove(XId(modal.Widget()), XId(Form.Widget()), server)) {
+            return ::testing::AssertionFailure() << "the modal form is behind the form";
+        }
+        if (!view.ActiveWithTheFocus(modal.Widget(), server)) {
+            return ::testing::AssertionFailure() << "the modal form lost the focus";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    TForm other{nullptr};
+    TForm owner{nullptr};
+    TForm modal{nullptr};
+};
+
+TEST_F(WindowManagerModalClicks, AClickOnAnotherFormBringsTheModalFormForwardAndItsButtonsWork) {
+    QV_REQUIRE_X_SERVER(server);
+    ASSERT_TRUE(ShowOwnerAndOther());
+    TButton* const ok = AddButton(modal, [&](TObject*) { modal.SetModalResult(mrOk); });
+    const TModalResult result = RunModal([&] {
+        if (!view.WindowManagerRunning()) {
+            // No window manager raises the clicked form: the program has it in front already.
+            other.Widget()->raise();
+            ASSERT_TRUE(view.StackedAbove(XId(other.Widget()), XId(modal.Widget()), server));
+        }
+        server.Click(ClearOfTheModalForm(other));
+        EXPECT_TRUE(ModalFormInFrontWithTheFocus(other)) << "after a click on the other form";
+        server.Click(OnScreen(*ok));
+        server.ProcessEventsUntil([&] { return modal.ModalResult() != mrNone; });
+    });
+    EXPECT_EQ(result, mrOk) << "the click on the modal form's own button was lost";
+}
+
+// The form the modal form blocks is the other form's owner: Qt writes the input hint of such a form
+// again as it shows it.
+TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
+    QV_REQUIRE_X_SERVER(server);
+    other.SetWindowOwner(&owner);
+    ASSERT_TRUE(ShowOwnerAndOther());
+    RunModal([&] {
+        ASSERT_TRUE(server.ProcessEventsUntil(
+            [&] { return view.Read(other.Widget()).acceptsInput == false; }));
+        other.Hide();
+        other.Show();
+        ASSERT_TRUE(view.ShownToTheUser(other.Widget(), server));
+        ASSERT_TRUE(view.Settled(server));
+        const XWindowView::Facts shownAgain = view.Read(other.Widget());
+        EXPECT_EQ(shownAgain.acceptsInput, false) << "the input hint came back";
+        EXPECT_FALSE(shownAgain.takesFocus) << "WM_TAKE_FOCUS came back";
+        const std::vector<std::string> states = view.WindowStates(XId(other.Widget()));
+        EXPECT_TRUE(!view.Supports("_NET_WM_STATE_SKIP_PAGER") ||
+                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
+                        states.end())
+            << "the form came back into the pager";
+        server.Click(ClearOfTheModalForm(other));
+        EXPECT_TRUE(ModalFormInFrontWithTheFocus(other)) << "after a click on the form shown again";
+    });
+}
+
+TEST_F(WindowManagerModalClicks, AClickOnABlockedFormBringsTheProgramBackWithItsModalForm) {
+    QV_REQUIRE_X_SERVER(server);
+    ASSERT_TRUE(ShowOwnerAndOther());
+    RunModal([&] {
+        ASSERT_TRUE(view.TurnToAnotherProgram(kOtherProgramPlace, server));
+        ASSERT_TRUE(
+            server.ProcessEventsUntil([&] { return !XServerInput::HasFocus(modal.Widget()); }));
+        ASSERT_TRUE(view.Settled(server));
+        server.Click(ClearOfTheModalForm(owner));
+        EXPECT_TRUE(ModalFormInFrontWithTheFocus(owner)) << "the program did not come back";
+    });
+}
+
+TEST_F(WindowManagerModalClicks, FormsStayOpenToClicksWhileTheProgramHidesItsModalForm) {
+    QV_REQUIRE_X_SERVER(server);
+    int clicks = 0;
+    TButton* const button = AddButton(owner, [&](TObject*) { ++clicks; });
+    ASSERT_TRUE(ShowOwnerAndOther());
+    RunModal([&] {
+        modal.Hide();
+        ASSERT_TRUE(server.ProcessEventsUntil([&] { return !view.Read(modal.Widget()).viewable; }));
+        ASSERT_TRUE(view.Settled(server));
+        server.Click(OnScreen(*button));
+        EXPECT_TRUE(server.ProcessEventsUntil([&] { return clicks == 1; }))
+            << "the click on the form's button was lost";
+    });
+}
+
+}  // namespace
