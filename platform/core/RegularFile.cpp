@@ -86,6 +86,8 @@ String FileErrorText(int Error) {
             return QStringLiteral("Would wait for data, as no regular file does");
         case kTooLargeToHold:
             return QStringLiteral("More than this program can hold");
+        case kLockHeld:
+            return QStringLiteral("Held by another process");
         default:
             return SysErrorMessage(Error);
     }

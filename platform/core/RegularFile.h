@@ -23,6 +23,7 @@ constexpr int kOverLimit = -2;       // more bytes than the reader takes
 constexpr int kForeignLink = -3;     // a link of another user in a shared folder, not followed
 constexpr int kWouldWait = -4;       // a "regular" file whose read would wait for data
 constexpr int kTooLargeToHold = -5;  // more bytes than the process can hold in memory
+constexpr int kLockHeld = -6;        // a lock file another process held past the wait
 
 // 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
 // a device node).
