@@ -348,24 +348,37 @@ TEST_F(IniFileAccess, ALockFileThatIsNoRegularFileIsRefusedAtOnceAndNamed) {
 }
 
 // A write that would take the file past what a read takes (16 MiB) would leave a file that reads
-// as empty and refuses every later write: the sync refuses it and the file stays as it was.
+// as empty and refuses every later write: the sync refuses it and the file stays as it was. A
+// write that brings it to the bound exactly goes through, and the file still reads.
 TEST_F(IniFileAccess, AWriteThatWouldPassTheSizeLimitIsRefused) {
-    const String path = dir_.Path("big.ini");
     const std::string head = "[S]\r\nkept=1\r\n[Pad]\r\np=";
-    const std::string before =
-        head + std::string(kSettingsFileLimit - head.size() - 12, 'x') + "\r\n";
-    TempFolder::Put(path, before);
-    {
-        TIniFile ini(path);
-        EXPECT_EQ(MessageOf<EIniFileException>([&] {
-                      ini.WriteString("S", "more", QString(16, u'y'));
-                      ini.UpdateFile();
-                  }),
-                  String("Unable to write to %1. Larger than the 16 MiB a settings file may hold")
-                      .arg(path));
-        EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
+    const std::string value(16, 'y');
+    const std::size_t added = std::string("more=\r\n").size() + value.size();
+    for (const std::size_t past : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << past << " bytes past the bound");
+        const String path = dir_.Path(past == 0 ? "at.ini" : "past.ini");
+        const std::string before =
+            head + std::string(kSettingsFileLimit + past - added - head.size() - 2, 'x') + "\r\n";
+        TempFolder::Put(path, before);
+        {
+            TIniFile ini(path);
+            const String message = MessageOf<EIniFileException>([&] {
+                ini.WriteString("S", "more", QString::fromStdString(value));
+                ini.UpdateFile();
+            });
+            EXPECT_EQ(message,
+                      past == 0 ? String("<no exception>")
+                                : String("Unable to write to %1. Larger than the 16 MiB a settings "
+                                         "file may hold")
+                                      .arg(path));
+            EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
+        }
+        const RegularFileRead read = ReadRegularFile(Native(path), kSettingsFileLimit);
+        EXPECT_EQ(read.error, 0) << "the file, which reads";
+        EXPECT_EQ(read.bytes.size(), past == 0 ? kSettingsFileLimit : before.size());
+        EXPECT_TRUE(past != 0 || read.bytes.find("[S]\r\nkept=1\r\nmore=" + value) == 0);
+        EXPECT_TRUE(past == 0 || read.bytes == before) << "the file as it was";
     }
-    EXPECT_TRUE(TempFolder::Bytes(path) == before) << "the file as it was, which reads";
 }
 
 // A read that fails part-way (a failing device, from its second read on) gives no value: one cut
