@@ -48,6 +48,25 @@ struct RegularFileRead {
 // FileErrorText for a read, naming the file's size where it is too large to hold.
 String ReadErrorText(const RegularFileRead& Read);
 // The whole content of the file a path names (in the file system's encoding), links followed,
-// when it is a regular file of at most Limit bytes.
+// when it is a regular file of at most Limit bytes and smaller than the process could hold (see
+// HoldLimits).
 RegularFileRead ReadRegularFile(const QByteArray& NativePath,
                                 std::size_t Limit = std::numeric_limits<std::size_t>::max());
+
+// What a whole-file read may take at most, in bytes (0: no bound): less than the machine's memory,
+// and than the address space the process may have. A larger file would end the process (an
+// allocation of its size fails) or the machine's swap before the read came to its end.
+struct HoldLimits {
+    std::uint64_t memory = 0;
+    std::uint64_t addressSpace = 0;
+};
+// The limits as the system tells them.
+HoldLimits SystemHoldLimits();
+// For tests: the limits the reads take while it lives, in place of the system's.
+class ScopedHoldLimits {
+public:
+    explicit ScopedHoldLimits(HoldLimits Limits);
+    ~ScopedHoldLimits();
+    ScopedHoldLimits(const ScopedHoldLimits&) = delete;
+    ScopedHoldLimits& operator=(const ScopedHoldLimits&) = delete;
+};
