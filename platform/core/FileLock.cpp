@@ -24,11 +24,13 @@ namespace {
 
 namespace fs = FileSystemCalls;
 
-// A descriptor of the lock file, or -1 with the refusal and its errno.
+// A descriptor of the lock file with its state, or -1 with the refusal and its errno.
 struct OpenedLock {
     int handle = -1;
     ExclusiveFileLock::Refusal refusal = ExclusiveFileLock::Refusal::None;
     int error = 0;
+    struct stat status {};
+    bool madeBeforeTheFile = false;
 };
 
 // The refusal of a lock file that could not be opened or made, as errno tells it; a node there
@@ -40,8 +42,10 @@ OpenedLock Refused(const QByteArray& LockPath) {
     if (found && NotRegularFileError(there) == kNotRegularFile) {
         error = kNotRegularFile;
     }
-    return {-1, found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
-            error};
+    return {-1,
+            found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
+            error,
+            {}};
 }
 
 // Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), without
@@ -51,36 +55,40 @@ OpenedLock OpenExisting(const QByteArray& LockPath) {
     // The kernel's open follows links: another user's link in a shared folder is refused first,
     // as the saves refuse it, so that no lock file leads a write of root's to the file it names.
     if (FollowLinks(LockPath.toStdString()).error == kForeignLink) {
-        return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink};
+        return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink, {}};
     }
     const int handle = fs::Open(LockPath.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
     if (handle < 0) {
-        return {-1, ExclusiveFileLock::Refusal::None, errno};
+        return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
     }
     struct stat opened {};
     const int kind = fs::FileStat(handle, &opened) == 0 ? NotRegularFileError(opened) : errno;
     if (kind != 0) {
         fs::Close(handle);
-        return {-1, ExclusiveFileLock::Refusal::Opening, kind};
+        return {-1, ExclusiveFileLock::Refusal::Opening, kind, {}};
     }
-    return {handle};
+    return {handle, ExclusiveFileLock::Refusal::None, 0, opened};
 }
 
 // Makes the lock file, its owner's alone until it is given its access: beside an existing
 // guarded file, that file's owner and group where the process may give them; beside none yet,
 // the folder's where root makes it in another user's folder.
-int MakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
-    const int made = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-    if (made < 0) {
+// The descriptor, or -1 with errno.
+OpenedLock MakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
+    OpenedLock made;
+    made.handle = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    if (made.handle < 0) {
         return made;
     }
     struct stat guarded {};
-    if (fs::Stat(GuardedPath.constData(), &guarded) == 0) {
-        GiveOwnersOf(made, guarded);
+    made.madeBeforeTheFile = fs::Stat(GuardedPath.constData(), &guarded) != 0;
+    if (!made.madeBeforeTheFile) {
+        GiveOwnersOf(made.handle, guarded);
     } else if (const std::optional<EntryOwners> owners =
                    OwnersForNewEntryIn(FolderOf(LockPath.toStdString()).c_str())) {
-        fs::Chown(made, owners->owner, owners->group);
+        fs::Chown(made.handle, owners->owner, owners->group);
     }
+    fs::FileStat(made.handle, &made.status);
     return made;
 }
 
@@ -97,9 +105,9 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
             errno = existing.error;
             return Refused(LockPath);
         }
-        const int handle = MakeLockFile(LockPath, GuardedPath);
-        if (handle >= 0) {
-            return {handle};
+        const OpenedLock made = MakeLockFile(LockPath, GuardedPath);
+        if (made.handle >= 0) {
+            return made;
         }
         if (errno != EEXIST) {
             return Refused(LockPath);
@@ -146,9 +154,10 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPat
         return;
     }
     handle_ = opened.handle;
+    fitOnRelease_ = opened.madeBeforeTheFile;
     // An older version's lock file, open to the file's readers, is narrowed before the wait, so
     // that no reader opens it again.
-    FitLockFileAccess(handle_, guardedPath_.constData());
+    FitLockFileAccess(handle_, opened.status, guardedPath_.constData());
     if (const int error = LockWithinTheLimit(handle_)) {
         refusal_ = Refusal::Locking;
         error_ = error;
@@ -160,9 +169,12 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPat
 
 ExclusiveFileLock::~ExclusiveFileLock() {
     if (handle_ >= 0) {
-        // The guarded file may be there now that it was not before: the lock file, its maker's
-        // alone till then, opens to the file's other writers.
-        FitLockFileAccess(handle_, guardedPath_.constData());
+        // The guarded file may be there now that it was not when its lock file was made: the
+        // lock file, its maker's alone till then, opens to the file's other writers.
+        struct stat lock {};
+        if (fitOnRelease_ && fs::FileStat(handle_, &lock) == 0) {
+            FitLockFileAccess(handle_, lock, guardedPath_.constData());
+        }
         fs::Close(handle_);  // which unlocks it
     }
 }

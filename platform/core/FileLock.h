@@ -49,6 +49,7 @@ public:
 private:
     QByteArray guardedPath_;
     int handle_ = -1;
+    bool fitOnRelease_ = false;
     Refusal refusal_ = Refusal::None;
     int error_ = 0;
 };

@@ -161,20 +161,19 @@ Access AccessFor(const Writers& Writers, const struct stat& Lock) {
 
 }  // namespace
 
-void FitLockFileAccess(int LockFd, const char* GuardedPath) {
+void FitLockFileAccess(int LockFd, const struct stat& Lock, const char* GuardedPath) {
     struct stat guarded {};
-    struct stat lock {};
-    if (fs::Stat(GuardedPath, &guarded) != 0 || fs::FileStat(LockFd, &lock) != 0) {
+    if (fs::Stat(GuardedPath, &guarded) != 0) {
         return;
     }
     const Acl guardedAcl = AclRead([&](char* Buffer, std::size_t Size) {
         return fs::GetAttribute(GuardedPath, kLockAclAttribute, Buffer, Size);
     });
-    const Access wanted = AccessFor(WritersOf(guarded, guardedAcl), lock);
+    const Access wanted = AccessFor(WritersOf(guarded, guardedAcl), Lock);
     const Acl current = AclRead([&](char* Buffer, std::size_t Size) {
         return ::fgetxattr(LockFd, kLockAclAttribute, Buffer, Size);
     });
-    if (current == wanted.acl && (lock.st_mode & 0777) == wanted.mode) {
+    if (current == wanted.acl && (Lock.st_mode & 0777) == wanted.mode) {
         return;
     }
     // Failing (another user's lock file), it stays as it is. Without ACLs (a file system that has

@@ -12,4 +12,5 @@
 // the process may (the lock file's owner and root may; others leave it as it is). Nothing changes
 // when it has that access already, nor while the guarded file is missing (a new lock file is then
 // its owner's alone until the file is there).
-void FitLockFileAccess(int LockFd, const char* GuardedPath);
+// Lock is the lock file's state as last seen.
+void FitLockFileAccess(int LockFd, const struct stat& Lock, const char* GuardedPath);
