@@ -12,9 +12,10 @@
 #include <sys/types.h>
 
 // How long a writer waits for another to let the lock go before it refuses its write: longer
-// than a sync of the largest settings file takes on a loaded machine, and short enough that a
-// program that holds the lock for good (stopped, or another user's) holds nobody long.
-constexpr std::uint32_t kLockWaitLimitMs = 5000;
+// than a sync of the largest settings file (16 MiB) takes on a loaded machine (5.5 to 7.7 s
+// measured on 8 cores at a load of 25), and short enough that a program that holds the lock for
+// good (stopped, or another user's) holds nobody long.
+constexpr std::uint32_t kLockWaitLimitMs = 10000;
 
 class ExclusiveFileLock {
 public:
