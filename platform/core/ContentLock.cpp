@@ -1,7 +1,6 @@
 #include "platform/core/ContentLock.h"
 
-#include "platform/core/Clock.h"
-#include "platform/core/FileSystemCalls.h"
+#include "platform/core/BoundedLock.h"
 #include "platform/core/RegularFile.h"
 
 #include <sys/file.h>
@@ -10,9 +9,6 @@
 
 namespace {
 
-// The step between tries: short beside a save, long enough not to spin.
-constexpr std::uint32_t kRetryMs = 10;
-
 bool LockUnavailable(int Error) {
     return Error == ENOLCK || Error == EOPNOTSUPP || Error == EBADF || Error == EINVAL;
 }
@@ -20,22 +16,9 @@ bool LockUnavailable(int Error) {
 }  // namespace
 
 int LockContent(int Fd, ContentUse Use) {
-    const int operation = (Use == ContentUse::Writing ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    Clock& clock = CurrentClock();
-    const std::uint64_t deadline = clock.TickCount() + kContentLockWaitMs;
-    for (;;) {
-        if (FileSystemCalls::Lock(Fd, operation) == 0) {
-            return 0;
-        }
-        if (LockUnavailable(errno)) {
-            return 0;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return errno;
-        }
-        if (clock.TickCount() >= deadline) {
-            return kContentBusy;
-        }
-        clock.Sleep(kRetryMs);
+    const int error = LockWithinTheLimit(Fd, Use == ContentUse::Writing ? LOCK_EX : LOCK_SH);
+    if (error == EWOULDBLOCK) {
+        return kContentBusy;
     }
+    return LockUnavailable(error) ? 0 : error;
 }

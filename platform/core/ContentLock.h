@@ -6,15 +6,11 @@
 // ever. The lock is advisory: another program that takes none is not kept out.
 #pragma once
 
-#include <cstdint>
+#include "platform/core/BoundedLock.h"
 
 enum class ContentUse { Reading, Writing };
 
-// How long a read or an in-place write waits for the file another process writes in place: far
-// longer than a save of the largest file this program writes takes on a loaded machine.
-constexpr std::uint32_t kContentLockWaitMs = 5000;
-
 // 0 when the file open as Fd is locked for Use until the descriptor closes, kContentBusy when
-// another process held it for longer than the wait, or the errno of the lock. A file system that
-// takes no such lock (or none through a descriptor open for this use) is used without it.
+// another process held it for longer than kLockWaitLimitMs, or the errno of the lock. A file system
+// that takes no such lock (or none through a descriptor open for this use) is used without it.
 int LockContent(int Fd, ContentUse Use);

@@ -3,6 +3,7 @@
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
+#include "platform/core/LockFileAccess.h"
 #include "platform/core/RegularFile.h"
 
 #include <QtCore/QFile>
@@ -21,11 +22,13 @@ namespace {
 
 namespace fs = FileSystemCalls;
 
-// A descriptor of the lock file, or -1 with the refusal and its errno.
+// A descriptor of the lock file with its state, or -1 with the refusal and its errno.
 struct OpenedLock {
     int handle = -1;
     ExclusiveFileLock::Refusal refusal = ExclusiveFileLock::Refusal::None;
     int error = 0;
+    struct stat status {};
+    bool madeBeforeTheFile = false;
 };
 
 // The refusal of a lock file that could not be opened or made, as errno tells it; a node there
@@ -37,66 +40,53 @@ OpenedLock Refused(const QByteArray& LockPath) {
     if (found && NotRegularFileError(there) == kNotRegularFile) {
         error = kNotRegularFile;
     }
-    return {-1, found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
-            error};
+    return {-1,
+            found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
+            error,
+            {}};
 }
 
-// Opens an existing lock file without waiting (the open of a FIFO waits for a writer) and
-// without taking a terminal as the process's own, checked to be a regular file once open.
+// Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), without
+// waiting (the open of a FIFO waits for a writer) and without taking a terminal as the process's
+// own, checked to be a regular file once open.
 OpenedLock OpenExisting(const QByteArray& LockPath) {
     // The kernel's open follows links: another user's link in a shared folder is refused first,
     // as the saves refuse it, so that no lock file leads a write of root's to the file it names.
     if (FollowLinks(LockPath.toStdString()).error == kForeignLink) {
-        return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink};
+        return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink, {}};
     }
-    constexpr int kFlags = O_NONBLOCK | O_NOCTTY;
-    int handle = fs::Open(LockPath.constData(), O_RDWR | kFlags);
-    if (handle < 0 && errno == EACCES) {
-        handle = fs::Open(LockPath.constData(), O_RDONLY | kFlags);
-    }
+    const int handle = fs::Open(LockPath.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
     if (handle < 0) {
-        return {-1, ExclusiveFileLock::Refusal::None, errno};
+        return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
     }
     struct stat opened {};
     const int kind = fs::FileStat(handle, &opened) == 0 ? NotRegularFileError(opened) : errno;
     if (kind != 0) {
         fs::Close(handle);
-        return {-1, ExclusiveFileLock::Refusal::Opening, kind};
+        return {-1, ExclusiveFileLock::Refusal::Opening, kind, {}};
     }
-    return {handle};
+    return {handle, ExclusiveFileLock::Refusal::None, 0, opened};
 }
 
-// Makes the lock file of a guarded file that does not exist yet: the folder's owner and group
-// where root makes it in another user's folder.
-int MakeLockFileAlone(const QByteArray& LockPath) {
-    const int made = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-    const qsizetype slash = LockPath.lastIndexOf('/');
-    const QByteArray folder =
-        slash < 0 ? QByteArray(".") : LockPath.left(qMax<qsizetype>(slash, 1));
-    if (made >= 0) {
-        if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(folder.constData())) {
-            fs::Chown(made, owners->owner, owners->group);
-        }
+// Makes the lock file, its owner's alone until it is given its access: beside an existing
+// guarded file, that file's owner and group where the process may give them; beside none yet,
+// the folder's where root makes it in another user's folder.
+// The descriptor, or -1 with errno.
+OpenedLock MakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
+    OpenedLock made;
+    made.handle = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    if (made.handle < 0) {
+        return made;
     }
-    return made;
-}
-
-// Makes the lock file beside an existing guarded file: its owner and group where the process
-// may give them, then its bits, and reading for whoever may write it: the lock is taken through
-// a read-only descriptor where no other can be had.
-int MakeLockFile(const QByteArray& LockPath, const struct stat& Guarded) {
-    const mode_t bits = Guarded.st_mode & 0777;
-    const mode_t mode = bits | ((bits & 0222) << 1);
-    const int made = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, mode);
-    if (made >= 0) {
-        GiveOwnersOf(made, Guarded);
-        // A lock file left another's (a writer the file's ACL lets in) is readable to all, so
-        // that the file's owner, who may no longer write it, can still lock it.
-        struct stat given {};
-        const bool ownerKept = fs::FileStat(made, &given) == 0 && given.st_uid == Guarded.st_uid;
-        // The umask cut the bits the file's other writers need.
-        fs::Chmod(made, ownerKept ? mode : mode | S_IRUSR | S_IRGRP | S_IROTH);
+    struct stat guarded {};
+    made.madeBeforeTheFile = fs::Stat(GuardedPath.constData(), &guarded) != 0;
+    if (!made.madeBeforeTheFile) {
+        GiveOwnersOf(made.handle, guarded);
+    } else if (const std::optional<EntryOwners> owners =
+                   OwnersForNewEntryIn(FolderOf(LockPath.toStdString()).c_str())) {
+        fs::Chown(made.handle, owners->owner, owners->group);
     }
+    fs::FileStat(made.handle, &made.status);
     return made;
 }
 
@@ -113,12 +103,9 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
             errno = existing.error;
             return Refused(LockPath);
         }
-        struct stat guarded {};
-        const int handle = fs::Stat(GuardedPath.constData(), &guarded) == 0
-                               ? MakeLockFile(LockPath, guarded)
-                               : MakeLockFileAlone(LockPath);
-        if (handle >= 0) {
-            return {handle};
+        const OpenedLock made = MakeLockFile(LockPath, GuardedPath);
+        if (made.handle >= 0) {
+            return made;
         }
         if (errno != EEXIST) {
             return Refused(LockPath);
@@ -129,7 +116,7 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
 
 }  // namespace
 
-ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) {
+ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPath_(GuardedPath) {
     const OpenedLock opened = OpenLockFile(GuardedPath + ".lock", GuardedPath);
     if (opened.handle < 0) {
         refusal_ = opened.refusal;
@@ -138,21 +125,27 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) {
         return;
     }
     handle_ = opened.handle;
-    int locked = 0;
-    do {
-        locked = fs::Lock(handle_, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
+    fitOnRelease_ = opened.madeBeforeTheFile;
+    // An older version's lock file, open to the file's readers, is narrowed before the wait, so
+    // that no reader opens it again.
+    FitLockFileAccess(handle_, opened.status, guardedPath_.constData());
+    if (const int error = LockWithinTheLimit(handle_, LOCK_EX)) {
         refusal_ = Refusal::Locking;
-        error_ = errno;
+        error_ = error == EWOULDBLOCK ? kLockHeld : error;
         fs::Close(handle_);
         handle_ = -1;
-        errno = error_;
+        errno = error_ > 0 ? error_ : EINVAL;
     }
 }
 
 ExclusiveFileLock::~ExclusiveFileLock() {
     if (handle_ >= 0) {
+        // The guarded file may be there now that it was not when its lock file was made: the
+        // lock file, its maker's alone till then, opens to the file's other writers.
+        struct stat lock {};
+        if (fitOnRelease_ && fs::FileStat(handle_, &lock) == 0) {
+            FitLockFileAccess(handle_, lock, guardedPath_.constData());
+        }
         fs::Close(handle_);  // which unlocks it
     }
 }

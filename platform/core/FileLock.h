@@ -3,43 +3,49 @@
 // a waiter lock a file that no longer guards anything.
 #pragma once
 
+#include "platform/core/BoundedLock.h"
 #include "platform/core/String.h"
 
 #include <QtCore/QByteArray>
 
-#include <optional>
+#include <cstdint>
 
 #include <sys/types.h>
 
 class ExclusiveFileLock {
 public:
     // Locks the lock file of the file GuardedPath names (in the file system's encoding), making
-    // it when it is missing, and waits for the lock. A new lock file gets the guarded file's
-    // owner and group where the process may give them (one root makes beside a user's file is
-    // the user's; beside no file yet, in a folder of another user, the folder's), and its
-    // permission bits, whatever the umask, so that whoever may write the file may lock it (the
-    // members of a group that share a folder); one this process may not write is locked through
-    // a read-only descriptor, which flock takes as well. A lock file that is no regular file (a
-    // FIFO, whose open would wait for a writer, a socket, a device) is refused at once, never
-    // waited on. The descriptor is closed on exec.
+    // it when it is missing, and waits for the lock up to kLockWaitLimitMs on the program's
+    // clock. The lock file is open to the guarded file's writers alone (see LockFileAccess.h): a
+    // new one gets the guarded file's owner and group where the process may give them (one root
+    // makes beside a user's file is the user's; beside no file yet, in a folder of another user,
+    // the folder's), and one whose access is other than that (an older version made lock files
+    // with the guarded file's bits, open to its readers) is given it where the process may. It
+    // is opened for writing alone: one this process may not write is refused, never locked
+    // through a descriptor for reading, which a reader could hold as well. A lock file that is no
+    // regular file (a FIFO, whose open would wait for a writer, a socket, a device) is refused at
+    // once, never waited on. The descriptor is closed on exec.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
     ~ExclusiveFileLock();
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;
     ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
 
     // Why the lock is not held: no lock file could be made (a missing or closed folder, a name
-    // too long), or the one there could not be opened (one an older version, run as root, left
-    // to root alone; one that is no regular file) or locked.
+    // too long), or the one there could not be opened (one the user may not write, such as one
+    // an older version run as root left to root alone; one that is no regular file) or locked
+    // (another process held it past the wait: kLockHeld).
     enum class Refusal { None, Making, Opening, Locking };
 
     bool Held() const { return handle_ >= 0; }
     Refusal Refused() const { return refusal_; }
-    // The errno of the refusal (kNotRegularFile for a lock file that is none), 0 while the lock
-    // is held.
+    // The errno of the refusal (kNotRegularFile for a lock file that is none, kLockHeld for a
+    // lock another process held past the wait), 0 while the lock is held.
     int Error() const { return error_; }
 
 private:
+    QByteArray guardedPath_;
     int handle_ = -1;
+    bool fitOnRelease_ = false;
     Refusal refusal_ = Refusal::None;
     int error_ = 0;
 };

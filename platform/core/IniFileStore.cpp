@@ -179,16 +179,18 @@ void IniFileStore::RaiseWriteError(int Error) const {
 }
 
 void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
-    // A lock file that is there but refuses this user (one root left) is named with the reason,
-    // so that the user knows what to remove.
+    // A lock file that could not be made for the reasons any write of the file meets (a missing
+    // or closed folder) gives the platform's message; any other refusal names the lock file with
+    // the reason, so that the user knows what to remove (one root left, one that is no regular
+    // file), what holds the writes up (another process), or why a name that fits the folder
+    // cannot be written (its lock file's name is too long).
     const ExclusiveFileLock::Refusal refusal = Lock.Refused();
-    if (refusal == ExclusiveFileLock::Refusal::Opening ||
-        refusal == ExclusiveFileLock::Refusal::Locking) {
-        const String step = refusal == ExclusiveFileLock::Refusal::Opening ? QStringLiteral("open")
-                                                                           : QStringLiteral("lock");
-        throw EIniFileException(
-            String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
-                .arg(path_, step, FileErrorText(Lock.Error())));
+    if (refusal == ExclusiveFileLock::Refusal::Making && Lock.Error() != ENAMETOOLONG) {
+        RaiseWriteError(0);
     }
-    RaiseWriteError(0);
+    const String step = refusal == ExclusiveFileLock::Refusal::Making    ? QStringLiteral("make")
+                        : refusal == ExclusiveFileLock::Refusal::Opening ? QStringLiteral("open")
+                                                                         : QStringLiteral("lock");
+    throw EIniFileException(String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
+                                .arg(path_, step, FileErrorText(Lock.Error())));
 }

@@ -49,7 +49,7 @@ private:
     void PostSync();
     // "Unable to write to <file>", with the reason for an error other than an errno.
     [[noreturn]] void RaiseWriteError(int Error) const;
-    // The same for a lock file that is there but could not be taken, naming it.
+    // The same for a lock that could not be taken, naming its lock file and the reason.
     [[noreturn]] void RaiseWriteError(const ExclusiveFileLock& Lock) const;
 
     const String path_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <new>
 
@@ -26,18 +27,16 @@ int OpenWithoutWaiting(const QByteArray& NativePath) {
     return fd;
 }
 
-// Whether a file of Size bytes could be held in memory at all: no larger than the machine's
-// memory, nor than the address space the process may have. A larger one would end the process
-// (an allocation of its size fails) or the machine's swap before the read came to its end.
+std::atomic<bool> holdLimitsGiven{false};
+HoldLimits givenHoldLimits;
+
+// Whether a file of Size bytes could be held in memory at all.
 bool MayHold(std::int64_t Size) {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0 && Size / pageSize >= pages) {
-        return false;
-    }
-    rlimit space{};
-    return ::getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY ||
-           std::uint64_t(Size) < space.rlim_cur;
+    const HoldLimits limits = holdLimitsGiven.load() ? givenHoldLimits : SystemHoldLimits();
+    const auto under = [Size](std::uint64_t Limit) {
+        return Limit == 0 || std::uint64_t(Size) < Limit;
+    };
+    return under(limits.memory) && under(limits.addressSpace);
 }
 
 // Reads to the end of the file, or past Limit: 0 or the error. The descriptor does not wait: a
@@ -93,6 +92,8 @@ String FileErrorText(int Error) {
             return QStringLiteral("Is being written by another process");
         case kReplacedMeanwhile:
             return QStringLiteral("Was replaced by another file while it was saved");
+        case kLockHeld:
+            return QStringLiteral("Held by another process");
         default:
             return SysErrorMessage(Error);
     }
@@ -146,4 +147,27 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
         read.bytes.clear();
     }
     return read;
+}
+
+HoldLimits SystemHoldLimits() {
+    HoldLimits limits;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0) {
+        limits.memory = std::uint64_t(pages) * std::uint64_t(pageSize);
+    }
+    rlimit space{};
+    if (::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+        limits.addressSpace = space.rlim_cur;
+    }
+    return limits;
+}
+
+ScopedHoldLimits::ScopedHoldLimits(HoldLimits Limits) {
+    givenHoldLimits = Limits;
+    holdLimitsGiven = true;
+}
+
+ScopedHoldLimits::~ScopedHoldLimits() {
+    holdLimitsGiven = false;
 }

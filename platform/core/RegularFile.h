@@ -26,6 +26,7 @@ constexpr int kTooLargeToHold = -5;     // more bytes than the process can hold 
 constexpr int kForeignFile = -6;        // a file of another user in a shared folder, not written
 constexpr int kContentBusy = -7;        // written in place by another process for too long
 constexpr int kReplacedMeanwhile = -8;  // no longer the file that was checked
+constexpr int kLockHeld = -9;           // a lock file another process held past the wait
 
 // 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
 // a device node).
@@ -50,7 +51,26 @@ struct RegularFileRead {
 // FileErrorText for a read, naming the file's size where it is too large to hold.
 String ReadErrorText(const RegularFileRead& Read);
 // The whole content of the file a path names (in the file system's encoding), links followed,
-// when it is a regular file of at most Limit bytes. The read waits, within a bound, while
-// another process of this program writes the file in place (see ContentLock.h).
+// when it is a regular file of at most Limit bytes and smaller than the process could hold (see
+// HoldLimits). The read waits, within a bound, while another process of this program writes the
+// file in place (see ContentLock.h).
 RegularFileRead ReadRegularFile(const QByteArray& NativePath,
                                 std::size_t Limit = std::numeric_limits<std::size_t>::max());
+
+// What a whole-file read may take at most, in bytes (0: no bound): less than the machine's memory,
+// and than the address space the process may have. A larger file would end the process (an
+// allocation of its size fails) or the machine's swap before the read came to its end.
+struct HoldLimits {
+    std::uint64_t memory = 0;
+    std::uint64_t addressSpace = 0;
+};
+// The limits as the system tells them.
+HoldLimits SystemHoldLimits();
+// For tests: the limits the reads take while it lives, in place of the system's.
+class ScopedHoldLimits {
+public:
+    explicit ScopedHoldLimits(HoldLimits Limits);
+    ~ScopedHoldLimits();
+    ScopedHoldLimits(const ScopedHoldLimits&) = delete;
+    ScopedHoldLimits& operator=(const ScopedHoldLimits&) = delete;
+};

@@ -1,12 +1,18 @@
 #include "platform/core/TextFile.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LinkWalk.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace {
@@ -46,8 +52,13 @@ constexpr int kNotOpenForOutput = 105;
 }
 
 // Turns the errno of a failed call into the platform's error; `missingFileCode` is what a
-// missing file means for the call (not found when opening, invalid name when creating).
+// missing file means for the call (not found when opening, invalid name when creating). A name
+// the save's checks refuse for this program's own reasons (not a regular file, another user's
+// link in a shared folder) is access denied, told with that reason.
 [[noreturn]] void RaiseSystem(int error, int missingFileCode) {
+    if (error < 0) {
+        throw EInOutError(FileErrorText(error), kAccessDenied);
+    }
     switch (error) {
         case ENOENT:
             RaiseInOut(missingFileCode);
@@ -116,7 +127,8 @@ void TextFile::Open(const char* mode, Mode newMode, int missingFileCode) {
     if (name_.isEmpty()) {
         RaiseInOut(missingFileCode);
     }
-    std::FILE* f = std::fopen(QFile::encodeName(name_).constData(), mode);
+    std::FILE* f = newMode == Mode::Output ? OpenForWriting(mode, missingFileCode)
+                                           : std::fopen(QFile::encodeName(name_).constData(), mode);
     if (f == nullptr) {
         RaiseSystem(errno, missingFileCode);
     }
@@ -127,6 +139,43 @@ void TextFile::Open(const char* mode, Mode newMode, int missingFileCode) {
         RaiseInOut(kAccessDenied);
     }
     mode_ = newMode;
+}
+
+std::FILE* TextFile::OpenForWriting(const char* mode, int missingFileCode) const {
+    // The checks every save makes of its name: no folder, nothing but a regular file, no link of
+    // another user in a shared folder, a file the user may write.
+    if (const int refused = SaveTargetError(name_)) {
+        RaiseSystem(refused, missingFileCode);
+    }
+    // The file the checked links lead to, opened with no link followed past them, and without
+    // waiting: what is there may have changed since the check (a FIFO's open waits for a
+    // reader). It is emptied only once it is known to be a regular file.
+    const FollowedPath target = FollowLinks(QFile::encodeName(name_).toStdString());
+    if (target.error != 0) {
+        RaiseSystem(target.error, missingFileCode);
+    }
+    const bool append = mode[0] == 'a';
+    const int flags =
+        O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_CREAT);
+    const int fd = ::open(target.path.c_str(), flags, 0666);
+    if (fd < 0) {
+        RaiseSystem(errno, missingFileCode);
+    }
+    struct stat opened {};
+    int error = ::fstat(fd, &opened) != 0 ? errno : NotRegularFileError(opened);
+    if (error == 0 && !append && ::ftruncate(fd, 0) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    std::FILE* const f = error == 0 ? ::fdopen(fd, mode) : nullptr;
+    if (f == nullptr) {
+        error = error != 0 ? error : errno;
+        ::close(fd);
+        RaiseSystem(error, missingFileCode);
+    }
+    return f;
 }
 
 void AssignFile(TextFile& F, const String& FileName) {
@@ -144,8 +193,6 @@ void Reset(TextFile& F) {
 }
 
 void Append(TextFile& F) {
-    // The file must exist: open it for reading first to find out.
-    F.Open("rbe", TextFile::Mode::Input, kFileNotFound);
     F.Open("abe", TextFile::Mode::Output, kFileNotFound);
 }
 

@@ -7,6 +7,14 @@
 // (101), "I/O error 102" (no file name assigned), "I/O error 103" (file not open),
 // "I/O error 104" (not open for reading), "I/O error 105" (not open for writing); any other
 // system error gives the system's text with the errno as code.
+//
+// A file opened for writing (Rewrite, Append) passes the checks of a save first (AtomicFile.h):
+// a name that leads to something other than a regular file (a FIFO, whose open would wait for a
+// reader; a socket; a device) or to another user's link in a sticky shared folder is refused
+// with access denied (5) and the reason as the text ("Is not a regular file", "Is a link of
+// another user in a shared folder"), a folder, a file the user may not write and an append-only
+// or immutable file or folder as "File access denied". The open never waits, and a file is
+// emptied only once it is known to be a regular one.
 #pragma once
 
 #include "platform/core/String.h"
@@ -39,6 +47,7 @@ private:
     friend void Flush(TextFile& F);
 
     void Open(const char* mode, Mode newMode, int missingFileCode);
+    std::FILE* OpenForWriting(const char* mode, int missingFileCode) const;
     void CloseQuietly();
     void Require(Mode mode) const;
     void CheckWrite(bool ok);
@@ -54,7 +63,7 @@ void AssignFile(TextFile& F, const String& FileName);
 void Rewrite(TextFile& F);
 // Opens an existing file for reading.
 void Reset(TextFile& F);
-// Opens an existing file for writing at its end.
+// Opens an existing file for writing at its end (one the user may write, even if not read).
 void Append(TextFile& F);
 void CloseFile(TextFile& F);
 bool Eof(TextFile& F);

@@ -17,12 +17,20 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timer.h"
 #include "tests/comms/LinkFormFixture.h"
+#include "tests/platform/core/OrdinaryUser.h"
+#include "tests/platform/core/TempFolder.h"
 #include "tools/sim/SdCardLog.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -214,6 +222,63 @@ TEST_F(SdDownloadTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
             EXPECT_EQ(FileText(name), "");
             EXPECT_NE(Sent(), "");
         }
+    }
+}
+
+// A name that a save would refuse is refused for the log too, at once and as a full disk is
+// reported (the text file's error, which the application's handler shows): a FIFO (its reader, here
+// the test, would get the records; without one the download would wait for ever) and another user's
+// link in a sticky folder everyone may write (which would lead root's log over the file it names).
+// No day is asked for, no file is left open, and the node or the linked file stays as it was.
+TEST_F(SdDownloadTest, ANameASaveWouldRefuseIsReportedAndStartsNothing) {
+    const QString target = dir_.filePath(QStringLiteral("system.conf"));
+    TempFolder::Put(target, "system\n");
+    const struct {
+        const char* what;
+        QString name;
+        std::function<bool(const QString& Path)> make;
+        const char* reason;
+        bool needsRoot;
+    } cases[] = {
+        {"a FIFO", QStringLiteral("fifo.txt"),
+         [](const QString& Path) {
+             return ::mkfifo(QFile::encodeName(Path).constData(), 0666) == 0;
+         },
+         "Is not a regular file", false},
+        {"another user's link in a shared folder", QStringLiteral("shared/log.txt"),
+         [&](const QString& Path) {
+             const QByteArray folder = QFile::encodeName(dir_.filePath(QStringLiteral("shared")));
+             const QByteArray link = QFile::encodeName(Path);
+             return ::mkdir(folder.constData(), 0700) == 0 &&
+                    ::chmod(folder.constData(), 01777) == 0 &&
+                    ::symlink(QFile::encodeName(target).constData(), link.constData()) == 0 &&
+                    ::lchown(link.constData(), kOrdinaryUser, kOrdinaryGroup) == 0;
+         },
+         "Is a link of another user in a shared folder", true},
+    };
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !RunningAsRoot()) {
+            continue;  // only root gives a link to another user
+        }
+        const QString path = dir_.filePath(c.name);
+        ASSERT_TRUE(c.make(path));
+        // The user agrees to replace what is there.
+        const TMessageBoxHookScope replace(
+            [](const String&, const String&, std::uint32_t) { return IDYES; });
+        // A reader, so that a writer's open of the FIFO goes through instead of waiting.
+        const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        shown_.clear();
+        Start(c.name);
+        if (reader >= 0) {
+            ::close(reader);
+        }
+        EXPECT_EQ(shown_, QStringList{QString::fromLatin1(c.reason)});
+        EXPECT_EQ(Sent(), "");
+        EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+        EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+        EXPECT_EQ(TempFolder::Bytes(target), "system\n");
     }
 }
 

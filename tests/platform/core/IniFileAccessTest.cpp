@@ -6,8 +6,10 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/LockFileKinds.h"
+#include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
@@ -19,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,8 +76,8 @@ int WriteAs(uid_t User, gid_t Group, const String& Path, const String& Key) {
 }
 
 // A folder a group shares (2775, its files 0664): a lock file one member's write makes is open
-// to the others, whatever that member's umask, and one left open to its owner alone (0644) does
-// not lock the others out either.
+// to the others (and to nobody else), whatever that member's umask, and one an older version
+// left with the file's bits (0644) is given them by its owner's next write.
 TEST_F(IniFileAccess, EveryMemberOfAGroupSharingTheFolderMayWriteItsFiles) {
     const struct {
         const char* what;
@@ -95,7 +98,7 @@ TEST_F(IniFileAccess, EveryMemberOfAGroupSharingTheFolderMayWriteItsFiles) {
         ForkedChild first([&] { return WriteAs(kOrdinaryUser, kSharedGroup, path, "a"); });
         EXPECT_TRUE(first.ExitedWith(kWritten));
         if (!c.lockLeftByAnotherMember) {
-            EXPECT_EQ(ModeOf(path + ".lock"), 0664u) << "the file's own bits";
+            EXPECT_EQ(ModeOf(path + ".lock"), 0660u) << "the file's writers";
         }
         ForkedChild second([&] { return WriteAs(kOtherMember, kSharedGroup, path, "b"); });
         EXPECT_TRUE(second.ExitedWith(kWritten));
@@ -172,6 +175,69 @@ TEST_F(IniFileAccess, ALockFileItsUserCannotOpenIsNamedInTheError) {
     EXPECT_EQ(TempFolder::Bytes(path), before);
 }
 
+// Another local user who may only read the settings (0644 in a 0755 home) takes their lock file
+// through a descriptor for reading, as `flock -x <lock> sleep 1d` does. The lock file this
+// version makes is open to the file's writers alone, so that user cannot open it; one an older
+// version left with the file's bits, which that user opened first, holds the user's writes for
+// the wait alone: they are refused naming the lock file and its holder, the file keeps its
+// bytes, and the lock file is the owner's alone from then on. The user's wait runs on a fake
+// clock.
+TEST_F(IniFileAccess, AnotherUserWhoMayOnlyReadTheFileCannotHoldItsWrites) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "needs root to act as the file's owner and as another user";
+    }
+    enum { kHeldUp = kOtherError + 1 };
+    const auto write = [](const String& Path) {
+        return WithinSecondsAsOrdinaryUser([&] {
+            FakeClock clock;
+            TIniFile ini(Path);
+            const String message = MessageOf<EIniFileException>([&] {
+                ini.WriteString("S", "k", "new");
+                ini.UpdateFile();
+            });
+            const String held = String(
+                                    "Unable to write to %1: cannot lock its lock file %1.lock "
+                                    "(Held by another process)")
+                                    .arg(Path);
+            return message == "<no exception>" ? kWritten
+                   : message == held           ? int(kHeldUp)
+                                               : kOtherError;
+        });
+    };
+    const struct {
+        const char* what;
+        bool olderLockFile;  // left 0644 by an older version, opened by the reader first
+    } cases[] = {{"the lock file this version makes", false},
+                 {"a lock file an older version left open to readers", true}};
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const String home =
+            Folder(QByteArray::number(++number).constData(), kOrdinaryUser, kOrdinaryGroup, 0755);
+        const String path = home + "/settings.ini";
+        const std::string before = "[S]\r\nk=old\r\n";
+        TempFolder::Put(path, before);
+        Own(path, kOrdinaryUser, kOrdinaryGroup, 0644);
+        const QByteArray lock = Native(path + ".lock");
+        if (c.olderLockFile) {
+            TempFolder::Put(path + ".lock", "");
+            Own(path + ".lock", kOrdinaryUser, kOrdinaryGroup, 0644);
+            LockHolder reader(lock, O_RDONLY, kOtherMember);
+            ASSERT_TRUE(reader.Holds());
+            EXPECT_EQ(write(path), kHeldUp);
+            EXPECT_EQ(TempFolder::Bytes(path), before);
+        } else {
+            EXPECT_EQ(write(path), kWritten);
+        }
+        EXPECT_EQ(ModeOf(path + ".lock"), 0600u) << "the file's writer alone";
+        LockHolder reader(lock, O_RDONLY, kOtherMember);
+        EXPECT_EQ(reader.Started(), LockHolder::Start::NotOpened);
+        TempFolder::Put(path, before);
+        EXPECT_EQ(write(path), kWritten);
+        EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=new\r\n");
+    }
+}
+
 // Each case in which a user's write or sync is refused: it raises "Unable to write to <file>",
 // the file keeps every byte, and a write refused at once is not seen by later reads, while one
 // refused at the sync waits for the next.
@@ -184,13 +250,14 @@ TEST_F(IniFileAccess, WritesTheFileSystemRefusesRaiseAndLeaveTheFileAsItWas) {
         bool lockThere;  // made by an earlier sync
         std::string name;
         const char* readAfter;
+        int lockFileError;  // named in the message: one of the lock file's own
     } cases[] = {
-        {"a read-only file", 0755, 0444, false, "settings.ini", "old"},
+        {"a read-only file", 0755, 0444, false, "settings.ini", "old", 0},
         {"a folder where no new file can be made, the file writable", 0555, 0644, true,
-         "settings.ini", "new"},
-        {"a file that cannot be read", 0755, 0200, false, "settings.ini", "new"},
+         "settings.ini", "new", 0},
+        {"a file that cannot be read", 0755, 0200, false, "settings.ini", "new", 0},
         {"a name too long for <name>.lock", 0755, 0644, false, std::string(251, 'n') + ".ini",
-         "old"},
+         "old", ENAMETOOLONG},
     };
     int number = 0;
     for (const auto& c : cases) {
@@ -206,6 +273,11 @@ TEST_F(IniFileAccess, WritesTheFileSystemRefusesRaiseAndLeaveTheFileAsItWas) {
             Own(path + ".lock", user, user, 0644);
         }
         Own(folder, user, user, c.folderMode);
+        const String expected =
+            c.lockFileError == 0
+                ? "Unable to write to " + path
+                : String("Unable to write to %1: cannot make its lock file %1.lock (%2)")
+                      .arg(path, SysErrorMessage(c.lockFileError));
         ForkedChild child([&] {
             if (!BecomeUser(user, user)) {
                 return kOtherError;
@@ -215,7 +287,7 @@ TEST_F(IniFileAccess, WritesTheFileSystemRefusesRaiseAndLeaveTheFileAsItWas) {
                 ini.WriteString("S", "k", "new");
                 ini.UpdateFile();
             });
-            if (message != "Unable to write to " + path) {
+            if (message != expected) {
                 return kOtherError;
             }
             return ini.ReadString("S", "k", "default") == c.readAfter ? kRefused : kOtherError;
@@ -276,24 +348,37 @@ TEST_F(IniFileAccess, ALockFileThatIsNoRegularFileIsRefusedAtOnceAndNamed) {
 }
 
 // A write that would take the file past what a read takes (16 MiB) would leave a file that reads
-// as empty and refuses every later write: the sync refuses it and the file stays as it was.
+// as empty and refuses every later write: the sync refuses it and the file stays as it was. A
+// write that brings it to the bound exactly goes through, and the file still reads.
 TEST_F(IniFileAccess, AWriteThatWouldPassTheSizeLimitIsRefused) {
-    const String path = dir_.Path("big.ini");
     const std::string head = "[S]\r\nkept=1\r\n[Pad]\r\np=";
-    const std::string before =
-        head + std::string(kSettingsFileLimit - head.size() - 12, 'x') + "\r\n";
-    TempFolder::Put(path, before);
-    {
-        TIniFile ini(path);
-        EXPECT_EQ(MessageOf<EIniFileException>([&] {
-                      ini.WriteString("S", "more", QString(16, u'y'));
-                      ini.UpdateFile();
-                  }),
-                  String("Unable to write to %1. Larger than the 16 MiB a settings file may hold")
-                      .arg(path));
-        EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
+    const std::string value(16, 'y');
+    const std::size_t added = std::string("more=\r\n").size() + value.size();
+    for (const std::size_t past : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << past << " bytes past the bound");
+        const String path = dir_.Path(past == 0 ? "at.ini" : "past.ini");
+        const std::string before =
+            head + std::string(kSettingsFileLimit + past - added - head.size() - 2, 'x') + "\r\n";
+        TempFolder::Put(path, before);
+        {
+            TIniFile ini(path);
+            const String message = MessageOf<EIniFileException>([&] {
+                ini.WriteString("S", "more", QString::fromStdString(value));
+                ini.UpdateFile();
+            });
+            EXPECT_EQ(message,
+                      past == 0 ? String("<no exception>")
+                                : String("Unable to write to %1. Larger than the 16 MiB a settings "
+                                         "file may hold")
+                                      .arg(path));
+            EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
+        }
+        const RegularFileRead read = ReadRegularFile(Native(path), kSettingsFileLimit);
+        EXPECT_EQ(read.error, 0) << "the file, which reads";
+        EXPECT_EQ(read.bytes.size(), past == 0 ? kSettingsFileLimit : before.size());
+        EXPECT_TRUE(past != 0 || read.bytes.find("[S]\r\nkept=1\r\nmore=" + value) == 0);
+        EXPECT_TRUE(past == 0 || read.bytes == before) << "the file as it was";
     }
-    EXPECT_TRUE(TempFolder::Bytes(path) == before) << "the file as it was, which reads";
 }
 
 // A read that fails part-way (a failing device, from its second read on) gives no value: one cut

@@ -1,10 +1,14 @@
 // The lock that INI writers of every process take: one per file, whatever name reaches it, and
 // held by no program this one starts.
+#include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/IniFile.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/LockHolder.h"
+#include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +186,35 @@ TEST(IniFileLock, EachDescriptorIsClosedOnce) {
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(closed, 1);
     }
+}
+
+// A lock another process holds past the wait (one stopped in its sync, or a user's `flock` that
+// never ends) refuses the sync after kLockWaitLimitMs, naming the lock file and its holder: the
+// file stays as it was, the writes wait for the next sync, which goes through once the lock is
+// let go. The wait runs on the fake clock, which shows it the whole bound and no more.
+TEST(IniFileLock, ALockHeldPastTheWaitRefusesTheSyncAndLosesNoWrite) {
+    TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    const std::string before = "[S]\r\nk=old\r\n";
+    TempFolder::Put(path, before);
+    TIniFile ini(path);
+    ini.WriteString("S", "k", "new");  // which makes the lock file
+    LockHolder holder(Native(path + ".lock"), O_RDWR);
+    ASSERT_TRUE(holder.Holds());
+    FakeClock clock;
+    const std::uint64_t start = clock.TickCount();
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { ini.UpdateFile(); }),
+              String("Unable to write to %1: cannot lock its lock file %1.lock (Held by another "
+                     "process)")
+                  .arg(path));
+    const std::uint64_t waited = clock.TickCount() - start;
+    EXPECT_GE(waited, kLockWaitLimitMs);
+    EXPECT_LE(waited, kLockWaitLimitMs + 50) << "one pause past the bound at most";
+    EXPECT_EQ(TempFolder::Bytes(path), before);
+    EXPECT_EQ(ini.ReadString("S", "k", ""), "new") << "the write waits for the next sync";
+    holder.LetGo();
+    ini.UpdateFile();
+    EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=new\r\n");
 }
 
 }  // namespace ini_lock_test

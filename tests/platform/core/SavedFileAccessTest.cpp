@@ -221,7 +221,9 @@ std::string OpenableBy(const String& Path, const Opener& User) {
 
 // A save by a user who may write another user's file only through an ACL entry or its group
 // leaves every user the access the old file gave, and the file its owner and group: the new
-// content goes into the file itself. A file the saver owns is still replaced whole.
+// content goes into the file itself. A file the saver owns is still replaced whole. The lock file
+// of an INI sync, which the saver made in the first row, is open to the file's writers alone in
+// every row (a reader who could open it could hold every writer up).
 TEST_F(SavedFileAccess, ASaveOfAnotherUsersFileLeavesEveryUserTheAccessTheyHad) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "the cases need files of several users";
@@ -308,8 +310,15 @@ TEST_F(SavedFileAccess, ASaveOfAnotherUsersFileLeavesEveryUserTheAccessTheyHad) 
             EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
             EXPECT_EQ(AccessOf(path_), access);
             const std::vector<Opener> openers = Openers(c.saverInGroup);
+            const bool synced = saver.name == std::string("an INI sync");
             for (std::size_t i = 0; i < openers.size(); ++i) {
                 EXPECT_EQ(OpenableBy(path_, openers[i]), c.access[i]) << openers[i].name;
+                // The lock file of a sync is open to the file's writers alone, whoever made it.
+                const bool writer = c.access[i][1] == 'w';
+                if (synced) {
+                    EXPECT_EQ(OpenableBy(path_ + ".lock", openers[i]), writer ? "rw" : "--")
+                        << "the lock file, by " << openers[i].name;
+                }
             }
             QStringList left = QDir(dir_.Path("")).entryList(QDir::Files | QDir::Hidden);
             left.removeAll("shared.ini.lock");

@@ -1,13 +1,22 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TextFile.h"
+#include "tests/platform/core/LockFileKinds.h"
+#include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -145,17 +154,106 @@ TEST(TextFile, FailuresRaiseInOutErrorsWithThePlatformTexts) {
     }
 }
 
+// The two opens for writing.
+struct WriteOpen {
+    const char* name;
+    void (*open)(TextFile&);
+};
+const WriteOpen kWriteOpens[] = {{"Rewrite", Rewrite}, {"Append", Append}};
+
+// Past the file size limit, as on a full disk: the text buffered before is written at the close,
+// which reports it. In a child process, whose limit goes with it.
 TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
-    TextFile f;
-    AssignFile(f, "/dev/full");
-    Rewrite(f);
-    const std::optional<EInOutError> e = Raised<EInOutError>([&] {
-        WriteLn(f, "x");
-        CloseFile(f);
+    TempFolder dir;
+    const String path = dir.Path("full.txt");
+    const int status = RunForked([&] {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+        const rlimit limit{1, 1};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 2;
+        }
+        TextFile f;
+        AssignFile(f, path);
+        Rewrite(f);
+        const std::optional<EInOutError> e = Raised<EInOutError>([&] {
+            WriteLn(f, "x");
+            CloseFile(f);
+        });
+        return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
     });
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->Message(), "Disk full");
-    EXPECT_EQ(e->ErrorCode, 101);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A name that leads to no regular file is refused for writing as a save refuses it, at once and
+// whichever way the file is opened, and the node stays as it was: a FIFO (whose open would wait
+// for a reader, and whose reader would take the text), a socket, a device. Each runs in a child
+// with a time limit, so that a wait fails the test instead of holding it.
+TEST(TextFile, ANameOfNoRegularFileIsRefusedForWritingAtOnce) {
+    for (const LockNodeKind& kind : LockNodeKinds()) {
+        if (kind.reason != QStringLiteral("Is not a regular file")) {
+            continue;  // a folder: access denied, as the platform says
+        }
+        for (const WriteOpen& open : kWriteOpens) {
+            SCOPED_TRACE(testing::Message() << kind.what << ", " << open.name);
+            TempFolder dir;
+            const String path = dir.Path("log.txt");
+            ASSERT_TRUE(kind.make(QFile::encodeName(path)));
+            const int status = RunForked([&] {
+                ::alarm(10);  // far above an answer at once
+                TextFile f;
+                AssignFile(f, path);
+                const std::optional<EInOutError> e = Raised<EInOutError>([&] { open.open(f); });
+                return e && e->Message() == "Is not a regular file" && e->ErrorCode == 5 ? 0 : 1;
+            });
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << (WIFSIGNALED(status) ? "the open waited" : "not refused so");
+        }
+    }
+}
+
+// A link another user put in a sticky folder that everyone may write (as /tmp is) leads no write
+// of root's to the file it names, whatever the system's own setting for such links: the text
+// file's open is refused as a save's is, and the file stays as it was. A link of the writer's
+// own there is followed, as saves follow it.
+TEST(TextFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (!RunningAsRoot()) {
+        GTEST_SKIP() << "the link of another user needs root to make";
+    }
+    TempFolder dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.Path("")).constData(), 0755), 0);
+    const String shared = dir.Path("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const String victim = dir.Path("system.conf");
+    TempFolder::Put(victim, "system\n");
+    for (const uid_t owner : {kOrdinaryUser, uid_t(0)}) {
+        SCOPED_TRACE(owner == 0 ? "the writer's own link" : "another user's link");
+        const String link = shared + "/log.txt";
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(link)), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, owner), 0);
+        for (const WriteOpen& open : kWriteOpens) {
+            SCOPED_TRACE(open.name);
+            TempFolder::Put(victim, "system\n");
+            TextFile f;
+            AssignFile(f, link);
+            const std::optional<EInOutError> e = Raised<EInOutError>([&] {
+                open.open(f);
+                WriteLn(f, "log");
+                CloseFile(f);
+            });
+            if (owner == 0) {
+                EXPECT_FALSE(e.has_value());
+                EXPECT_EQ(TempFolder::Bytes(victim),
+                          open.open == Rewrite ? "log\r\n" : "system\nlog\r\n");
+            } else {
+                ASSERT_TRUE(e.has_value());
+                EXPECT_EQ(e->Message(), "Is a link of another user in a shared folder");
+                EXPECT_EQ(e->ErrorCode, 5);
+                EXPECT_EQ(TempFolder::Bytes(victim), "system\n");
+            }
+        }
+    }
 }
 
 }  // namespace

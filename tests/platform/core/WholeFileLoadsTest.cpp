@@ -6,6 +6,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/MemoryStream.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "tests/kit/TestLimits.h"
 #include "tests/platform/core/ForkedChild.h"
@@ -83,6 +84,69 @@ TEST(WholeFileLoads, AFileLargerThanTheProcessCanHoldIsNamedWithItsSize) {
         EXPECT_EQ(Outcome(load.load, path), "Cannot open file \"" + path.toStdString() + "\". " +
                                                 std::to_string(kTebibyte) +
                                                 " bytes is more than this program can hold");
+    }
+}
+
+// The guard against files too large to hold, at its bounds: a file one byte under the machine's
+// memory, or under the address space the process may have, is read; one of that size is refused
+// before a byte is read, naming its size. The limits are given through the guard's seam.
+TEST(WholeFileLoads, TheSizeGuardRefusesAFileOfTheMemoryOrAddressSpaceItWouldNeed) {
+    const TempFolder dir;
+    constexpr std::uint64_t kBound = 4096;
+    const struct {
+        const char* what;
+        HoldLimits limits;
+    } bounds[] = {{"the machine's memory", {kBound, 0}},
+                  {"the process's address space", {0, kBound}}};
+    for (const auto& bound : bounds) {
+        for (const std::uint64_t size : {kBound - 1, kBound}) {
+            const String path = dir.Path("sized.txt");
+            TempFolder::Put(path, std::string(size, 'x'));
+            const ScopedHoldLimits limits(bound.limits);
+            for (const WholeLoad& load : kWholeLoads) {
+                SCOPED_TRACE(testing::Message()
+                             << bound.what << ", " << size << " bytes, " << load.name);
+                const std::string outcome = Outcome(load.load, path);
+                if (size < kBound) {
+                    EXPECT_EQ(outcome.rfind("loaded", 0), 0u) << outcome;
+                } else {
+                    EXPECT_EQ(outcome, "Cannot open file \"" + path.toStdString() + "\". " +
+                                           std::to_string(size) +
+                                           " bytes is more than this program can hold");
+                }
+            }
+        }
+    }
+}
+
+// A read that finds no data yet (EAGAIN, as /proc/kmsg gives it below) ends the load with its
+// reason, whether it comes first or after some of the file: taking it for the end of the file
+// would load part of it, or nothing, as the whole. The error comes through the file system
+// calls' seam, so that this holds wherever the tests run.
+TEST(WholeFileLoads, AReadThatWouldWaitIsNotTakenForTheEndOfTheFile) {
+    const TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    // Longer than one read, so that a second read comes.
+    TempFolder::Put(path, "[S]\r\nK=stored\r\nPad=" + std::string(200 * 1024, 'p') + "\r\n");
+    std::vector<WholeLoad> loads(std::begin(kWholeLoads), std::end(kWholeLoads));
+    loads.push_back({"an INI file", [](const String& Path) {
+                         return "read " +
+                                TIniFile(Path).ReadString("S", "K", "the default").toStdString();
+                     }});
+    const std::string refused = "Cannot open file \"" + path.toStdString() +
+                                "\". Would wait for data, as no regular file does";
+    const std::string expected[] = {refused, refused, refused, "read the default"};
+    for (const int waitingRead : {1, 2}) {
+        for (std::size_t k = 0; k < loads.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << loads[k].name << ", read " << waitingRead);
+            const FileSystemCalls::ScopedHook noDataYet(
+                [&, reads = 0](const FileSystemCalls::Site& site) mutable {
+                    const bool read = site.call == FileSystemCalls::Call::Read &&
+                                      site.phase == FileSystemCalls::Phase::Before;
+                    return read && ++reads == waitingRead ? EAGAIN : 0;
+                });
+            EXPECT_EQ(Outcome(loads[k].load, path), expected[k]);
+        }
     }
 }
 

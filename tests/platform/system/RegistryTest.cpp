@@ -2,13 +2,16 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "platform/core/SysError.h"
 
+#include "tests/kit/FakeClock.h"
 #include "tests/platform/core/FullDisk.h"
 #include "tests/platform/core/LockFileKinds.h"
+#include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/system/ScopedEnvironment.h"
@@ -486,22 +489,63 @@ TEST_F(RegistryTest, ARefusedChangeNamesTheFileAndTheReason) {
 }
 
 // A change that would take the store past what a read takes (16 MiB) would leave a store that
-// reads as empty and refuses every later change: it is refused, and the store stays as it was.
+// reads as empty and refuses every later change: it is refused, and the store stays as it was. A
+// change that brings it to the bound exactly goes through, and the store still reads.
 TEST_F(RegistryTest, AChangeThatWouldPassTheSizeLimitIsRefused) {
+    const AnsiString value(16, 'y');
+    // The line a change of a new value adds to its section.
+    const std::size_t added = AnsiString("More=\"sz:\"\r\n").size() + value.size();
+    for (const std::size_t past : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << past << " bytes past the bound");
+        QFile::remove(RegistryFileName());
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
+        registry.WriteString("Port", "COM3");
+        const AnsiString head = ReadWholeFile(RegistryFileName()) + "[Pad]\r\np=";
+        const AnsiString before =
+            head + AnsiString(kSettingsFileLimit + past - added - head.size() - 2, 'x') + "\r\n";
+        WriteFileAtomically(RegistryFileName(), before);
+        const String message = MessageOf<ERegistryException>(
+            [&] { registry.WriteString("More", QString::fromLatin1(value)); });
+        if (past == 0) {
+            EXPECT_EQ(message, "<no exception>");
+            EXPECT_EQ(QFileInfo(RegistryFileName()).size(), qint64(kSettingsFileLimit));
+            EXPECT_EQ(registry.ReadString("More"), QString::fromLatin1(value)) << "it reads";
+        } else {
+            EXPECT_TRUE(message.contains(RegistryFileName()) &&
+                        message.contains("Larger than the 16 MiB a settings file may hold"))
+                << message.toStdString();
+            EXPECT_TRUE(ReadWholeFile(RegistryFileName()) == before) << "the store as it was";
+        }
+        EXPECT_EQ(registry.ReadString("Port"), "COM3");
+    }
+}
+
+// A lock another process holds past the wait (one stopped in its change, or a user's `flock`
+// that never ends) refuses the change after kLockWaitLimitMs on the program's clock (a fake one
+// here), naming the lock file and its holder; the store keeps every value, and the change goes
+// through once the lock is let go.
+TEST_F(RegistryTest, ALockHeldPastTheWaitRefusesTheChange) {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
     registry.WriteString("Port", "COM3");
-    const AnsiString head = ReadWholeFile(RegistryFileName()) + "[Pad]\r\np=";
-    const AnsiString before =
-        head + AnsiString(kSettingsFileLimit - head.size() - 12, 'x') + "\r\n";
-    WriteFileAtomically(RegistryFileName(), before);
-    const String message =
-        MessageOf<ERegistryException>([&] { registry.WriteString("More", QString(16, u'y')); });
-    EXPECT_TRUE(message.contains(RegistryFileName()) &&
-                message.contains("Larger than the 16 MiB a settings file may hold"))
-        << message.toStdString();
-    EXPECT_TRUE(ReadWholeFile(RegistryFileName()) == before) << "the store as it was";
-    EXPECT_EQ(registry.ReadString("Port"), "COM3");
+    const AnsiString before = ReadWholeFile(RegistryFileName());
+    const String lock = RealFileName(RegistryFileName()) + QStringLiteral(".lock");
+    LockHolder holder(QFile::encodeName(lock), O_RDWR);
+    ASSERT_TRUE(holder.Holds());
+    {
+        FakeClock clock;
+        const std::uint64_t start = clock.TickCount();
+        EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
+                  String("Failed to set data for 'Port': Cannot create file \"%1\". Held by "
+                         "another process")
+                      .arg(lock));
+        EXPECT_EQ(clock.TickCount() - start, std::uint64_t(kLockWaitLimitMs));
+    }
+    EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
+    holder.LetGo();
+    registry.WriteString("Port", "COM4");
+    EXPECT_EQ(registry.ReadString("Port"), "COM4");
 }
 
 // A key held twice in a section, a legacy line first and a UTF-8 one after it: a change of the
