@@ -5,7 +5,39 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Screen.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
 namespace {
+
+// The window the program last asked the window system to activate, and whether it asked again
+// for it once the window manager settled elsewhere.
+struct LastActivationRequest {
+    QPointer<QWidget> window;
+    bool askedAgain = false;
+};
+
+LastActivationRequest& ProgramsLastActivationRequest() {
+    static LastActivationRequest request;
+    return request;
+}
+
+// The window manager can settle on a popup after the program asked for one opened from it (the
+// two shown a few ms apart on a loaded desktop): the later popup would lose the activation and
+// close the chain with it. The program's last request stands; it is asked once more, so that a
+// window manager that keeps choosing the opener (or a user's click on it) wins after that.
+bool AskedAgainForThePopupOpenedFrom(const TCustomForm& Opener) {
+    TCustomForm* const active = Screen->ActiveForm();
+    LastActivationRequest& last = ProgramsLastActivationRequest();
+    if (active == nullptr || active == &Opener || !Opener.HidesWithOpener() ||
+        !active->HidesWithOpener() || !active->OpenedFrom(Opener) || last.askedAgain ||
+        !active->HandleAllocated() || last.window != active->Widget()) {
+        return false;
+    }
+    last.askedAgain = true;
+    active->Widget()->activateWindow();
+    return true;
+}
 
 [[noreturn]] void CannotFocus() {
     throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
@@ -53,6 +85,9 @@ void TCustomForm::Activate(WPARAM How) {
 }
 
 void TCustomForm::WindowActivated() {
+    if (AskedAgainForThePopupOpenedFrom(*this)) {
+        return;
+    }
     if (!refusesActivation_ && !noActivate_) {
         ActivateForm(WA_ACTIVE, false);
         return;
@@ -88,6 +123,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
         // focus for) is active to the program only.
         if (RequestWindow && !Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
             Widget()->activateWindow();
+            ProgramsLastActivationRequest() = {Widget(), false};
         }
         Perform(WM_NCACTIVATE, 1);
         Perform(WM_ACTIVATE, How, LPARAM(previousWindow));
