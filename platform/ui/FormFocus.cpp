@@ -4,6 +4,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocus.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -22,16 +23,25 @@ LastActivationRequest& ProgramsLastActivationRequest() {
     return request;
 }
 
-// The window manager can settle on a popup after the program asked for one opened from it (the
-// two shown a few ms apart on a loaded desktop): the later popup would lose the activation and
-// close the chain with it. The program's last request stands; it is asked once more, so that a
-// window manager that keeps choosing the opener (or a user's click on it) wins after that.
-bool AskedAgainForThePopupOpenedFrom(const TCustomForm& Opener) {
+// The window system activated Opener while the program's active form is a popup opened from it,
+// the window the program asked for last. A report of an activation the server has already moved
+// on from (the popups of a chain each reported in turn) leaves the popup active. The window
+// manager settling on the opener after the popup had it (the two shown a few ms apart on a
+// loaded desktop) would close the popup, and the chain with it: the program asks for the popup
+// once more, so that a window manager that insists (or a user's click on the opener) has its way
+// after that.
+bool KeptThePopupOpenedFrom(TCustomForm& Opener) {
     TCustomForm* const active = Screen->ActiveForm();
     LastActivationRequest& last = ProgramsLastActivationRequest();
     if (active == nullptr || active == &Opener || !Opener.HidesWithOpener() ||
-        !active->HidesWithOpener() || !active->OpenedFrom(Opener) || last.askedAgain ||
-        !active->HandleAllocated() || last.window != active->Widget()) {
+        !active->HidesWithOpener() || !active->OpenedFrom(Opener) || !active->HandleAllocated() ||
+        last.window != active->Widget()) {
+        return false;
+    }
+    if (HasFocusOnTheServer(active->Widget()).value_or(false)) {
+        return true;
+    }
+    if (last.askedAgain) {
         return false;
     }
     last.askedAgain = true;
@@ -85,7 +95,7 @@ void TCustomForm::Activate(WPARAM How) {
 }
 
 void TCustomForm::WindowActivated() {
-    if (AskedAgainForThePopupOpenedFrom(*this)) {
+    if (KeptThePopupOpenedFrom(*this)) {
         return;
     }
     if (!refusesActivation_ && !noActivate_) {

@@ -97,40 +97,6 @@ TEST_F(OfficeWindowManager, ALateRepeatOfTheWordOnTheCheckListKeepsTheItemListOp
     EXPECT_TRUE(OnScreen(items->Widget()));
 }
 
-// The window manager settles on the check-list after the program asked for the item list
-// opened from it (on a loaded desktop the two show a few ms apart): the program asks for the
-// item list again rather than closing the chain.
-TEST_F(OfficeWindowManager, TheItemListOutlastsTheWindowManagerSettlingOnTheCheckList) {
-    QV_REQUIRE_X_SERVER(server);
-    QV_REQUIRE_WINDOW_MANAGER(view);
-    const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
-    ASSERT_TRUE(ShownWithTheFocus(*form));
-    AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
-    AdvToolBar::TATBPopupPanel* const list = OpenItemList(toolBar);
-    ASSERT_NE(list, nullptr);
-    TCustomForm* const items = GetParentForm(list);
-    ASSERT_TRUE(server.ProcessEventsUntil(
-        [&] { return XServerInput::HasFocus(items->Widget()) && items->Active(); }));
-    ASSERT_TRUE(view.SyncWithWindowManager(server));
-
-    TCustomForm* const checkList = toolBar->OptionWindowPanel()->AddAndRemovePopup();
-    bool heard = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, checkList->Widget(),
-                         [&](const QWindow* Window) {
-                             heard = heard || Window == checkList->Widget()->windowHandle();
-                         });
-    view.RequestActivation(WindowOf(*checkList));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return heard; }))
-        << "the program never heard of the check-list's activation";
-    QObject::disconnect(watch);
-    ASSERT_TRUE(view.Settled(server));
-    EXPECT_TRUE(items->Visible()) << "the chain closed";
-    EXPECT_TRUE(server.ProcessEventsUntil([&] {
-        return XServerInput::HasFocus(items->Widget()) && items->Active();
-    })) << "the item list did not get the activation back";
-}
-
 TEST_F(OfficeWindowManager, AFloatingToolBarBelongsToItsFormAndGoesAndComesBackWithIt) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);

@@ -6,6 +6,7 @@
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ServerFocus.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
@@ -118,6 +119,39 @@ TEST_F(OptionDropDownDemo, TheWindowSystemsLateWordOnTheWindowsItOpenedFromKeeps
     EXPECT_FALSE(items->Visible());
     EXPECT_FALSE(checkList->Visible());
     EXPECT_FALSE(dropDown->Visible());
+}
+
+// The window manager settles on the check-list after the item list had the activation (both
+// asked for it a few ms apart, as a loaded desktop shows them): the program asks for the item
+// list once more rather than close the chain. The reports of the activations the window system
+// has moved on from leave the item list active as they come; a window manager that insists (or
+// the user's click on the check-list) has its way after the one request.
+TEST_F(OptionDropDownDemo, TheWindowManagerSettlingOnTheCheckListLeavesTheItemListActive) {
+    FakeClock clock;
+    const QWidget* serverFocus = nullptr;
+    const TServerFocusQuery previous =
+        SetServerFocusQuery([&](const QWidget* Window) { return Window->window() == serverFocus; });
+    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    ASSERT_NE(list, nullptr);
+    TCustomForm* const items = GetParentForm(list);
+    TCustomForm* const checkList = toolBar->OptionWindowPanel()->AddAndRemovePopup();
+    serverFocus = items->Widget();
+    UiInput::ProcessEvents();  // the window system's reports of the chain's activations
+    EXPECT_TRUE(items->Active());
+
+    serverFocus = checkList->Widget();
+    const auto settle = [&] {
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(checkList->Widget(), &activated);
+    };
+    settle();
+    clock.Advance(20);
+    EXPECT_TRUE(items->Visible()) << "the chain closed";
+    EXPECT_TRUE(items->Active()) << "the check-list took the activation";
+
+    settle();
+    EXPECT_TRUE(checkList->Active()) << "the program asked for the item list again and again";
+    SetServerFocusQuery(previous);
 }
 
 // Escape closes the innermost drop-down alone, and the one it was opened from has the
