@@ -69,9 +69,10 @@ fi
 wm_pid=
 program_pid=
 stop_processes() {
+    # The program's children go with it: one left running (a script's sleep) would hold the run's
+    # output open, and CTest waits for that.
     if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
+        end_process "$program_pid"
     fi
     if [ -n "$wm_pid" ]; then
         # A window manager started through another program (a session bus's) is its child.
