@@ -54,8 +54,10 @@ TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
-        // The user opens it in a form that has the focus.
+        // The user opens it in a form that has the focus, once the window manager is done with
+        // the form (a report of the form's activation after the drop-down shows is a click on it).
         ASSERT_TRUE(ShownWithTheFocus(*form)) << c.name;
+        ASSERT_TRUE(view.Settled(server)) << c.name;
         TCustomForm* const dropDown = c.open(*form);
         ASSERT_TRUE(dropDown != nullptr && dropDown->Visible()) << c.name;
         ASSERT_TRUE(OnScreen(dropDown->Widget())) << c.name;
