@@ -41,7 +41,9 @@ bool KeptThePopupOpenedFrom(TCustomForm& Opener) {
     if (HasFocusOnTheServer(active->Widget()).value_or(false)) {
         return true;
     }
-    if (last.askedAgain) {
+    // Asked again only while the server has the opener itself: a late report that comes once the
+    // user turned to another program must not take the focus back from it.
+    if (last.askedAgain || !HasFocusOnTheServer(Opener.Widget()).value_or(true)) {
         return false;
     }
     last.askedAgain = true;
