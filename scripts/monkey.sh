@@ -17,15 +17,16 @@
 #                    the window manager and the form)
 #   --form NAME      only this demo form ("qv61m": the main program); may be repeated
 #   --no-main        leave the main program out
-#   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity, fluxbox or
-#                    kwin_x11
+#   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity, fluxbox,
+#                    kwin_x11, jwm or marco
 #   --jobs N         programs run at a time, each on its own display (default 1)
 #   --build DIR      build tree of the sanitized programs (default build/test; build it with
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
 #   --out DIR        folder for the runs' logs (default: a new folder under /tmp)
 #   --list           print the names of the runs and end
-# Needs Xvfb, the window manager (xfwm4 and kwin_x11 with dbus-run-session), xdotool, wmctrl and
-# setpriv (gdb and ImageMagick's import for hangs).
+# Needs Xvfb, the window manager (xfwm4 and kwin_x11 with dbus-run-session, marco with the schemas
+# of mate-settings-daemon-common), xdotool, wmctrl and setpriv (gdb and ImageMagick's import for
+# hangs).
 # As root, the programs run as "nobody" with a private home. Exit status 1 when a run failed.
 set -uo pipefail
 
@@ -72,7 +73,7 @@ parse_options() {
         [[ $number =~ ^[0-9]+$ ]] || usage
     done
     case $window_manager in
-        openbox | icewm | xfwm4 | metacity | fluxbox | kwin_x11) ;;
+        openbox | icewm | xfwm4 | metacity | fluxbox | kwin_x11 | jwm | marco) ;;
         *) usage ;;
     esac
     mapfile -t known < <(demo_form_names)
@@ -99,6 +100,10 @@ check_tools() {
     for program in "$build/tools/office-demo/qv61-office-demo" "$build/app/qv61m"; do
         [[ -x $program ]] || missing+=("$program")
     done
+    # marco aborts without the mouse settings' schema, which scripts/setup.sh does not install.
+    [[ $window_manager == marco &&
+        ! -f /usr/share/glib-2.0/schemas/org.mate.peripherals-mouse.gschema.xml ]] &&
+        missing+=("the schemas of mate-settings-daemon-common")
     if ((${#missing[@]})); then
         echo "monkey: missing ${missing[*]}" >&2
         exit 2

@@ -4,8 +4,52 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Mdi.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocus.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 namespace {
+
+// The window the program last asked the window system to activate, and whether it asked again
+// for it once the window manager settled elsewhere.
+struct LastActivationRequest {
+    QPointer<QWidget> window;
+    bool askedAgain = false;
+};
+
+LastActivationRequest& ProgramsLastActivationRequest() {
+    static LastActivationRequest request;
+    return request;
+}
+
+// The window system activated Opener while the program's active form is a popup opened from it,
+// the window the program asked for last. A report of an activation the server has already moved
+// on from (the popups of a chain each reported in turn) leaves the popup active. The window
+// manager settling on the opener after the popup had it (the two shown a few ms apart on a
+// loaded desktop) would close the popup, and the chain with it: the program asks for the popup
+// once more, so that a window manager that insists (or a user's click on the opener) has its way
+// after that.
+bool KeptThePopupOpenedFrom(TCustomForm& Opener) {
+    TCustomForm* const active = Screen->ActiveForm();
+    LastActivationRequest& last = ProgramsLastActivationRequest();
+    if (active == nullptr || active == &Opener || !Opener.HidesWithOpener() ||
+        !active->HidesWithOpener() || !active->OpenedFrom(Opener) || !active->HandleAllocated() ||
+        last.window != active->Widget()) {
+        return false;
+    }
+    if (HasFocusOnTheServer(active->Widget()).value_or(false)) {
+        return true;
+    }
+    // Asked again only while the server has the opener itself: a late report that comes once the
+    // user turned to another program must not take the focus back from it.
+    if (last.askedAgain || !HasFocusOnTheServer(Opener.Widget()).value_or(true)) {
+        return false;
+    }
+    last.askedAgain = true;
+    active->Widget()->activateWindow();
+    return true;
+}
 
 [[noreturn]] void CannotFocus() {
     throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
@@ -53,6 +97,9 @@ void TCustomForm::Activate(WPARAM How) {
 }
 
 void TCustomForm::WindowActivated() {
+    if (KeptThePopupOpenedFrom(*this)) {
+        return;
+    }
     if (!refusesActivation_ && !noActivate_) {
         ActivateForm(WA_ACTIVE, false);
         return;
@@ -88,6 +135,7 @@ void TCustomForm::ActivateForm(WPARAM How, bool RequestWindow) {
         // focus for) is active to the program only.
         if (RequestWindow && !Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
             Widget()->activateWindow();
+            ProgramsLastActivationRequest() = {Widget(), false};
         }
         Perform(WM_NCACTIVATE, 1);
         Perform(WM_ACTIVATE, How, LPARAM(previousWindow));

@@ -175,7 +175,9 @@ public:
     bool OpenedFrom(const TCustomForm& Form) const;
     // The window system activated the form's window: the form becomes the active one, unless
     // it was shown without activation and nothing activated it since (then the activation
-    // goes back to the active form).
+    // goes back to the active form), or it is a popup that opened the active popup, which the
+    // program asked for last (that one stays active: the report is old, or the program asks for
+    // that one once more).
     void WindowActivated();
     // Another program took the activation: the active form is deactivated (WA_INACTIVE) and
     // every form hears WM_ACTIVATEAPP FALSE. Gained back: WM_ACTIVATEAPP TRUE.

@@ -17,6 +17,7 @@ EVENTS_LOG=$RUN_DIR/events.log
 EVENT_NUMBER=0
 HERE=$(dirname "$0")
 source "$MONKEY_REPO/tests/kit/time-scale.sh"
+source "$MONKEY_REPO/tests/kit/end-process.sh"
 source "$HERE/session.sh"
 source "$HERE/events.sh"
 source "$HERE/verdict.sh"

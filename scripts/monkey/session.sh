@@ -56,6 +56,18 @@ write_fluxbox_config() {
     echo "background: none" >"$dir/overlay"
 }
 
+# jwm's own settings with no program to start: the tray's swallowed clock (xclock, started with
+# jwm), the clock's click, and the desktop menu with its programs and its Exit.
+write_jwm_config() {
+    local home=$1
+    awk '
+        /<RootMenu/ { skipping = 1 }
+        skipping { if (index($0, "</RootMenu>")) skipping = 0; next }
+        /<Swallow/ || /exec:/ { next }
+        { print }
+    ' /etc/jwm/system.jwmrc >"$home/.jwmrc"
+}
+
 # Writes the window manager's settings into the run's home.
 write_window_manager_config() {
     local home=$1
@@ -63,12 +75,14 @@ write_window_manager_config() {
         openbox) write_openbox_config "$home/.config/openbox" ;;
         icewm) write_icewm_config "$home/.icewm" ;;
         fluxbox) write_fluxbox_config "$home/.fluxbox" ;;
+        jwm) write_jwm_config "$home" ;;
     esac
 }
 
 # The command that starts the window manager in the run's home; xfwm4 and KWin end without a session
-# bus, so each gets one of its own, which ends with it. Neither xfwm4 nor metacity starts programs;
-# KWin composites nothing, as the tests run it.
+# bus, so each gets one of its own, which ends with it. Neither xfwm4 nor metacity starts programs
+# (marco's keys name only MATE's own, which the monkey does not install); KWin composites nothing,
+# as the tests run it.
 window_manager_command() {
     local home=$1
     case ${MONKEY_WM:-openbox} in
@@ -80,6 +94,8 @@ window_manager_command() {
         fluxbox) echo fluxbox ;;
         kwin_x11) echo dbus-run-session -- env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 \
             --replace ;;
+        jwm) echo jwm ;;
+        marco) echo marco --sm-disable --replace ;;
     esac
 }
 
@@ -120,13 +136,10 @@ start_x_session() {
     done
 }
 
+# A window manager that ignores SIGTERM (jwm 2.4.4 does) is killed after the kit's grace.
 stop_x_session() {
-    local pid
-    # A window manager started through another program (a session bus's) is its child.
-    [[ -n ${WM_PID:-} ]] && pkill -P "$WM_PID" 2>/dev/null
-    for pid in ${WM_PID:-} ${XVFB_PID:-}; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    [[ -n ${WM_PID:-} ]] && end_process "$WM_PID"
+    [[ -n ${XVFB_PID:-} ]] && end_process "$XVFB_PID"
     WM_PID=
     XVFB_PID=
 }

@@ -16,10 +16,10 @@ click_other() { click_on_other && until_true is_active "$other_window"; }
 other_and_back() { click_other && activate "$window"; }
 
 # A click on the window manager's iconify button of the window's frame, found from the frame's
-# right edge: the buttons of the default themes (fluxbox's Debian style too), from the right, are
-# close, maximise (when the window may be maximised) and iconify. A window the window manager gives
-# no title bar is iconified by the request a taskbar sends; metacity's default title bar has only
-# the close button, and its own key for it (Super+H) minimises the active window.
+# right edge: the buttons of the default themes (fluxbox's Debian style, jwm's and marco's too),
+# from the right, are close, maximise (when the window may be maximised) and iconify. A window the
+# window manager gives no title bar is iconified by the request a taskbar sends; metacity's default
+# title bar has only the close button, and its own key for it (Super+H) minimises the active window.
 minimise_by_frame() {
     local x y width extents right top button
     eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ { print "x=" $2 + 0 }
@@ -37,6 +37,8 @@ minimise_by_frame() {
     icewm) xdotool mousemove $((x + width + right - 17 - 20 * button)) $((y - top / 2)) click 1 ;;
     xfwm4) xdotool mousemove $((x + width + right - 15 - 23 * button)) $((y - top / 2)) click 1 ;;
     fluxbox) xdotool mousemove $((x + width + right - 10 - 17 * button)) $((y - top / 2)) click 1 ;;
+    jwm) xdotool mousemove $((x + width + right - 16 - 24 * button)) $((y - top / 2)) click 1 ;;
+    marco) xdotool mousemove $((x + width + right - 14 - 19 * button)) $((y - top / 2)) click 1 ;;
     metacity) xdotool key super+h ;;
     esac
 }

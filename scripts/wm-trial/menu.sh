@@ -14,11 +14,23 @@ menu_came() {
     mapfile -t menu < <(comm -13 <(echo "$1" | sort) <(shown "$pid" | sort))
     [ ${#menu[@]} -gt 0 ]
 }
+# Two clicks on one spot within Qt's double-click interval (400 ms) are a double click, which
+# opens no menu (the Ribbon's application button): a click that opens the menu again waits until
+# the interval after the last one has passed, as a user's hand would.
+double_click_ms=400
+last_open_click_ms=0
+now_ms() { date +%s%3N; }
+past_double_click() {
+    local left=$((last_open_click_ms + double_click_ms + 100 - $(now_ms)))
+    if [ "$left" -gt 0 ]; then sleep "$(awk -v ms="$left" 'BEGIN { print ms / 1000 }')"; fi
+}
 open_menu() {
     local before button x y
     before=$(shown "$pid")
     read -r button x y <<<"$(opener "$form")"
+    past_double_click
     xdotool mousemove --window "$window" "$x" "$y" click "$button"
+    last_open_click_ms=$(now_ms)
     until_true menu_came "$before"
 }
 menu_ended() { until_true none_viewable "${menu[@]}"; }

@@ -55,16 +55,16 @@ function(qv_x11_test name)
     endforeach()
 endfunction()
 
-# The kit's own check: a window manager that goes during a run (killed here as a crash kills it)
-# ends the run at once, with a message that names it, long before the program would end. Its
-# displays are looked for below the entries' own numbers.
+# The kit's own check: a window manager that goes during a run ends the run at once, with a
+# message that names it, long before the program would end (window-manager-killed.sh kills it and
+# fails when the run goes on). Its displays are looked for below the entries' own numbers.
 find_program(QV_openbox openbox)
 if(QV_XVFB_RUN AND QV_openbox)
     qv_scaled_limit(limit 60)
     add_test(NAME x11_kit_window_manager_gone
         COMMAND ${QV_XVFB_RUN} -a -n 90 ${QV_X11_SCREEN}
                 ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh openbox
-                sh -c "kill -SEGV $QV_WINDOW_MANAGER_PID && exec sleep ${limit}")
+                ${CMAKE_CURRENT_SOURCE_DIR}/window-manager-killed.sh)
     set_tests_properties(x11_kit_window_manager_gone PROPERTIES TIMEOUT ${limit}
-        PASS_REGULAR_EXPRESSION "openbox was killed by signal [0-9]+ during the run")
+        PASS_REGULAR_EXPRESSION "openbox was killed by signal 9 during the run")
 endif()

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs a test program under a window manager (openbox, icewm, xfwm4, metacity, fluxbox or kwin_x11,
-# KWin's X11 program) on the X server of the run (xvfb-run starts this script on a server of its own): starts the window manager,
-# waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER naming the window
-# manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager by its process
-# id. The program's exit status is the script's. A window manager that ends during the run (a
-# crash) ends the run at once with a message that names it: every case after it would only fail,
-# one wait after another, into the run's limit.
+# KWin's X11 program, which the X11 entries run; jwm and marco too, for the trial and the monkey)
+# on the X server of the run (xvfb-run starts this script on a server of its own): starts the
+# window manager, waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER
+# naming the window manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager
+# by its process id. The program's exit status is the script's. A window manager that ends during
+# the run (a crash) ends the run at once with a message that names it: every case after it would
+# only fail, one wait after another, into the run's limit.
 # The server must be started with -noreset: otherwise each short-lived xprop that leaves while
 # the window manager is still connecting resets the server and drops the window manager.
 set -uo pipefail
 source "$(dirname "$0")/time-scale.sh"
+source "$(dirname "$0")/end-process.sh"
 if [ $# -lt 2 ]; then
-    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11 PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|jwm|marco PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 window_manager=$1
@@ -26,15 +28,28 @@ fluxbox) start=(fluxbox) ;;
 # KWin too wants a session bus, composites nothing (as the others here do not), and runs on the
 # run's X server whatever Qt platform the caller's environment names.
 kwin_x11) start=(dbus-run-session -- env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace) ;;
+# jwm reads its settings from the home below; marco reads the mouse settings' schema, which only
+# mate-settings-daemon-common installs, and aborts without it.
+jwm) start=(jwm) ;;
+marco) start=(marco --sm-disable --replace) ;;
 *)
     echo "unknown window manager: $window_manager" \
-        "(openbox, icewm, xfwm4, metacity, fluxbox or kwin_x11)" >&2
+        "(openbox, icewm, xfwm4, metacity, fluxbox, kwin_x11, jwm or marco)" >&2
     exit 2
     ;;
 esac
 if ! command -v "$window_manager" >/dev/null || ! command -v "${start[0]}" >/dev/null ||
     ! command -v xprop >/dev/null; then
-    echo "$window_manager, ${start[0]} and xprop are needed (scripts/setup.sh installs them)" >&2
+    case "$window_manager" in
+    jwm | marco) echo "$window_manager and xprop are needed (apt-get install $window_manager)" >&2 ;;
+    *) echo "$window_manager, ${start[0]} and xprop are needed (scripts/setup.sh installs them)" >&2 ;;
+    esac
+    exit 1
+fi
+marco_schema=/usr/share/glib-2.0/schemas/org.mate.peripherals-mouse.gschema.xml
+if [ "$window_manager" = marco ] && [ ! -f "$marco_schema" ]; then
+    echo "marco needs the schemas of mate-settings-daemon-common" \
+        "(apt-get install mate-settings-daemon-common)" >&2
     exit 1
 fi
 
@@ -46,27 +61,18 @@ wm_home=$(mktemp -d)
 if [ "$window_manager" = fluxbox ]; then
     mkdir -p "$wm_home/.fluxbox" && echo "background: none" >"$wm_home/.fluxbox/overlay"
 fi
+# jwm's own settings but the clock its tray swallows: a program of its own (xclock) it would
+# start with a window in the tray.
+if [ "$window_manager" = jwm ]; then
+    sed '/<Swallow/d' /etc/jwm/system.jwmrc >"$wm_home/.jwmrc"
+fi
 wm_pid=
 program_pid=
-# Asks a process and its children to end, and kills what is left after a grace period: fluxbox
-# was seen stuck with SIGTERM blocked once its program had ended, which would hold the run until
-# CTest's limit.
-end_process() {
-    local pid=$1
-    pkill -P "$pid" 2>/dev/null
-    kill "$pid" 2>/dev/null
-    local deadline=$((SECONDS + $(scaled_seconds 5)))
-    while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.1
-    done
-    pkill -KILL -P "$pid" 2>/dev/null
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
 stop_processes() {
+    # The program's children go with it: one left running (a script's sleep) would hold the run's
+    # output open, and CTest waits for that.
     if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
+        end_process "$program_pid"
     fi
     if [ -n "$wm_pid" ]; then
         # A window manager started through another program (a session bus's) is its child.
@@ -86,26 +92,53 @@ start_window_manager() {
     wm_pid=$!
 }
 
-# A window manager that has taken the screen names its check window on the root window.
+# A window manager that has taken the screen names its check window on the root window, and the
+# check window names itself: a name left on the root by a start that was stopped names a window
+# that is gone.
 managing() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$') &&
+        xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
-# One that ends before it took the screen is started again, a few times: xfwm4 was once seen
-# unable to open the display of a server that had just started, which is no fault of the program
-# under test. A loaded machine stretches the start: the limit follows the tests' time scale.
+# What the processes of a start that is stopped for taking too long, and their threads, wait on,
+# for its log.
+describe_processes() {
+    local pid
+    for pid in "$@"; do
+        ps -o pid=,stat=,etime=,args= -p "$pid" 2>/dev/null
+        ps -L -o tid=,stat=,wchan:32=,comm= -p "$pid" 2>/dev/null | sed 's/^/    thread /'
+        # shellcheck disable=SC2046 # one process id a word
+        describe_processes $(pgrep -P "$pid")
+    done
+}
+# A start that ends before it took the screen, or takes none within its share of the limit, is
+# stopped and made again, up to three starts: xfwm4 was once seen unable to open the display of a
+# server that had just started, and KWin, whose start takes about a second alone, once took no
+# screen in 30 s; neither is a fault of the program under test. A loaded machine stretches a start
+# (KWin's took 12-18 s, four at a time beside a load of 20): the share, 30 s, follows the tests'
+# time scale.
+starts=3
+share=$(scaled_seconds 30)
 start_window_manager
 attempts=1
-deadline=$((SECONDS + $(scaled_seconds 30)))
+deadline=$((SECONDS + share))
 until managing; do
-    if ! kill -0 "$wm_pid" 2>/dev/null && [ "$attempts" -lt 3 ] && [ "$SECONDS" -lt "$deadline" ]; then
-        wait "$wm_pid" 2>/dev/null
+    if ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        if kill -0 "$wm_pid" 2>/dev/null; then
+            echo "start $attempts took no screen in $share s; its processes:" >>"$wm_home/log"
+            describe_processes "$wm_pid" >>"$wm_home/log"
+        fi
+        end_process "$wm_pid"
+        if [ "$attempts" -ge "$starts" ]; then
+            wm_pid=
+            echo "$window_manager did not take the screen ($attempts attempts):" >&2
+            cat "$wm_home/log" >&2
+            exit 1
+        fi
         sleep 0.5
         start_window_manager
         attempts=$((attempts + 1))
-    elif ! kill -0 "$wm_pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
-        echo "$window_manager did not take the screen ($attempts attempts):" >&2
-        cat "$wm_home/log" >&2
-        exit 1
+        deadline=$((SECONDS + share))
     fi
     sleep 0.05
 done

@@ -3,11 +3,13 @@
 // named OfficeWindowManager..., which the X11 runs pick.
 #pragma once
 
+#include "office/toolbar/CheckListPopup.h"
 #include "platform/ui/Forms.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 #include "tests/office/ribbon/RibbonFixture.h"
+#include "tests/office/toolbar/CheckListSteps.h"
 
 #include <QtCore/QPoint>
 #include <QtWidgets/QApplication>
@@ -35,6 +37,15 @@ protected:
         return OnScreen(Form.Widget()) && server.ProcessEventsUntil([&] {
             return XServerInput::HasFocus(Form.Widget()) &&
                    QApplication::activeWindow() == Form.Widget();
+        });
+    }
+    // The toolbar's item list, opened as a user opens it: the pointer moves on to the
+    // check-list's entry once the check-list holds the activation. Both ask the window manager
+    // for it; a few ms apart, it may settle on the check-list after the item list had it.
+    AdvToolBar::TATBPopupPanel* OpenItemList(AdvToolBar::TAdvCustomToolBar* ToolBar) const {
+        return CheckListSteps::OpenItemList(ToolBar, [this](AdvToolBar::TATBPopupWindow& List) {
+            return server.ProcessEventsUntil(
+                [&] { return XServerInput::HasFocus(List.Widget()) && List.Active(); });
         });
     }
     // The user clicks a window of another program.

@@ -13,7 +13,6 @@
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 #include "tests/office/OfficeWindowManagerFixture.h"
-#include "tests/office/toolbar/CheckListSteps.h"
 #include "tools/office-demo/OptionDropDownDemo.h"
 #include "tools/office-demo/RibbonDemo.h"
 
@@ -47,16 +46,18 @@ TEST_F(OfficeWindowManager, DropDownsGoWhenTheUserTurnsToAnotherProgram) {
              return toolBar->OptionWindow();
          }},
         {"check-list",
-         [](TForm& form) -> TCustomForm* {
+         [this](TForm& form) -> TCustomForm* {
              AdvToolBar::TATBPopupPanel* const list =
-                 CheckListSteps::OpenItemList(OptionDropDownDemoToolBar(&form));
+                 OpenItemList(OptionDropDownDemoToolBar(&form));
              return list != nullptr ? GetParentForm(list) : nullptr;
          }},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
-        // The user opens it in a form that has the focus.
+        // The user opens it in a form that has the focus, once the window manager is done with
+        // the form (a report of the form's activation after the drop-down shows is a click on it).
         ASSERT_TRUE(ShownWithTheFocus(*form)) << c.name;
+        ASSERT_TRUE(view.Settled(server)) << c.name;
         TCustomForm* const dropDown = c.open(*form);
         ASSERT_TRUE(dropDown != nullptr && dropDown->Visible()) << c.name;
         ASSERT_TRUE(OnScreen(dropDown->Widget())) << c.name;
@@ -80,7 +81,7 @@ TEST_F(OfficeWindowManager, ALateRepeatOfTheWordOnTheCheckListKeepsTheItemListOp
     const std::unique_ptr<TForm> form(CreateOptionDropDownDemo(nullptr));
     ASSERT_TRUE(ShownWithTheFocus(*form));
     AdvToolBar::TAdvToolBar* const toolBar = OptionDropDownDemoToolBar(form.get());
-    AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+    AdvToolBar::TATBPopupPanel* const list = OpenItemList(toolBar);
     ASSERT_NE(list, nullptr);
     TCustomForm* const items = GetParentForm(list);
     ASSERT_TRUE(server.ProcessEventsUntil(

@@ -7,6 +7,8 @@
 #include "office/toolbar/OptionSelector.h"
 #include "tests/kit/UiInput.h"
 
+#include <functional>
+
 namespace CheckListSteps {
 
 inline TPoint CentreOfRect(const TRect& R) {
@@ -14,13 +16,19 @@ inline TPoint CentreOfRect(const TRect& R) {
 }
 
 // The panel listing the toolbar's items, or nullptr when a step did not open what it should.
-inline AdvToolBar::TATBPopupPanel* OpenItemList(AdvToolBar::TAdvCustomToolBar* ToolBar) {
+// CheckListUp, when given, runs once the check-list shows and before the pointer moves on to its
+// entry (a user's hand is that slow: a test can wait there for the window system's word on the
+// check-list); its false stops the steps.
+inline AdvToolBar::TATBPopupPanel* OpenItemList(
+    AdvToolBar::TAdvCustomToolBar* ToolBar,
+    const std::function<bool(AdvToolBar::TATBPopupWindow&)>& CheckListUp = {}) {
     ToolBar->ShowOptionDropDown(0, 0, false);
     AdvToolBar::TControlSelectorPanel* const options = ToolBar->OptionWindowPanel();
     const TPoint entry = CentreOfRect(options->AddAndRemoveBtn().BRect);
     UiInput::MouseMove(options, entry.X, entry.Y);
     AdvToolBar::TATBPopupWindow* const checkList = options->AddAndRemovePopup();
-    if (checkList == nullptr || !checkList->Visible()) {
+    if (checkList == nullptr || !checkList->Visible() ||
+        (CheckListUp && !CheckListUp(*checkList))) {
         return nullptr;
     }
     AdvToolBar::TATBPopupPanel* const root = checkList->PopupPanel();

@@ -6,6 +6,7 @@
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ServerFocus.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
@@ -118,6 +119,53 @@ TEST_F(OptionDropDownDemo, TheWindowSystemsLateWordOnTheWindowsItOpenedFromKeeps
     EXPECT_FALSE(items->Visible());
     EXPECT_FALSE(checkList->Visible());
     EXPECT_FALSE(dropDown->Visible());
+}
+
+// The window manager settles on the check-list after the item list had the activation (both
+// asked for it a few ms apart, as a loaded desktop shows them): the program asks for the item
+// list once more rather than close the chain. The reports of the activations the window system
+// has moved on from leave the item list active as they come; a window manager that insists (or
+// the user's click on the check-list) has its way after the one request, and so has a late report
+// once the user turned to another program, from which the program takes no focus back.
+TEST_F(OptionDropDownDemo, TheWindowManagerSettlingOnTheCheckListLeavesTheItemListActive) {
+    const struct {
+        const char* name;
+        bool serverHasTheCheckList;  // else another program's window
+    } cases[] = {{"settled on the check-list", true}, {"turned to another program", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeClock clock;
+        const QWidget* serverFocus = nullptr;
+        const TServerFocusQuery previous = SetServerFocusQuery(
+            [&](const QWidget* Window) { return Window->window() == serverFocus; });
+        AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+        ASSERT_NE(list, nullptr);
+        TCustomForm* const items = GetParentForm(list);
+        TCustomForm* const checkList = toolBar->OptionWindowPanel()->AddAndRemovePopup();
+        serverFocus = items->Widget();
+        UiInput::ProcessEvents();  // the window system's reports of the chain's activations
+        EXPECT_TRUE(items->Active());
+
+        serverFocus = c.serverHasTheCheckList ? checkList->Widget() : nullptr;
+        const auto report = [&] {
+            QEvent activated(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(checkList->Widget(), &activated);
+        };
+        report();
+        EXPECT_EQ(items->Active(), c.serverHasTheCheckList);
+        if (c.serverHasTheCheckList) {
+            clock.Advance(20);
+            EXPECT_TRUE(items->Visible()) << "the chain closed";
+            report();
+            EXPECT_TRUE(checkList->Active())
+                << "the program asked for the item list again and again";
+        }
+        SetServerFocusQuery(previous);
+        form->Activate();  // the next case opens the chain anew
+        clock.Advance(20);
+        UiInput::ProcessEvents();
+        clock.Advance(20);
+    }
 }
 
 // Escape closes the innermost drop-down alone, and the one it was opened from has the
