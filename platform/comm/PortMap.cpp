@@ -21,7 +21,9 @@ int ComNumber(const QString& key) {
 }  // namespace
 
 String PortMapPath() {
-    return UserConfigFolder() + QStringLiteral("/ports.ini");
+    // Without a home there is no port map, rather than one at the file system's root.
+    const String folder = UserConfigFolder();
+    return folder.isEmpty() ? String() : folder + QStringLiteral("/ports.ini");
 }
 
 std::map<int, String> ReadPortMap(const String& path) {

@@ -9,6 +9,7 @@
 namespace comm {
 
 // ports.ini in the per-user folder (UserConfigFolder: $XDG_CONFIG_HOME/qv61 or ~/.config/qv61).
+// Empty where no home is known (see UserConfigFolder).
 String PortMapPath();
 
 // COM number -> device path, for every "COMn" key of [Ports] with n >= 1 and a non-empty

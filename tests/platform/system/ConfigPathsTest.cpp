@@ -87,7 +87,8 @@ TEST(ConfigPaths, WithoutAnyHomeThereIsNoFileAtAll) {
         if (::chdir(QFile::encodeName(work.path()).constData()) != 0) {
             return int(kNotNoAccount);
         }
-        if (!UserConfigDir().isEmpty() || !RegistryFileName().isEmpty()) {
+        if (!UserConfigDir().isEmpty() || !RegistryFileName().isEmpty() ||
+            !comm::PortMapPath().isEmpty()) {
             return int(kFolder);
         }
         TRegistry registry;
