@@ -120,7 +120,9 @@ private:
 extern TApplication* Application;
 
 // Runs an event handler under the application's exception handling (also without an
-// application object, when the message is written to the error log instead).
+// application object, when the message is written to the error log instead). What a Qt signal
+// runs goes through it too: Qt's own frames are built without exception support, and an
+// exception passing through them leaves behind what they hold (the sending widget's guards).
 void GuardedCall(const std::function<void()>& Handler, TObject* Sender = nullptr);
 
 // Call inside a catch block: hands the current exception to the application's handler.

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Forms.h"
@@ -35,7 +36,8 @@ ControlHost* TButton::CreateWindowHandle(const TCreateParams& Params) {
     ShowCaption(host, Caption());
     host->setAutoDefault(false);
     host->setDefault(default_);
-    QObject::connect(host, &QPushButton::clicked, host, [this] { Click(); });
+    QObject::connect(host, &QPushButton::clicked, host,
+                     [this] { GuardedCall([this] { Click(); }, this); });
     return host;
 }
 

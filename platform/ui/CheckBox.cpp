@@ -1,5 +1,6 @@
 #include "platform/ui/CheckBox.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
@@ -45,8 +46,9 @@ ControlHost* TCheckBox::CreateWindowHandle(const TCreateParams& Params) {
     ShowCaption(host, Caption());
     host->setTristate(allowGrayed_);
     host->setCheckState(ToQt(state_));
-    QObject::connect(host, &QCheckBox::clicked, host,
-                     [this, host] { SetState(FromQt(host->checkState())); });
+    QObject::connect(host, &QCheckBox::clicked, host, [this, host] {
+        GuardedCall([&] { SetState(FromQt(host->checkState())); }, this);
+    });
     return host;
 }
 

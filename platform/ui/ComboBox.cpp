@@ -3,6 +3,7 @@
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 
@@ -237,12 +238,13 @@ ControlHost* TComboBox::CreateWindowHandle(const TCreateParams& Params) {
         host->setItemDelegate(new ComboBoxOwnerDrawing(this, host));
     }
     host->setMaxVisibleItems(dropDownCount_);
-    QObject::connect(host, &QComboBox::activated, host, [this](int index) { UserPicked(index); });
+    QObject::connect(host, &QComboBox::activated, host,
+                     [this](int index) { GuardedCall([&] { UserPicked(index); }, this); });
     if (QLineEdit* const edit = host->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, host, [this](const QString& text) {
             text_ = text;
             itemIndex_ = -1;
-            Change();
+            GuardedCall([this] { Change(); }, this);
         });
     }
     return host;

@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Messages.h"
@@ -106,7 +107,8 @@ void TDateTimePicker::SetKind(TDateTimeKind Value) {
 ControlHost* TDateTimePicker::CreateWindowHandle(const TCreateParams& Params) {
     auto* const host = new PickerHost(this, Params.WndParent);
     host->setTimeSpec(Qt::UTC);
-    QObject::connect(host, &QDateTimeEdit::dateTimeChanged, host, [this] { UserEdited(); });
+    QObject::connect(host, &QDateTimeEdit::dateTimeChanged, host,
+                     [this] { GuardedCall([this] { UserEdited(); }, this); });
     return host;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/QtColor.h"
 #include "platform/system/Beep.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/EditHost.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/MouseInput.h"
@@ -521,7 +522,7 @@ ControlHost* TCustomEdit::CreateWindowHandle(const TCreateParams& Params) {
     // once.
     QObject::connect(host, &QLineEdit::textChanged, host, [this](const QString& text) {
         if (nativeDepth_ == 0) {
-            SyncText(text);
+            GuardedCall([&] { SyncText(text); }, this);
         }
     });
     return host;

@@ -1,5 +1,6 @@
 #include "platform/ui/FormScroller.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -77,7 +78,11 @@ QScrollBar* TFormScroller::Bar(QPointer<QScrollBar>& bar, bool vertical) {
     if (bar == nullptr) {
         bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, form_.Widget());
         QObject::connect(bar.data(), &QScrollBar::valueChanged, [this, vertical](int value) {
-            ScrollTo(vertical ? TPoint(position_.X, value) : TPoint(value, position_.Y));
+            GuardedCall(
+                [&] {
+                    ScrollTo(vertical ? TPoint(position_.X, value) : TPoint(value, position_.Y));
+                },
+                &form_);
         });
     }
     return bar;

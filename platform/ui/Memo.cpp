@@ -1,5 +1,6 @@
 #include "platform/ui/Memo.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 
 #include <QtGui/QTextBlock>
@@ -97,7 +98,7 @@ TMemo::TMemo(TComponent* AOwner)
       lines_(std::make_unique<TMemoStrings>(this)) {
     document_->setUndoRedoEnabled(false);  // appending many lines must not keep their history
     QObject::connect(document_.get(), &QTextDocument::contentsChanged, document_.get(),
-                     [this] { DocumentChanged(); });
+                     [this] { GuardedCall([this] { DocumentChanged(); }, this); });
     SetControlStyle(csClickEvents | csSetCaption | csDoubleClicks);
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);

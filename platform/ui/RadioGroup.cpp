@@ -1,5 +1,6 @@
 #include "platform/ui/RadioGroup.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 
 #include <QtCore/QSignalBlocker>
@@ -86,7 +87,8 @@ void TRadioGroup::BuildButtons() {
     for (int i = 0; i < items_->Count(); ++i) {
         auto* const button = new QRadioButton(items_->Get(i), frame);
         button->setAutoExclusive(false);  // the group decides which one is checked
-        QObject::connect(button, &QRadioButton::clicked, button, [this, i] { ButtonClicked(i); });
+        QObject::connect(button, &QRadioButton::clicked, button,
+                         [this, i] { GuardedCall([&] { ButtonClicked(i); }, this); });
         button->show();
         buttons_.push_back(button);
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/SpinEdit.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Edit.h"
 
@@ -69,7 +70,8 @@ void TSpinEdit::Change() {
 
 ControlHost* TSpinEdit::CreateWindowHandle(const TCreateParams& Params) {
     auto* const host = new SpinHost(this, Params.WndParent);
-    QObject::connect(host, &QSpinBox::valueChanged, host, [this](int value) { SetValue(value); });
+    QObject::connect(host, &QSpinBox::valueChanged, host,
+                     [this](int value) { GuardedCall([&] { SetValue(value); }, this); });
     return host;
 }
 
