@@ -102,23 +102,26 @@ const RuleCase kRule[] = {
     {LinkOwner::AnotherUser, 0755, true},  {LinkOwner::FolderOwner, 0755, true},
 };
 
+// Who follows a link or saves: root in a folder of an ordinary user, and an ordinary user (in a
+// forked child) in a folder of root's, as /tmp is.
+struct Actor {
+    const char* name;
+    uid_t user;
+    uid_t folderOwner;
+    bool forked;
+};
+constexpr Actor kActors[] = {{"root", 0, kOrdinaryUser, false},
+                             {"an ordinary user", kOrdinaryUser, 0, true}};
+
 // The rule's table, for root following links in a folder of an ordinary user, and for an
 // ordinary user following links in a folder of root's (as /tmp is).
 TEST_F(SharedFolderLinks, ALinkIsFollowedByItsOwnerOrTheFoldersOrOutsideSharedFolders) {
-    struct Follower {
-        const char* name;
-        uid_t follower;
-        uid_t folderOwner;
-        bool forked;
-    };
-    const Follower followers[] = {{"root", 0, kOrdinaryUser, false},
-                                  {"an ordinary user", kOrdinaryUser, 0, true}};
-    for (const Follower& who : followers) {
+    for (const Actor& who : kActors) {
         for (const RuleCase& row : kRule) {
             SCOPED_TRACE(testing::Message()
                          << who.name << ", link of " << kOwnerNames[int(row.owner)]
                          << ", folder mode 0" << std::oct << row.folderMode);
-            const uid_t owner = row.owner == LinkOwner::Follower      ? who.follower
+            const uid_t owner = row.owner == LinkOwner::Follower      ? who.user
                                 : row.owner == LinkOwner::FolderOwner ? who.folderOwner
                                                                       : kOtherMember;
             const String folder = Folder("shared", who.folderOwner, row.folderMode);
@@ -228,15 +231,7 @@ enum class FileKind { Regular, Fifo };
 // when it is neither the saver's nor the folder owner's; anywhere else the file is the save's
 // to write (and a FIFO refused as no regular file), for root and for an ordinary user alike.
 TEST_F(SharedFolderLinks, AnotherUsersFileInASharedFolderIsRefused) {
-    struct Saver {
-        const char* name;
-        uid_t saver;
-        uid_t folderOwner;
-        bool forked;
-    };
-    const Saver savers[] = {{"root", 0, kOrdinaryUser, false},
-                            {"an ordinary user", kOrdinaryUser, 0, true}};
-    for (const Saver& who : savers) {
+    for (const Actor& who : kActors) {
         for (const LinkOwner owner :
              {LinkOwner::Follower, LinkOwner::FolderOwner, LinkOwner::AnotherUser}) {
             for (const mode_t mode : {01777, 01755, 0777, 0755}) {
@@ -245,7 +240,7 @@ TEST_F(SharedFolderLinks, AnotherUsersFileInASharedFolderIsRefused) {
                                  << who.name << ", " << (kind == FileKind::Fifo ? "FIFO" : "file")
                                  << " of " << kOwnerNames[int(owner)] << ", folder mode 0"
                                  << std::oct << mode);
-                    const uid_t ownerId = owner == LinkOwner::Follower      ? who.saver
+                    const uid_t ownerId = owner == LinkOwner::Follower      ? who.user
                                           : owner == LinkOwner::FolderOwner ? who.folderOwner
                                                                             : kOtherMember;
                     const String folder = Folder("shared", who.folderOwner, mode);
