@@ -5,6 +5,7 @@
 #include "platform/core/ExtendedAttributes.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileRoom.h"
+#include "platform/core/FileSizeSignal.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
 #include "platform/core/InodeFlags.h"
@@ -18,7 +19,6 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,39 +47,6 @@ auto Uninterrupted(Call call) {
 bool IsUtf8Continuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
-
-// A write past the process's file size limit raises SIGXFSZ, which by default ends the program
-// with the user's work. Held back for this thread while a save writes, and taken back if the
-// save raised it, so that the write fails with EFBIG and is reported like a full disk.
-class FileSizeSignalHeld {
-public:
-    FileSizeSignalHeld() {
-        sigemptyset(&signal_);
-        sigaddset(&signal_, SIGXFSZ);
-        pthread_sigmask(SIG_BLOCK, &signal_, &previous_);
-        pendingBefore_ = Pending();
-    }
-    ~FileSizeSignalHeld() {
-        if (!pendingBefore_ && Pending()) {
-            const timespec now{};
-            sigtimedwait(&signal_, nullptr, &now);
-        }
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
-    FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
-    FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
-
-private:
-    static bool Pending() {
-        sigset_t pending;
-        sigpending(&pending);
-        return sigismember(&pending, SIGXFSZ) == 1;
-    }
-
-    sigset_t signal_;
-    sigset_t previous_;
-    bool pendingBefore_ = false;
-};
 
 int WriteAll(int fd, std::string_view bytes) {
     const FileSizeSignalHeld held;

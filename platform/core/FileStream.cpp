@@ -1,6 +1,7 @@
 #include "platform/core/FileStream.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/FileSizeSignal.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QFile>
@@ -80,6 +81,7 @@ std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
 }
 
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
+    const FileSizeSignalHeld held;
     return TransferAll(::write, fd_, static_cast<const char*>(Buffer), Count);
 }
 

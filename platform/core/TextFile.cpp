@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileSizeSignal.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
@@ -86,6 +87,7 @@ constexpr int kNotOpenForOutput = 105;
 }  // namespace
 
 void TextFile::FileCloser::operator()(std::FILE* f) const {
+    const FileSizeSignalHeld held;
     std::fclose(f);
 }
 
@@ -202,6 +204,7 @@ void CloseFile(TextFile& F) {
     }
     std::FILE* f = F.file_.release();
     F.mode_ = TextFile::Mode::Closed;
+    const FileSizeSignalHeld held;  // the buffered rest is written now
     if (std::fclose(f) != 0) {
         RaiseSystem(errno, kAccessDenied);
     }
@@ -251,6 +254,7 @@ void ReadLn(TextFile& F) {
 
 void Write(TextFile& F, const AnsiString& S) {
     F.Require(TextFile::Mode::Output);
+    const FileSizeSignalHeld held;
     F.CheckWrite(std::fwrite(S.data(), 1, S.size(), F.file_.get()) == S.size());
 }
 
@@ -281,5 +285,6 @@ void WriteLn(TextFile& F) {
 
 void Flush(TextFile& F) {
     F.Require(TextFile::Mode::Output);
+    const FileSizeSignalHeld held;
     F.CheckWrite(std::fflush(F.file_.get()) == 0);
 }

@@ -12,6 +12,7 @@
 #include <QtCore/QFile>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -99,6 +100,26 @@ TEST(FileStream, WritesAndReadsAFile) {
     TMemoryStream loaded;
     loaded.LoadFromFile(path);
     EXPECT_EQ(loaded.MemorySize(), 7);
+}
+
+// A write past the file size limit, as a shell's limit leaves its signal, fails as a full disk's
+// would rather than ending the program. In a child, whose limit goes with it.
+TEST(FileStream, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
+    TempFolder dir;
+    const String path = dir.Path("limited.bin");
+    ForkedChild child([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4, 4};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 2;
+        }
+        TFileStream out(path, fmCreate);
+        return Raised<EWriteError>([&] { out.WriteBuffer("abcdefgh", 8); }) ? 0 : 1;
+    });
+    const int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TempFolder::Bytes(path), "abcd");
 }
 
 TEST(FileStream, FailuresNameTheFileAndTheReason) {

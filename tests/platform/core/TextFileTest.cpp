@@ -162,26 +162,31 @@ struct WriteOpen {
 const WriteOpen kWriteOpens[] = {{"Rewrite", Rewrite}, {"Append", Append}};
 
 // Past the file size limit, as on a full disk: the text buffered before is written at the close,
-// which reports it. In a child process, whose limit goes with it.
+// which reports it, with the limit's signal ignored or, as a shell's limit leaves it, not (which
+// would otherwise end the program). In a child process, whose limit goes with it.
 TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
     TempFolder dir;
     const String path = dir.Path("full.txt");
-    const int status = RunForked([&] {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
-        const rlimit limit{1, 1};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            return 2;
-        }
-        TextFile f;
-        AssignFile(f, path);
-        Rewrite(f);
-        const std::optional<EInOutError> e = Raised<EInOutError>([&] {
-            WriteLn(f, "x");
-            CloseFile(f);
+    for (const bool ignored : {true, false}) {
+        SCOPED_TRACE(ignored ? "SIGXFSZ ignored" : "SIGXFSZ as it comes");
+        const int status = RunForked([&] {
+            std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL);
+            const rlimit limit{1, 1};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                return 2;
+            }
+            TextFile f;
+            AssignFile(f, path);
+            Rewrite(f);
+            const std::optional<EInOutError> e = Raised<EInOutError>([&] {
+                WriteLn(f, "x");
+                CloseFile(f);
+            });
+            return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
         });
-        return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
-    });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 // A name that leads to no regular file is refused for writing as a save refuses it, at once and
