@@ -238,10 +238,9 @@ void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Nam
         EditAtomList(connection, window, state, atoms, Present);
         return;
     }
-    const std::vector<xcb_atom_t> now = AtomList(connection, window, state);
-    if (Edited(now, atoms, Present) != now) {
-        AskStateChange(connection, window, atoms, Present);
-    }
+    // Asked even where the property shows it done already: a request of the program's own to the
+    // contrary may still be on its way to the window manager.
+    AskStateChange(connection, window, atoms, Present);
 }
 
 }  // namespace

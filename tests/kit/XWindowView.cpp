@@ -242,6 +242,15 @@ bool XWindowView::ShownToTheUser(QWidget* Window, const XServerInput& Input) con
     return Input.ProcessEventsUntil(onScreen) && SyncWithWindowManager(Input) && onScreen();
 }
 
+bool XWindowView::GoneFromTheUser(QWidget* Window, const XServerInput& Input) const {
+    constexpr std::uint32_t kWithdrawnState = 0;
+    const auto gone = [&] {
+        const Facts facts = Read(Window);
+        return !facts.viewable && (!facts.wmState || *facts.wmState == kWithdrawnState);
+    };
+    return Input.ProcessEventsUntil(gone) && SyncWithWindowManager(Input) && gone();
+}
+
 bool XWindowView::StackedAbove(std::uint32_t Upper, std::uint32_t Lower,
                                const XServerInput& Input) const {
     return Input.ProcessEventsUntil([&] {

@@ -83,6 +83,9 @@ public:
     // handled by the program, and under a window manager managed in the normal state once the
     // window manager has handled everything the program asked of it.
     bool ShownToTheUser(QWidget* Window, const XServerInput& Input) const;
+    // Waits until the window is off the screen as the user sees it: unmapped and, where a window
+    // manager runs, withdrawn by it (its WM_STATE gone or withdrawn).
+    bool GoneFromTheUser(QWidget* Window, const XServerInput& Input) const;
     // Waits until the managed window Upper is stacked above Lower on the server (in their
     // frames), which is what the user sees where they overlap.
     bool StackedAbove(std::uint32_t Upper, std::uint32_t Lower, const XServerInput& Input) const;

@@ -119,17 +119,28 @@ TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
         ASSERT_TRUE(server.ProcessEventsUntil(
             [&] { return view.Read(other.Widget()).acceptsInput == false; }));
         other.Hide();
+        // As a user sees it go before it comes back: a window manager still withdrawing it as it
+        // is mapped again may drop it (icewm) or its state (metacity) at a pace no hand has.
+        ASSERT_TRUE(view.GoneFromTheUser(other.Widget(), server));
         other.Show();
         ASSERT_TRUE(view.ShownToTheUser(other.Widget(), server));
         ASSERT_TRUE(view.Settled(server));
+        const auto outOfThePager = [&] {
+            const std::vector<std::string> states = view.WindowStates(XId(other.Widget()));
+            return !view.Supports("_NET_WM_STATE_SKIP_PAGER") ||
+                   std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
+                       states.end();
+        };
+        // metacity may give the form's frame the focus for a moment as it maps it again (at times
+        // after the map), which opens the blocked forms rightly until the focus is back.
+        server.ProcessEventsUntil([&] {
+            const XWindowView::Facts facts = view.Read(other.Widget());
+            return facts.acceptsInput == false && !facts.takesFocus && outOfThePager();
+        });
         const XWindowView::Facts shownAgain = view.Read(other.Widget());
         EXPECT_EQ(shownAgain.acceptsInput, false) << "the input hint came back";
         EXPECT_FALSE(shownAgain.takesFocus) << "WM_TAKE_FOCUS came back";
-        const std::vector<std::string> states = view.WindowStates(XId(other.Widget()));
-        EXPECT_TRUE(!view.Supports("_NET_WM_STATE_SKIP_PAGER") ||
-                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
-                        states.end())
-            << "the form came back into the pager";
+        EXPECT_TRUE(outOfThePager()) << "the form came back into the pager";
         server.Click(ClearOfTheModalForm(other));
         EXPECT_TRUE(ModalFormInFrontWithTheFocus(other)) << "after a click on the form shown again";
     });

@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/XTopLevelProperties.h"
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 #include "tests/platform/ui/WindowManagerFixture.h"
@@ -181,6 +182,26 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     ASSERT_TRUE(view.Settled(server));
     EXPECT_EQ(StatesButTheFocus(form.Widget()), before) << "the form stayed out of the pager";
     EXPECT_TRUE(SkipsPager(tool.Widget())) << "the tool window came into the pager";
+}
+
+// The scope turns the pager state as fast as the focus comes and goes: each change holds, though
+// the window manager has not yet done the one before.
+TEST_F(WindowManagerModal, QuickTurnsOfThePagerStateEndAsTheLastOneAsked) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    if (!view.Supports("_NET_WM_STATE_SKIP_PAGER")) {
+        GTEST_SKIP() << "the window manager has no pager state";
+    }
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 10, 10, 400, 300));
+    ASSERT_TRUE(view.Settled(server));
+    for (const bool last : {true, false, true}) {
+        for (const bool skip : {last, !last, last, !last, last}) {
+            WriteSkipPager(form.Widget(), skip);
+        }
+        ASSERT_TRUE(view.Settled(server));
+        EXPECT_EQ(SkipsPager(form.Widget()), last) << "after turns ending in " << last;
+    }
 }
 
 }  // namespace
