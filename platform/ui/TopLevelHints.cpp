@@ -135,6 +135,9 @@ void OwnerMapped(QWidget* Window) {
 }
 
 void ShowTopLevel(QWidget* Window) {
+    if (Window->isHidden()) {
+        AwaitWithdrawal(Window);
+    }
     QWindow* const handle = Window->windowHandle();
     if (Window->isHidden() && handle != nullptr && !QtMarksOwner(Window->windowType()) &&
         handle->transientParent() != nullptr && ProgramXConnection() != nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/ui/XTopLevelProperties.h"
 
+#include "platform/core/BoundedWait.h"
 #include "platform/ui/ProgramXConnection.h"
 
 #include <QtGui/QWindow>
@@ -244,6 +245,15 @@ void WriteStates(const QWidget* Window, const std::vector<std::string_view>& Nam
 }
 
 }  // namespace
+
+void AwaitWithdrawal(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr || Window->internalWinId() == 0) {
+        return;
+    }
+    const xcb_window_t window = NativeWindow(Window);
+    WaitWithinTheLimit(kWithdrawalWaitLimitMs, [&] { return !ManagedNow(connection, window); });
+}
 
 void WriteSkipTaskbar(const QWidget* Window, bool Skip) {
     WriteStates(Window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, Skip);

@@ -38,6 +38,14 @@ private:
 
     Property Read(std::uint32_t Name) const;
 };
+// How long a show waits for the window manager to withdraw the window the program hid: it takes
+// a few milliseconds; the bound holds a show back from a window manager that has gone.
+constexpr std::uint32_t kWithdrawalWaitLimitMs = 500;
+// Waits until the window manager has withdrawn the hidden window (its WM_STATE gone or
+// withdrawn), at most kWithdrawalWaitLimitMs on the program's clock, as a program must before it
+// maps the window again: a window manager still withdrawing it as it is mapped drops the map
+// (icewm, which leaves the form off the screen) or the states the program wrote.
+void AwaitWithdrawal(const QWidget* Window);
 // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER: no button of its own in a taskbar
 // or pager. Kept in the property of a window the window manager does not manage yet (Qt keeps
 // what it does not know of as it maps the window), asked of the window manager for one it

@@ -330,6 +330,14 @@ void XWindowView::RequestIconify(std::uint32_t Window) const {
     SendToRoot(Window, "WM_CHANGE_STATE", {kIconicState});
 }
 
+void XWindowView::WriteWmState(std::uint32_t Window, std::uint32_t State) const {
+    const xcb_atom_t wmState = Atom("WM_STATE");
+    const std::uint32_t fields[] = {State, XCB_NONE};  // the state, and no icon window
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, Window, wmState, wmState, 32, 2,
+                        fields);
+    xcb_flush(connection_);
+}
+
 void XWindowView::RequestActivation(std::uint32_t Window) const {
     constexpr std::uint32_t kFromPager = 2;  // a user's request, which no focus rule holds up
     SendToRoot(Window, "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME, 0});

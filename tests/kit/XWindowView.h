@@ -112,6 +112,9 @@ public:
     // What a taskbar asks of the window manager: minimise the window, or activate it (which
     // brings a minimised one back).
     void RequestIconify(std::uint32_t Window) const;
+    // Writes the window's WM_STATE (1 normal, 0 withdrawn) as a window manager does: a test with
+    // no window manager plays one.
+    void WriteWmState(std::uint32_t Window, std::uint32_t State) const;
     void RequestActivation(std::uint32_t Window) const;
 
     // The user turns to another program: its window is made at Where and, once on the screen,

@@ -119,9 +119,6 @@ TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
         ASSERT_TRUE(server.ProcessEventsUntil(
             [&] { return view.Read(other.Widget()).acceptsInput == false; }));
         other.Hide();
-        // As a user sees it go before it comes back: a window manager still withdrawing it as it
-        // is mapped again may drop it (icewm) or its state (metacity) at a pace no hand has.
-        ASSERT_TRUE(view.GoneFromTheUser(other.Widget(), server));
         other.Show();
         ASSERT_TRUE(view.ShownToTheUser(other.Widget(), server));
         ASSERT_TRUE(view.Settled(server));
