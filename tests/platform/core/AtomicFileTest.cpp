@@ -418,8 +418,9 @@ TEST_F(AtomicFileTest, AStreamWrittenInPlaceWritesNoFifoPutInTheFilesPlace) {
         });
         TMemoryStream stream;
         stream.WriteBuffer(new_.data(), std::int64_t(new_.size()));
-        EXPECT_EQ(MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }),
-                  String("Cannot create file \"%1\". Is not a regular file").arg(path_));
+        EXPECT_EQ(
+            MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }).toStdString(),
+            String("Cannot create file \"%1\". Is not a regular file").arg(path_).toStdString());
     }
     ASSERT_GE(reader, 0);
     char byte = 0;
