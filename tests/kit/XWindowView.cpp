@@ -335,7 +335,9 @@ void XWindowView::WriteWmState(std::uint32_t Window, std::uint32_t State) const 
     const std::uint32_t fields[] = {State, XCB_NONE};  // the state, and no icon window
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, Window, wmState, wmState, 32, 2,
                         fields);
-    xcb_flush(connection_);
+    // Done on the server before the program's next look at it, which comes on another connection.
+    const ReplyPtr<xcb_get_input_focus_reply_t> done(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 void XWindowView::RequestActivation(std::uint32_t Window) const {
@@ -379,9 +381,18 @@ std::optional<std::uint32_t> XWindowView::ShownForeignWindow(QPoint Where,
     }
     XServerInput::CatchUp();
     const std::uint32_t other = CreateForeignWindow(Where);
-    if (!Input.ProcessEventsUntil([&] { return Read(other).viewable; })) {
+    // On the screen as the user sees it: managed, and the window manager done with its map (its
+    // frame's place and button grabs, the focus it may give a new window), for a click at once
+    // would find the window where the window manager does not yet take clicks.
+    constexpr std::uint32_t kNormalState = 1;
+    const auto onScreen = [&] {
+        const Facts facts = Read(other);
+        return facts.viewable && (!WindowManagerRunning() || facts.wmState == kNormalState);
+    };
+    if (!Input.ProcessEventsUntil(onScreen) || !SyncWithWindowManager(Input)) {
         return std::nullopt;
     }
+    XServerInput::CatchUp();
     return other;
 }
 
