@@ -13,6 +13,7 @@
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/Savers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -418,9 +419,14 @@ TEST_F(AtomicFileTest, AStreamWrittenInPlaceWritesNoFifoPutInTheFilesPlace) {
         });
         TMemoryStream stream;
         stream.WriteBuffer(new_.data(), std::int64_t(new_.size()));
-        EXPECT_EQ(
-            MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); }).toStdString(),
-            String("Cannot create file \"%1\". Is not a regular file").arg(path_).toStdString());
+        // The FIFO is another file, or, where it took the removed file's inode number (which a
+        // busy file system gives to some other file first), a file of another kind.
+        const String message = MessageOf<EFCreateError>([&] { stream.SaveToFile(path_); });
+        const String prefix = String("Cannot create file \"%1\". ").arg(path_);
+        EXPECT_THAT(message.toStdString(),
+                    ::testing::AnyOf(
+                        (prefix + "Was replaced by another file while it was saved").toStdString(),
+                        (prefix + "Is not a regular file").toStdString()));
     }
     ASSERT_GE(reader, 0);
     char byte = 0;
