@@ -175,7 +175,9 @@ TEST_F(WindowManagerTest, AnotherProgramActivatedDeactivatesTheActiveForm) {
     QV_REQUIRE_X_SERVER(server);
     TActivationRecorder form(nullptr);
     ASSERT_TRUE(Shown(form, 100, 100, 300, 200));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return XServerInput::HasFocus(form.Widget()); }));
+    // The user turns away from a form they saw active: KWin activates a form it has just shown
+    // after a pause of its own, which would otherwise come after the turn.
+    ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
     ASSERT_TRUE(form.Active());
     form.heard.clear();
 
