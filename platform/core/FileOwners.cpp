@@ -1,39 +1,25 @@
 #include "platform/core/FileOwners.h"
 
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/PosixAcl.h"
 
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace {
 
-// An access ACL as the kernel takes it in its extended attribute: a version, then entries of a
-// tag, the permission and an id, in the order of their tags.
-struct AclEntry {
-    std::uint16_t tag;
-    std::uint16_t permission;
-    std::uint32_t id;
-};
-constexpr std::uint32_t kAclVersion = 2;
-constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kGroupTag = 0x04, kMaskTag = 0x10,
-                        kOthersTag = 0x20;
-constexpr std::uint16_t kRead = 4, kWrite = 2;
-constexpr std::uint32_t kNoId = std::uint32_t(-1);
-
 // The saver reads and writes the file, the user Reader reads it, nobody else may.
 int SetReaderAcl(int Fd, uid_t Reader) {
-    const AclEntry entries[] = {{kOwnerTag, kRead | kWrite, kNoId},
-                                {kUserTag, kRead, std::uint32_t(Reader)},
-                                {kGroupTag, 0, kNoId},
-                                {kMaskTag, kRead, kNoId},
-                                {kOthersTag, 0, kNoId}};
-    char value[sizeof kAclVersion + sizeof entries];
-    std::memcpy(value, &kAclVersion, sizeof kAclVersion);
-    std::memcpy(value + sizeof kAclVersion, entries, sizeof entries);
-    return FileSystemCalls::SetAttribute(Fd, "system.posix_acl_access", value, sizeof value);
+    using namespace PosixAcl;
+    const std::vector<char> bytes = Encode({{kOwner, kReadWrite, kNoId},
+                                            {kUser, kRead, std::uint32_t(Reader)},
+                                            {kOwningGroup, 0, kNoId},
+                                            {kMask, kRead, kNoId},
+                                            {kOthers, 0, kNoId}});
+    return FileSystemCalls::SetAttribute(Fd, kAccessAttribute, bytes.data(), bytes.size());
 }
 
 }  // namespace

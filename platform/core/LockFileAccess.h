@@ -11,6 +11,6 @@
 // Gives the lock file open as LockFd the access of the writers of the file at GuardedPath, where
 // the process may (the lock file's owner and root may; others leave it as it is). Nothing changes
 // when it has that access already, nor while the guarded file is missing (a new lock file is then
-// its owner's alone until the file is there).
-// Lock is the lock file's state as last seen.
-void FitLockFileAccess(int LockFd, const struct stat& Lock, const char* GuardedPath);
+// its owner's alone until the file is there). Lock is the lock file's state as last seen.
+// Whether the guarded file was there to fit it to.
+bool FitLockFileAccess(int LockFd, const struct stat& Lock, const char* GuardedPath);
