@@ -11,11 +11,11 @@
 #include "platform/core/InodeFlags.h"
 #include "platform/core/LeftCopies.h"
 #include "platform/core/LinkWalk.h"
+#include "platform/core/NameBeside.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QRandomGenerator>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +41,6 @@ auto Uninterrupted(Call call) {
         result = call();
     }
     return result;
-}
-
-bool IsUtf8Continuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -118,27 +113,6 @@ public:
     void Keep() { kept_ = true; }
 
 private:
-    static std::string NameBeside(const std::string& target, std::string_view kind) {
-        std::string suffix = ".";
-        for (int i = 0; i < 6; ++i) {
-            suffix +=
-                kBesideLetters[QRandomGenerator::global()->bounded(int(kBesideLetters.size()))];
-        }
-        suffix += kind;
-        // A long name is cut so that the temporary one still fits a folder entry, between whole
-        // characters, so that a user who finds it left reads its name.
-        const std::string folder = FolderOf(target);
-        const std::string_view name = std::string_view(target).substr(folder.size());
-        std::size_t kept = std::min(name.size(), NAME_MAX - suffix.size());
-        constexpr int kLongestCharacter = 4;  // bytes of UTF-8
-        for (int back = 1;
-             back < kLongestCharacter && kept < name.size() && IsUtf8Continuation(name[kept]);
-             ++back) {
-            --kept;
-        }
-        return folder + std::string(name.substr(0, kept)) + suffix;
-    }
-
     std::string path_;
     std::optional<HookedDescriptor> file_;
     int error_ = 0;

@@ -1,34 +1,16 @@
 #include "platform/core/UserConfigFolder.h"
 
-#include <pwd.h>
+#include "platform/core/Accounts.h"
+
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
 String FromEnvironment(const char* Name) {
     const char* const value = std::getenv(Name);
     return value != nullptr ? QString::fromLocal8Bit(value) : String();
-}
-
-// The home of the user running the program (the real user, as the C library's own lookups
-// take it), as the password database gives it.
-String AccountHome() {
-    std::vector<char> buffer(1024);
-    passwd entry{};
-    passwd* found = nullptr;
-    int error = 0;
-    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
-               ERANGE &&
-           buffer.size() < (std::size_t(1) << 20)) {
-        buffer.resize(buffer.size() * 2);
-    }
-    return error == 0 && found != nullptr && found->pw_dir != nullptr
-               ? QString::fromLocal8Bit(found->pw_dir)
-               : String();
 }
 
 }  // namespace
@@ -40,7 +22,8 @@ String UserConfigFolder() {
     }
     String home = FromEnvironment("HOME");
     if (home.isEmpty()) {
-        home = AccountHome();
+        // The real user's, as the C library's own lookups take it.
+        home = AccountHome(::getuid());
     }
     return home.isEmpty() ? String() : home + QStringLiteral("/.config/qv61");
 }

@@ -6,6 +6,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysError.h"
+#include "tests/platform/core/Acls.h"
 #include "tests/platform/core/FullDisk.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
@@ -17,10 +18,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include <acl/libacl.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -40,31 +39,6 @@ using FileSystemCalls::Site;
 
 QByteArray Native(const String& Path) {
     return QFile::encodeName(Path);
-}
-
-// Sets a file's or folder's ACL from its text form: 0, or the errno.
-int SetAcl(const String& Path, const char* Text, acl_type_t Type = ACL_TYPE_ACCESS) {
-    const acl_t acl = ::acl_from_text(Text);
-    if (acl == nullptr) {
-        return errno;
-    }
-    const int result = ::acl_set_file(Native(Path).constData(), Type, acl);
-    const int error = errno;
-    ::acl_free(acl);
-    return result == 0 ? 0 : error;
-}
-
-// The access ACL in its text form; a file without one shows the entries its bits give.
-std::string AclOf(const String& Path) {
-    const acl_t acl = ::acl_get_file(Native(Path).constData(), ACL_TYPE_ACCESS);
-    if (acl == nullptr) {
-        return "<none>";
-    }
-    char* const text = ::acl_to_text(acl, nullptr);
-    std::string result = text ? text : "<none>";
-    ::acl_free(text);
-    ::acl_free(acl);
-    return result;
 }
 
 constexpr char kNote[] = "user.origin";
