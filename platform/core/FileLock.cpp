@@ -4,6 +4,7 @@
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/LockFileAccess.h"
+#include "platform/core/LockFileReplacement.h"
 #include "platform/core/RegularFile.h"
 
 #include <QtCore/QFile>
@@ -29,6 +30,7 @@ struct OpenedLock {
     int error = 0;
     struct stat status {};
     bool madeBeforeTheFile = false;
+    uid_t owner = uid_t(-1);  // of a lock file there that could not be opened
 };
 
 // The refusal of a lock file that could not be opened or made, as errno tells it; a node there
@@ -40,10 +42,12 @@ OpenedLock Refused(const QByteArray& LockPath) {
     if (found && NotRegularFileError(there) == kNotRegularFile) {
         error = kNotRegularFile;
     }
-    return {-1,
-            found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making,
-            error,
-            {}};
+    OpenedLock refused;
+    refused.refusal =
+        found ? ExclusiveFileLock::Refusal::Opening : ExclusiveFileLock::Refusal::Making;
+    refused.error = error;
+    refused.owner = found ? there.st_uid : uid_t(-1);
+    return refused;
 }
 
 // Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), without
@@ -114,34 +118,96 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
     return Refused(LockPath);
 }
 
+// A lock file this process may not open is replaced where it may write the guarded file (see
+// LockFileReplacement.h); the new one comes locked.
+OpenedLock Replaced(const QByteArray& LockPath, const QByteArray& GuardedPath,
+                    const OpenedLock& Refused) {
+    const ReplacedLock replaced =
+        ReplaceLockFile(LockPath, GuardedPath, [&](const std::string& Path) {
+            return MakeLockFile(QByteArray::fromStdString(Path), GuardedPath).handle;
+        });
+    if (replaced.handle < 0) {
+        OpenedLock result = Refused;
+        if (replaced.error == EAGAIN) {
+            result.refusal = ExclusiveFileLock::Refusal::None;
+        } else if (replaced.error == kLockHeld) {
+            result.refusal = ExclusiveFileLock::Refusal::Locking;
+        }
+        result.error = replaced.error == EACCES ? Refused.error : replaced.error;
+        return result;
+    }
+    OpenedLock taken;
+    taken.handle = replaced.handle;
+    taken.madeBeforeTheFile = !replaced.guardedThere;
+    return taken;
+}
+
+// Opens the lock file (making it when it is missing, replacing it where this process may not
+// open it) and locks it within the bound: the descriptor, or -1 with the refusal; Refusal::None
+// with -1 when the name is to be opened again.
+OpenedLock TakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
+    OpenedLock opened = OpenLockFile(LockPath, GuardedPath);
+    if (opened.handle < 0) {
+        return opened.refusal == ExclusiveFileLock::Refusal::Opening && opened.error == EACCES
+                   ? Replaced(LockPath, GuardedPath, opened)
+                   : opened;
+    }
+    // An older version's lock file, open to the file's readers, is narrowed before the wait, so
+    // that no reader opens it again. One whose file is missing yet is fitted at the release,
+    // once the sync that holds it has made the file.
+    opened.madeBeforeTheFile =
+        !FitLockFileAccess(opened.handle, opened.status, GuardedPath.constData());
+    if (const int error = LockWithinTheLimit(opened.handle, LOCK_EX)) {
+        fs::Close(opened.handle);
+        opened.handle = -1;
+        opened.refusal = ExclusiveFileLock::Refusal::Locking;
+        opened.error = error == EWOULDBLOCK ? kLockHeld : error;
+    }
+    return opened;
+}
+
+// Whether the name still leads to the lock file open as Handle: a writer that replaced it since
+// this process opened it may hold the new one.
+bool StillNamed(const QByteArray& LockPath, int Handle) {
+    struct stat named {};
+    struct stat locked {};
+    return fs::Stat(LockPath.constData(), &named) == 0 && fs::FileStat(Handle, &locked) == 0 &&
+           named.st_dev == locked.st_dev && named.st_ino == locked.st_ino;
+}
+
 }  // namespace
 
 ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPath_(GuardedPath) {
-    const OpenedLock opened = OpenLockFile(GuardedPath + ".lock", GuardedPath);
-    if (opened.handle < 0) {
-        refusal_ = opened.refusal;
-        error_ = opened.error;
-        errno = error_ > 0 ? error_ : EINVAL;  // for callers that read it
-        return;
+    const QByteArray lockPath = GuardedPath + ".lock";
+    // Each try that finds the lock file replaced follows a writer that replaced it and wrote.
+    constexpr int kTries = 8;
+    OpenedLock taken;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        taken = TakeLockFile(lockPath, GuardedPath);
+        if (taken.handle >= 0 && StillNamed(lockPath, taken.handle)) {
+            handle_ = taken.handle;
+            fitOnRelease_ = taken.madeBeforeTheFile;
+            return;
+        }
+        if (taken.handle >= 0) {
+            fs::Close(taken.handle);
+            taken = {-1, Refusal::Locking, kLockHeld};
+        } else if (taken.refusal != Refusal::None) {
+            break;
+        }
     }
-    handle_ = opened.handle;
-    fitOnRelease_ = opened.madeBeforeTheFile;
-    // An older version's lock file, open to the file's readers, is narrowed before the wait, so
-    // that no reader opens it again.
-    FitLockFileAccess(handle_, opened.status, guardedPath_.constData());
-    if (const int error = LockWithinTheLimit(handle_, LOCK_EX)) {
-        refusal_ = Refusal::Locking;
-        error_ = error == EWOULDBLOCK ? kLockHeld : error;
-        fs::Close(handle_);
-        handle_ = -1;
-        errno = error_ > 0 ? error_ : EINVAL;
+    refusal_ = taken.refusal == Refusal::None ? Refusal::Locking : taken.refusal;
+    error_ = taken.refusal == Refusal::None ? kLockHeld : taken.error;
+    if (refusal_ == Refusal::Opening && error_ == EACCES) {
+        lockFileOwner_ = taken.owner;
     }
+    errno = error_ > 0 ? error_ : EINVAL;  // for callers that read it
 }
 
 ExclusiveFileLock::~ExclusiveFileLock() {
     if (handle_ >= 0) {
-        // The guarded file may be there now that it was not when its lock file was made: the
-        // lock file, its maker's alone till then, opens to the file's other writers.
+        // A lock file whose guarded file was missing when it was taken is fitted to the file's
+        // writers now that the sync holding it may have made the file.
         struct stat lock {};
         if (fitOnRelease_ && fs::FileStat(handle_, &lock) == 0) {
             FitLockFileAccess(handle_, lock, guardedPath_.constData());

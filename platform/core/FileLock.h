@@ -22,7 +22,10 @@ public:
     // the folder's), and one whose access is other than that (an older version made lock files
     // with the guarded file's bits, open to its readers) is given it where the process may. It
     // is opened for writing alone: one this process may not write is refused, never locked
-    // through a descriptor for reading, which a reader could hold as well. A lock file that is no
+    // through a descriptor for reading, which a reader could hold as well, unless the process
+    // may write the guarded file: then it replaces the lock file while nobody holds it (see
+    // LockFileReplacement.h). Once locked, the lock file is checked to be still the one the name
+    // leads to, and taken again where it was replaced meanwhile. A lock file that is no
     // regular file (a FIFO, whose open would wait for a writer, a socket, a device) is refused at
     // once, never waited on. The descriptor is closed on exec.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
@@ -41,6 +44,9 @@ public:
     // The errno of the refusal (kNotRegularFile for a lock file that is none, kLockHeld for a
     // lock another process held past the wait), 0 while the lock is held.
     int Error() const { return error_; }
+    // For a lock file this process may not open (EACCES) and could not replace safely: its owner,
+    // who (or root) alone may mend it. uid_t(-1) otherwise.
+    uid_t LockFileOwner() const { return lockFileOwner_; }
 
 private:
     QByteArray guardedPath_;
@@ -48,6 +54,7 @@ private:
     bool fitOnRelease_ = false;
     Refusal refusal_ = Refusal::None;
     int error_ = 0;
+    uid_t lockFileOwner_ = uid_t(-1);
 };
 
 // The file that a save to Path replaces, as the saves follow links: the folder's real path and

@@ -1,6 +1,7 @@
 #include "platform/core/FileSystemCalls.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -86,6 +87,11 @@ int Truncate(int fd, off_t length) {
 
 int Rename(const char* from, const char* to) {
     return Made<int>(Call::Rename, [&] { return ::rename(from, to); });
+}
+
+int Exchange(const char* one, const char* other) {
+    return Made<int>(Call::Exchange,
+                     [&] { return ::renameat2(AT_FDCWD, one, AT_FDCWD, other, RENAME_EXCHANGE); });
 }
 
 int Unlink(const char* path) {

@@ -32,7 +32,8 @@ enum class Call {
     RemoveAttribute,
     FileStat,
     Reserve,
-    FreeSpace
+    FreeSpace,
+    Exchange
 };
 enum class Phase { Before, After };
 
@@ -43,6 +44,9 @@ ssize_t Write(int fd, const void* buffer, std::size_t length);
 int Sync(int fd);  // fsync
 int Truncate(int fd, off_t length);
 int Rename(const char* from, const char* to);
+// Swaps the two names' files at once (renameat2 with RENAME_EXCHANGE); EINVAL where the file
+// system cannot.
+int Exchange(const char* one, const char* other);
 int Unlink(const char* path);
 int Lock(int fd, int operation);  // flock
 int Stat(const char* path, struct stat* status);

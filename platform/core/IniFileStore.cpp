@@ -1,5 +1,6 @@
 #include "platform/core/IniFileStore.h"
 
+#include "platform/core/Accounts.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
@@ -181,9 +182,10 @@ void IniFileStore::RaiseWriteError(int Error) const {
 void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
     // A lock file that could not be made for the reasons any write of the file meets (a missing
     // or closed folder) gives the platform's message; any other refusal names the lock file with
-    // the reason, so that the user knows what to remove (one root left, one that is no regular
-    // file), what holds the writes up (another process), or why a name that fits the folder
-    // cannot be written (its lock file's name is too long).
+    // the reason, so that the user knows what to remove (one that is no regular file, one this
+    // user may neither open nor replace, with who may), what holds the writes up (another
+    // process), or why a name that fits the folder cannot be written (its lock file's name is too
+    // long).
     const ExclusiveFileLock::Refusal refusal = Lock.Refused();
     if (refusal == ExclusiveFileLock::Refusal::Making && Lock.Error() != ENAMETOOLONG) {
         RaiseWriteError(0);
@@ -191,6 +193,13 @@ void IniFileStore::RaiseWriteError(const ExclusiveFileLock& Lock) const {
     const String step = refusal == ExclusiveFileLock::Refusal::Making    ? QStringLiteral("make")
                         : refusal == ExclusiveFileLock::Refusal::Opening ? QStringLiteral("open")
                                                                          : QStringLiteral("lock");
-    throw EIniFileException(String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
-                                .arg(path_, step, FileErrorText(Lock.Error())));
+    String message = String("Unable to write to %1: cannot %2 its lock file %1.lock (%3)")
+                         .arg(path_, step, FileErrorText(Lock.Error()));
+    // One this user may not replace either: only its owner or root can mend it.
+    if (const uid_t owner = Lock.LockFileOwner(); owner == 0) {
+        message += QStringLiteral("; root may remove it");
+    } else if (owner != uid_t(-1)) {
+        message += String("; its owner, %1, or root may remove it").arg(AccountName(owner));
+    }
+    throw EIniFileException(message);
 }

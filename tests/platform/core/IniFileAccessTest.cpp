@@ -146,33 +146,24 @@ TEST_F(IniFileAccess, AWriteByRootLeavesItsUserTheLockFile) {
 }
 
 // A lock file its user cannot open at all (root's alone, as an older version run as root left
-// it) refuses the user's writes with the lock file's name and the reason, so that the user knows
-// what to remove; the file keeps every byte.
-TEST_F(IniFileAccess, ALockFileItsUserCannotOpenIsNamedInTheError) {
+// it) is replaced by the user's write, which goes through, and the lock file is the user's from
+// then on. (Where it cannot be replaced, the refusal names it: see LockFileWritersTest.)
+TEST_F(IniFileAccess, ALockFileItsUserCannotOpenIsReplacedByTheUsersWrite) {
     if (!RunningAsRoot()) {
         GTEST_SKIP() << "only root leaves a lock file that its user cannot open";
     }
     const String path = Folder("home", kOrdinaryUser, kOrdinaryGroup, 0700) + "/s.ini";
-    const std::string before = "[S]\r\nk=old\r\n";
-    TempFolder::Put(path, before);
+    TempFolder::Put(path, "[S]\r\nk=old\r\n");
     Own(path, kOrdinaryUser, kOrdinaryGroup, 0600);
     TempFolder::Put(path + ".lock", "");
     Own(path + ".lock", 0, 0, 0600);
-    const String expected = String("Unable to write to %1: cannot open its lock file %1.lock (%2)")
-                                .arg(path, SysErrorMessage(EACCES));
-    ForkedChild user([&] {
-        if (!BecomeUser(kOrdinaryUser, kOrdinaryGroup)) {
-            return kOtherError;
-        }
-        TIniFile ini(path);
-        const String message = MessageOf<EIniFileException>([&] {
-            ini.WriteString("S", "k", "new");
-            ini.UpdateFile();
-        });
-        return message == expected ? kRefused : kOtherError;
-    });
-    EXPECT_TRUE(user.ExitedWith(kRefused));
-    EXPECT_EQ(TempFolder::Bytes(path), before);
+    ForkedChild user([&] { return WriteAs(kOrdinaryUser, kOrdinaryGroup, path, "k"); });
+    EXPECT_TRUE(user.ExitedWith(kWritten));
+    EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=1\r\n");
+    struct stat lock {};
+    ASSERT_EQ(::stat(Native(path + ".lock").constData(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, kOrdinaryUser);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
 }
 
 // Another local user who may only read the settings (0644 in a 0755 home) takes their lock file

@@ -1,0 +1,123 @@
+#include "platform/core/LockFileReplacement.h"
+
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/HeldLocks.h"
+#include "platform/core/LeftCopies.h"
+#include "platform/core/LinkWalk.h"
+#include "platform/core/LockFileAccess.h"
+#include "platform/core/NameBeside.h"
+#include "platform/core/RegularFile.h"
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+namespace fs = FileSystemCalls;
+
+bool SameFile(const struct stat& One, const struct stat& Other) {
+    return One.st_dev == Other.st_dev && One.st_ino == Other.st_ino;
+}
+
+// Whether this process may write the guarded file, or make it where it is missing: a lock file
+// is replaced for the file's writers alone.
+bool MayWrite(const QByteArray& GuardedPath) {
+    if (fs::Access(GuardedPath.constData(), W_OK) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    const std::string folder = FolderOf(GuardedPath.toStdString());
+    return fs::Access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The new lock file under a name beside the old, and its descriptor. The name goes with it,
+// holding the new lock file or, after the swap, the old one; the descriptor too, unless handed
+// on.
+class Replacement {
+public:
+    Replacement(const std::string& LockPath, const LockFileMaker& Make) {
+        constexpr int kTries = 100;
+        for (int attempt = 0; attempt < kTries && fd_ < 0; ++attempt) {
+            path_ = NameBeside(LockPath, kNewContentSuffix);
+            fd_ = Make(path_);
+            if (fd_ < 0 && errno != EEXIST) {
+                break;
+            }
+        }
+        made_ = fd_ >= 0;
+    }
+    ~Replacement() {
+        if (made_ && !keepName_) {
+            fs::Unlink(path_.c_str());
+        }
+        if (fd_ >= 0) {
+            fs::Close(fd_);
+        }
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    int Fd() const { return fd_; }
+    const char* Path() const { return path_.c_str(); }
+    // Leaves the name where it is: it holds the old lock file, which another still holds.
+    void KeepName() { keepName_ = true; }
+    int HandOn() { return std::exchange(fd_, -1); }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool made_ = false;
+    bool keepName_ = false;
+};
+
+int ReplacementRefusal(int WaitError) {
+    return WaitError == kLockHeld ? kLockHeld : EACCES;
+}
+
+}  // namespace
+
+ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath,
+                             const LockFileMaker& Make) {
+    struct stat old {};
+    if (!MayWrite(GuardedPath)) {
+        return {-1, EACCES};
+    }
+    if (fs::Stat(LockPath.constData(), &old) != 0) {
+        return {-1, EAGAIN};
+    }
+    Replacement made(LockPath.toStdString(), Make);
+    struct stat mine {};
+    if (made.Fd() < 0 || fs::FileStat(made.Fd(), &mine) != 0) {
+        return {-1, EACCES};
+    }
+    const bool guardedThere = FitLockFileAccess(made.Fd(), mine, GuardedPath.constData());
+    if (fs::Lock(made.Fd(), LOCK_EX | LOCK_NB) != 0) {
+        return {-1, EACCES};
+    }
+    if (const int held = WaitTillNobodyLocks(old)) {
+        return {-1, ReplacementRefusal(held)};
+    }
+    if (fs::Exchange(made.Path(), LockPath.constData()) != 0) {
+        return {-1, EACCES};
+    }
+    // The name beside now holds what the swap took away: the old lock file, or another writer's
+    // replacement of it.
+    struct stat replaced {};
+    const int held = fs::Stat(made.Path(), &replaced) == 0 ? WaitTillNobodyLocks(replaced) : 0;
+    if (held != 0) {
+        // Its holder took it before the swap and writes: the name goes back to it.
+        struct stat named {};
+        if (fs::Stat(LockPath.constData(), &named) != 0 || !SameFile(named, mine) ||
+            fs::Exchange(made.Path(), LockPath.constData()) != 0) {
+            made.KeepName();
+        }
+        return {-1, ReplacementRefusal(held)};
+    }
+    return {made.HandOn(), 0, guardedThere};
+}
