@@ -58,7 +58,9 @@ struct stat StatusOf(const String& Path) {
 }
 
 // What a user's write came to, as a forked child's exit code; any other message is printed.
-enum Outcome { kWritten = 0, kRefused = 1, kOtherError = 2 };
+constexpr int kWritten = 0;
+constexpr int kRefused = 1;
+constexpr int kOtherError = 2;
 
 // kRefused for the message expected; any other is printed, for the test's failure.
 int Reported(const String& Message, const String& Expected) {
