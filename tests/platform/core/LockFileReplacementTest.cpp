@@ -90,7 +90,8 @@ TEST_F(LockFileReplacement, ATakerWhoLockedAReplacedLockFileGoesBackToTheNewOne)
 // held; where another process holds the old one (since before the replacement looked, or from
 // between its look and the swap of the names) past the wait, the write is refused as held and
 // the old lock file stays; where no swap can be made safely, it is refused naming the lock file's
-// owner. No file is left beside it. The waits run on the fake clock.
+// owner. No file is left beside it. While it waits for a holder it saw, the name keeps leading to
+// the file held. The waits run on the fake clock.
 TEST_F(LockFileReplacement, ALockFileItsWriterMayNotOpenIsReplacedOnlyWhenNobodyHoldsIt) {
     enum class Holder { None, Before, BetweenTheLookAndTheSwap };
     const struct {
@@ -131,9 +132,16 @@ TEST_F(LockFileReplacement, ALockFileItsWriterMayNotOpenIsReplacedOnlyWhenNobody
             ASSERT_TRUE(holder->Holds());
         }
         const FakeClock clock;
+        // Whether, while the replacement waited for a holder it had seen, the name led elsewhere
+        // than to the file held, so that other takers waited on the replacement instead.
+        bool movedWhileHeld = false;
         const ScopedHook hook([&](const Site& site) {
             if (IsLockFileOpen(site)) {
                 return EACCES;
+            }
+            if (c.holder == Holder::Before && site.call == Call::Open &&
+                std::strcmp(site.path, "/proc/locks") == 0) {
+                movedWhileHeld = movedWhileHeld || NamedInode() != before;
             }
             if (c.holder == Holder::BetweenTheLookAndTheSwap && site.call == Call::Exchange &&
                 site.phase == Phase::Before && !holder) {
@@ -149,6 +157,7 @@ TEST_F(LockFileReplacement, ALockFileItsWriterMayNotOpenIsReplacedOnlyWhenNobody
         if (c.holder != Holder::None) {
             EXPECT_TRUE(holder->Holds());
         }
+        EXPECT_FALSE(movedWhileHeld);
         EXPECT_EQ(NamedInode() == before, c.refusal != ExclusiveFileLock::Refusal::None)
             << "replaced only where held";
         EXPECT_EQ(NamedFileHeld(), lock->Held() || c.holder != Holder::None);
