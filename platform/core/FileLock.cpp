@@ -1,5 +1,6 @@
 #include "platform/core/FileLock.h"
 
+#include "platform/core/BoundedWait.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
@@ -179,22 +180,24 @@ bool StillNamed(const QByteArray& LockPath, int Handle) {
 
 ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPath_(GuardedPath) {
     const QByteArray lockPath = GuardedPath + ".lock";
-    // Each try that finds the lock file replaced follows a writer that replaced it and wrote.
-    constexpr int kTries = 8;
+    // A lock file found replaced after its lock follows a writer that replaced it: the name is
+    // taken again, within the bound, after which it counts as held by the others.
     OpenedLock taken;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+    WaitWithinTheLimit(kLockWaitLimitMs, [&] {
         taken = TakeLockFile(lockPath, GuardedPath);
         if (taken.handle >= 0 && StillNamed(lockPath, taken.handle)) {
-            handle_ = taken.handle;
-            fitOnRelease_ = taken.madeBeforeTheFile;
-            return;
+            return true;
         }
         if (taken.handle >= 0) {
             fs::Close(taken.handle);
-            taken = {-1, Refusal::Locking, kLockHeld};
-        } else if (taken.refusal != Refusal::None) {
-            break;
+            taken = {-1, Refusal::None, 0};
         }
+        return taken.refusal != Refusal::None;
+    });
+    if (taken.handle >= 0) {
+        handle_ = taken.handle;
+        fitOnRelease_ = taken.madeBeforeTheFile;
+        return;
     }
     refusal_ = taken.refusal == Refusal::None ? Refusal::Locking : taken.refusal;
     error_ = taken.refusal == Refusal::None ? kLockHeld : taken.error;
