@@ -23,8 +23,9 @@ public:
     // with the guarded file's bits, open to its readers) is given it where the process may. It
     // is opened for writing alone: one this process may not write is refused, never locked
     // through a descriptor for reading, which a reader could hold as well. A lock file that is no
-    // regular file (a FIFO, whose open would wait for a writer, a socket, a device) is refused at
-    // once, never waited on. The descriptor is closed on exec.
+    // regular file (a FIFO, whose open would wait for a writer, a socket, a device, a link) is
+    // refused at once, never waited on: no lock file is opened, or given access, through a link.
+    // The descriptor is closed on exec.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
     ~ExclusiveFileLock();
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;
