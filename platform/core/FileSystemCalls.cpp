@@ -97,7 +97,8 @@ int Lock(int fd, int operation) {
 }
 
 int Stat(const char* path, struct stat* status) {
-    return Made<int>(Call::Stat, [&] { return ::stat(path, status); });
+    return Made<int>(Site{Call::Stat, Phase::Before, 0, nullptr, path},
+                     [&] { return ::stat(path, status); });
 }
 
 int Close(int fd) {

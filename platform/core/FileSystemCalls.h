@@ -71,7 +71,8 @@ int FreeSpace(int fd, struct statvfs* room);
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short.
 // After a FreeSpace, Room points at the file system's state, which the hook may change as a
 // fuller disk would. An Open gives its path and flags, so that a test can fail the opens of one
-// file for reading alone.
+// file for reading alone, and a Stat its path, so that a test can change what is there just
+// after a writer looked.
 struct Site {
     Call call;
     Phase phase;

@@ -189,6 +189,44 @@ TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
     }
 }
 
+// The write that passes the file size limit, with its signal as a shell's limit leaves it (which
+// would end the program): a write larger than the buffer, which goes to the file at once, and a
+// flush of buffered text. Each fails as on a full disk, and the program goes on. In a child
+// process, whose limit goes with it.
+TEST(TextFile, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
+    TempFolder dir;
+    const String path = dir.Path("limited.txt");
+    const struct {
+        const char* what;
+        std::function<void(TextFile&)> write;
+    } cases[] = {
+        {"a write larger than the buffer",
+         [](TextFile& f) { Write(f, AnsiString(std::size_t(1) << 16, 'x')); }},
+        {"a flush",
+         [](TextFile& f) {
+             Write(f, "past");
+             Flush(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int status = RunForked([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{1, 1};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                return 2;
+            }
+            TextFile f;
+            AssignFile(f, path);
+            Rewrite(f);
+            const std::optional<EInOutError> e = Raised<EInOutError>([&] { c.write(f); });
+            return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
 // A name that leads to no regular file is refused for writing as a save refuses it, at once and
 // whichever way the file is opened, and the node stays as it was: a FIFO (whose open would wait
 // for a reader, and whose reader would take the text), a socket, a device. Each runs in a child
