@@ -91,6 +91,7 @@ protected:
         names.sort();
         return names;
     }
+    static std::string Listed(const QStringList& Names) { return Names.join(' ').toStdString(); }
     // Runs Work as the saver, a member of the file's group.
     static int AsSaver(const std::function<int()>& Work) {
         return RunAsOrdinaryUser(Work, {kSharedGroup});
@@ -148,7 +149,7 @@ TEST_F(LeftCopies, AWholeInPlaceWriteRemovesItsUsersLeftCopyAndNothingElse) {
         const String copy = KilledSaveCopy();
         ASSERT_FALSE(copy.isEmpty());
         const Attributes mark = UserAttributesOf(dir_.Path(copy.toUtf8().constData()));
-        ASSERT_FALSE(mark.empty()) << "the copy is marked as a copy of the file";
+        EXPECT_FALSE(mark.empty()) << "the copy is marked as a copy of the file";
         // The file's owner's own backups, and a file of the copies' pattern no save made.
         PutBeside("a.ini.backup.old", kOtherMember);
         PutBeside("a.ini.before.old", kOtherMember);
@@ -170,7 +171,7 @@ TEST_F(LeftCopies, AWholeInPlaceWriteRemovesItsUsersLeftCopyAndNothingElse) {
                   }),
                   0);
         EXPECT_NE(TempFolder::Bytes(path_).find("k=new\r\n"), std::string::npos);
-        EXPECT_EQ(Beside(), kept);
+        EXPECT_EQ(Listed(Beside()), Listed(kept));
     }
 }
 
