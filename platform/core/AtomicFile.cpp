@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/ContentLock.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ExtendedAttributes.h"
@@ -80,8 +81,7 @@ public:
         constexpr int kTries = 100;
         for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
             path_ = NameBeside(target, suffix);
-            const int fd = Uninterrupted(
-                [&] { return fs::Open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode); });
+            const int fd = OpenCheckedForWriting(path_, std::nullopt, O_WRONLY, mode);
             if (fd >= 0) {
                 file_.emplace(fd);
             } else if (errno != EEXIST) {
@@ -190,41 +190,11 @@ int Rewrite(int fd, std::string_view bytes) {
     return Uninterrupted([&] { return fs::Sync(fd); }) == 0 ? 0 : errno;
 }
 
-// Opens the file a save checked for a write in place, as Access asks: never through a link, nor
-// waiting for a FIFO's other end, and only when what opened is the very file that was checked (its
-// device and inode), so that nothing put in its place since is written. -1 with errno (EACCES
-// where the access is denied, kReplacedMeanwhile where another file is there now).
-int OpenChecked(const std::string& target, const struct stat& checked, int access) {
-    const int fd = Uninterrupted(
-        [&] { return fs::Open(target.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY); });
-    if (fd < 0) {
-        if (errno == ELOOP) {
-            errno = kReplacedMeanwhile;  // a link where the checked file was
-        }
-        return -1;
-    }
-    struct stat opened {};
-    int error = 0;
-    if (fs::FileStat(fd, &opened) != 0) {
-        error = errno;
-    } else if (opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino) {
-        error = kReplacedMeanwhile;
-    } else if (!S_ISREG(opened.st_mode)) {
-        error = kNotRegularFile;
-    }
-    if (error != 0) {
-        fs::Close(fd);
-        errno = error;
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
 // Copies the old content, read from the file open as fd, to the copy beside it, which the file's
 // owner may read, and brings both the copy and its folder entry to the disk: 0 or the errno.
 int CopyOldContent(int fd, const std::string& target, const struct stat& checked,
                    TemporaryFile& copy, AnsiString& old) {
+    MarkAsCopyOf(copy.File().Fd(), checked);
     LetOwnerRead(copy.File().Fd(), checked);
     if (const int error = ReadRest(fd, old)) {
         return error;
@@ -241,16 +211,17 @@ int CopyOldContent(int fd, const std::string& target, const struct stat& checked
 // takes the file half written. Nothing is touched before the new content is known to fit. With a
 // copy (a new file beside the target), the old content goes there first, brought to the disk, so
 // that a process killed while the file is written leaves it whole in the copy; a failure writes
-// it back into the file, and where that fails too the copy stays. A save that ends whole removes
-// the copies earlier ones left. Without one (a folder that takes no new file, or a file that
+// it back into the file, and where that fails too, or the close fails, the copy stays. A save
+// that ends whole, its close included, removes the copies earlier ones of its user left (see
+// LeftCopies.h). Without one (a folder that takes no new file, or a file that
 // cannot be read), the new content must fit before the file is touched, and a failure while it
 // is written can leave the file mixed.
 std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct stat& checked,
                                         std::string_view bytes, bool keepCopy) {
-    int fd = keepCopy ? OpenChecked(target, checked, O_RDWR) : -1;
+    int fd = keepCopy ? OpenCheckedForWriting(target, checked, O_RDWR) : -1;
     if (fd < 0 && (!keepCopy || errno == EACCES)) {
         keepCopy = false;  // a file its saver may write but not read has no copy
-        fd = OpenChecked(target, checked, O_WRONLY);
+        fd = OpenCheckedForWriting(target, checked, O_WRONLY);
     }
     if (fd < 0) {
         return SaveFailure{SaveStep::Create, errno};
@@ -281,10 +252,18 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct 
         }
         return SaveFailure{SaveStep::Write, error};
     }
-    copy.reset();
-    RemoveLeftCopies(target);
+    // The close may still report a failure (a network file system writes there): the copies go
+    // only once it is done, while a second descriptor still holds the file's lock.
+    const HookedDescriptor stillHeld(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     if (const int error = file.Close()) {
+        if (copy) {
+            copy->Keep();
+        }
         return SaveFailure{SaveStep::Write, error};
+    }
+    copy.reset();
+    if (stillHeld.Fd() >= 0) {
+        RemoveLeftCopies(target, checked);
     }
     return std::nullopt;
 }
@@ -293,14 +272,9 @@ struct stat NoStatus() {
     return {};
 }
 
-// The file a save to a name replaces, with its state when there is one, or why the save is
-// refused before anything is made.
-struct SaveTarget {
-    std::string path;
-    std::optional<struct stat> old;
-    int error = 0;
-};
-SaveTarget CheckedTarget(const String& FileName) {
+}  // namespace
+
+SaveTarget CheckSaveTarget(const String& FileName) {
     if (FileName.isEmpty()) {
         return {{}, {}, ENOENT};  // not the working folder's hidden "" + suffix
     }
@@ -335,15 +309,13 @@ SaveTarget CheckedTarget(const String& FileName) {
     return {std::move(path), old, 0};
 }
 
-}  // namespace
-
 int SaveTargetError(const String& FileName) {
-    return CheckedTarget(FileName).error;
+    return CheckSaveTarget(FileName).error;
 }
 
 std::optional<SaveFailure> ReplaceFileContent(const String& FileName, std::string_view Bytes,
                                               WhenNoFileCanBeMade Fallback) {
-    const SaveTarget checked = CheckedTarget(FileName);
+    const SaveTarget checked = CheckSaveTarget(FileName);
     if (checked.error) {
         return SaveFailure{SaveStep::Create, checked.error};
     }

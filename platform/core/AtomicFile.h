@@ -18,10 +18,11 @@
 // which keeps who may open it: opened once, without following a link, and only if it is still
 // the file that was checked; held alone while it is written (see ContentLock.h); and only after
 // the room for it is sure (the file size limit, the blocks reserved where the file system can)
-// and the old content is copied to "<name>.<six letters>.old", which the file's owner may read,
-// and brought to the disk. A failure there writes the old content back, or where it cannot,
-// leaves the copy; a process killed there leaves the old content whole in the file or the copy,
-// and the next in-place save that ends whole removes such copies. A file that cannot be read
+// and the old content is copied to "<name>.<six letters>.qv61-old", which the file's owner may
+// read, and brought to the disk. A failure there writes the old content back, or where it cannot
+// (or the close fails), leaves the copy; a process killed there leaves the old content whole in
+// the file or the copy, and the next in-place save of the same user that ends whole removes such
+// copies, and nothing else beside the file (see LeftCopies.h). A file that cannot be read
 // keeps no copy: where no blocks can be reserved, its save needs the room free on the file
 // system.
 //
@@ -37,7 +38,10 @@
 #include "platform/core/RegularFile.h"
 #include "platform/core/String.h"
 
+#include <sys/stat.h>
+
 #include <optional>
+#include <string>
 #include <string_view>
 
 // What a save did last before it stopped: making the temporary file, writing the content (the
@@ -61,6 +65,15 @@ enum class WhenNoFileCanBeMade { Fail, WriteInPlace };
 // is not a regular file (kNotRegularFile), a file this process may not write (EACCES, EROFS), an
 // append-only or immutable file or folder (EPERM).
 int SaveTargetError(const String& FileName);
+
+// The file a save to FileName writes, as those checks find it: the end of the name's links, with
+// the file's state where there is one, or the error that refuses the save.
+struct SaveTarget {
+    std::string path;
+    std::optional<struct stat> old;
+    int error = 0;
+};
+SaveTarget CheckSaveTarget(const String& FileName);
 
 // Nothing when FileName now holds Bytes.
 std::optional<SaveFailure> ReplaceFileContent(

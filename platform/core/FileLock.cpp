@@ -1,6 +1,7 @@
 #include "platform/core/FileLock.h"
 
 #include "platform/core/BoundedWait.h"
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,26 +53,29 @@ OpenedLock Refused(const QByteArray& LockPath) {
     return refused;
 }
 
-// Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), without
-// waiting (the open of a FIFO waits for a writer) and without taking a terminal as the process's
-// own, checked to be a regular file once open.
+// Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), through
+// the checked open (CheckedOpen.h): never through a link, so that no lock file leads a write or
+// the access it is given to the file a link names, and only the lock file that was looked at.
 OpenedLock OpenExisting(const QByteArray& LockPath) {
-    // The kernel's open follows links: another user's link in a shared folder is refused first,
-    // as the saves refuse it, so that no lock file leads a write of root's to the file it names.
-    if (FollowLinks(LockPath.toStdString()).error == kForeignLink) {
+    const std::string path = LockPath.toStdString();
+    // Another user's link in a shared folder is named as the saves name it; any other link is
+    // refused all the same, as the lock file is no regular file then.
+    const FollowedPath followed = FollowLinks(path);
+    if (followed.error == kForeignLink) {
         return {-1, ExclusiveFileLock::Refusal::Opening, kForeignLink, {}};
     }
-    const int handle = fs::Open(LockPath.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    if (followed.error == 0 && followed.path != path) {
+        return {-1, ExclusiveFileLock::Refusal::Opening, kNotRegularFile, {}};
+    }
+    struct stat found {};
+    if (fs::Stat(LockPath.constData(), &found) != 0) {
+        return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
+    }
+    const int handle = OpenCheckedForWriting(path, found, O_RDWR);
     if (handle < 0) {
         return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
     }
-    struct stat opened {};
-    const int kind = fs::FileStat(handle, &opened) == 0 ? NotRegularFileError(opened) : errno;
-    if (kind != 0) {
-        fs::Close(handle);
-        return {-1, ExclusiveFileLock::Refusal::Opening, kind, {}};
-    }
-    return {handle, ExclusiveFileLock::Refusal::None, 0, opened};
+    return {handle, ExclusiveFileLock::Refusal::None, 0, found};
 }
 
 // Makes the lock file, its owner's alone until it is given its access: beside an existing
@@ -79,7 +84,8 @@ OpenedLock OpenExisting(const QByteArray& LockPath) {
 // The descriptor, or -1 with errno.
 OpenedLock MakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
     OpenedLock made;
-    made.handle = fs::Open(LockPath.constData(), O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+    made.handle =
+        OpenCheckedForWriting(LockPath.toStdString(), std::nullopt, O_RDWR, S_IRUSR | S_IWUSR);
     if (made.handle < 0) {
         return made;
     }
@@ -103,6 +109,9 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
         const OpenedLock existing = OpenExisting(LockPath);
         if (existing.handle >= 0 || existing.refusal != ExclusiveFileLock::Refusal::None) {
             return existing;
+        }
+        if (existing.error == kReplacedMeanwhile) {
+            continue;  // replaced between the look and the open: the next try opens the new one
         }
         if (existing.error != ENOENT) {
             errno = existing.error;

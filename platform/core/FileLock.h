@@ -26,8 +26,9 @@ public:
     // may write the guarded file: then it replaces the lock file while nobody holds it (see
     // LockFileReplacement.h). Once locked, the lock file is checked to be still the one the name
     // leads to, and taken again where it was replaced meanwhile. A lock file that is no
-    // regular file (a FIFO, whose open would wait for a writer, a socket, a device) is refused at
-    // once, never waited on. The descriptor is closed on exec.
+    // regular file (a FIFO, whose open would wait for a writer, a socket, a device, a link) is
+    // refused at once, never waited on: no lock file is opened, or given access, through a link.
+    // The descriptor is closed on exec.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
     ~ExclusiveFileLock();
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
 
@@ -19,10 +20,13 @@ int FreeForGrowth(int Fd, std::size_t Length) {
     const std::size_t held = std::size_t(status.st_blocks) * 512;
     constexpr std::size_t kSlack = 64 * 1024;
     const std::size_t needed = (Length > held ? Length - held : 0) + Length / 512 + kSlack;
-    std::size_t free = 0;
-    if (FileSystemCalls::FreeSpace(Fd, &free) != 0) {
+    struct statvfs room {};
+    if (FileSystemCalls::FreeSpace(Fd, &room) != 0) {
         return errno;
     }
+    // Only the blocks an ordinary user may take: those the file system keeps for root would let
+    // a user's write in place run out of room part-way.
+    const std::size_t free = std::size_t(room.f_bavail) * room.f_frsize;
     return free >= needed ? 0 : ENOSPC;
 }
 

@@ -12,6 +12,7 @@ enum class OldContent { Kept, NotKept };
 // past the process's file size limit, ENOSPC or EDQUOT where the file system cannot reserve the
 // blocks (the reservation keeps the file's length and content). Where the file system reserves
 // nothing ahead, a write whose old content is not kept needs the blocks it adds free on the file
-// system, with a margin for the blocks that map them (ENOSPC otherwise, or the errno of the
-// look); one whose old content is kept is left to the writes.
+// system to ordinary users (the blocks kept for root left out), with a margin for the blocks that
+// map them (ENOSPC otherwise, or the errno of the look); one whose old content is kept is left to
+// the writes.
 int ReserveRoom(int Fd, std::size_t Length, OldContent Old);

@@ -103,7 +103,8 @@ int Lock(int fd, int operation) {
 }
 
 int Stat(const char* path, struct stat* status) {
-    return Made<int>(Call::Stat, [&] { return ::stat(path, status); });
+    return Made<int>(Site{Call::Stat, Phase::Before, 0, nullptr, path},
+                     [&] { return ::stat(path, status); });
 }
 
 int Close(int fd) {
@@ -151,13 +152,10 @@ int Reserve(int fd, off_t length) {
                      [&] { return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length); });
 }
 
-int FreeSpace(int fd, std::size_t* bytes) {
-    return Made<int>(Site{Call::FreeSpace, Phase::Before, 0, bytes}, [&] {
-        struct statvfs room {};
-        const int result = ::fstatvfs(fd, &room);
-        *bytes = result == 0 ? std::size_t(room.f_bavail) * room.f_frsize : 0;
-        return result;
-    });
+int FreeSpace(int fd, struct statvfs* room) {
+    Site site{Call::FreeSpace, Phase::Before, 0};
+    site.room = room;
+    return Made<int>(site, [&] { return ::fstatvfs(fd, room); });
 }
 
 ScopedHook::ScopedHook(Hook hook) {

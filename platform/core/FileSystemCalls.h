@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -67,14 +68,15 @@ int FileStat(int fd, struct stat* status);  // fstat
 // Reserves the blocks of the file's first Length bytes, keeping its size (fallocate with
 // FALLOC_FL_KEEP_SIZE).
 int Reserve(int fd, off_t length);
-// The bytes an unprivileged writer may still take on the file system of the open file (fstatvfs:
-// its available blocks times their size).
-int FreeSpace(int fd, std::size_t* bytes);
+// The state of the file system of the open file, its free blocks among it (fstatvfs).
+int FreeSpace(int fd, struct statvfs* room);
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
-// Write, Length points at the bytes asked for; the hook may lower it to cut the write short;
-// after a FreeSpace, at the bytes found free, which the hook may lower as a fuller disk would. An
-// Open gives its path and flags, so that a test can fail the opens of one file for reading alone.
+// Write, Length points at the bytes asked for; the hook may lower it to cut the write short.
+// After a FreeSpace, Room points at the file system's state, which the hook may change as a
+// fuller disk would. An Open gives its path and flags, so that a test can fail the opens of one
+// file for reading alone, and a Stat its path, so that a test can change what is there just
+// after a writer looked.
 struct Site {
     Call call;
     Phase phase;
@@ -82,6 +84,7 @@ struct Site {
     std::size_t* length = nullptr;
     const char* path = nullptr;
     int flags = 0;
+    struct statvfs* room = nullptr;
 };
 // Before a call: an errno makes the call fail with it, untried; 0 lets it go on. After a call
 // the answer is ignored (the hook may end the process there).

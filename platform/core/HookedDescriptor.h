@@ -18,6 +18,12 @@ public:
     HookedDescriptor& operator=(const HookedDescriptor&) = delete;
 
     int Fd() const { return fd_; }
+    // Hands the descriptor on to another owner (a stdio stream), which closes it.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // 0 or the errno; an interrupted close has closed the descriptor all the same.
     int Close() {
         const int result = FileSystemCalls::Close(fd_);

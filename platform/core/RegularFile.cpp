@@ -1,5 +1,6 @@
 #include "platform/core/RegularFile.h"
 
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/ContentLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
@@ -18,14 +19,6 @@
 namespace {
 
 namespace fs = FileSystemCalls;
-
-int OpenWithoutWaiting(const QByteArray& NativePath) {
-    int fd = -1;
-    do {
-        fd = fs::Open(NativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 std::atomic<bool> holdLimitsGiven{false};
 HoldLimits givenHoldLimits;
@@ -122,7 +115,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     if (std::size_t(status.st_size) > Limit) {
         return {kOverLimit, {}, status.st_size};
     }
-    const HookedDescriptor file(OpenWithoutWaiting(NativePath));
+    const HookedDescriptor file(OpenWithoutWaiting(NativePath.constData(), O_RDONLY));
     if (file.Fd() < 0) {
         return {errno, {}};
     }

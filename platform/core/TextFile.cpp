@@ -1,10 +1,12 @@
 #include "platform/core/TextFile.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileSizeSignal.h"
-#include "platform/core/LinkWalk.h"
+#include "platform/core/FileSystemCalls.h"
+#include "platform/core/HookedDescriptor.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
@@ -12,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -144,39 +145,39 @@ void TextFile::Open(const char* mode, Mode newMode, int missingFileCode) {
 }
 
 std::FILE* TextFile::OpenForWriting(const char* mode, int missingFileCode) const {
-    // The checks every save makes of its name: no folder, nothing but a regular file, no link of
-    // another user in a shared folder, a file the user may write.
-    if (const int refused = SaveTargetError(name_)) {
-        RaiseSystem(refused, missingFileCode);
-    }
-    // The file the checked links lead to, opened with no link followed past them, and without
-    // waiting: what is there may have changed since the check (a FIFO's open waits for a
-    // reader). It is emptied only once it is known to be a regular file.
-    const FollowedPath target = FollowLinks(QFile::encodeName(name_).toStdString());
-    if (target.error != 0) {
-        RaiseSystem(target.error, missingFileCode);
-    }
     const bool append = mode[0] == 'a';
-    const int flags =
-        O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_CREAT);
-    const int fd = ::open(target.path.c_str(), flags, 0666);
-    if (fd < 0) {
+    // A file that appears where the check found none, or takes the checked one's place, is
+    // looked at afresh: a file another user planted in a shared folder is then refused.
+    constexpr int kTries = 3;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTries && fd < 0; ++attempt) {
+        // The checks every save makes of its name: no folder, nothing but a regular file, no link
+        // or file of another user in a shared folder, a file the user may write.
+        const SaveTarget target = CheckSaveTarget(name_);
+        if (target.error != 0) {
+            RaiseSystem(target.error, missingFileCode);
+        }
+        if (append && !target.old) {
+            RaiseSystem(ENOENT, missingFileCode);
+        }
+        // The file checked, or where there was none, one made new: never what was put in the
+        // name's place since, and never waiting for a FIFO's reader.
+        fd = OpenCheckedForWriting(target.path, target.old, O_WRONLY | (append ? O_APPEND : 0),
+                                   0666);
+        const bool lookAgain = errno == EEXIST || errno == kReplacedMeanwhile;
+        if (fd < 0 && (!lookAgain || attempt + 1 == kTries)) {
+            RaiseSystem(errno, missingFileCode);
+        }
+    }
+    HookedDescriptor opened(fd);
+    if (!append && FileSystemCalls::Truncate(fd, 0) != 0) {
         RaiseSystem(errno, missingFileCode);
     }
-    struct stat opened {};
-    int error = ::fstat(fd, &opened) != 0 ? errno : NotRegularFileError(opened);
-    if (error == 0 && !append && ::ftruncate(fd, 0) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        error = errno;
-    }
-    std::FILE* const f = error == 0 ? ::fdopen(fd, mode) : nullptr;
+    std::FILE* const f = ::fdopen(fd, mode);
     if (f == nullptr) {
-        error = error != 0 ? error : errno;
-        ::close(fd);
-        RaiseSystem(error, missingFileCode);
+        RaiseSystem(errno, missingFileCode);
     }
+    opened.Release();
     return f;
 }
 

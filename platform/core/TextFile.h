@@ -14,7 +14,10 @@
 // with access denied (5) and the reason as the text ("Is not a regular file", "Is a link of
 // another user in a shared folder"), a folder, a file the user may not write and an append-only
 // or immutable file or folder as "File access denied". The open never waits, and a file is
-// emptied only once it is known to be a regular one.
+// emptied only once it is known to be a regular one. It opens the file the checks found, or,
+// where they found none, makes one new (CheckedOpen.h): a file put in the name's place
+// meanwhile (one another user planted in a shared folder) is checked afresh and refused as the
+// checks refuse it ("Is a file of another user in a shared folder"), never written.
 #pragma once
 
 #include "platform/core/String.h"

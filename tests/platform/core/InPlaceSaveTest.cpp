@@ -111,6 +111,22 @@ ScopedHook FailFrom(Call failing, int nth, int error, bool again) {
     });
 }
 
+// A file system that reserves no blocks ahead, with Available bytes free to ordinary users and
+// Free in all (root's reserve included).
+ScopedHook NoReservationWithRoom(std::size_t Available, std::size_t Free) {
+    return ScopedHook([=](const Site& site) {
+        if (site.call == Call::Reserve && site.phase == Phase::Before) {
+            return EOPNOTSUPP;
+        }
+        if (site.call == Call::FreeSpace && site.phase == Phase::After) {
+            site.room->f_frsize = 1;
+            site.room->f_bavail = Available;
+            site.room->f_bfree = Free;
+        }
+        return 0;
+    });
+}
+
 TEST_F(InPlaceSave, AFailureIsReportedAndTheOldContentStaysOrIsWrittenBack) {
     const struct {
         const char* what;
@@ -285,19 +301,10 @@ TEST_F(InPlaceSave, AFileThatKeepsNoCopyIsWrittenOnlyWhereTheNewContentFits) {
          ENOSPC},
         {"no reservation, free space enough",
          [] { return FailFrom(Call::Reserve, 1, EOPNOTSUPP, false); }, 0},
-        {"no reservation, too little free space",
-         [] {
-             return ScopedHook([](const Site& site) {
-                 if (site.call == Call::Reserve && site.phase == Phase::Before) {
-                     return EOPNOTSUPP;
-                 }
-                 if (site.call == Call::FreeSpace && site.phase == Phase::After) {
-                     *site.length = 9000;  // the content, but not the blocks that map it
-                 }
-                 return 0;
-             });
-         },
+        {"no reservation, too little free space", [] { return NoReservationWithRoom(9000, 9000); },
          ENOSPC},
+        {"no reservation, the room only in the blocks kept for root",
+         [] { return NoReservationWithRoom(9000, std::size_t(1) << 30); }, ENOSPC},
         {"no reservation, the free space unknown",
          [] {
              return ScopedHook([](const Site& site) {

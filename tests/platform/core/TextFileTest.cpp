@@ -161,31 +161,63 @@ struct WriteOpen {
 };
 const WriteOpen kWriteOpens[] = {{"Rewrite", Rewrite}, {"Append", Append}};
 
+// Runs Work on a file just made for writing at Path, in a child process whose file size limit is
+// a byte (it goes with the child) and whose SIGXFSZ has Handler, and checks that Work raised the
+// full disk's error and the child went on.
+void ExpectAFullDiskPastTheLimit(const String& Path, void (*Handler)(int),
+                                 const std::function<void(TextFile&)>& Work) {
+    const int status = RunForked([&] {
+        std::signal(SIGXFSZ, Handler);
+        const rlimit limit{1, 1};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 2;
+        }
+        TextFile f;
+        AssignFile(f, Path);
+        Rewrite(f);
+        const std::optional<EInOutError> e = Raised<EInOutError>([&] { Work(f); });
+        return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // Past the file size limit, as on a full disk: the text buffered before is written at the close,
 // which reports it, with the limit's signal ignored or, as a shell's limit leaves it, not (which
-// would otherwise end the program). In a child process, whose limit goes with it.
+// would otherwise end the program).
 TEST(TextFile, AFullDiskIsReportedAtTheLatestOnClose) {
     TempFolder dir;
     const String path = dir.Path("full.txt");
     for (const bool ignored : {true, false}) {
         SCOPED_TRACE(ignored ? "SIGXFSZ ignored" : "SIGXFSZ as it comes");
-        const int status = RunForked([&] {
-            std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL);
-            const rlimit limit{1, 1};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-                return 2;
-            }
-            TextFile f;
-            AssignFile(f, path);
-            Rewrite(f);
-            const std::optional<EInOutError> e = Raised<EInOutError>([&] {
-                WriteLn(f, "x");
-                CloseFile(f);
-            });
-            return e && e->Message() == "Disk full" && e->ErrorCode == 101 ? 0 : 1;
+        ExpectAFullDiskPastTheLimit(path, ignored ? SIG_IGN : SIG_DFL, [](TextFile& f) {
+            WriteLn(f, "x");
+            CloseFile(f);
         });
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+// The write that passes the file size limit, with its signal as a shell's limit leaves it (which
+// would end the program): a write larger than the buffer, which goes to the file at once, and a
+// flush of buffered text. Each fails as on a full disk, and the program goes on.
+TEST(TextFile, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
+    TempFolder dir;
+    const String path = dir.Path("limited.txt");
+    const struct {
+        const char* what;
+        std::function<void(TextFile&)> write;
+    } cases[] = {
+        {"a write larger than the buffer",
+         [](TextFile& f) { Write(f, AnsiString(std::size_t(1) << 16, 'x')); }},
+        {"a flush",
+         [](TextFile& f) {
+             Write(f, "past");
+             Flush(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectAFullDiskPastTheLimit(path, SIG_DFL, c.write);
     }
 }
 
