@@ -313,11 +313,12 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct 
             return SaveFailure{SaveStep::Create, error};
         }
     }
-    // The reservation is the first change to the file (its times).
-    const OldContent kept = keepCopy ? OldContent::Kept : OldContent::NotKept;
+    // This program's reads keep off the file from its first change until it is closed.
     if (const int busy = LockContent(fd, ContentUse::Writing)) {
         return SaveFailure{SaveStep::Create, busy};
     }
+    // The reservation is the first change to the file (its times).
+    const OldContent kept = keepCopy ? OldContent::Kept : OldContent::NotKept;
     if (const int error = ReserveRoom(fd, bytes.size(), kept)) {
         return SaveFailure{SaveStep::Create, error};
     }

@@ -90,6 +90,7 @@ int LockContent(int Fd, ContentUse Use) {
     if (!lately) {
         waits.Remember(held);
     }
-    // Past the bound only another program's reads can still hold a writer: it goes on.
-    return Use == ContentUse::Writing && inTheWay == F_RDLCK ? 0 : kContentBusy;
+    // A read lock held past the bound is another program's (this one's last a read): a writer
+    // goes on; a write lock stops it as it stops a read.
+    return Use == ContentUse::Writing && inTheWay != F_WRLCK ? 0 : kContentBusy;
 }

@@ -11,7 +11,6 @@
 #include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
 #include "tests/kit/FakeClock.h"
-#include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
@@ -149,7 +148,7 @@ TEST(ReaderHolds, AFileChangedWhileItIsReadIsReadAgainOrRefused) {
 }
 
 // The child's answers.
-enum SaveOutcome { kSavedInTime = 10, kSavedLate, kRefused, kNotMember };
+enum SaveOutcome { kSavedInTime = 10, kSavedLate, kRefused };
 
 // In-place saves of a file of another user that a group shares, by a member, while a user who
 // may only read it holds it.
@@ -170,23 +169,18 @@ protected:
     // Two saves by a member of the file's group, on the fake clock: whether both were saved
     // within one wait of the bound.
     int SaveTwiceAsMember(const std::string& First, const std::string& Second) const {
-        ForkedChild saver([&] {
-            const gid_t groups[] = {kOrdinaryGroup, kSharedGroup};
-            if (::setgroups(2, groups) != 0 || ::setgid(kOrdinaryGroup) != 0 ||
-                ::setuid(kOrdinaryUser) != 0) {
-                return int(kNotMember);
-            }
-            const FakeClock clock;
-            const std::uint64_t start = clock.TickCount();
-            if (Raised<EFCreateError>([&] { WriteFileAtomically(path_, First); }) ||
-                Raised<EFCreateError>([&] { WriteFileAtomically(path_, Second); })) {
-                return int(kRefused);
-            }
-            const std::uint64_t waited = clock.TickCount() - start;
-            return int(waited <= kContentWaitLimitMs + 50 ? kSavedInTime : kSavedLate);
-        });
-        const int status = saver.Wait();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunAsOrdinaryUser(
+            [&] {
+                const FakeClock clock;
+                const std::uint64_t start = clock.TickCount();
+                if (Raised<EFCreateError>([&] { WriteFileAtomically(path_, First); }) ||
+                    Raised<EFCreateError>([&] { WriteFileAtomically(path_, Second); })) {
+                    return int(kRefused);
+                }
+                const std::uint64_t waited = clock.TickCount() - start;
+                return int(waited <= kContentWaitLimitMs + 50 ? kSavedInTime : kSavedLate);
+            },
+            {kSharedGroup});
     }
 
     TempFolder dir_;
@@ -207,6 +201,31 @@ TEST_F(InPlaceUnderReaderHolds, ASaveGoesOnWithinTheBound) {
         ASSERT_EQ(::stat(Native(path_).constData(), &file), 0);
         EXPECT_EQ(file.st_uid, kOtherMember) << "written in place";
     }
+}
+
+// An INI sync that writes the file in place holds the writers' turn at it already: the save it
+// makes does not wait on the sync's own lock file.
+TEST_F(InPlaceUnderReaderHolds, AnIniSyncWrittenInPlaceDoesNotWaitOnItsOwnTurn) {
+    Put("[S]\r\nk=old\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(Native(path_).constData(), &before), 0);
+    EXPECT_EQ(RunAsOrdinaryUser(
+                  [&] {
+                      const FakeClock clock;
+                      const std::uint64_t start = clock.TickCount();
+                      TIniFile ini(path_);
+                      ini.WriteString("S", "k", "new");
+                      if (Raised<EIniFileException>([&] { ini.UpdateFile(); })) {
+                          return int(kRefused);
+                      }
+                      return int(clock.TickCount() == start ? kSavedInTime : kSavedLate);
+                  },
+                  {kSharedGroup}),
+              kSavedInTime);
+    EXPECT_EQ(TempFolder::Bytes(path_), "[S]\r\nk=new\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(Native(path_).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
 }
 
 }  // namespace reader_holds_test
