@@ -22,8 +22,8 @@ public:
     // Applies the preset in force again; nothing with bsCustom.
     void UpdateAppColors();
 
-    // The theme text file (StylerThemeFile.h). Saving raises "Cannot Create <name>" or the
-    // I/O error and then leaves an existing file as it was; loading raises "Cannot open file
+    // The theme text file (StylerThemeFile.h). Saving raises "Cannot Create <name>. <reason>"
+    // or the I/O error and then leaves an existing file as it was; loading raises "Cannot open file
     // <name>" or "Corrupt file (line <n>)", the first line that does not convert; either way
     // nothing has changed, since the whole file is checked before any line is applied.
     void SaveToFile(const String& FileName) const;

@@ -4,8 +4,8 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/StringList.h"
-#include "platform/core/SysError.h"
 
 namespace AdvToolBar {
 
@@ -46,17 +46,18 @@ private:
     String text_;
 };
 
-// A failed save keeps the user's previous file: no file made is "Cannot Create", a write the
-// device did not take the system's text with the platform's code.
+// A failed save keeps the user's previous file: no file made is "Cannot Create <name>. <reason>",
+// a write the device did not take the reason with the platform's code.
 void WriteThemeBytes(const String& FileName, const AnsiString& Bytes) {
     const auto failure = ReplaceFileContent(FileName, Bytes);
     if (!failure) {
         return;
     }
+    const String reason = FileErrorText(failure->error);
     if (failure->step == SaveStep::Create) {
-        throw Exception(QStringLiteral("Cannot Create ") + FileName);
+        throw Exception(QStringLiteral("Cannot Create %1. %2").arg(FileName, reason));
     }
-    throw EInOutError(SysErrorMessage(failure->error), kThemeFileWriteError);
+    throw EInOutError(reason, kThemeFileWriteError);
 }
 
 }  // namespace

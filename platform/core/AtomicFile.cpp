@@ -4,6 +4,7 @@
 #include "platform/core/ContentLock.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ExtendedAttributes.h"
+#include "platform/core/FileLock.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileRoom.h"
 #include "platform/core/FileSizeSignal.h"
@@ -15,6 +16,7 @@
 #include "platform/core/NameBeside.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
+#include "platform/core/WritersTurn.h"
 
 #include <QtCore/QFile>
 
@@ -205,19 +207,37 @@ int CopyOldContent(int fd, const std::string& target, const struct stat& checked
     return SyncFolder(FolderOf(target));
 }
 
+// Why an in-place writer may not go on without its turn: any refusal of the lock file but that of
+// a folder that takes no new file, where no lock file can be, and the writers take turns by the
+// file's content lock alone.
+int TurnRefusal(const WritersTurn& Turn) {
+    if (Turn.Held()) {
+        return 0;
+    }
+    const ExclusiveFileLock& lock = *Turn.Lock();
+    const int error = lock.Error();
+    const bool folderClosed = error == EACCES || error == EPERM || error == EROFS;
+    return lock.Refused() == ExclusiveFileLock::Refusal::Making && folderClosed ? 0 : error;
+}
+
 // Writes the new content into the file itself, the one the save checked, which keeps its owner,
-// group, bits, ACL and attributes (and every other name it has). It holds the file's content
-// lock while it writes, so that another in-place save waits for it and no read of this program
-// takes the file half written. Nothing is touched before the new content is known to fit. With a
-// copy (a new file beside the target), the old content goes there first, brought to the disk, so
-// that a process killed while the file is written leaves it whole in the copy; a failure writes
-// it back into the file, and where that fails too, or the close fails, the copy stays. A save
-// that ends whole, its close included, removes the copies earlier ones of its user left (see
-// LeftCopies.h). Without one (a folder that takes no new file, or a file that
-// cannot be read), the new content must fit before the file is touched, and a failure while it
-// is written can leave the file mixed.
+// group, bits, ACL and attributes (and every other name it has). It holds the writers' turn at the
+// file, so that another in-place save waits for it, and the file's content lock while it writes,
+// so that no read of this program takes the file half written. Nothing is touched before the new
+// content is known to fit. With a copy (a new file beside the target), the old content goes there
+// first, brought to the disk, so that a process killed while the file is written leaves it whole in
+// the copy; a failure writes it back into the file, and where that fails too, or the close fails,
+// the copy stays. A save that ends whole, its close included, removes the copies earlier ones of
+// its user left (see LeftCopies.h). Without one (a folder that takes no new
+// file, or a file that cannot be read), the new content must fit before the file is touched, and a
+// failure while it is written can leave the file mixed.
 std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct stat& checked,
                                         std::string_view bytes, bool keepCopy) {
+    const WritersTurn turn(
+        QFile::encodeName(RealFileName(QFile::decodeName(QByteArray::fromStdString(target)))));
+    if (const int refused = TurnRefusal(turn)) {
+        return SaveFailure{SaveStep::Create, refused};
+    }
     int fd = keepCopy ? OpenCheckedForWriting(target, checked, O_RDWR) : -1;
     if (fd < 0 && (!keepCopy || errno == EACCES)) {
         keepCopy = false;  // a file its saver may write but not read has no copy
@@ -227,9 +247,6 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct 
         return SaveFailure{SaveStep::Create, errno};
     }
     HookedDescriptor file(fd);
-    if (const int busy = LockContent(fd, ContentUse::Writing)) {
-        return SaveFailure{SaveStep::Create, busy};
-    }
     std::optional<TemporaryFile> copy;
     AnsiString old;
     if (keepCopy) {
@@ -240,6 +257,10 @@ std::optional<SaveFailure> WriteInPlace(const std::string& target, const struct 
         if (const int error = CopyOldContent(fd, target, checked, *copy, old)) {
             return SaveFailure{SaveStep::Create, error};
         }
+    }
+    // This program's reads keep off the file from its first change until it is closed.
+    if (const int busy = LockContent(fd, ContentUse::Writing)) {
+        return SaveFailure{SaveStep::Create, busy};
     }
     // The reservation is the first change to the file (its times).
     const OldContent kept = keepCopy ? OldContent::Kept : OldContent::NotKept;

@@ -16,7 +16,9 @@
 // Where the new file cannot get the old one's owner and group (a user who may write another
 // user's file through its group or an ACL entry), the content is written into the file itself,
 // which keeps who may open it: opened once, without following a link, and only if it is still
-// the file that was checked; held alone while it is written (see ContentLock.h); and only after
+// the file that was checked; in the writers' turn at the file, by the lock file beside it (see
+// WritersTurn.h), and kept from this program's reads while it is written (see ContentLock.h);
+// and only after
 // the room for it is sure (the file size limit, the blocks reserved where the file system can)
 // and the old content is copied to "<name>.<six letters>.qv61-old", which the file's owner may
 // read, and brought to the disk. A failure there writes the old content back, or where it cannot

@@ -1,6 +1,6 @@
-// One bounded wait for every flock the program takes on files (lock files beside INI files and
-// the registry, the content lock of in-place saves): a holder that never lets go (stopped, or
-// another user's) holds nobody for longer than the bound.
+// One bounded wait for every flock the program takes on files (the lock files its writers take in
+// turn beside INI files, the registry and files written in place): a holder that never lets go
+// (stopped, or another writer's) holds nobody for longer than the bound.
 #pragma once
 
 #include <cstdint>

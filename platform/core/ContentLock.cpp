@@ -1,24 +1,96 @@
 #include "platform/core/ContentLock.h"
 
-#include "platform/core/BoundedLock.h"
+#include "platform/core/BoundedWait.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FileSystemCalls.h"
 #include "platform/core/RegularFile.h"
 
-#include <sys/file.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
-bool LockUnavailable(int Error) {
+namespace fs = FileSystemCalls;
+
+bool ContentLockUnavailable(int Error) {
     return Error == ENOLCK || Error == EOPNOTSUPP || Error == EBADF || Error == EINVAL;
+}
+
+// A file whose lock a wait for Use gave up on, and when.
+struct HeldContent {
+    dev_t device;
+    ino_t inode;
+    ContentUse use;
+    auto operator<=>(const HeldContent&) const = default;
+};
+
+class RunOutWaits {
+public:
+    // Whether a wait on the file for this use ran out within the bound.
+    bool Lately(const HeldContent& File) {
+        const std::lock_guard lock(mutex_);
+        const std::uint64_t now = CurrentClock().TickCount();
+        std::erase_if(ranOut_, [now](const auto& entry) {
+            return now - entry.second >= kContentWaitLimitMs;
+        });
+        return ranOut_.contains(File);
+    }
+    void Remember(const HeldContent& File) {
+        const std::lock_guard lock(mutex_);
+        ranOut_[File] = CurrentClock().TickCount();
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<HeldContent, std::uint64_t> ranOut_;
+};
+
+RunOutWaits& ContentWaitsRunOut() {
+    static RunOutWaits waits;
+    return waits;
 }
 
 }  // namespace
 
 int LockContent(int Fd, ContentUse Use) {
-    const int error = LockWithinTheLimit(Fd, Use == ContentUse::Writing ? LOCK_EX : LOCK_SH);
-    if (error == EWOULDBLOCK) {
-        return kContentBusy;
+    struct stat file {};
+    if (fs::FileStat(Fd, &file) != 0) {
+        return errno;
     }
-    return LockUnavailable(error) ? 0 : error;
+    const short type = Use == ContentUse::Writing ? F_WRLCK : F_RDLCK;
+    int error = 0;
+    short inTheWay = F_UNLCK;
+    const auto taken = [&] {
+        if (fs::RangeLock(Fd, type) == 0) {
+            return true;
+        }
+        error = errno;
+        if (error != EAGAIN && error != EACCES) {
+            return true;  // a failure, not a holder
+        }
+        // A holder whose lock cannot be told is taken for a writer.
+        if (fs::RangeTest(Fd, type, &inTheWay) != 0) {
+            inTheWay = F_WRLCK;
+        }
+        error = 0;
+        return false;
+    };
+    const HeldContent held{file.st_dev, file.st_ino, Use};
+    RunOutWaits& waits = ContentWaitsRunOut();
+    const bool lately = waits.Lately(held);
+    const bool done = lately ? taken() : WaitWithinTheLimit(kContentWaitLimitMs, taken);
+    if (done) {
+        return ContentLockUnavailable(error) ? 0 : error;
+    }
+    if (!lately) {
+        waits.Remember(held);
+    }
+    // A read lock held past the bound is another program's (this one's last a read): a writer
+    // goes on; a write lock stops it as it stops a read.
+    return Use == ContentUse::Writing && inTheWay != F_WRLCK ? 0 : kContentBusy;
 }

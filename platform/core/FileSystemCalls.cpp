@@ -158,6 +158,33 @@ int FreeSpace(int fd, struct statvfs* room) {
     return Made<int>(site, [&] { return ::fstatvfs(fd, room); });
 }
 
+namespace {
+
+struct flock WholeFile(short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;  // from the start to beyond the end, however the file grows
+    return range;
+}
+
+}  // namespace
+
+int RangeLock(int fd, short type) {
+    return Made<int>(Call::RangeLock, [&] {
+        struct flock range = WholeFile(type);
+        return ::fcntl(fd, F_OFD_SETLK, &range);
+    });
+}
+
+int RangeTest(int fd, short type, short* found) {
+    return Made<int>(Call::RangeTest, [&] {
+        struct flock range = WholeFile(type);
+        const int result = ::fcntl(fd, F_OFD_GETLK, &range);
+        *found = range.l_type;
+        return result;
+    });
+}
+
 ScopedHook::ScopedHook(Hook hook) {
     std::lock_guard lock(hookMutex);
     currentHook = std::move(hook);

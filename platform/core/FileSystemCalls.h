@@ -34,7 +34,9 @@ enum class Call {
     FileStat,
     Reserve,
     FreeSpace,
-    Exchange
+    Exchange,
+    RangeLock,
+    RangeTest
 };
 enum class Phase { Before, After };
 
@@ -70,6 +72,13 @@ int FileStat(int fd, struct stat* status);  // fstat
 int Reserve(int fd, off_t length);
 // The state of the file system of the open file, its free blocks among it (fstatvfs).
 int FreeSpace(int fd, struct statvfs* room);
+// A lock on the whole file held by the open file description, as Type asks (F_RDLCK, F_WRLCK or
+// F_UNLCK), never waiting (fcntl F_OFD_SETLK): a read lock needs a descriptor open for reading, a
+// write lock one open for writing, so that only the file's writers can take a write lock.
+int RangeLock(int fd, short type);
+// The type of a lock of another open file that a lock of Type on the whole file would meet (F_RDLCK
+// or F_WRLCK), or F_UNLCK for none, in *Found (fcntl F_OFD_GETLK).
+int RangeTest(int fd, short type, short* found);
 
 // One call as a test sees it. Number counts the calls from 1 since the hook was set. Before a
 // Write, Length points at the bytes asked for; the hook may lower it to cut the write short.

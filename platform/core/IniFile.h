@@ -13,8 +13,9 @@
 class IniFileStore;
 class TStrings;
 
-// Named values in sections, whatever holds them (an INI file, the registry). Reads never
-// raise: a missing section or value reads as the default. A store that cannot be written
+// Named values in sections, whatever holds them (an INI file, the registry). A missing section
+// or value reads as the default; a store that another process keeps from being read raises its
+// own error from the read rather than answer with defaults. A store that cannot be written
 // raises its own error from the write.
 class TCustomIniFile : public TObject {
 public:
@@ -70,6 +71,8 @@ public:
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
+    // Reads raise EIniFileException "Unable to read <file name>. Is locked by another process"
+    // while another process holds a write lock on the file past the wait (see ContentLock.h).
     String ReadString(const String& Section, const String& Ident,
                       const String& Default) const override;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/RegularFile.h"
+#include "platform/core/WritersTurn.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -45,7 +46,7 @@ std::shared_ptr<IniFileStore> IniFileStore::Of(const String& Path) {
 IniFileStore::IniFileStore(const String& RealPath)
     : path_(RealPath), nativePath_(QFile::encodeName(RealPath)) {}
 
-const IniFileText& IniFileStore::Current() const {
+const IniFileText& IniFileStore::Current(WhenHeld Held) const {
     const std::int64_t moment = FileClockNow();
     const FileStamp now = FileStamp::Of(nativePath_);
     // While writes wait, a change that keeps the stamp is left to the sync, which reads the file
@@ -54,10 +55,14 @@ const IniFileText& IniFileStore::Current() const {
     if (stamp_ == now && (!recheck_ || !pending_.empty())) {
         return text_;
     }
-    // An unreadable file holds no values; one another process writes in place for too long
-    // keeps the values last read, and is read again at the next access.
+    // An unreadable file holds no values; one another process keeps from being read is read
+    // again at the next access, and meanwhile gives no value at all, rather than defaults.
     const RegularFileRead read = now.exists ? ReadSettings(nativePath_) : RegularFileRead();
-    if (read.error == kContentBusy) {
+    if (HeldByAnotherProcess(read.error)) {
+        if (Held == WhenHeld::Raise) {
+            throw EIniFileException(
+                String("Unable to read %1. %2").arg(path_, FileErrorText(read.error)));
+        }
         return text_;
     }
     const AnsiString& bytes = read.bytes;
@@ -76,7 +81,7 @@ const IniFileText& IniFileStore::Current() const {
 
 void IniFileStore::Edit(const IniEdit& Change) {
     const std::lock_guard lock(mutex_);
-    Current();
+    Current(WhenHeld::KeepLastRead);
     const bool changed = Change.ApplyTo(text_);
     if (pending_.empty()) {
         if (!changed) {
@@ -137,9 +142,9 @@ void IniFileStore::SyncLocked() {
     if (const int refused = SaveTargetError(path_)) {
         RaiseWriteError(refused);
     }
-    const ExclusiveFileLock fileLock(nativePath_);
-    if (!fileLock.Held()) {
-        RaiseWriteError(fileLock);
+    const WritersTurn turn(nativePath_);
+    if (!turn.Held()) {
+        RaiseWriteError(*turn.Lock());
     }
     // Replacing what could not be read would lose it.
     const RegularFileRead read = ReadSettings(nativePath_);
@@ -157,10 +162,8 @@ void IniFileStore::SyncLocked() {
         RaiseWriteError(kOverLimit);
     }
     if (bytes != found) {
-        try {
-            WriteFileAtomically(path_, bytes);
-        } catch (const Exception&) {
-            RaiseWriteError(0);
+        if (const auto failure = ReplaceFileContent(path_, bytes)) {
+            RaiseWriteError(failure->error);
         }
     }
     stamp_ = FileStamp::Of(nativePath_);

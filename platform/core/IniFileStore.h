@@ -28,10 +28,12 @@ public:
 
     // Runs Read on the text as it is now: the file as last read, with this process's writes
     // that are not in it yet made on it (they win for the keys they touch).
+    // Raises EIniFileException "Unable to read <file>. <reason>" when another process keeps the
+    // file from being read (a write lock held past the wait): its values are not known.
     template <class Read>
     auto Reading(Read&& read) const {
         const std::lock_guard lock(mutex_);
-        return read(Current());
+        return read(Current(WhenHeld::Raise));
     }
     // Makes the change for every reader in this process, to reach the file at the next sync.
     // Raises EIniFileException when the file cannot be written.
@@ -41,10 +43,13 @@ public:
     void Sync();
 
 private:
+    // What an access does with a file another process keeps from being read: a read raises, a
+    // write goes on with the text last read (the sync reads the file afresh).
+    enum class WhenHeld { Raise, KeepLastRead };
     // The text, read again, with the waiting writes made on it, when the file's stamp or, within
     // a step of the file's clock and while no write waits, its bytes show another writer's
     // change.
-    const IniFileText& Current() const;
+    const IniFileText& Current(WhenHeld Held) const;
     void SyncLocked();
     void PostSync();
     // "Unable to write to <file>", with the reason for an error other than an errno.

@@ -58,6 +58,38 @@ int ReadAll(int Fd, std::size_t Limit, std::size_t SizeHint, AnsiString& Bytes) 
     return kTooLargeToHold;
 }
 
+bool SameState(const struct stat& Before, const struct stat& After) {
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return Before.st_size == After.st_size && same(Before.st_mtim, After.st_mtim) &&
+           same(Before.st_ctim, After.st_ctim);
+}
+
+// Reads the whole file open as Fd (see ReadAll) while its size and times stay as they were: a read
+// that saw them change is made again, and kChangedWhileRead reported after the last one.
+int ReadUnchanged(int Fd, std::size_t Limit, AnsiString& Bytes) {
+    constexpr int kReads = 3;
+    for (int attempt = 0; attempt < kReads; ++attempt) {
+        struct stat before {};
+        struct stat after {};
+        if (fs::FileStat(Fd, &before) != 0 || ::lseek(Fd, 0, SEEK_SET) != 0) {
+            return errno;
+        }
+        Bytes.clear();
+        if (const int error = ReadAll(Fd, Limit, std::size_t(before.st_size), Bytes)) {
+            return error;
+        }
+        if (fs::FileStat(Fd, &after) != 0) {
+            return errno;
+        }
+        if (SameState(before, after)) {
+            return 0;
+        }
+    }
+    return kChangedWhileRead;
+}
+
 }  // namespace
 
 int NotRegularFileError(const struct stat& Status) {
@@ -65,6 +97,10 @@ int NotRegularFileError(const struct stat& Status) {
         return EISDIR;
     }
     return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
+}
+
+bool HeldByAnotherProcess(int Error) {
+    return Error == kContentBusy || Error == kChangedWhileRead;
 }
 
 String FileErrorText(int Error) {
@@ -82,11 +118,13 @@ String FileErrorText(int Error) {
         case kForeignFile:
             return QStringLiteral("Is a file of another user in a shared folder");
         case kContentBusy:
-            return QStringLiteral("Is being written by another process");
+            return QStringLiteral("Is locked by another process");
         case kReplacedMeanwhile:
             return QStringLiteral("Was replaced by another file while it was saved");
         case kLockHeld:
             return QStringLiteral("Held by another process");
+        case kChangedWhileRead:
+            return QStringLiteral("Was changed by another process while it was read");
         default:
             return SysErrorMessage(Error);
     }
@@ -135,7 +173,7 @@ RegularFileRead ReadRegularFile(const QByteArray& NativePath, std::size_t Limit)
     }
     RegularFileRead read;
     read.size = status.st_size;
-    read.error = ReadAll(file.Fd(), Limit, std::size_t(status.st_size), read.bytes);
+    read.error = ReadUnchanged(file.Fd(), Limit, read.bytes);
     if (read.error != 0) {
         read.bytes.clear();
     }

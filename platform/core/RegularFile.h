@@ -24,13 +24,18 @@ constexpr int kForeignLink = -3;        // a link of another user in a shared fo
 constexpr int kWouldWait = -4;          // a "regular" file whose read would wait for data
 constexpr int kTooLargeToHold = -5;     // more bytes than the process can hold in memory
 constexpr int kForeignFile = -6;        // a file of another user in a shared folder, not written
-constexpr int kContentBusy = -7;        // written in place by another process for too long
+constexpr int kContentBusy = -7;        // locked for writing by another process for too long
 constexpr int kReplacedMeanwhile = -8;  // no longer the file that was checked
 constexpr int kLockHeld = -9;           // a lock file another process held past the wait
+constexpr int kChangedWhileRead = -10;  // changed by another process at each of the reads tried
 
 // 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
 // a device node).
 int NotRegularFileError(const struct stat& Status);
+
+// Whether a read failed because another process had the file (kContentBusy, kChangedWhileRead):
+// its content is unknown, not missing.
+bool HeldByAnotherProcess(int Error);
 
 // The system's text for an errno, and this program's for the errors above.
 String FileErrorText(int Error);
@@ -43,7 +48,7 @@ String SettingsFileErrorText(int Error);
 
 struct RegularFileRead {
     // 0, an errno (ENOENT: there is no file), kNotRegularFile, kOverLimit, kWouldWait,
-    // kTooLargeToHold or kContentBusy.
+    // kTooLargeToHold, kContentBusy or kChangedWhileRead.
     int error = 0;
     AnsiString bytes;
     std::int64_t size = 0;  // the file's size as the system gave it, once known
@@ -52,8 +57,9 @@ struct RegularFileRead {
 String ReadErrorText(const RegularFileRead& Read);
 // The whole content of the file a path names (in the file system's encoding), links followed,
 // when it is a regular file of at most Limit bytes and smaller than the process could hold (see
-// HoldLimits). The read waits, within a bound, while another process of this program writes the
-// file in place (see ContentLock.h).
+// HoldLimits). The read waits, within a bound, while another process writes the file in place (see
+// ContentLock.h), and is made again where the file changed while it was read (a writer that went
+// on past the bound of a lock another program held), a few times at most.
 RegularFileRead ReadRegularFile(const QByteArray& NativePath,
                                 std::size_t Limit = std::numeric_limits<std::size_t>::max());
 

@@ -13,6 +13,16 @@
 #include <cerrno>
 #include <optional>
 
+namespace {
+
+// The folder an absolute path names its entry in.
+QByteArray ParentOf(const QByteArray& Path) {
+    const qsizetype slash = Path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : Path.left(slash);
+}
+
+}  // namespace
+
 String UserConfigDir() {
     return UserConfigFolder();
 }
@@ -26,10 +36,9 @@ bool MakeFolders(const String& Folder) {
     const QByteArray path = QFile::encodeName(Folder);
     for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
         const QByteArray folder = end < 0 ? path : path.left(end);
-        const qsizetype slash = folder.lastIndexOf('/');
-        const QByteArray parent = slash <= 0 ? QByteArray("/") : folder.left(slash);
         if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) == 0) {
-            if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(parent.constData())) {
+            if (const std::optional<EntryOwners> owners =
+                    OwnersForNewEntryIn(ParentOf(folder).constData())) {
                 // By descriptor, so that nothing put in the folder's place is given away.
                 const FileDescriptor made(
                     ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -46,4 +55,16 @@ bool MakeFolders(const String& Folder) {
     }
     struct stat status {};
     return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void MakePrivateFile(const String& File) {
+    const QByteArray path = QFile::encodeName(File);
+    const FileDescriptor made(::open(
+        path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!made.Valid()) {
+        return;
+    }
+    if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(ParentOf(path).constData())) {
+        ::fchown(made.Get(), owners->owner, owners->group);
+    }
 }

@@ -14,3 +14,9 @@ String UserConfigFile(const String& name);
 // sudo (HOME kept) leaves ~/.config and ~/.config/qv61 the user's. False when a folder could not
 // be made.
 bool MakeFolders(const String& Folder);
+
+// Makes File empty and its user's alone (0600) where nothing has that name yet, not even a link,
+// so that a file of the user's own settings that the program makes is no other user's to read (a
+// save then keeps those bits). Made by root in a folder another user owns, it is that folder's
+// owner's and group's. Nothing happens where the name is taken or the file cannot be made.
+void MakePrivateFile(const String& File);

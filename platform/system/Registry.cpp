@@ -5,6 +5,7 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/Strings.h"
+#include "platform/core/WritersTurn.h"
 #include "platform/system/ConfigPaths.h"
 #include "platform/system/RegistryStoreText.h"
 #include "platform/system/RegistryWatch.h"
@@ -56,26 +57,35 @@ String Stored(const String& tag, const String& value) {
     return u'"' + tag + value + u'"';
 }
 
+RegularFileRead ReadStoreFile(const String& FileName) {
+    return ReadRegularFile(QFile::encodeName(FileName), kSettingsFileLimit);
+}
+
+String ReadRefusal(const String& FileName, int Error) {
+    return String("Cannot open file \"%1\". %2").arg(FileName, SettingsFileErrorText(Error));
+}
+
 // The store as its file holds it, empty when there is none yet; raises EFOpenError when the
 // file cannot be read, is not a regular file or holds more than a settings file may (a store
 // linked to /dev/zero would be read until memory ran out).
 RegistryStoreText ReadStore() {
     const String fileName = RegistryFileName();
-    const RegularFileRead read = ReadRegularFile(QFile::encodeName(fileName), kSettingsFileLimit);
+    const RegularFileRead read = ReadStoreFile(fileName);
     if (read.error != 0 && read.error != ENOENT) {
-        throw EFOpenError(
-            String("Cannot open file \"%1\". %2").arg(fileName, SettingsFileErrorText(read.error)));
+        throw EFOpenError(ReadRefusal(fileName, read.error));
     }
     return RegistryStoreText::Decode(read.bytes);
 }
 
-// For lookups, a store that cannot be read holds nothing.
+// For lookups, a store that cannot be read holds nothing; one another process keeps from being
+// read raises ERegistryException, so that no key is reported missing that may be there.
 IniDocument LoadStore() {
-    try {
-        return ReadStore().document;
-    } catch (const EStreamError&) {
-        return IniDocument();
+    const String fileName = RegistryFileName();
+    const RegularFileRead read = ReadStoreFile(fileName);
+    if (HeldByAnotherProcess(read.error)) {
+        throw ERegistryException(ReadRefusal(fileName, read.error));
     }
+    return read.error == 0 ? RegistryStoreText::Decode(read.bytes).document : IniDocument();
 }
 
 // A change reads the store afresh under its lock and writes it whole, so that programs changing
@@ -91,11 +101,13 @@ void ChangeStore(const std::function<void(IniDocument&)>& Change) {
         throw EFCreateError(
             String("Cannot create file \"%1\". %2").arg(fileName, FileErrorText(refused)));
     }
+    // Made before its lock file, which then takes its access: both its user's alone.
+    MakePrivateFile(fileName);
     const String realName = RealFileName(fileName);
-    const ExclusiveFileLock lock(QFile::encodeName(realName));
-    if (!lock.Held()) {
+    const WritersTurn turn(QFile::encodeName(realName));
+    if (!turn.Held()) {
         throw EFCreateError(String("Cannot create file \"%1.lock\". %2")
-                                .arg(realName, FileErrorText(lock.Error())));
+                                .arg(realName, FileErrorText(turn.Lock()->Error())));
     }
     RegistryStoreText store = ReadStore();
     Change(store.document);

@@ -1,6 +1,10 @@
 // The registry stand-in: keys and typed values kept in one INI file per user
 // (~/.config/qv61/registry.ini), one section per key path ("HKEY_CURRENT_USER\Software\X").
-// It starts empty, so every lookup of a key nobody wrote finds nothing.
+// It starts empty, so every lookup of a key nobody wrote finds nothing. A store the program makes
+// is its user's alone (0600), and so is its lock file; one already there keeps its access. While
+// another process keeps the store from being read (a write lock held past the wait, see
+// ContentLock.h), a lookup (OpenKey, KeyExists, ValueExists, the reads) raises ERegistryException
+// 'Cannot open file "<store>". Is locked by another process' rather than find a key missing.
 #pragma once
 
 #include "platform/core/Classes.h"

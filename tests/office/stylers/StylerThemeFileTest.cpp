@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
 
 namespace AdvToolBar {
@@ -372,6 +373,7 @@ TEST_F(StylerThemeFileTest, LinesEndedByLineFeedAloneReadTheSame) {
     EXPECT_EQ(DumpOfficeStyler(lf), DumpOfficeStyler(crlf));
 }
 
+// The refusal names the file and the reason.
 TEST_F(StylerThemeFileTest, SavingIntoAMissingFolderWritesNothing) {
     TAdvToolBarOfficeStyler styler(nullptr);
     const QString path = PathOf(QStringLiteral("missing/x.theme"));
@@ -379,7 +381,8 @@ TEST_F(StylerThemeFileTest, SavingIntoAMissingFolderWritesNothing) {
         styler.SaveToFile(path);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot Create ") + path);
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot Create %1. %2").arg(path, SysErrorMessage(ENOENT)));
     }
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("missing"))));
 }

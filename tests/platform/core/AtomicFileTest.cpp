@@ -396,7 +396,8 @@ TEST_F(AtomicFileTest, OnlyAStreamWritesInPlaceWhereNoFileCanBeMade) {
         stream.SaveToFile(path_);
     }
     EXPECT_TRUE(Holds(new_));
-    EXPECT_EQ(Files(), QStringList{QStringLiteral("kept.qxd")});
+    // The folder takes the writers' lock file here: the hook refused the save's own file alone.
+    EXPECT_EQ(Files(), (QStringList{QStringLiteral("kept.qxd"), QStringLiteral("kept.qxd.lock")}));
 }
 
 // A stream written in place checks what it opened: a FIFO put in the file's place after the

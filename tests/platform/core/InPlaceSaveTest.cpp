@@ -63,9 +63,11 @@ protected:
         EXPECT_EQ(::stat(Native(path_).constData(), &status), 0);
         return status;
     }
+    // What a save left beside the file, but the writers' lock file, which stays.
     QStringList Others() const {
         QStringList names = QDir(dir_.Path("")).entryList(QDir::Files | QDir::Hidden);
         names.removeOne("shared.qxd");
+        names.removeOne("shared.qxd.lock");
         return names;
     }
     // Runs Save as the saver, a member of the file's group.

@@ -1,7 +1,8 @@
-// Saves that write one file in place at once, and reads of it meanwhile: the in-place write holds
-// the file alone, so that a second one waits for it (or, past the bound, is refused) and a read
-// of this program never takes the file half written. The first save is held in the middle of
-// its write, before it cuts the file to its new length, where the file is neither old nor new.
+// Saves that write one file in place at once, and reads of it meanwhile: the in-place writer holds
+// the writers' lock file, so that a second one waits for it (or, past the bound, is refused), and
+// the file's content lock, so that a read of this program never takes the file half written. The
+// first save is held in the middle of its write, before it cuts the file to its new length, where
+// the file is neither old nor new.
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileSystemCalls.h"
@@ -114,7 +115,7 @@ protected:
                ::setuid(kOrdinaryUser) == 0;
     }
     String BusyMessage() const {
-        return String("Cannot create file \"%1\". %2").arg(path_, FileErrorText(kContentBusy));
+        return String("Cannot create file \"%1\". %2").arg(path_, FileErrorText(kLockHeld));
     }
     // Holds the save before it cuts the file to its new length, tells the test, and goes on
     // when the test says.
@@ -182,13 +183,13 @@ TEST_F(InPlaceWriters, ASecondInPlaceSaveWaitsForTheFirstOrIsRefused) {
         EXPECT_TRUE(second->ExitedWith(c.second));
         const std::string left = TempFolder::Bytes(path_);
         EXPECT_TRUE(left == *c.left) << left.size() << " bytes, starting " << left.substr(0, 8);
-        EXPECT_EQ(Beside(), QStringList());
+        EXPECT_EQ(Beside(), QStringList{"shared.qxd.lock"}) << "the writers' lock file alone";
     }
 }
 
 // While a member writes the file in place, the program's whole-file read and its INI reads wait
-// for the end of the write: past the bound the read is refused and the INI file keeps the values
-// read before, never the half-written file; once the write is done both find the new content.
+// for the end of the write: past the bound both are refused with the reason, never given the
+// half-written file; once the write is done both find the new content.
 TEST_F(InPlaceWriters, AReadNeverTakesAFileHalfWrittenInPlace) {
     const std::string old = "[S]\r\nk=" + std::string(3000, 'o') + "\r\n";
     const std::string fresh = "[S]\r\nk=" + std::string(1000, 'n');
@@ -203,7 +204,8 @@ TEST_F(InPlaceWriters, AReadNeverTakesAFileHalfWrittenInPlace) {
         const FakeClock clock;  // the reads' waits run through at once
         EXPECT_EQ(MessageOf<EFOpenError>([&] { ReadWholeFile(path_); }),
                   String("Cannot open file \"%1\". %2").arg(path_, FileErrorText(kContentBusy)));
-        EXPECT_EQ(ini.ReadString("S", "k", ""), QString(3000, 'o'));
+        EXPECT_EQ(MessageOf<EIniFileException>([&] { ini.ReadString("S", "k", ""); }),
+                  String("Unable to read %1. %2").arg(path_, FileErrorText(kContentBusy)));
     }
     go.Tell();
     EXPECT_TRUE(writer->ExitedWith(kSaved));

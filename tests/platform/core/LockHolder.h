@@ -1,8 +1,8 @@
-// Another process that holds a lock file, as another program of this kind in its sync, a stopped
-// one, or another user's `flock -x <lock> sleep 1d` would: a forked child that opens the lock
-// file as asked (as the user asked, where the tests run as root), takes its lock and keeps it
-// until the holder goes, or at the latest for a while, so that a writer that waits for it without
-// end fails its test after that while instead of holding the run.
+// Another process that holds a lock file, or a file's own lock, as another program of this kind in
+// its sync, a stopped one, or another user's `flock -x <lock> sleep 1d` would: a forked child that
+// opens the file as asked (as the user asked, where the tests run as root), takes its lock and
+// keeps it until the holder goes, or at the latest for a while, so that a writer that waits for
+// it without end fails its test after that while instead of holding the run.
 #pragma once
 
 #include "tests/kit/TestLimits.h"
@@ -20,6 +20,20 @@
 #include <memory>
 #include <thread>
 
+// The lock the child takes: flock's, exclusive or shared, or a record lock of the open file
+// (fcntl's OFD lock) for reading or for writing.
+enum class HeldLock { Exclusive, Shared, RecordRead, RecordWrite };
+
+inline bool TakeLock(int Fd, HeldLock Lock) {
+    if (Lock == HeldLock::Exclusive || Lock == HeldLock::Shared) {
+        return ::flock(Fd, (Lock == HeldLock::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+    }
+    struct flock whole {};
+    whole.l_type = Lock == HeldLock::RecordRead ? F_RDLCK : F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return ::fcntl(Fd, F_OFD_SETLK, &whole) == 0;
+}
+
 class LockHolder {
 public:
     // What the child came to: the lock held, or the lock file not opened (its bits keep the user
@@ -27,8 +41,9 @@ public:
     enum class Start { Held, NotOpened, NotLocked };
 
     // Opens LockPath with Flags (O_RDONLY: a reader's descriptor), as User where the tests run
-    // as root (its own group alone), or as this process's user with User 0.
-    LockHolder(const QByteArray& LockPath, int Flags, uid_t User = 0) {
+    // as root (its own group alone), or as this process's user with User 0, and takes Lock.
+    LockHolder(const QByteArray& LockPath, int Flags, uid_t User = 0,
+               HeldLock Lock = HeldLock::Exclusive) {
         int ready[2];
         if (::pipe(ready) != 0) {
             return;
@@ -47,7 +62,7 @@ public:
             if (fd < 0) {
                 return tell(Start::NotOpened) ? 0 : 1;
             }
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (!TakeLock(fd, Lock)) {
                 return tell(Start::NotLocked) ? 0 : 1;
             }
             tell(Start::Held);
