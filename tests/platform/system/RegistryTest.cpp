@@ -448,7 +448,10 @@ TEST_F(RegistryTest, ARefusedChangeNamesTheFileAndTheReason) {
     } refusals[] = {
         {"a read-only store", modeOf(store, 0444), store, SysErrorMessage(EACCES)},
         {"a store its user cannot read", modeOf(store, 0200), store, SysErrorMessage(EACCES)},
-        {"a lock file its user cannot open", modeOf(lock, 0), lock, SysErrorMessage(EACCES)},
+        // (One the user could replace, in a folder the user may write, is replaced.)
+        {"a lock file its user may neither open nor replace",
+         [=] { return modeOf(lock, 0)() && modeOf(StoreFolder(), 0500)(); }, lock,
+         SysErrorMessage(EACCES)},
         {"a store that is no regular file",
          [store] {
              const QByteArray path = QFile::encodeName(store);
@@ -466,6 +469,8 @@ TEST_F(RegistryTest, ARefusedChangeNamesTheFileAndTheReason) {
                 registry.WriteString("Port", "COM3");
             }
             GiveTheRegistryToTheOrdinaryUser();
+            struct stat folder {};
+            ASSERT_EQ(::stat(QFile::encodeName(StoreFolder()).constData(), &folder), 0);
             EXPECT_EQ(RunAsOrdinaryUser([&] {
                           TRegistry user;
                           if (!user.OpenKey("\\Software\\Kept", false) || !refusal.breakIt()) {
@@ -484,6 +489,7 @@ TEST_F(RegistryTest, ARefusedChangeNamesTheFileAndTheReason) {
                       }),
                       0);
             ::chmod(QFile::encodeName(lock).constData(), 0644);
+            ::chmod(QFile::encodeName(StoreFolder()).constData(), folder.st_mode & 07777);
         }
     }
 }
