@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,16 +21,28 @@ TServerFocusQuery& ServerFocusQuery() {
     return query;
 }
 
+TServerWindowAnswers& ServerWindowAnswers() {
+    static TServerWindowAnswers answers;
+    return answers;
+}
+
 }  // namespace
 
 TServerFocusQuery SetServerFocusQuery(TServerFocusQuery Query) {
     return std::exchange(ServerFocusQuery(), std::move(Query));
 }
 
+TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers) {
+    return std::exchange(ServerWindowAnswers(), std::move(Answers));
+}
+
 namespace {
 
 // The window that has the keyboard focus on the server now; nothing without an X server.
 std::optional<xcb_window_t> FocusOnTheServer() {
+    if (ServerWindowAnswers().focus) {
+        return ServerWindowAnswers().focus();
+    }
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr) {
         return std::nullopt;
@@ -41,6 +54,71 @@ std::optional<xcb_window_t> FocusOnTheServer() {
         return std::nullopt;
     }
     return focus->focus;
+}
+
+bool IsProgramWindow(xcb_window_t Window) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWindow* window) {
+        return window->handle() != nullptr && xcb_window_t(window->winId()) == Window;
+    });
+}
+
+// The root's child under the pointer (XCB_NONE: the root itself); nothing without an X server.
+std::optional<xcb_window_t> TopLevelUnderPointer() {
+    if (ServerWindowAnswers().topLevelUnderPointer) {
+        return ServerWindowAnswers().topLevelUnderPointer();
+    }
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return std::nullopt;
+    }
+    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+         screen.rem > 0; xcb_screen_next(&screen)) {
+        const XReply<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen.data->root),
+                                    nullptr),
+            &std::free);
+        if (pointer && pointer->same_screen != 0) {
+            return pointer->child;
+        }
+    }
+    return std::nullopt;
+}
+
+// The root's child that holds Window: the window manager's frame around it, or itself where
+// it has none; nothing when the server cannot say.
+std::optional<xcb_window_t> TopLevelHolding(xcb_connection_t* Connection, xcb_window_t Window) {
+    for (;;) {
+        const XReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Window), nullptr),
+            &std::free);
+        if (!tree) {
+            return std::nullopt;
+        }
+        if (tree->parent == tree->root || tree->parent == XCB_NONE) {
+            return Window;
+        }
+        Window = tree->parent;
+    }
+}
+
+// Whether Top, a child of the root, is one of the program's shown windows or the frame of one.
+bool HoldsProgramWindow(xcb_window_t Top) {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    std::vector<xcb_window_t> shown;
+    for (const QWindow* window : windows) {
+        if (window->handle() != nullptr && window->isVisible()) {
+            shown.push_back(xcb_window_t(window->winId()));
+        }
+    }
+    if (std::find(shown.begin(), shown.end(), Top) != shown.end()) {
+        return true;
+    }
+    xcb_connection_t* const connection = ProgramXConnection();
+    return connection != nullptr &&
+           std::any_of(shown.begin(), shown.end(), [&](xcb_window_t window) {
+               return TopLevelHolding(connection, window) == Top;
+           });
 }
 
 }  // namespace
@@ -64,8 +142,25 @@ std::optional<bool> ProgramHasFocusOnTheServer() {
     if (!focus) {
         return std::nullopt;
     }
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.begin(), windows.end(), [&](const QWindow* window) {
-        return window->handle() != nullptr && xcb_window_t(window->winId()) == *focus;
-    });
+    return IsProgramWindow(*focus);
+}
+
+std::optional<TFocusPlace> FocusPlaceOnTheServer() {
+    const std::optional<xcb_window_t> focus = FocusOnTheServer();
+    if (!focus) {
+        return std::nullopt;
+    }
+    if (IsProgramWindow(*focus)) {
+        return TFocusPlace::InTheProgram;
+    }
+    if (*focus != XCB_NONE && *focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        return TFocusPlace::Elsewhere;
+    }
+    const std::optional<xcb_window_t> top = TopLevelUnderPointer();
+    if (!top) {
+        return std::nullopt;
+    }
+    return *top != XCB_NONE && HoldsProgramWindow(*top)
+               ? TFocusPlace::NowhereUnderTheProgramsPointer
+               : TFocusPlace::Elsewhere;
 }
