@@ -16,7 +16,7 @@
 namespace {
 
 // The folder an absolute path names its entry in.
-QByteArray ParentOf(const QByteArray& Path) {
+QByteArray FolderOfEntry(const QByteArray& Path) {
     const qsizetype slash = Path.lastIndexOf('/');
     return slash <= 0 ? QByteArray("/") : Path.left(slash);
 }
@@ -38,7 +38,7 @@ bool MakeFolders(const String& Folder) {
         const QByteArray folder = end < 0 ? path : path.left(end);
         if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) == 0) {
             if (const std::optional<EntryOwners> owners =
-                    OwnersForNewEntryIn(ParentOf(folder).constData())) {
+                    OwnersForNewEntryIn(FolderOfEntry(folder).constData())) {
                 // By descriptor, so that nothing put in the folder's place is given away.
                 const FileDescriptor made(
                     ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -64,7 +64,8 @@ void MakePrivateFile(const String& File) {
     if (!made.Valid()) {
         return;
     }
-    if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(ParentOf(path).constData())) {
+    if (const std::optional<EntryOwners> owners =
+            OwnersForNewEntryIn(FolderOfEntry(path).constData())) {
         ::fchown(made.Get(), owners->owner, owners->group);
     }
 }
