@@ -235,7 +235,7 @@ bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen) {
             sizing.moving || sizing.hitCode != HTCAPTION || PastDragThreshold(sizing, Screen);
         if (sizing.moving && std::exchange(sizing.windowManagerMoves, false)) {
             // With none to ask, the program moves the window itself.
-            sizing.handedOver = StartWindowManagerMove(sizing.widget, Screen);
+            sizing.handedOver = StartWindowManagerMove(sizing.widget);
         }
         if (sizing.moving && !sizing.handedOver) {
             sizing.window->SetBoundsRect(DraggedBounds(sizing, Screen.X - sizing.pressedAt.X,

@@ -222,7 +222,7 @@ void RequestFromWindowManager(TCustomForm& Form, UINT Command) {
         const bool held = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
         if (held && Form.WindowState() == wsMaximized) {
             NonClientHit::BeginWindowManagerMove(&Form, cursor);
-        } else if (held || !StartWindowManagerMove(Form.Widget(), cursor)) {
+        } else if (held || !StartWindowManagerMove(Form.Widget())) {
             NonClientHit::BeginDrag(&Form, HTCAPTION, cursor);
         }
     } else if (const Qt::Edges edges = EdgesOfSizeCommand(Command); edges != Qt::Edges()) {

@@ -24,7 +24,7 @@ TWindowManagerMoveHook& MoveHook() {
 
 }  // namespace
 
-bool StartWindowManagerMove(QWidget* Window, TPoint) {
+bool StartWindowManagerMove(QWidget* Window) {
     if (Window == nullptr) {
         return false;
     }

@@ -12,9 +12,9 @@ class QWidget;
 
 enum class TWindowManagerMoveStep { Start, Cancel };
 
-// Asks the window manager to move the top-level window with the pointer, which is at Screen;
+// Asks the window manager to move the top-level window with the pointer from where it is now;
 // false when there is none to ask (then the program moves the window itself).
-bool StartWindowManagerMove(QWidget* Window, TPoint Screen);
+bool StartWindowManagerMove(QWidget* Window);
 // Calls off the move asked for the window (_NET_WM_MOVERESIZE_CANCEL); nothing off an X server.
 void CancelWindowManagerMove(QWidget* Window, TPoint Screen);
 
