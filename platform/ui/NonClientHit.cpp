@@ -4,6 +4,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WinControl.h"
+#include "platform/ui/WindowManagerMove.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -23,6 +24,10 @@ struct SizingDrag {
     TRect pressedBounds;
     // A move starts once the pointer passed the drag threshold: a click only activates.
     bool moving = false;
+    // The window manager moves the window once the pointer passed the threshold, and from the
+    // moment it was asked the program leaves the window's place to it.
+    bool windowManagerMoves = false;
+    bool handedOver = false;
 };
 
 SizingDrag sizing;
@@ -188,6 +193,11 @@ bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen) {
     return true;
 }
 
+void BeginWindowManagerMove(TWinControl* Window, TPoint Screen) {
+    BeginDrag(Window, HTCAPTION, Screen);
+    sizing.windowManagerMoves = true;
+}
+
 // Whether the pointer moved past the drag threshold since the press.
 bool PastDragThreshold(const SizingDrag& Drag, TPoint Screen) {
     return std::abs(Screen.X - Drag.pressedAt.X) > GetSystemMetrics(SM_CXDRAG) ||
@@ -205,19 +215,29 @@ bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen) {
         return false;
     }
     if (Msg == WM_LBUTTONUP) {
+        if (sizing.handedOver) {
+            // The window manager asked for the pointer after the release, which it never sees:
+            // left alone it would move the window with the pointer until the next click.
+            CancelWindowManagerMove(sizing.widget, Screen);
+        }
         sizing = SizingDrag();
         return true;
     }
-    if (Msg == WM_MOUSEMOVE && (Keys & MK_LBUTTON) == 0) {
+    if ((Msg == WM_MOUSEMOVE && (Keys & MK_LBUTTON) == 0) || (sizing.handedOver && IsPress(Msg))) {
         // The button is up, though the release never came here (the window manager took it
-        // with the press that activated the window): the drag is over, the move is a move.
+        // with the press that activated the window, or with the move it was asked for): the
+        // drag is over, the move is a move, and a press is the next click.
         sizing = SizingDrag();
         return false;
     }
-    if (Msg == WM_MOUSEMOVE) {
+    if (Msg == WM_MOUSEMOVE && !sizing.handedOver) {
         sizing.moving =
             sizing.moving || sizing.hitCode != HTCAPTION || PastDragThreshold(sizing, Screen);
-        if (sizing.moving) {
+        if (sizing.moving && std::exchange(sizing.windowManagerMoves, false)) {
+            // With none to ask, the program moves the window itself.
+            sizing.handedOver = StartWindowManagerMove(sizing.widget);
+        }
+        if (sizing.moving && !sizing.handedOver) {
             sizing.window->SetBoundsRect(DraggedBounds(sizing, Screen.X - sizing.pressedAt.X,
                                                        Screen.Y - sizing.pressedAt.Y));
         }

@@ -28,6 +28,11 @@ bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen);
 // (WM_NCLBUTTONDOWN does so). False, and nothing started, for a code that neither sizes nor
 // moves.
 bool BeginDrag(TWinControl* Window, LRESULT HitCode, TPoint Screen);
+// The same move of Window's top-level window by a left press at Screen, carried out by the
+// window manager: asked of it only once the pointer passed the drag threshold with the button
+// held, and called off when the release still comes to the program (the window manager took the
+// pointer too late to see it). Where there is none to ask, the program moves the window.
+void BeginWindowManagerMove(TWinControl* Window, TPoint Screen);
 
 // Told of each drag started, with the window dragged and the hit code (tests).
 using TDragStartHook = std::function<void(TWinControl* Window, LRESULT HitCode)>;

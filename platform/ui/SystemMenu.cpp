@@ -7,6 +7,7 @@
 #include "platform/ui/MouseInput.h"
 #include "platform/ui/NonClientHit.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/WindowManagerMove.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QWindow>
@@ -212,16 +213,17 @@ void RequestFromWindowManager(TCustomForm& Form, UINT Command) {
         return;
     }
     if ((Command & 0xFFF0) == SC_MOVE) {
-        // A move by a held left button is the program's own drag, as on a caption it draws
-        // itself: a click only activates, the move starts past the drag threshold and ends with
-        // the button up, whatever the window manager saw of the press (asked on the press, it
-        // may start after the release and follow the pointer until the next click). The window
-        // manager moves a maximized form (it may restore it) and answers the menu's Move; with
-        // none to ask, the program moves the form itself.
-        const bool dragged =
-            (GetKeyState(VK_LBUTTON) & 0x8000) != 0 && Form.WindowState() != wsMaximized;
-        if (dragged || !window->startSystemMove()) {
-            NonClientHit::BeginDrag(&Form, HTCAPTION, MouseInput::CursorPos());
+        // A move by a held left button waits for a drag: a click only activates. The program
+        // moves a normal form itself, as on a caption it draws itself, so the move ends with
+        // the button up whatever the window manager saw of the press; the window manager moves
+        // a maximized form (it may restore it), asked past the drag threshold. The menu's Move
+        // goes to the window manager at once; with none to ask, the program moves the form.
+        const TPoint cursor = MouseInput::CursorPos();
+        const bool held = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+        if (held && Form.WindowState() == wsMaximized) {
+            NonClientHit::BeginWindowManagerMove(&Form, cursor);
+        } else if (held || !StartWindowManagerMove(Form.Widget())) {
+            NonClientHit::BeginDrag(&Form, HTCAPTION, cursor);
         }
     } else if (const Qt::Edges edges = EdgesOfSizeCommand(Command); edges != Qt::Edges()) {
         window->startSystemResize(edges);

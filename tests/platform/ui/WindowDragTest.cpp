@@ -2,9 +2,12 @@
 // corners size from their side with the constraints held, the caption moves; a form whose
 // style has no caption has no frame.
 #include "platform/ui/CustomControl.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/NonClientHit.h"
 #include "platform/ui/SizeConstraints.h"
+#include "platform/ui/SystemMenu.h"
+#include "platform/ui/WindowManagerMove.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPrinters.h"
 
@@ -149,6 +152,80 @@ TEST_F(WindowDragTest, ACaptionClickOnlyActivatesAndTheMoveEndsWithTheButtonUp) 
     UiInput::MouseMove(panel, 80, 70);
     EXPECT_EQ(form->BoundsRect(), Bounds(start.Left + 10, start.Top, 300, 200))
         << "the form follows the pointer with the button up";
+}
+
+// A caption press the form hands on as a move by mouse (SC_MOVE with the caption's hit code),
+// as a form that draws its own caption does: a click never asks the window manager for a move,
+// which it could start after the release and carry on with the pointer until the next click.
+// A maximized form's drag is asked of it past the drag threshold and called off when the
+// release still comes to the program; once the window manager took the release, the next press
+// is a click again. A normal form the program moves itself.
+TEST_F(WindowDragTest, TheWindowManagerIsAskedForAMoveOnlyPastTheDragThreshold) {
+    using Steps = std::vector<TWindowManagerMoveStep>;
+    constexpr auto kStart = TWindowManagerMoveStep::Start;
+    constexpr auto kCancel = TWindowManagerMoveStep::Cancel;
+    struct Case {
+        const char* name;
+        TWindowState state;
+        int dragged;  // how far the pointer goes right and down with the button held, in one move
+        bool releaseComes;  // else the window manager took it
+        Steps steps;
+        bool programMoves;
+    };
+    const Case cases[] = {
+        {"normal, a click", wsNormal, 2, true, {}, false},
+        {"normal, a drag", wsNormal, 20, true, {}, true},
+        {"maximized, a click", wsMaximized, 2, true, {}, false},
+        {"maximized, a drag released before the window manager took the pointer",
+         wsMaximized,
+         20,
+         true,
+         {kStart, kCancel},
+         false},
+        {"maximized, a drag the window manager took", wsMaximized, 20, false, {kStart}, false},
+    };
+    Steps steps;
+    const TDialogHookScope<TWindowManagerMoveHook, SetWindowManagerMoveHook> windowManager(
+        [&](QWidget* Window, TWindowManagerMoveStep Step) {
+            EXPECT_EQ(Window, form->Widget());
+            steps.push_back(Step);
+            return true;  // taken
+        });
+    int presses = 0;
+    panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        ++presses;
+        form->Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->SetWindowState(c.state);
+        UiInput::ProcessEvents();
+        const TRect start = form->BoundsRect();
+        steps.clear();
+        UiInput::MouseMove(panel, 50, 50);
+        UiInput::MousePress(panel, mbLeft, 50, 50);
+        EXPECT_TRUE(steps.empty()) << "asked on the press";
+        const int to = 50 + c.dragged;
+        UiInput::MouseMove(panel, to, to);
+        if (c.releaseComes) {
+            UiInput::MouseRelease(panel, mbLeft, to, to);
+        } else {
+            UiInput::ReleaseButtonsElsewhere();
+        }
+        EXPECT_EQ(steps, c.steps);
+        const TRect dropped = c.programMoves ? Bounds(start.Left + c.dragged, start.Top + c.dragged,
+                                                      start.Width(), start.Height())
+                                             : start;
+        EXPECT_EQ(form->BoundsRect(), dropped);
+
+        const int pressesBefore = presses;
+        UiInput::MousePress(panel, mbLeft, to, to);
+        UiInput::MouseRelease(panel, mbLeft, to, to);
+        UiInput::MouseMove(panel, to + 40, to + 30);
+        EXPECT_EQ(presses, pressesBefore + 1) << "the next press went to the move";
+        EXPECT_EQ(steps, c.steps) << "the next click asked for a move";
+        EXPECT_EQ(form->BoundsRect(), dropped) << "the form followed the pointer";
+    }
 }
 
 TEST(WindowDragEndTest, ADragWhoseWindowIsGoneLeavesTheNextPressAlone) {
