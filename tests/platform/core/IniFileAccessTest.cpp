@@ -27,10 +27,6 @@
 
 namespace ini_access_test {
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 void Own(const String& Path, uid_t User, gid_t Group, mode_t Mode) {
     ASSERT_EQ(::chown(Native(Path).constData(), User, Group), 0);
     ASSERT_EQ(::chmod(Native(Path).constData(), Mode), 0);

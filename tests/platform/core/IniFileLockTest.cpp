@@ -29,10 +29,6 @@ namespace ini_lock_test {
 using FileSystemCalls::Call;
 using FileSystemCalls::Phase;
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 bool Exists(const String& Path) {
     struct stat info {};
     return ::lstat(Native(Path).constData(), &info) == 0;

@@ -35,10 +35,6 @@ using FileSystemCalls::Phase;
 using FileSystemCalls::ScopedHook;
 using FileSystemCalls::Site;
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 // The user.* attributes of a file, name and value, as a copy with them kept (cp -a) takes them.
 using Attributes = std::vector<std::pair<std::string, std::string>>;
 Attributes UserAttributesOf(const String& Path) {

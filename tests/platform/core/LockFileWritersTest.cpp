@@ -47,10 +47,6 @@ bool Become(const Account& Who) {
            ::setgid(Who.groups.front()) == 0 && ::setuid(Who.user) == 0;
 }
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 struct stat StatusOf(const String& Path) {
     struct stat status {};
     ::stat(Native(Path).constData(), &status);

@@ -38,10 +38,6 @@ using FileSystemCalls::Site;
 // A user of its own group, who may read the test's files through their bits for others alone.
 constexpr uid_t kReaderOnly = 4246;
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 // A user who may only read the file holds it every way a read-only descriptor allows.
 constexpr struct {
     const char* what;

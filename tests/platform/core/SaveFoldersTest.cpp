@@ -27,10 +27,6 @@
 
 namespace save_folders_test {
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 struct Owners {
     uid_t user;
     gid_t group;

@@ -37,10 +37,6 @@ using FileSystemCalls::Phase;
 using FileSystemCalls::ScopedHook;
 using FileSystemCalls::Site;
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 constexpr char kNote[] = "user.origin";
 
 std::string NoteOf(const String& Path) {

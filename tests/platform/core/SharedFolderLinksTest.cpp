@@ -27,10 +27,6 @@
 
 namespace shared_folder_links_test {
 
-QByteArray Native(const String& Path) {
-    return QFile::encodeName(Path);
-}
-
 constexpr char kNotRoot[] = "the links and folders of other users need root to make";
 
 struct FileIdentity {

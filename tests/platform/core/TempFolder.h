@@ -6,7 +6,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <QtCore/QByteArray>
+
 #include <string>
+
+// A path in the file system's encoding, as the system calls take it.
+inline QByteArray Native(const String& Path) {
+    return QFile::encodeName(Path);
+}
 
 class TempFolder {
 public:
