@@ -92,10 +92,10 @@ void IniFileStore::Edit(const IniEdit& Change) {
             stamp_.reset();  // the next access reads the file's values again
             RaiseWriteError(refused);
         }
-        const ExclusiveFileLock fileLock(nativePath_);
-        if (!fileLock.Held()) {
+        const WritersTurn turn(nativePath_);
+        if (!turn.Held()) {
             stamp_.reset();
-            RaiseWriteError(fileLock);
+            RaiseWriteError(*turn.Lock());
         }
     }
     // Kept even when the view holds it already: the file may have changed since the view was
