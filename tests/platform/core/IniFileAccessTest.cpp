@@ -336,37 +336,45 @@ TEST_F(IniFileAccess, ALockFileThatIsNoRegularFileIsRefusedAtOnceAndNamed) {
 
 // A write that would take the file past what a read takes (16 MiB) would leave a file that reads
 // as empty and refuses every later write: the sync refuses it and the file stays as it was. A
-// write that brings it to the bound exactly goes through, and the file still reads.
-TEST_F(IniFileAccess, AWriteThatWouldPassTheSizeLimitIsRefused) {
+// write that brings it to the bound exactly goes through, and the file still reads. One case a
+// test, so that runs split into shards share the two long ones out.
+class IniFileSizeBound : public IniFileAccess, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(IniFileSizeBound, AWriteThatWouldPassTheSizeLimitIsRefused) {
+    const std::size_t past = GetParam();
     const std::string head = "[S]\r\nkept=1\r\n[Pad]\r\np=";
     const std::string value(16, 'y');
     const std::size_t added = std::string("more=\r\n").size() + value.size();
-    for (const std::size_t past : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << past << " bytes past the bound");
-        const String path = dir_.Path(past == 0 ? "at.ini" : "past.ini");
-        const std::string before =
-            head + std::string(kSettingsFileLimit + past - added - head.size() - 2, 'x') + "\r\n";
-        TempFolder::Put(path, before);
-        {
-            TIniFile ini(path);
-            const String message = MessageOf<EIniFileException>([&] {
-                ini.WriteString("S", "more", QString::fromStdString(value));
-                ini.UpdateFile();
-            });
-            EXPECT_EQ(message,
-                      past == 0 ? String("<no exception>")
-                                : String("Unable to write to %1. Larger than the 16 MiB a settings "
-                                         "file may hold")
-                                      .arg(path));
-            EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
-        }
-        const RegularFileRead read = ReadRegularFile(Native(path), kSettingsFileLimit);
-        EXPECT_EQ(read.error, 0) << "the file, which reads";
-        EXPECT_EQ(read.bytes.size(), past == 0 ? kSettingsFileLimit : before.size());
-        EXPECT_TRUE(past != 0 || read.bytes.find("[S]\r\nkept=1\r\nmore=" + value) == 0);
-        EXPECT_TRUE(past == 0 || read.bytes == before) << "the file as it was";
+    const String path = dir_.Path("settings.ini");
+    const std::string before =
+        head + std::string(kSettingsFileLimit + past - added - head.size() - 2, 'x') + "\r\n";
+    TempFolder::Put(path, before);
+    {
+        TIniFile ini(path);
+        const String message = MessageOf<EIniFileException>([&] {
+            ini.WriteString("S", "more", QString::fromStdString(value));
+            ini.UpdateFile();
+        });
+        EXPECT_EQ(message, past == 0
+                               ? String("<no exception>")
+                               : String("Unable to write to %1. Larger than the 16 MiB a settings "
+                                        "file may hold")
+                                     .arg(path));
+        EXPECT_EQ(ini.ReadString("S", "kept", "default"), "1");
     }
+    const RegularFileRead read = ReadRegularFile(Native(path), kSettingsFileLimit);
+    EXPECT_EQ(read.error, 0) << "the file, which reads";
+    EXPECT_EQ(read.bytes.size(), past == 0 ? kSettingsFileLimit : before.size());
+    EXPECT_TRUE(past != 0 || read.bytes.find("[S]\r\nkept=1\r\nmore=" + value) == 0);
+    EXPECT_TRUE(past == 0 || read.bytes == before) << "the file as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(IniFileAccess, IniFileSizeBound,
+                         ::testing::Values(std::size_t{0}, std::size_t{1}),
+                         [](const ::testing::TestParamInfo<std::size_t>& Info) {
+                             return Info.param == 0 ? std::string("AtTheBound")
+                                                    : std::string("OneBytePastIt");
+                         });
 
 // A read that fails part-way (a failing device, from its second read on) gives no value: one cut
 // at the failure would be taken for the file's.

@@ -16,12 +16,18 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 namespace {
 
@@ -155,6 +161,15 @@ std::vector<Call> CallsOfBurst(const std::string& Initial, int Count) {
     return calls;
 }
 
+// A fork copies the page tables of the whole process. Under AddressSanitizer that includes the
+// memory it holds back from frees to catch late uses (up to a quarter gigabyte after the tests
+// before): given back to the system first, each fork copies only what the test still uses.
+void GiveBackFreedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#endif
+}
+
 struct KillCase {
     int count;
     bool crlf;
@@ -163,6 +178,39 @@ struct KillCase {
 // One case a test, so that runs split into shards share the long ones out.
 class IniFileKill : public testing::TestWithParam<KillCase> {};
 
+// The moments to kill the program at around the Nth call. Nothing but these calls reaches the
+// file system, so a kill before a call leaves what a kill after the one before it leaves: only the
+// first call is killed before as well.
+std::vector<Kill> MomentsAround(long Number, Call Made) {
+    std::vector<Kill> moments{Kill::After};
+    if (Number == 1) {
+        moments.push_back(Kill::Before);
+    }
+    if (Made == Call::Write) {
+        moments.push_back(Kill::CutWrite);
+    }
+    return moments;
+}
+
+// Whether the bytes of a file read as one of the completed states. Most kills leave one of a few
+// files (the old one until the new one takes its place): each is parsed once.
+class CompletedStates {
+public:
+    explicit CompletedStates(std::vector<FileContents> States) : states_(std::move(States)) {}
+    bool Holds(const std::string& Bytes) {
+        const auto [at, added] = verdicts_.try_emplace(Bytes, false);
+        if (added) {
+            const FileContents found = ContentsOf(IniDocument::Parse(DecodeWindows1252(Bytes)));
+            at->second = std::ranges::find(states_, found) != states_.end();
+        }
+        return at->second;
+    }
+
+private:
+    const std::vector<FileContents> states_;
+    std::map<std::string, bool> verdicts_;
+};
+
 // A program killed at any file call of a burst leaves a file that reads as the state before
 // the burst, after its sync, or after its end: nothing torn, no key the program did not write
 // lost, changed or invented, no NUL.
@@ -170,20 +218,19 @@ TEST_P(IniFileKill, AKillAtAnyFileCallLeavesAStateAWriterCompleted) {
     const KillCase& c = GetParam();
     IniDocument model = Settings(c.count);
     const std::string initial = WithLineEnds(model, c.crlf);
-    std::vector<FileContents> completed{ContentsOf(model)};
+    std::vector<FileContents> states{ContentsOf(model)};
     Model writes(model);
     FirstHalf(writes, c.count);
-    completed.push_back(ContentsOf(model));
+    states.push_back(ContentsOf(model));
     SecondHalf(writes, c.count);
-    completed.push_back(ContentsOf(model));
+    states.push_back(ContentsOf(model));
+    CompletedStates completed(std::move(states));
 
     const std::vector<Call> calls = CallsOfBurst(initial, c.count);
     ASSERT_FALSE(calls.empty()) << "the burst's file calls reach the seam";
     for (long n = 1; n <= long(calls.size()); ++n) {
-        std::vector<Kill> moments{Kill::Before, Kill::After};
-        if (calls[std::size_t(n - 1)] == Call::Write) {
-            moments.push_back(Kill::CutWrite);
-        }
+        const std::vector<Kill> moments = MomentsAround(n, calls[std::size_t(n - 1)]);
+        GiveBackFreedMemory();
         // The moments of one call run side by side, each on a file of its own.
         std::vector<std::unique_ptr<TempFolder>> dirs;
         std::vector<std::unique_ptr<ForkedChild>> children;
@@ -205,9 +252,9 @@ TEST_P(IniFileKill, AKillAtAnyFileCallLeavesAStateAWriterCompleted) {
                          << c.count << " keys, " << (c.crlf ? "CRLF" : "LF") << ", killed "
                          << NameOf(moments[m]) << " call " << n << " of " << calls.size());
             children[m]->Wait();
-            const String path = dirs[m]->Path("settings.ini");
-            EXPECT_EQ(TempFolder::Bytes(path).find('\0'), std::string::npos);
-            EXPECT_TRUE(std::ranges::find(completed, ContentsOfFile(path)) != completed.end());
+            const std::string bytes = TempFolder::Bytes(dirs[m]->Path("settings.ini"));
+            EXPECT_EQ(bytes.find('\0'), std::string::npos);
+            EXPECT_TRUE(completed.Holds(bytes));
         }
     }
 }

@@ -1,11 +1,12 @@
-// An exception in a handler that a native widget's signal runs (a button's click) is shown
-// and the control goes on answering. It is handled before it reaches Qt's own frames: they are
-// built without exception support, so an exception passing through them leaves behind what
-// they hold, such as the guards they keep on the sending widget, which the sanitizer build then
-// reports as a leak once the widget has gone.
+// An exception in a handler that a native widget's signal runs (a button's click, a combo box's
+// pick) is shown and the control goes on answering. It is handled before it reaches Qt's own
+// frames: they are built without exception support, so an exception passing through them leaves
+// behind what they hold, such as the guards they keep on the sending widget, which the sanitizer
+// build then reports as a leak once the widget has gone.
 #include "platform/core/Exception.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/kit/ApplicationFixture.h"
@@ -94,6 +95,22 @@ TEST_F(SignalHandlerExceptionTest, AFailingClickHandlerIsShownAndTheControlGoesO
                                   UiInput::Click(group, button.left() + 6, button.center().y());
                               },
                               group->Button(1)};
+         }},
+        {"combo box",
+         [&](TForm& form, int& calls) {
+             auto* const combo = AddControl<TComboBox>(form, 120, 24);
+             combo->SetStyle(csDropDownList);
+             for (const char* item : {"9600", "19200"}) {
+                 combo->Items()->Add(QString::fromLatin1(item));
+             }
+             combo->SetItemIndex(0);
+             combo->OnSelect = failing(calls);
+             // Down to the second item and up to the first by turns: each is a new pick.
+             return UserInput{[combo](int nth) {
+                                  combo->SetFocus();
+                                  UiInput::PressKey(combo, nth % 2 == 0 ? VK_DOWN : VK_UP);
+                              },
+                              combo->Widget()};
          }},
     };
     for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -72,15 +73,27 @@ protected:
         button->OnClick = std::move(OnClick);
         return button;
     }
+    // A form behind a modal form, by the name a failure gives it.
+    struct Behind {
+        const char* name;
+        TCustomForm* form;
+    };
     // What the user sees: the modal form in front of the form, with the focus.
     ::testing::AssertionResult ModalFormInFrontWithTheFocus(TCustomForm& Form) {
+        return InFrontWithTheFocus(modal, {{"the form", &Form}});
+    }
+    // The modal form in front of each of the forms behind it, with the focus.
+    ::testing::AssertionResult InFrontWithTheFocus(TCustomForm& Modal,
+                                                   std::initializer_list<Behind> Forms) {
         if (!view.Settled(server)) {
             return ::testing::AssertionFailure() << "the window manager did not answer";
         }
-        if (!view.StackedAbove(XId(modal.Widget()), XId(Form.Widget()), server)) {
-            return ::testing::AssertionFailure() << "the modal form is behind the form";
+        for (const Behind& behind : Forms) {
+            if (!view.StackedAbove(XId(Modal.Widget()), XId(behind.form->Widget()), server)) {
+                return ::testing::AssertionFailure() << "the modal form is behind " << behind.name;
+            }
         }
-        if (!view.ActiveWithTheFocus(modal.Widget(), server)) {
+        if (!view.ActiveWithTheFocus(Modal.Widget(), server)) {
             return ::testing::AssertionFailure() << "the modal form lost the focus";
         }
         return ::testing::AssertionSuccess();
@@ -154,6 +167,34 @@ TEST_F(WindowManagerModalClicks, AClickOnABlockedFormBringsTheProgramBackWithIts
         server.Click(ClearOfTheModalForm(owner));
         EXPECT_TRUE(ModalFormInFrontWithTheFocus(owner)) << "the program did not come back";
     });
+}
+
+// A modal form opened from another: a click on the form they both block brings the inner one, which
+// the user must answer first, in front of the outer one with the focus.
+TEST_F(WindowManagerModalClicks, AClickOnAFormBehindNestedModalFormsBringsTheInnerOneForward) {
+    QV_REQUIRE_X_SERVER(server);
+    ASSERT_TRUE(ShowOwnerAndOther());
+    modal.SetBounds(350, 200, 300, 200);
+    TForm inner(nullptr);
+    inner.SetBounds(420, 260, 240, 160);
+    server.AnswerNextModalWindow([&](QWidget& outer) {
+        ASSERT_TRUE(view.ShownToTheUser(&outer, server) && view.ActiveWithTheFocus(&outer, server));
+        server.AnswerNextModalWindow([&](QWidget& shown) {
+            ASSERT_EQ(&shown, inner.Widget());
+            ASSERT_TRUE(view.ShownToTheUser(&shown, server) &&
+                        view.ActiveWithTheFocus(&shown, server));
+            if (!view.WindowManagerRunning()) {
+                // No window manager raises the clicked form: the program has it in front already.
+                owner.Widget()->raise();
+            }
+            server.Click(ClearOfTheModalForm(owner));
+            EXPECT_TRUE(InFrontWithTheFocus(
+                inner, {{"the form", &owner}, {"the outer modal form", &modal}}))
+                << "after a click on the form both modal forms block";
+        });
+        inner.ShowModal();
+    });
+    modal.ShowModal();
 }
 
 TEST_F(WindowManagerModalClicks, FormsStayOpenToClicksWhileTheProgramHidesItsModalForm) {

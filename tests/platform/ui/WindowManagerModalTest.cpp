@@ -184,6 +184,30 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     EXPECT_TRUE(SkipsPager(tool.Widget())) << "the tool window came into the pager";
 }
 
+// A form no window manager manages (hidden, or shown on the bare server) keeps its pager state in
+// its own property, which a window manager reads as it takes the form on: a blocked form shown
+// again is marked so before the window manager maps it.
+TEST_F(WindowManagerModal, APagerStateWrittenWhileNoWindowManagerManagesTheFormIsInItsProperty) {
+    QV_REQUIRE_X_SERVER(server);
+    TForm form(nullptr);
+    form.SetBounds(10, 10, 400, 300);
+    ASSERT_NE(form.Widget()->winId(), 0u);
+    const auto written = [&](const char* When) {
+        for (const bool skip : {true, false, true}) {
+            WriteSkipPager(form.Widget(), skip);
+            EXPECT_TRUE(server.ProcessEventsUntil([&] {
+                return SkipsPager(form.Widget()) == skip;
+            })) << When
+                << ", after writing " << skip;
+        }
+    };
+    written("hidden");
+    if (!view.WindowManagerRunning()) {
+        ASSERT_TRUE(Shown(form, 10, 10, 400, 300));
+        written("shown on the bare server");
+    }
+}
+
 // The scope turns the pager state as fast as the focus comes and goes: each change holds, though
 // the window manager has not yet done the one before.
 TEST_F(WindowManagerModal, QuickTurnsOfThePagerStateEndAsTheLastOneAsked) {
