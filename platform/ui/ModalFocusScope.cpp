@@ -162,9 +162,18 @@ void TModalFocusScope::Mark(const Blocked& Window, bool TakeFocus) {
     if (Window.window == nullptr) {
         return;
     }
+    // KWin minimises only windows that take the focus: there a blocked window keeps
+    // WM_TAKE_FOCUS, by which KWin asks the program for the focus rather than setting it, and Qt
+    // answers with the modal window; KWin's own switcher state keeps it out of Alt+Tab.
+    const bool kwin = WindowManagerIsKWin(Window.window);
     WriteAcceptsInput(Window.window, TakeFocus);
-    WriteTakesFocus(Window.window, TakeFocus);
-    if (!Window.skippedPager) {
+    WriteTakesFocus(Window.window, TakeFocus || kwin);
+    if (Window.skippedPager) {
+        return;
+    }
+    if (kwin) {
+        WriteSkipPagerAndKWinSwitcher(Window.window, !TakeFocus);
+    } else {
         WriteSkipPager(Window.window, !TakeFocus);
     }
 }

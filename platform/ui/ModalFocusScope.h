@@ -13,6 +13,10 @@
 // While another program has the focus they take it again, so that a switcher that lists only
 // windows that take the focus (metacity lists the dialog as skipping its taskbar) has a window of
 // the program to come back to; the focus it gives one goes on to the modal window.
+// KWin minimises only windows that take the focus, and itself hands the activation of a blocked
+// window on to the modal window: under KWin the blocked windows keep WM_TAKE_FOCUS, by which KWin
+// asks the program for the focus (Qt gives it to the modal window), so the user can minimise them,
+// and skip KWin's own switcher, which lists any window that takes the focus.
 // They take the focus again before the modal window hides (Release), and once it has hidden the
 // window the user had before it gets the activation back, as the platform gives it back to a
 // modal window's owner: a window manager would pick by its own history, which can name another

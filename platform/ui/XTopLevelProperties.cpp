@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -263,6 +264,10 @@ void WriteSkipPager(const QWidget* Window, bool Skip) {
     WriteStates(Window, {"_NET_WM_STATE_SKIP_PAGER"}, Skip);
 }
 
+void WriteSkipPagerAndKWinSwitcher(const QWidget* Window, bool Skip) {
+    WriteStates(Window, {"_NET_WM_STATE_SKIP_PAGER", "_KDE_NET_WM_STATE_SKIP_SWITCHER"}, Skip);
+}
+
 bool SkipsPager(const QWidget* Window) {
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr) {
@@ -289,16 +294,48 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
 
 namespace {
 
-// Whether a window manager has the screen: the root names its check window, which names itself
-// (the root keeps the name after a window manager has gone).
-bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
+// The check window of the window manager that has the screen: the root names it, and it names
+// itself (the root keeps the name after a window manager has gone); none without one.
+xcb_window_t WindowManagerCheckWindow(xcb_connection_t* Connection, xcb_window_t Root) {
     const xcb_atom_t check = Atom(Connection, "_NET_SUPPORTING_WM_CHECK");
     const std::vector<std::uint32_t> named = Fields32(Connection, Root, check, XCB_ATOM_WINDOW, 1);
-    return !named.empty() &&
-           Fields32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
+    const bool runs =
+        !named.empty() && Fields32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
+    return runs ? named.front() : xcb_window_t(XCB_NONE);
+}
+
+bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
+    return WindowManagerCheckWindow(Connection, Root) != XCB_NONE;
+}
+
+// The name the window manager gives on its check window (_NET_WM_NAME); empty without one.
+std::string WindowManagerName(xcb_connection_t* Connection, xcb_window_t Root) {
+    const xcb_window_t checkWindow = WindowManagerCheckWindow(Connection, Root);
+    if (checkWindow == XCB_NONE) {
+        return {};
+    }
+    constexpr std::uint32_t kLongestName = 64;  // in 32-bit units
+    const XReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            Connection,
+            xcb_get_property(Connection, 0, checkWindow, Atom(Connection, "_NET_WM_NAME"),
+                             Atom(Connection, "UTF8_STRING"), 0, kLongestName),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 8) {
+        return {};
+    }
+    const auto* const text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return {text, text + xcb_get_property_value_length(reply.get())};
 }
 
 }  // namespace
+
+bool WindowManagerIsKWin(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    return connection != nullptr &&
+           WindowManagerName(connection, RootOf(connection, NativeWindow(Window))) == "KWin";
+}
 
 void BringForwardForTheUser(const QWidget* Window) {
     xcb_connection_t* const connection = ProgramXConnection();

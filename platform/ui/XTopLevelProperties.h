@@ -54,6 +54,9 @@ void WriteSkipTaskbar(const QWidget* Window, bool Skip);
 // _NET_WM_STATE_SKIP_PAGER alone, kept or asked as above. xfwm4's Alt+Tab passes over a window
 // that skips the pager, and the taskbar keeps its button.
 void WriteSkipPager(const QWidget* Window, bool Skip);
+// The same with KWin's _KDE_NET_WM_STATE_SKIP_SWITCHER: KWin's Alt+Tab lists any window that
+// takes the focus, by the input hint or by WM_TAKE_FOCUS alone.
+void WriteSkipPagerAndKWinSwitcher(const QWidget* Window, bool Skip);
 // Whether the window's _NET_WM_STATE holds _NET_WM_STATE_SKIP_PAGER now.
 bool SkipsPager(const QWidget* Window);
 // WM_TAKE_FOCUS in WM_PROTOCOLS: without it (and with the input hint off) a window manager never
@@ -63,6 +66,8 @@ void WriteTakesFocus(const QWidget* Window, bool Takes);
 // window. Off (and without WM_TAKE_FOCUS) a window manager neither focuses the window on a click
 // nor goes to it with Alt+Tab.
 void WriteAcceptsInput(const QWidget* Window, bool Accepts);
+// Whether the window manager is KWin (the name on its check window).
+bool WindowManagerIsKWin(const QWidget* Window);
 // Asks the window manager to activate the window for a step the user took (source 2 of
 // _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
 // once another program's window is active.

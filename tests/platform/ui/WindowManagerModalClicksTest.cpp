@@ -141,15 +141,18 @@ TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
                        states.end();
         };
+        // KWin, which minimises only windows that take the focus, asks for it by WM_TAKE_FOCUS.
+        const bool askedForTheFocus = qEnvironmentVariable("QV_WINDOW_MANAGER") == "kwin_x11";
         // metacity may give the form's frame the focus for a moment as it maps it again (at times
         // after the map), which opens the blocked forms rightly until the focus is back.
         server.ProcessEventsUntil([&] {
             const XWindowView::Facts facts = view.Read(other.Widget());
-            return facts.acceptsInput == false && !facts.takesFocus && outOfThePager();
+            return facts.acceptsInput == false && facts.takesFocus == askedForTheFocus &&
+                   outOfThePager();
         });
         const XWindowView::Facts shownAgain = view.Read(other.Widget());
         EXPECT_EQ(shownAgain.acceptsInput, false) << "the input hint came back";
-        EXPECT_FALSE(shownAgain.takesFocus) << "WM_TAKE_FOCUS came back";
+        EXPECT_EQ(shownAgain.takesFocus, askedForTheFocus) << "WM_TAKE_FOCUS turned";
         EXPECT_TRUE(outOfThePager()) << "the form came back into the pager";
         server.Click(ClearOfTheModalForm(other));
         EXPECT_TRUE(ModalFormInFrontWithTheFocus(other)) << "after a click on the form shown again";

@@ -63,6 +63,9 @@ protected:
     }
 };
 
+// KWin's state of a window its Alt+Tab passes over.
+constexpr const char* kKWinSwitcherState = "_KDE_NET_WM_STATE_SKIP_SWITCHER";
+
 struct ModalRun {
     const char* name;
     std::function<void()> run;
@@ -131,10 +134,52 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
     }
 }
 
+// While a dialog is up the user can minimise each form it blocks, the one it belongs to and
+// another, from the taskbar, and picks it there to bring it back; Alt+Tab from the dialog still
+// passes over both forms to the other program.
+TEST_F(WindowManagerModal, TheFormsADialogBlocksCanBeMinimisedWhileAltTabPassesOverThem) {
+    QV_REQUIRE_X_SERVER(server);
+    QV_REQUIRE_WINDOW_MANAGER(view);
+    constexpr std::uint32_t kNormalState = 1;
+    constexpr std::uint32_t kIconicState = 3;
+    const std::optional<std::uint32_t> other = view.AnotherProgramActive(kOtherPlace, server);
+    ASSERT_TRUE(other);
+    TForm beside(nullptr);
+    ASSERT_TRUE(Shown(beside, 400, 10, 380, 300));
+    TForm form(nullptr);
+    ASSERT_TRUE(Shown(form, 10, 10, 380, 300));
+    ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
+    ASSERT_TRUE(
+        server.ProcessEventsUntil([&] { return QApplication::activeWindow() == form.Widget(); }));
+
+    server.AnswerNextModalWindow([&](QWidget& modal) {
+        ASSERT_TRUE(view.ShownToTheUser(&modal, server));
+        ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+        const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
+        EXPECT_FALSE(wrong.has_value()) << *wrong;
+        for (QWidget* const blocked : {form.Widget(), beside.Widget()}) {
+            SCOPED_TRACE(blocked == form.Widget() ? "the dialog's form" : "the other form");
+            ASSERT_TRUE(view.Settled(server));
+            view.RequestIconify(XId(blocked));
+            EXPECT_TRUE(server.ProcessEventsUntil([&] {
+                return view.Read(blocked).wmState == kIconicState;
+            })) << "the blocked form was not minimised";
+            view.RequestActivation(XId(blocked));
+            EXPECT_TRUE(server.ProcessEventsUntil([&] {
+                return view.Read(blocked).wmState == kNormalState;
+            })) << "the form did not come back";
+        }
+    });
+    TForm modal(nullptr);
+    modal.SetBounds(300, 250, 240, 160);
+    modal.ShowModal();
+}
+
 // While the program has the focus the forms a dialog blocks skip the pager, which keeps xfwm4's
 // Alt+Tab off them, where the window manager has that state (fluxbox has none and drops the
-// request), and keep their taskbar buttons; while another program has it they are back in the
-// pager; once the dialog is closed each is as it was, a tool window still out of it.
+// request), and KWin's switcher, and keep their taskbar buttons; while another program has it they
+// are back in the pager; once the dialog is closed each is as it was, a tool window still out of
+// it.
 TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
@@ -163,6 +208,9 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
         std::set<std::string> blocked = before;
         if (pagerState) {
             blocked.insert("_NET_WM_STATE_SKIP_PAGER");
+        }
+        if (view.Supports(kKWinSwitcherState)) {
+            blocked.insert(kKWinSwitcherState);
         }
         EXPECT_EQ(StatesButTheFocus(form.Widget()), blocked)
             << "the pager is all the blocked form leaves";

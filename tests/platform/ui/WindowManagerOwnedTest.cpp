@@ -39,10 +39,8 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
         TFormBorderStyle style;
     };
     const Case cases[] = {{"dialog", bsDialog}, {"single", bsSingle}, {"sizeable", bsSizeable}};
-    // KWin minimises only windows that take the focus, which the forms a modal window blocks do
-    // not while the program has it: under KWin the program stays on the screen until the modal
-    // window is closed, as any program whose windows take no focus does.
-    const bool minimisable = qEnvironmentVariable("QV_WINDOW_MANAGER") != "kwin_x11";
+    // KWin leaves a modal window on the screen when the window it belongs to is minimised.
+    const bool modalGoesWithItsForm = qEnvironmentVariable("QV_WINDOW_MANAGER") != "kwin_x11";
     constexpr std::uint32_t kIconicState = 3;
     TForm form(nullptr);
     ASSERT_TRUE(Shown(form, 100, 100, 400, 300));
@@ -58,12 +56,13 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
                 facts = view.Read(shown.Widget());
                 // The window manager is done with the modal form (its owner, its frame) before
                 // the user minimises the form under it.
-                if (minimisable && view.WindowManagerRunning() && view.Settled(server)) {
+                if (view.WindowManagerRunning() && view.Settled(server)) {
                     view.RequestIconify(XId(form));
                     formMinimised = server.ProcessEventsUntil(
                         [&] { return view.Read(form.Widget()).wmState == kIconicState; });
-                    wentWithItsForm = server.ProcessEventsUntil(
-                        [&] { return !view.Read(shown.Widget()).viewable; });
+                    wentWithItsForm = modalGoesWithItsForm && server.ProcessEventsUntil([&] {
+                        return !view.Read(shown.Widget()).viewable;
+                    });
                     view.RequestActivation(XId(form));
                     server.ProcessEventsUntil([&] { return view.Read(shown.Widget()).viewable; });
                 }
@@ -80,9 +79,10 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
             ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
             EXPECT_NE(*facts.motifFunctions & kMinimize, 0u) << c.name;
         }
-        if (minimisable && view.WindowManagerRunning()) {
+        if (view.WindowManagerRunning()) {
             EXPECT_TRUE(formMinimised) << c.name << ": the form was not minimised";
-            EXPECT_TRUE(wentWithItsForm) << c.name << ": stayed on the screen, its form minimised";
+            EXPECT_EQ(wentWithItsForm, modalGoesWithItsForm)
+                << c.name << ": stayed on the screen, its form minimised";
         }
     }
 }
