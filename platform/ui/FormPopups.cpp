@@ -80,7 +80,7 @@ void TCustomForm::GiveActivationToOpener() {
     // program's request (see ServerFocusFollowUp.h).
     if (Screen->ActiveForm() == opener && opener->HandleAllocated() &&
         !opener->Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
-        AskAgainIfTheFocusStaysAway(opener->Widget(), [opener] {
+        FollowUpTheActivationRequest(opener->Widget(), [opener] {
             const TCustomForm* const active = Screen->ActiveForm();
             return active == nullptr || active == opener;
         });

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Long enough for a window manager on a loaded desktop to have settled the focus; asking again
-// while its answer is still on the way only repeats what it does.
+// Long enough for a window manager on a loaded desktop to have settled the focus; a follow-up
+// while its own change is still on the way only repeats what it does.
 constexpr std::uint32_t kFollowUpMilliseconds = 250;
 
 class FocusFollowUp : public QObject {
@@ -62,7 +62,7 @@ QPointer<FocusFollowUp>& PendingFollowUp() {
 
 }  // namespace
 
-void AskAgainIfTheFocusStaysAway(QWidget* Window, std::function<bool()> StillWanted) {
+void FollowUpTheActivationRequest(QWidget* Window, std::function<bool()> StillWanted) {
     delete PendingFollowUp().data();
     PendingFollowUp() = new FocusFollowUp(Window, std::move(StillWanted));  // owned by Window
 }

@@ -17,4 +17,4 @@ class QWidget;
 // where it names none (or another of the program's windows), the program asks once more; where it
 // names another program's window, the user went on to that program, and nothing is done. A later
 // call takes the place of an earlier one.
-void AskAgainIfTheFocusStaysAway(QWidget* Window, std::function<bool()> StillWanted);
+void FollowUpTheActivationRequest(QWidget* Window, std::function<bool()> StillWanted);
