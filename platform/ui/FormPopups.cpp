@@ -2,6 +2,9 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocusFollowUp.h"
+
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -69,7 +72,17 @@ void TCustomForm::GiveActivationToOpener() {
            (!opener->Showing() || opener->HasState(csDestroying) || opener->NoActivate())) {
         opener = opener->OpenerForm();
     }
-    if (opener != nullptr) {
-        opener->Activate();
+    if (opener == nullptr) {
+        return;
+    }
+    opener->Activate();
+    // The window manager's own focus change for the popup that went can still override the
+    // program's request (see ServerFocusFollowUp.h).
+    if (Screen->ActiveForm() == opener && opener->HandleAllocated() &&
+        !opener->Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+        FollowUpTheActivationRequest(opener->Widget(), [opener] {
+            const TCustomForm* const active = Screen->ActiveForm();
+            return active == nullptr || active == opener;
+        });
     }
 }

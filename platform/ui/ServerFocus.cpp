@@ -85,6 +85,36 @@ std::optional<xcb_window_t> TopLevelUnderPointer() {
     return std::nullopt;
 }
 
+// The window the window manager names active on the first screen's root (XCB_NONE: none, or no
+// window manager); nothing without an X server.
+std::optional<xcb_window_t> ActiveWindowOfTheWindowManager() {
+    if (ServerWindowAnswers().activeWindow) {
+        return ServerWindowAnswers().activeWindow();
+    }
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    const xcb_atom_t name = ProgramXAtom(connection, "_NET_ACTIVE_WINDOW");
+    if (screen.rem == 0 || name == XCB_NONE) {
+        return std::nullopt;
+    }
+    const XReply<xcb_get_property_reply_t> property(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, screen.data->root, name, XCB_ATOM_WINDOW, 0, 1),
+            nullptr),
+        &std::free);
+    if (!property) {
+        return std::nullopt;
+    }
+    if (property->format != 32 || xcb_get_property_value_length(property.get()) < 4) {
+        return XCB_NONE;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+}
+
 // The root's child that holds Window: the window manager's frame around it, or itself where
 // it has none; nothing when the server cannot say.
 std::optional<xcb_window_t> TopLevelHolding(xcb_connection_t* Connection, xcb_window_t Window) {
@@ -163,4 +193,28 @@ std::optional<TFocusPlace> FocusPlaceOnTheServer() {
     return *top != XCB_NONE && HoldsProgramWindow(*top)
                ? TFocusPlace::NowhereUnderTheProgramsPointer
                : TFocusPlace::Elsewhere;
+}
+
+std::optional<TActiveByTheWindowManager> ActiveByTheWindowManager(const QWidget* Window) {
+    const std::optional<xcb_window_t> active = ActiveWindowOfTheWindowManager();
+    if (!active) {
+        return std::nullopt;
+    }
+    if (*active == xcb_window_t(Window->window()->effectiveWinId())) {
+        return TActiveByTheWindowManager::TheWindow;
+    }
+    return *active == XCB_NONE || IsProgramWindow(*active)
+               ? TActiveByTheWindowManager::NoneOrOurs
+               : TActiveByTheWindowManager::AnotherProgram;
+}
+
+bool SetFocusOnTheServer(const QWidget* Window) {
+    xcb_connection_t* const connection = ProgramXConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        xcb_window_t(Window->window()->effectiveWinId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return true;
 }

@@ -30,17 +30,32 @@ enum class TFocusPlace {
 // Nothing where the window system cannot be asked. Several round trips to the X server.
 std::optional<TFocusPlace> FocusPlaceOnTheServer();
 
+// Which window the window manager names active (_NET_ACTIVE_WINDOW on the root).
+enum class TActiveByTheWindowManager {
+    TheWindow,       // the window asked about
+    NoneOrOurs,      // none, or another of the program's windows
+    AnotherProgram,  // another program's window
+};
+// Nothing where the window system cannot be asked.
+std::optional<TActiveByTheWindowManager> ActiveByTheWindowManager(const QWidget* Window);
+
+// Puts the server's keyboard focus on Window's top-level window itself, at the server's time
+// (not through the window manager); false where there is no X server.
+bool SetFocusOnTheServer(const QWidget* Window);
+
 // The question as a test asks it instead (an empty one: the window system's own); answers the
 // one it replaces. Each question is a blocking round trip to the X server.
 using TServerFocusQuery = std::function<std::optional<bool>(const QWidget*)>;
 TServerFocusQuery SetServerFocusQuery(TServerFocusQuery Query);
 
 // The X server's own answers as a test gives them instead (each empty: the server's): the window
-// with the keyboard focus (XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT or a window), and the top-level
+// with the keyboard focus (XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT or a window), the top-level
 // window under the pointer (a child of the root: a frame, or an unframed window; XCB_NONE for
-// the root itself). Answers the ones they replace.
+// the root itself), and the window the window manager names active (XCB_NONE: none). Answers the
+// ones they replace.
 struct TServerWindowAnswers {
     std::function<std::optional<std::uint32_t>()> focus;
     std::function<std::optional<std::uint32_t>()> topLevelUnderPointer;
+    std::function<std::optional<std::uint32_t>()> activeWindow;
 };
 TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers);
