@@ -4,13 +4,13 @@
 #pragma once
 
 #include "office/toolbar/ActivationWordWatch.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/Forms.h"
 
 #include <memory>
 
 class TAdvGlowButton;
-class TCanvas;
 class TOpenerInput;
 class TTimer;
 
