@@ -57,10 +57,11 @@ endfunction()
 
 # The kit's own check: a window manager that goes during a run ends the run at once, with a
 # message that names it, long before the program would end (window-manager-killed.sh kills it and
-# fails when the run goes on). Its displays are looked for below the entries' own numbers.
+# fails when the run goes on). Its displays are looked for below the entries' own numbers. Its
+# limit leaves room for the three starts of 30 s the kit allows a window manager, twice over.
 find_program(QV_openbox openbox)
 if(QV_XVFB_RUN AND QV_openbox)
-    qv_scaled_limit(limit 60)
+    qv_scaled_limit(limit 180)
     add_test(NAME x11_kit_window_manager_gone
         COMMAND ${QV_XVFB_RUN} -a -n 90 ${QV_X11_SCREEN}
                 ${CMAKE_CURRENT_SOURCE_DIR}/with-window-manager.sh openbox
