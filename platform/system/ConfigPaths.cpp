@@ -1,6 +1,8 @@
 #include "platform/system/ConfigPaths.h"
 
+#include "platform/core/CheckedOpen.h"
 #include "platform/core/FileOwners.h"
+#include "platform/core/LinkWalk.h"
 #include "platform/core/UserConfigFolder.h"
 #include "platform/system/FileDescriptor.h"
 
@@ -12,16 +14,7 @@
 
 #include <cerrno>
 #include <optional>
-
-namespace {
-
-// The folder an absolute path names its entry in.
-QByteArray FolderOfEntry(const QByteArray& Path) {
-    const qsizetype slash = Path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : Path.left(slash);
-}
-
-}  // namespace
+#include <string>
 
 String UserConfigDir() {
     return UserConfigFolder();
@@ -38,7 +31,7 @@ bool MakeFolders(const String& Folder) {
         const QByteArray folder = end < 0 ? path : path.left(end);
         if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) == 0) {
             if (const std::optional<EntryOwners> owners =
-                    OwnersForNewEntryIn(FolderOfEntry(folder).constData())) {
+                    OwnersForNewEntryIn(FolderOf(folder.toStdString()).c_str())) {
                 // By descriptor, so that nothing put in the folder's place is given away.
                 const FileDescriptor made(
                     ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -58,14 +51,13 @@ bool MakeFolders(const String& Folder) {
 }
 
 void MakePrivateFile(const String& File) {
-    const QByteArray path = QFile::encodeName(File);
-    const FileDescriptor made(::open(
-        path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const std::string path = QFile::encodeName(File).toStdString();
+    const FileDescriptor made(
+        OpenCheckedForWriting(path, std::nullopt, O_WRONLY, S_IRUSR | S_IWUSR));
     if (!made.Valid()) {
         return;
     }
-    if (const std::optional<EntryOwners> owners =
-            OwnersForNewEntryIn(FolderOfEntry(path).constData())) {
+    if (const std::optional<EntryOwners> owners = OwnersForNewEntryIn(FolderOf(path).c_str())) {
         ::fchown(made.Get(), owners->owner, owners->group);
     }
 }

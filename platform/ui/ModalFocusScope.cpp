@@ -162,17 +162,18 @@ void TModalFocusScope::Mark(const Blocked& Window, bool TakeFocus) {
     if (Window.window == nullptr) {
         return;
     }
-    // KWin minimises only windows that take the focus: there a blocked window keeps
-    // WM_TAKE_FOCUS, by which KWin asks the program for the focus rather than setting it, and Qt
-    // answers with the modal window; KWin's own switcher state keeps it out of Alt+Tab.
-    const bool kwin = WindowManagerIsKWin(Window.window);
+    // A window manager with a switcher state of its own (KWin) minimises only windows that take
+    // the focus: there a blocked window keeps WM_TAKE_FOCUS, by which the window manager asks the
+    // program for the focus rather than setting it, and Qt answers with the modal window; the
+    // switcher state keeps it out of Alt+Tab.
+    const bool switcherState = WindowManagerOffersSwitcherSkip(Window.window);
     WriteAcceptsInput(Window.window, TakeFocus);
-    WriteTakesFocus(Window.window, TakeFocus || kwin);
+    WriteTakesFocus(Window.window, TakeFocus || switcherState);
     if (Window.skippedPager) {
         return;
     }
-    if (kwin) {
-        WriteSkipPagerAndKWinSwitcher(Window.window, !TakeFocus);
+    if (switcherState) {
+        WriteSkipPagerAndSwitcher(Window.window, !TakeFocus);
     } else {
         WriteSkipPager(Window.window, !TakeFocus);
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,22 +39,34 @@ TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers) {
 
 namespace {
 
-// The window that has the keyboard focus on the server now; nothing without an X server.
-std::optional<xcb_window_t> FocusOnTheServer() {
-    if (ServerWindowAnswers().focus) {
-        return ServerWindowAnswers().focus();
+// A window the server names: the test's answer where one is given, else the server's, asked
+// through the program's connection; nothing without an X server or where the server cannot say.
+template <typename Ask>
+std::optional<xcb_window_t> AskedOfTheServer(
+    const std::function<std::optional<std::uint32_t>()>& TestAnswer, Ask AskServer) {
+    if (TestAnswer) {
+        return TestAnswer();
     }
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr) {
         return std::nullopt;
     }
-    const XReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
-        &std::free);
-    if (!focus) {
-        return std::nullopt;
-    }
-    return focus->focus;
+    return AskServer(connection);
+}
+
+// The window that has the keyboard focus on the server now.
+std::optional<xcb_window_t> FocusOnTheServer() {
+    return AskedOfTheServer(
+        ServerWindowAnswers().focus,
+        [](xcb_connection_t* connection) -> std::optional<xcb_window_t> {
+            const XReply<xcb_get_input_focus_reply_t> focus(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+                &std::free);
+            if (!focus) {
+                return std::nullopt;
+            }
+            return focus->focus;
+        });
 }
 
 bool IsProgramWindow(xcb_window_t Window) {
@@ -63,56 +76,41 @@ bool IsProgramWindow(xcb_window_t Window) {
     });
 }
 
-// The root's child under the pointer (XCB_NONE: the root itself); nothing without an X server.
+// The root's child under the pointer (XCB_NONE: the root itself).
 std::optional<xcb_window_t> TopLevelUnderPointer() {
-    if (ServerWindowAnswers().topLevelUnderPointer) {
-        return ServerWindowAnswers().topLevelUnderPointer();
-    }
-    xcb_connection_t* const connection = ProgramXConnection();
-    if (connection == nullptr) {
-        return std::nullopt;
-    }
-    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-         screen.rem > 0; xcb_screen_next(&screen)) {
-        const XReply<xcb_query_pointer_reply_t> pointer(
-            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen.data->root),
-                                    nullptr),
-            &std::free);
-        if (pointer && pointer->same_screen != 0) {
-            return pointer->child;
-        }
-    }
-    return std::nullopt;
+    return AskedOfTheServer(
+        ServerWindowAnswers().topLevelUnderPointer,
+        [](xcb_connection_t* connection) -> std::optional<xcb_window_t> {
+            for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+                 screen.rem > 0; xcb_screen_next(&screen)) {
+                const XReply<xcb_query_pointer_reply_t> pointer(
+                    xcb_query_pointer_reply(
+                        connection, xcb_query_pointer(connection, screen.data->root), nullptr),
+                    &std::free);
+                if (pointer && pointer->same_screen != 0) {
+                    return pointer->child;
+                }
+            }
+            return std::nullopt;
+        });
 }
 
 // The window the window manager names active on the first screen's root (XCB_NONE: none, or no
-// window manager); nothing without an X server.
+// window manager).
 std::optional<xcb_window_t> ActiveWindowOfTheWindowManager() {
-    if (ServerWindowAnswers().activeWindow) {
-        return ServerWindowAnswers().activeWindow();
-    }
-    xcb_connection_t* const connection = ProgramXConnection();
-    if (connection == nullptr) {
-        return std::nullopt;
-    }
-    const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    const xcb_atom_t name = ProgramXAtom(connection, "_NET_ACTIVE_WINDOW");
-    if (screen.rem == 0 || name == XCB_NONE) {
-        return std::nullopt;
-    }
-    const XReply<xcb_get_property_reply_t> property(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, screen.data->root, name, XCB_ATOM_WINDOW, 0, 1),
-            nullptr),
-        &std::free);
-    if (!property) {
-        return std::nullopt;
-    }
-    if (property->format != 32 || xcb_get_property_value_length(property.get()) < 4) {
-        return XCB_NONE;
-    }
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    return AskedOfTheServer(ServerWindowAnswers().activeWindow,
+                            [](xcb_connection_t* connection) -> std::optional<xcb_window_t> {
+                                const xcb_screen_iterator_t screen =
+                                    xcb_setup_roots_iterator(xcb_get_setup(connection));
+                                const xcb_atom_t name =
+                                    ProgramXAtom(connection, "_NET_ACTIVE_WINDOW");
+                                if (screen.rem == 0 || name == XCB_NONE) {
+                                    return std::nullopt;
+                                }
+                                const std::vector<std::uint32_t> active = ProgramXProperty32(
+                                    connection, screen.data->root, name, XCB_ATOM_WINDOW, 1);
+                                return active.empty() ? xcb_window_t(XCB_NONE) : active.front();
+                            });
 }
 
 // The root's child that holds Window: the window manager's frame around it, or itself where

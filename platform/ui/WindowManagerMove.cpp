@@ -47,25 +47,9 @@ void CancelWindowManagerMove(QWidget* Window, TPoint Screen) {
     if (connection == nullptr || !Window->testAttribute(Qt::WA_WState_Created)) {
         return;
     }
-    const xcb_atom_t moveResize = ProgramXAtom(connection, "_NET_WM_MOVERESIZE");
-    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (moveResize == XCB_ATOM_NONE || screen == nullptr) {
-        return;
-    }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(Window->winId());
-    message.type = moveResize;
-    message.data.data32[0] = std::uint32_t(Screen.X);
-    message.data.data32[1] = std::uint32_t(Screen.Y);
-    message.data.data32[2] = kMoveResizeCancel;
-    message.data.data32[3] = kLeftButton;
-    message.data.data32[4] = kSourceApplication;
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    SendToTheWindowManager(connection, xcb_window_t(Window->winId()), "_NET_WM_MOVERESIZE",
+                           {std::uint32_t(Screen.X), std::uint32_t(Screen.Y), kMoveResizeCancel,
+                            kLeftButton, kSourceApplication});
 }
 
 TWindowManagerMoveHook SetWindowManagerMoveHook(TWindowManagerMoveHook Hook) {

@@ -11,10 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,26 +26,9 @@ xcb_window_t NativeWindow(const QWidget* Window) {
     return xcb_window_t(Window->window()->effectiveWinId());
 }
 
-// The 32-bit fields of the window's property of the type, at most Fields of them; none when the
-// window has no such property.
-std::vector<std::uint32_t> Fields32(xcb_connection_t* Connection, xcb_window_t Window,
-                                    xcb_atom_t Property, xcb_atom_t Type, std::uint32_t Fields) {
-    const XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(Connection,
-                               xcb_get_property(Connection, 0, Window, Property, Type, 0, Fields),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || reply->type != Type) {
-        return {};
-    }
-    const auto* const values =
-        static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + reply->value_len};
-}
-
 std::vector<xcb_atom_t> AtomList(xcb_connection_t* Connection, xcb_window_t Window,
                                  xcb_atom_t Property) {
-    return Fields32(Connection, Window, Property, XCB_ATOM_ATOM, 1024);
+    return ProgramXProperty32(Connection, Window, Property, XCB_ATOM_ATOM, 1024);
 }
 
 // WM_HINTS: flags, input, and seven fields more.
@@ -57,7 +38,7 @@ constexpr std::uint32_t kHintFields = 9;
 // The input field of WM_HINTS; nothing when the window gives none.
 std::optional<bool> InputField(xcb_connection_t* Connection, xcb_window_t Window) {
     const std::vector<std::uint32_t> hints =
-        Fields32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
+        ProgramXProperty32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
     if (hints.size() < 2 || (hints[0] & kInputHintFlag) == 0) {
         return std::nullopt;
     }
@@ -67,7 +48,7 @@ std::optional<bool> InputField(xcb_connection_t* Connection, xcb_window_t Window
 // Sets the input field of WM_HINTS, the other fields kept as they are; writes only a change.
 void WriteInputField(xcb_connection_t* Connection, xcb_window_t Window, bool Accepts) {
     std::vector<std::uint32_t> hints =
-        Fields32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
+        ProgramXProperty32(Connection, Window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, kHintFields);
     const std::vector<std::uint32_t> before = hints;
     hints.resize(kHintFields, 0);
     hints[0] |= kInputHintFlag;
@@ -105,31 +86,6 @@ void EditAtomList(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t 
     }
 }
 
-xcb_window_t RootOf(xcb_connection_t* Connection, xcb_window_t Window) {
-    const XReply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Window), nullptr),
-        &std::free);
-    return geometry ? geometry->root : xcb_window_t(XCB_NONE);
-}
-
-// A message about the window to the window manager, sent as window managers expect it: to the
-// root, where the window manager's substructure redirect takes it.
-void SendToWindowManager(xcb_connection_t* Connection, xcb_window_t Window, std::string_view Type,
-                         const std::array<std::uint32_t, 5>& Data) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = Window;
-    event.type = Atom(Connection, Type);
-    std::copy(Data.begin(), Data.end(), &event.data.data32[0]);
-    std::array<char, 32> bytes{};
-    std::memcpy(bytes.data(), &event, sizeof(event));
-    xcb_send_event(Connection, 0, RootOf(Connection, Window),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   bytes.data());
-    xcb_flush(Connection);
-}
-
 // A mapped window's _NET_WM_STATE is the window manager's: the change is asked of it.
 void AskStateChange(xcb_connection_t* Connection, xcb_window_t Window,
                     const std::vector<xcb_atom_t>& Atoms, bool Present) {
@@ -137,7 +93,7 @@ void AskStateChange(xcb_connection_t* Connection, xcb_window_t Window,
     data[0] = Present ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
     std::copy_n(Atoms.begin(), std::min<std::size_t>(Atoms.size(), 2), &data[1]);
     data[3] = 1;  // from a program
-    SendToWindowManager(Connection, Window, "_NET_WM_STATE", data);
+    SendToTheWindowManager(Connection, Window, "_NET_WM_STATE", data);
 }
 
 }  // namespace
@@ -220,7 +176,8 @@ namespace {
 bool ManagedNow(xcb_connection_t* Connection, xcb_window_t Window) {
     const xcb_atom_t wmState = Atom(Connection, "WM_STATE");
     constexpr std::uint32_t kWithdrawnState = 0;
-    const std::vector<std::uint32_t> state = Fields32(Connection, Window, wmState, wmState, 1);
+    const std::vector<std::uint32_t> state =
+        ProgramXProperty32(Connection, Window, wmState, wmState, 1);
     return !state.empty() && state.front() != kWithdrawnState;
 }
 
@@ -264,7 +221,7 @@ void WriteSkipPager(const QWidget* Window, bool Skip) {
     WriteStates(Window, {"_NET_WM_STATE_SKIP_PAGER"}, Skip);
 }
 
-void WriteSkipPagerAndKWinSwitcher(const QWidget* Window, bool Skip) {
+void WriteSkipPagerAndSwitcher(const QWidget* Window, bool Skip) {
     WriteStates(Window, {"_NET_WM_STATE_SKIP_PAGER", "_KDE_NET_WM_STATE_SKIP_SWITCHER"}, Skip);
 }
 
@@ -294,47 +251,34 @@ void WriteAcceptsInput(const QWidget* Window, bool Accepts) {
 
 namespace {
 
-// The check window of the window manager that has the screen: the root names it, and it names
-// itself (the root keeps the name after a window manager has gone); none without one.
-xcb_window_t WindowManagerCheckWindow(xcb_connection_t* Connection, xcb_window_t Root) {
-    const xcb_atom_t check = Atom(Connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> named = Fields32(Connection, Root, check, XCB_ATOM_WINDOW, 1);
-    const bool runs =
-        !named.empty() && Fields32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
-    return runs ? named.front() : xcb_window_t(XCB_NONE);
-}
-
+// Whether a window manager has the screen: the root names its check window, which names itself
+// (the root keeps the name after a window manager has gone).
 bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
-    return WindowManagerCheckWindow(Connection, Root) != XCB_NONE;
-}
-
-// The name the window manager gives on its check window (_NET_WM_NAME); empty without one.
-std::string WindowManagerName(xcb_connection_t* Connection, xcb_window_t Root) {
-    const xcb_window_t checkWindow = WindowManagerCheckWindow(Connection, Root);
-    if (checkWindow == XCB_NONE) {
-        return {};
-    }
-    constexpr std::uint32_t kLongestName = 64;  // in 32-bit units
-    const XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            Connection,
-            xcb_get_property(Connection, 0, checkWindow, Atom(Connection, "_NET_WM_NAME"),
-                             Atom(Connection, "UTF8_STRING"), 0, kLongestName),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 8) {
-        return {};
-    }
-    const auto* const text = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    return {text, text + xcb_get_property_value_length(reply.get())};
+    const xcb_atom_t check = Atom(Connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named =
+        ProgramXProperty32(Connection, Root, check, XCB_ATOM_WINDOW, 1);
+    return !named.empty() &&
+           ProgramXProperty32(Connection, named.front(), check, XCB_ATOM_WINDOW, 1) == named;
 }
 
 }  // namespace
 
-bool WindowManagerIsKWin(const QWidget* Window) {
+bool WindowManagerOffersSwitcherSkip(const QWidget* Window) {
     xcb_connection_t* const connection = ProgramXConnection();
-    return connection != nullptr &&
-           WindowManagerName(connection, RootOf(connection, NativeWindow(Window))) == "KWin";
+    if (connection == nullptr) {
+        return false;
+    }
+    // The root keeps the list of a window manager that has gone: only a running one counts.
+    const xcb_window_t root = WindowRootOf(connection, NativeWindow(Window));
+    if (!WindowManagerRuns(connection, root)) {
+        return false;
+    }
+    constexpr std::uint32_t kLongestList = 4096;
+    const std::vector<std::uint32_t> supported = ProgramXProperty32(
+        connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kLongestList);
+    const xcb_atom_t state = Atom(connection, "_KDE_NET_WM_STATE_SKIP_SWITCHER");
+    return state != XCB_ATOM_NONE &&
+           std::find(supported.begin(), supported.end(), state) != supported.end();
 }
 
 void BringForwardForTheUser(const QWidget* Window) {
@@ -345,7 +289,7 @@ void BringForwardForTheUser(const QWidget* Window) {
     const xcb_window_t window = NativeWindow(Window);
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    if (WindowManagerRuns(connection, RootOf(connection, window))) {
+    if (WindowManagerRuns(connection, WindowRootOf(connection, window))) {
         AskActivationForTheUser(Window);
     } else {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
@@ -356,7 +300,7 @@ void BringForwardForTheUser(const QWidget* Window) {
 void AskActivationForTheUser(const QWidget* Window) {
     if (xcb_connection_t* const connection = ProgramXConnection()) {
         constexpr std::uint32_t kFromTheUser = 2;
-        SendToWindowManager(connection, NativeWindow(Window), "_NET_ACTIVE_WINDOW",
-                            {kFromTheUser, XCB_CURRENT_TIME, XCB_NONE, 0, 0});
+        SendToTheWindowManager(connection, NativeWindow(Window), "_NET_ACTIVE_WINDOW",
+                               {kFromTheUser, XCB_CURRENT_TIME, XCB_NONE, 0, 0});
     }
 }

@@ -54,9 +54,10 @@ void WriteSkipTaskbar(const QWidget* Window, bool Skip);
 // _NET_WM_STATE_SKIP_PAGER alone, kept or asked as above. xfwm4's Alt+Tab passes over a window
 // that skips the pager, and the taskbar keeps its button.
 void WriteSkipPager(const QWidget* Window, bool Skip);
-// The same with KWin's _KDE_NET_WM_STATE_SKIP_SWITCHER: KWin's Alt+Tab lists any window that
-// takes the focus, by the input hint or by WM_TAKE_FOCUS alone.
-void WriteSkipPagerAndKWinSwitcher(const QWidget* Window, bool Skip);
+// The same with the switcher state (_KDE_NET_WM_STATE_SKIP_SWITCHER): a window manager that offers
+// it (KWin) lists in Alt+Tab any window that takes the focus, by the input hint or by
+// WM_TAKE_FOCUS alone.
+void WriteSkipPagerAndSwitcher(const QWidget* Window, bool Skip);
 // Whether the window's _NET_WM_STATE holds _NET_WM_STATE_SKIP_PAGER now.
 bool SkipsPager(const QWidget* Window);
 // WM_TAKE_FOCUS in WM_PROTOCOLS: without it (and with the input hint off) a window manager never
@@ -66,8 +67,9 @@ void WriteTakesFocus(const QWidget* Window, bool Takes);
 // window. Off (and without WM_TAKE_FOCUS) a window manager neither focuses the window on a click
 // nor goes to it with Alt+Tab.
 void WriteAcceptsInput(const QWidget* Window, bool Accepts);
-// Whether the window manager is KWin (the name on its check window).
-bool WindowManagerIsKWin(const QWidget* Window);
+// Whether the running window manager offers a state that keeps a window out of its Alt+Tab list
+// apart from the pager (_KDE_NET_WM_STATE_SKIP_SWITCHER in its _NET_SUPPORTED; KWin does).
+bool WindowManagerOffersSwitcherSkip(const QWidget* Window);
 // Asks the window manager to activate the window for a step the user took (source 2 of
 // _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
 // once another program's window is active.
