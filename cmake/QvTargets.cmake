@@ -2,9 +2,16 @@
 # header for every target.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# The compiler's assembly goes through pipes, not /tmp: with debug information one batch
+# writes tens of megabytes there, and a small disk fills.
+add_compile_options(-pipe)
 if(QV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
+    # Line tables are all a sanitizer's report needs; full debug information made the test
+    # build several times larger on disk. -DQV_SANITIZE_DEBUG_INFO=-g2 for a debugging session.
+    set(QV_SANITIZE_DEBUG_INFO "-g1" CACHE STRING "Debug information of the sanitized build")
+    add_compile_options(${QV_SANITIZE_DEBUG_INFO})
     add_link_options(-fsanitize=address,undefined)
 elseif(QV_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
