@@ -4,14 +4,17 @@
 #include "tests/platform/ui/MenuWindowFixture.h"
 
 #include "platform/ui/CustomControl.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuWindowHooks.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/WindowProcedures.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -349,6 +352,63 @@ TEST_F(MenuWindowInputTest, CancelModeAndTheProgramsDeactivationCloseAll) {
     });
     UiInput::TellProgramActive(true);
     UiInput::ProcessEvents();
+}
+
+// A window manager whose focus follows the pointer puts the focus on no window (PointerRoot or
+// None) as the pointer enters a menu, which takes no focus; Qt then reports the program
+// inactive. No other program took the activation: the menu stays until the focus goes to another
+// program's window or the pointer leaves the program's windows, and a focus back in the program
+// keeps it open.
+TEST_F(MenuWindowInputTest, AFocusOnNoWindowUnderThePointerKeepsTheMenuUntilTheUserTurnsAway) {
+    Add(QStringLiteral("Item"));
+    constexpr std::uint32_t kPointerRoot = 1;
+    constexpr std::uint32_t kAnotherProgramsWindow = 0x7FFFFF0;
+    constexpr std::uint32_t kBackInTheProgram = 0xFFFFFFFF;
+    const struct {
+        const char* name;
+        std::uint32_t focusOnNoWindow;
+        // Where the focus goes next (back in the program: on the menu's own window), whether the
+        // pointer leaves for the desktop, and whether that closes the menu.
+        std::uint32_t focusNext;
+        bool pointerOnTheDesktop;
+        bool closes;
+    } cases[] = {
+        {"PointerRoot, then another program's window", kPointerRoot, kAnotherProgramsWindow, false,
+         true},
+        {"None, then another program's window", 0, kAnotherProgramsWindow, false, true},
+        {"PointerRoot, then the pointer on the desktop", kPointerRoot, kPointerRoot, true, true},
+        {"PointerRoot, then back in the program", kPointerRoot, kBackInTheProgram, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupWith([&](TMenuLoop& loop) {
+            const auto menuWindow = std::uint32_t(loop.Window(0)->Widget()->winId());
+            std::uint32_t focus = c.focusOnNoWindow;
+            std::uint32_t pointer = menuWindow;
+            const TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server(
+                TServerWindowAnswers{[&]() -> std::optional<std::uint32_t> { return focus; },
+                                     [&]() -> std::optional<std::uint32_t> { return pointer; },
+                                     {}});
+            UiInput::TellProgramActive(false);
+            UiInput::ProcessEvents();
+            clock.Advance(1000);
+            UiInput::ProcessEvents();
+            EXPECT_TRUE(loop.Running()) << "closed by the focus on no window";
+
+            focus = c.focusNext == kBackInTheProgram ? menuWindow : c.focusNext;
+            pointer = c.pointerOnTheDesktop ? 0 : menuWindow;
+            clock.Advance(200);
+            UiInput::ProcessEvents();
+            EXPECT_EQ(loop.Running(), !c.closes);
+            if (!c.closes) {
+                UiInput::TellProgramActive(true);
+                UiInput::ProcessEvents();
+                EXPECT_TRUE(loop.Running());
+            }
+        });
+        UiInput::TellProgramActive(true);
+        UiInput::ProcessEvents();
+    }
 }
 
 // What the MSGF_MENU hooks saw.
