@@ -19,8 +19,6 @@ namespace {
 
 // How long a popup waits for the window system's late word on itself.
 constexpr std::uint64_t kLateWordWaitMs = 500;
-// How often a popup asks where the window system's focus went from no window.
-constexpr int kFocusFollowMs = 100;
 
 // Hears the window system activate a window (its Qt activation events).
 class WindowActivationReports final : public QObject {
@@ -42,12 +40,7 @@ private:
 
 }  // namespace
 
-TActivationWordWatch::TActivationWordWatch(TCustomForm& Popup)
-    : popup_(Popup), focusFollower_(std::make_unique<TTimer>(nullptr)) {
-    focusFollower_->SetInterval(kFocusFollowMs);
-    focusFollower_->SetEnabled(false);
-    focusFollower_->OnTimer = [this](TObject*) { FollowTick(); };
-}
+TActivationWordWatch::TActivationWordWatch(TCustomForm& Popup) : popup_(Popup) {}
 
 TActivationWordWatch::~TActivationWordWatch() {
     QObject::disconnect(focusReports_);
@@ -125,12 +118,11 @@ bool TActivationWordWatch::TickHides(TTimer& HideTimer, const std::function<bool
         return false;
     }
     // A window manager whose focus follows the pointer leaves the focus on no window while the
-    // pointer is on a window that takes none (a drop-down): no other program took the
-    // activation. The program hears nothing more of the focus until it comes back to one of its
-    // windows, so the watch asks where it goes.
+    // pointer is on a window that takes none (a drop-down): no other program took the activation.
+    // The program's activation watch follows the focus from there and reports the loss once the
+    // user turns away, which hides the popup then.
     if (FocusPlaceOnTheServer() == TFocusPlace::NowhereUnderTheProgramsPointer) {
         KeepActive(HideTimer);
-        focusFollower_->SetEnabled(true);
         return false;
     }
     return true;
@@ -139,19 +131,4 @@ bool TActivationWordWatch::TickHides(TTimer& HideTimer, const std::function<bool
 void TActivationWordWatch::KeepActive(TTimer& HideTimer) {
     HideTimer.SetEnabled(false);
     popup_.WindowActivated();
-}
-
-void TActivationWordWatch::FollowTick() {
-    const std::optional<TFocusPlace> place =
-        popup_.Visible() ? FocusPlaceOnTheServer() : std::nullopt;
-    if (place == TFocusPlace::NowhereUnderTheProgramsPointer) {
-        return;
-    }
-    focusFollower_->SetEnabled(false);
-    // Back in the program, the window system reports the focus again. Gone to another program's
-    // window, or off the program's windows, it is the loss the window system reported before:
-    // now the user's.
-    if (popup_.Visible() && place != TFocusPlace::InTheProgram) {
-        TCustomForm::ApplicationActivationChanged(false);
-    }
 }

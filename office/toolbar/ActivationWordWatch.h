@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class TCustomForm;
@@ -51,18 +50,15 @@ public:
     // the deactivation was old news: the timer stops and the popup is the active form again. So
     // is it while the window system has the focus on no window with the pointer on the
     // program's windows (a window manager whose focus follows the pointer, over a popup that
-    // takes no focus): then the watch follows the focus until it comes back to the program, and
-    // the program loses the activation once it goes to another program's window or the pointer
-    // leaves the program's windows. The window system is asked only when a hide is due, and
-    // while the watch follows the focus: each question is a round trip.
+    // takes no focus): the program's activation watch follows the focus from there and reports
+    // the loss once the user turns away. The window system is asked only when a hide is due: each
+    // question is a round trip.
     bool TickHides(
         TTimer& HideTimer, const std::function<bool()>& HideAllowed = [] { return true; });
 
 private:
     // The hide stops and the popup is the program's active form again.
     void KeepActive(TTimer& HideTimer);
-    // Where the window system's focus went from no window.
-    void FollowTick();
 
     TCustomForm& popup_;
     // Whether the window system has made the popup's window the active one since it was
@@ -74,6 +70,4 @@ private:
     std::optional<std::uint64_t> waitingSince_;
     QPointer<QObject> openerReports_;  // owned by the popup's window
     QMetaObject::Connection focusReports_;
-    // Asks the window system where its focus is while the program hears nothing of it.
-    std::unique_ptr<TTimer> focusFollower_;
 };

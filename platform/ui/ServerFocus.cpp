@@ -178,11 +178,10 @@ std::optional<TFocusPlace> FocusPlaceOnTheServer() {
     if (!focus) {
         return std::nullopt;
     }
-    if (IsProgramWindow(*focus)) {
-        return TFocusPlace::InTheProgram;
-    }
+    // PointerRoot and None are no windows, whatever a window's id (a headless platform numbers
+    // its windows from 1).
     if (*focus != XCB_NONE && *focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
-        return TFocusPlace::Elsewhere;
+        return IsProgramWindow(*focus) ? TFocusPlace::InTheProgram : TFocusPlace::Elsewhere;
     }
     const std::optional<xcb_window_t> top = TopLevelUnderPointer();
     if (!top) {

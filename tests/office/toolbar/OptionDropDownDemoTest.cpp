@@ -5,10 +5,10 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ServerFocus.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/kit/FocusOnNoWindow.h"
 #include "tests/kit/GdiplusSession.h"
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"
@@ -21,7 +21,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -175,24 +174,10 @@ TEST_F(OptionDropDownDemo, TheWindowManagerSettlingOnTheCheckListLeavesTheItemLi
 // the drop-down, none: over it the focus goes to no window (PointerRoot, or None), and the
 // program hears of a loss of the activation. No other program took it: the drop-down stays open
 // and active. Once the focus goes on to another program's window, or stays on no window with
-// the pointer off the program's windows, the user has turned away: the drop-down closes, though
-// the window system says nothing more to a program that has no focus.
+// the pointer off the program's windows, the user has turned away, and the program's activation
+// watch, which follows the focus, reports the loss again: now the drop-down closes.
 TEST_F(OptionDropDownDemo, AFocusOnNoWindowUnderThePointerKeepsTheDropDownUntilTheUserTurnsAway) {
-    constexpr std::uint32_t kPointerRoot = 1;
-    constexpr std::uint32_t kAnotherProgramsWindow = 0x7FFFFF0;
-    const struct {
-        const char* name;
-        std::uint32_t focusOnNoWindow;
-        // Where the user goes next: the focus, and whether the pointer leaves the drop-down
-        // for the desktop (the root, where the focus stays on no window).
-        std::uint32_t focusAway;
-        bool pointerOnTheDesktop;
-    } cases[] = {
-        {"PointerRoot, then another program's window", kPointerRoot, kAnotherProgramsWindow, false},
-        {"None, then another program's window", 0, kAnotherProgramsWindow, false},
-        {"PointerRoot, then the pointer on the desktop", kPointerRoot, kPointerRoot, true},
-    };
-    for (const auto& c : cases) {
+    for (const FocusOnNoWindow::TTurnAway& c : FocusOnNoWindow::kTurnsAway) {
         SCOPED_TRACE(c.name);
         FakeClock clock;
         toolBar->ShowOptionDropDown(0, 0, false);
@@ -201,9 +186,7 @@ TEST_F(OptionDropDownDemo, AFocusOnNoWindowUnderThePointerKeepsTheDropDownUntilT
         const auto dropDownWindow = std::uint32_t(dropDown->Widget()->winId());
         std::uint32_t focus = c.focusOnNoWindow;
         std::uint32_t pointer = dropDownWindow;
-        const TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server(
-            TServerWindowAnswers{[&]() -> std::optional<std::uint32_t> { return focus; },
-                                 [&]() -> std::optional<std::uint32_t> { return pointer; }});
+        const FocusOnNoWindow::TAnswers server(focus, pointer);
 
         TCustomForm::ApplicationActivationChanged(false);
         clock.Advance(1000);
@@ -211,43 +194,14 @@ TEST_F(OptionDropDownDemo, AFocusOnNoWindowUnderThePointerKeepsTheDropDownUntilT
         EXPECT_TRUE(dropDown->Active());
 
         focus = c.focusAway;
-        pointer = c.pointerOnTheDesktop ? 0 : dropDownWindow;
+        pointer = c.pointerOnTheDesktop ? FocusOnNoWindow::kNone : dropDownWindow;
+        TCustomForm::ApplicationActivationChanged(false);
         clock.Advance(1000);
         EXPECT_FALSE(dropDown->Visible()) << "stayed after the user turned away";
         EXPECT_FALSE(form->Active());
         TCustomForm::ApplicationActivationChanged(true);
         form->Activate();
     }
-}
-
-// The focus back on the program's form (the pointer moved there) is reported by the window
-// system again: the watch stops asking the server, and the drop-down stays active.
-TEST_F(OptionDropDownDemo, TheFocusBackInTheProgramEndsTheQuestions) {
-    FakeClock clock;
-    toolBar->ShowOptionDropDown(0, 0, false);
-    AdvToolBar::TOptionSelectorWindow* const dropDown = toolBar->OptionWindow();
-    const auto dropDownWindow = std::uint32_t(dropDown->Widget()->winId());
-    std::uint32_t focus = 1;  // PointerRoot
-    int questions = 0;
-    const TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server(
-        TServerWindowAnswers{[&]() -> std::optional<std::uint32_t> {
-                                 ++questions;
-                                 return focus;
-                             },
-                             [&]() -> std::optional<std::uint32_t> { return dropDownWindow; }});
-    TCustomForm::ApplicationActivationChanged(false);
-    clock.Advance(1000);
-    ASSERT_TRUE(dropDown->Visible());
-    EXPECT_GT(questions, 2) << "the watch did not follow the focus";
-
-    focus = std::uint32_t(form->Widget()->winId());
-    clock.Advance(200);
-    const int asked = questions;
-    clock.Advance(1000);
-    EXPECT_EQ(questions, asked) << "still asking with the focus back in the program";
-    EXPECT_TRUE(dropDown->Visible());
-    EXPECT_TRUE(dropDown->Active());
-    TCustomForm::ApplicationActivationChanged(true);
 }
 
 // Escape closes the innermost drop-down alone, and the one it was opened from has the

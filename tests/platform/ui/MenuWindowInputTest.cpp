@@ -4,15 +4,14 @@
 #include "tests/platform/ui/MenuWindowFixture.h"
 
 #include "platform/ui/CustomControl.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MenuWindowHooks.h"
 #include "platform/ui/MenuWindowPopupList.h"
 #include "platform/ui/MessageFilter.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/MouseInput.h"
-#include "platform/ui/ServerFocus.h"
 #include "platform/ui/WindowProcedures.h"
+#include "tests/kit/FocusOnNoWindow.h"
 
 #include <cstdint>
 #include <functional>
@@ -358,57 +357,47 @@ TEST_F(MenuWindowInputTest, CancelModeAndTheProgramsDeactivationCloseAll) {
 // None) as the pointer enters a menu, which takes no focus; Qt then reports the program
 // inactive. No other program took the activation: the menu stays until the focus goes to another
 // program's window or the pointer leaves the program's windows, and a focus back in the program
-// keeps it open.
+// keeps it open; once the program hears of its activation again, nobody asks the server more.
 TEST_F(MenuWindowInputTest, AFocusOnNoWindowUnderThePointerKeepsTheMenuUntilTheUserTurnsAway) {
     Add(QStringLiteral("Item"));
-    constexpr std::uint32_t kPointerRoot = 1;
-    constexpr std::uint32_t kAnotherProgramsWindow = 0x7FFFFF0;
-    constexpr std::uint32_t kBackInTheProgram = 0xFFFFFFFF;
-    const struct {
-        const char* name;
-        std::uint32_t focusOnNoWindow;
-        // Where the focus goes next (back in the program: on the menu's own window), whether the
-        // pointer leaves for the desktop, and whether that closes the menu.
-        std::uint32_t focusNext;
-        bool pointerOnTheDesktop;
-        bool closes;
-    } cases[] = {
-        {"PointerRoot, then another program's window", kPointerRoot, kAnotherProgramsWindow, false,
-         true},
-        {"None, then another program's window", 0, kAnotherProgramsWindow, false, true},
-        {"PointerRoot, then the pointer on the desktop", kPointerRoot, kPointerRoot, true, true},
-        {"PointerRoot, then back in the program", kPointerRoot, kBackInTheProgram, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The focus on no window, then (no turn away) back on the menu's own window.
+    const auto focusOnNoWindowThen = [&](const FocusOnNoWindow::TTurnAway* TurnAway) {
         PopupWith([&](TMenuLoop& loop) {
             const auto menuWindow = std::uint32_t(loop.Window(0)->Widget()->winId());
-            std::uint32_t focus = c.focusOnNoWindow;
+            std::uint32_t focus =
+                TurnAway != nullptr ? TurnAway->focusOnNoWindow : FocusOnNoWindow::kPointerRoot;
             std::uint32_t pointer = menuWindow;
-            const TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server(
-                TServerWindowAnswers{[&]() -> std::optional<std::uint32_t> { return focus; },
-                                     [&]() -> std::optional<std::uint32_t> { return pointer; },
-                                     {}});
+            const FocusOnNoWindow::TAnswers server(focus, pointer);
+            UiInput::TellProgramActive(true);
+            UiInput::ProcessEvents();
             UiInput::TellProgramActive(false);
             UiInput::ProcessEvents();
             clock.Advance(1000);
             UiInput::ProcessEvents();
             EXPECT_TRUE(loop.Running()) << "closed by the focus on no window";
 
-            focus = c.focusNext == kBackInTheProgram ? menuWindow : c.focusNext;
-            pointer = c.pointerOnTheDesktop ? 0 : menuWindow;
+            focus = TurnAway != nullptr ? TurnAway->focusAway : menuWindow;
+            pointer = TurnAway != nullptr && TurnAway->pointerOnTheDesktop ? FocusOnNoWindow::kNone
+                                                                           : menuWindow;
             clock.Advance(200);
             UiInput::ProcessEvents();
-            EXPECT_EQ(loop.Running(), !c.closes);
-            if (!c.closes) {
-                UiInput::TellProgramActive(true);
-                UiInput::ProcessEvents();
-                EXPECT_TRUE(loop.Running());
-            }
+            EXPECT_EQ(loop.Running(), TurnAway == nullptr);
+            UiInput::TellProgramActive(true);
+            UiInput::ProcessEvents();
+            EXPECT_EQ(loop.Running(), TurnAway == nullptr) << "the activation back";
+            const int asked = server.FocusQuestions();
+            clock.Advance(1000);
+            EXPECT_EQ(server.FocusQuestions(), asked) << "still asking";
         });
         UiInput::TellProgramActive(true);
         UiInput::ProcessEvents();
+    };
+    for (const FocusOnNoWindow::TTurnAway& turnAway : FocusOnNoWindow::kTurnsAway) {
+        SCOPED_TRACE(turnAway.name);
+        focusOnNoWindowThen(&turnAway);
     }
+    SCOPED_TRACE("back in the program");
+    focusOnNoWindowThen(nullptr);
 }
 
 // What the MSGF_MENU hooks saw.
