@@ -10,6 +10,7 @@
 #include "platform/ui/MenuWindowLoop.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PopupMenu.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include "tests/kit/UiInput.h"
 #include "tests/kit/UiPixels.h"

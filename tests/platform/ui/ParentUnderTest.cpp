@@ -1,6 +1,8 @@
 // Children that show their parent under them: the parent's paint is kept while nothing in it may
 // have changed, shared by the siblings that ask, and given up as soon as something might.
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ParentUnder.h"
 
