@@ -44,17 +44,32 @@ std::int64_t TransferAll(Transfer transfer, int fd, Byte* data, std::int64_t Cou
     return done;
 }
 
+// Opens without waiting: a FIFO's open waits for the other end, for ever when none comes.
+int OpenWithoutWaiting(const QByteArray& Path, int Flags) {
+    int fd = -1;
+    do {
+        fd = ::open(Path.constData(), Flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 }  // namespace
 
 TFileStream::TFileStream(const String& FileName, std::uint16_t Mode) : fileName_(FileName) {
     const QByteArray path = QFile::encodeName(FileName);
-    // The open never waits: a FIFO's waits for the other end, for ever when none comes. A
-    // FIFO with no writer then reads as empty, and one with no reader refuses a writer (ENXIO);
-    // what opened is read and written as usual, waiting for the data.
-    do {
-        fd_ = ::open(path.constData(), OpenFlags(Mode) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    } while (fd_ < 0 && errno == EINTR);
+    // The open never waits. A FIFO with no writer then reads as empty, and one with no reader
+    // refuses a writer (ENXIO); what opened is read and written as usual, waiting for the data.
+    const int flags = OpenFlags(Mode);
+    fd_ = OpenWithoutWaiting(path, flags);
     struct stat info {};
+    // A FIFO open for reading and writing is both its ends, so it never lacks a reader: what is
+    // written with nobody at the other end is lost, and once the pipe is full the write waits for
+    // ever. A stream that writes takes the writing end alone.
+    if (fd_ >= 0 && (flags & O_ACCMODE) == O_RDWR && ::fstat(fd_, &info) == 0 &&
+        S_ISFIFO(info.st_mode)) {
+        ::close(fd_);
+        fd_ = OpenWithoutWaiting(path, (flags & ~O_ACCMODE) | O_WRONLY);
+    }
     if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd_);  // a folder opens on this system, but it is no file to stream
         fd_ = -1;

@@ -138,7 +138,9 @@ TEST(FileStream, FailuresNameTheFileAndTheReason) {
 
 // A FIFO with no process at the other end: its open for reading would wait for a writer, and
 // for writing for a reader. The stream's open never waits: it reads as empty, and a writer is
-// refused. Tried in a child, which is ended if it hangs.
+// refused, whichever mode it writes by (one open for reading and writing would be the FIFO's
+// reader itself, losing what it writes and then waiting for ever). Tried in a child, which is
+// ended if it hangs.
 TEST(FileStream, OpensAFifoWithNoOtherEndWithoutWaiting) {
     TempFolder dir;
     const String fifo = dir.Path("fifo");
@@ -149,11 +151,14 @@ TEST(FileStream, OpensAFifoWithNoOtherEndWithoutWaiting) {
             char byte = 0;
             return reader.Read(&byte, 1) == 0;
         }();
-        const String refused = MessageOf<EFOpenError>([&] { TFileStream(fifo, fmOpenWrite); });
-        return empty && refused ==
-                            String("Cannot open file \"%1\". No such device or address").arg(fifo)
-                   ? 0
-                   : 1;
+        const String noReader = String(". No such device or address");
+        const String openRefused = String("Cannot open file \"%1\"").arg(fifo) + noReader;
+        const bool writersRefused =
+            MessageOf<EFOpenError>([&] { TFileStream(fifo, fmOpenWrite); }) == openRefused &&
+            MessageOf<EFOpenError>([&] { TFileStream(fifo, fmOpenReadWrite); }) == openRefused &&
+            MessageOf<EFCreateError>([&] { TFileStream(fifo, fmCreate); }) ==
+                String("Cannot create file \"%1\"").arg(fifo) + noReader;
+        return empty && writersRefused ? 0 : 1;
     });
     const auto limit = std::chrono::steady_clock::now() + ConditionLimit();
     while (child.Running() && std::chrono::steady_clock::now() < limit) {
