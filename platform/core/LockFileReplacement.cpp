@@ -36,6 +36,22 @@ bool MayWrite(const QByteArray& GuardedPath) {
     return fs::Access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// Whether this process may move the old lock file's name: in a sticky folder only the lock file's
+// owner, the folder's owner and root may (the kernel's rule). Known before the wait for the old
+// lock file's holders, which would otherwise be in vain.
+bool MayMoveTheName(const struct stat& Old, const QByteArray& LockPath) {
+    const uid_t me = ::geteuid();
+    if (me == 0 || Old.st_uid == me) {
+        return true;
+    }
+    const std::string folderPath = FolderOf(LockPath.toStdString());
+    struct stat folder {};
+    if (fs::Stat(folderPath.empty() ? "." : folderPath.c_str(), &folder) != 0) {
+        return false;
+    }
+    return (folder.st_mode & S_ISVTX) == 0 || folder.st_uid == me;
+}
+
 // The new lock file under a name beside the old, and its descriptor. The name goes with it,
 // holding the new lock file or, after the swap, the old one; the descriptor too, unless handed
 // on.
@@ -90,6 +106,9 @@ ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& Guard
     }
     if (fs::Stat(LockPath.constData(), &old) != 0) {
         return {-1, EAGAIN};
+    }
+    if (!MayMoveTheName(old, LockPath)) {
+        return {-1, EACCES};
     }
     Replacement made(LockPath.toStdString(), Make);
     struct stat mine {};

@@ -7,6 +7,7 @@
 #include "platform/core/SysError.h"
 #include "tests/platform/core/Acls.h"
 #include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
@@ -23,6 +24,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,10 +229,13 @@ TEST_F(LockFileWriters, AWriterWhoCannotReplaceTheLockFileIsToldWhoMayMendIt) {
         const char* what;
         mode_t folderMode;
         bool noLockTable;  // /proc/locks cannot be read
+        // Another process holds the lock file: the writer must not wait for it in vain.
+        bool held;
     } cases[] = {
-        {"a sticky folder", 01777, false},
-        {"a folder the writer may not write", 0555, false},
-        {"no /proc/locks", 0777, true},
+        {"a sticky folder", 01777, false, false},
+        {"a sticky folder, the lock file held", 01777, false, true},
+        {"a folder the writer may not write", 0555, false, false},
+        {"no /proc/locks", 0777, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,6 +247,12 @@ TEST_F(LockFileWriters, AWriterWhoCannotReplaceTheLockFileIsToldWhoMayMendIt) {
         TempFolder::Put(path + ".lock", "");
         Own(path + ".lock", kOtherMember, kOtherMember, 0600);
         Own(folder, 0, 0, c.folderMode);
+        std::optional<LockHolder> holder;
+        if (c.held) {
+            holder.emplace(QFile::encodeName(path + ".lock"), O_RDONLY, kOtherMember,
+                           HeldLock::Shared);
+            ASSERT_TRUE(holder->Holds());
+        }
         const String expected = String(
                                     "Unable to write to %1: cannot open its lock file %1.lock "
                                     "(%2); its owner, 4244, or root may remove it")
@@ -250,17 +261,24 @@ TEST_F(LockFileWriters, AWriterWhoCannotReplaceTheLockFileIsToldWhoMayMendIt) {
             if (!Become(kOwner)) {
                 return kOtherError;
             }
+            int tableReads = 0;
             const FileSystemCalls::ScopedHook noTable([&](const FileSystemCalls::Site& site) {
-                return c.noLockTable && site.call == FileSystemCalls::Call::Open &&
-                               std::string(site.path) == "/proc/locks"
-                           ? ENOENT
-                           : 0;
+                if (site.call != FileSystemCalls::Call::Open ||
+                    std::string(site.path) != "/proc/locks") {
+                    return 0;
+                }
+                ++tableReads;
+                return c.noLockTable ? ENOENT : 0;
             });
             TIniFile ini(path);
             const String message = MessageOf<EIniFileException>([&] {
                 ini.WriteString("S", "k", "new");
                 ini.UpdateFile();
             });
+            if (c.held && tableReads > 0) {
+                std::fprintf(stderr, "waited for the holder of a lock file it may not replace\n");
+                return kOtherError;
+            }
             return Reported(message, expected);
         });
         EXPECT_TRUE(child.ExitedWith(kRefused));
