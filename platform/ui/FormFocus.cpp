@@ -29,13 +29,16 @@ LastActivationRequest& ProgramsLastActivationRequest() {
 // manager settling on the opener after the popup had it (the two shown a few ms apart on a
 // loaded desktop) would close the popup, and the chain with it: the program asks for the popup
 // once more, so that a window manager that insists (or a user's click on the opener) has its way
-// after that.
+// after that. A form that is no popup, activated so, is the user's turn to it, unless the popup
+// was handed the activation by one opened from it that went and the pointer has not moved since:
+// then the window manager only fell back on the form it focused before (see MarkTheHandOverSpot).
 bool KeptThePopupOpenedFrom(TCustomForm& Opener) {
     TCustomForm* const active = Screen->ActiveForm();
     LastActivationRequest& last = ProgramsLastActivationRequest();
-    if (active == nullptr || active == &Opener || !Opener.HidesWithOpener() ||
-        !active->HidesWithOpener() || !active->OpenedFrom(Opener) || !active->HandleAllocated() ||
-        last.window != active->Widget()) {
+    if (active == nullptr || active == &Opener || !active->HidesWithOpener() ||
+        !active->OpenedFrom(Opener) || !active->HandleAllocated() ||
+        last.window != active->Widget() ||
+        (!Opener.HidesWithOpener() && !PointerStaysOnTheHandOverSpot())) {
         return false;
     }
     if (HasFocusOnTheServer(active->Widget()).value_or(false)) {

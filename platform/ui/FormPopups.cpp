@@ -2,6 +2,7 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/ServerFocusFollowUp.h"
 
 #include <QtWidgets/QWidget>
@@ -75,6 +76,7 @@ void TCustomForm::GiveActivationToOpener() {
     if (opener == nullptr) {
         return;
     }
+    MarkTheHandOverSpot();
     opener->Activate();
     // The window manager's own focus change for the popup that went can still override the
     // program's request (see ServerFocusFollowUp.h).

@@ -39,11 +39,11 @@ TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers) {
 
 namespace {
 
-// A window the server names: the test's answer where one is given, else the server's, asked
-// through the program's connection; nothing without an X server or where the server cannot say.
-template <typename Ask>
-std::optional<xcb_window_t> AskedOfTheServer(
-    const std::function<std::optional<std::uint32_t>()>& TestAnswer, Ask AskServer) {
+// What the server says: the test's answer where one is given, else the server's, asked through
+// the program's connection; nothing without an X server or where the server cannot say.
+template <typename Answer, typename Ask>
+std::optional<Answer> AskedOfTheServer(const std::function<std::optional<Answer>()>& TestAnswer,
+                                       Ask AskServer) {
     if (TestAnswer) {
         return TestAnswer();
     }
@@ -76,23 +76,52 @@ bool IsProgramWindow(xcb_window_t Window) {
     });
 }
 
+// The pointer on the screen it is on; none where the server cannot say.
+XReply<xcb_query_pointer_reply_t> QueryPointer(xcb_connection_t* Connection) {
+    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(Connection));
+         screen.rem > 0; xcb_screen_next(&screen)) {
+        XReply<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(Connection, xcb_query_pointer(Connection, screen.data->root),
+                                    nullptr),
+            &std::free);
+        if (pointer && pointer->same_screen != 0) {
+            return pointer;
+        }
+    }
+    return {nullptr, &std::free};
+}
+
+// What the server's reply on the pointer says, as ReadReply takes it from there.
+template <typename Answer, typename Read>
+std::optional<Answer> AskedOfThePointer(const std::function<std::optional<Answer>()>& TestAnswer,
+                                        Read ReadReply) {
+    return AskedOfTheServer(TestAnswer, [&](xcb_connection_t* connection) -> std::optional<Answer> {
+        const auto pointer = QueryPointer(connection);
+        if (!pointer) {
+            return std::nullopt;
+        }
+        return ReadReply(*pointer);
+    });
+}
+
 // The root's child under the pointer (XCB_NONE: the root itself).
 std::optional<xcb_window_t> TopLevelUnderPointer() {
-    return AskedOfTheServer(
+    return AskedOfThePointer(
         ServerWindowAnswers().topLevelUnderPointer,
-        [](xcb_connection_t* connection) -> std::optional<xcb_window_t> {
-            for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-                 screen.rem > 0; xcb_screen_next(&screen)) {
-                const XReply<xcb_query_pointer_reply_t> pointer(
-                    xcb_query_pointer_reply(
-                        connection, xcb_query_pointer(connection, screen.data->root), nullptr),
-                    &std::free);
-                if (pointer && pointer->same_screen != 0) {
-                    return pointer->child;
-                }
-            }
-            return std::nullopt;
-        });
+        [](const xcb_query_pointer_reply_t& pointer) { return xcb_window_t(pointer.child); });
+}
+
+std::optional<TPointerSpot> PointerSpot() {
+    return AskedOfThePointer(ServerWindowAnswers().pointerSpot,
+                             [](const xcb_query_pointer_reply_t& pointer) {
+                                 return TPointerSpot{pointer.root_x, pointer.root_y};
+                             });
+}
+
+// Where the pointer stood at the program's last hand-over of its activation, until it left.
+std::optional<TPointerSpot>& HandOverSpot() {
+    static std::optional<TPointerSpot> spot;
+    return spot;
 }
 
 // The window the window manager names active on the first screen's root (XCB_NONE: none, or no
@@ -187,9 +216,21 @@ std::optional<TFocusPlace> FocusPlaceOnTheServer() {
     if (!top) {
         return std::nullopt;
     }
-    return *top != XCB_NONE && HoldsProgramWindow(*top)
+    return (*top != XCB_NONE && HoldsProgramWindow(*top)) || PointerStaysOnTheHandOverSpot()
                ? TFocusPlace::NowhereUnderTheProgramsPointer
                : TFocusPlace::Elsewhere;
+}
+
+void MarkTheHandOverSpot() {
+    HandOverSpot() = PointerSpot();
+}
+
+bool PointerStaysOnTheHandOverSpot() {
+    std::optional<TPointerSpot>& spot = HandOverSpot();
+    if (spot && PointerSpot() != spot) {
+        spot.reset();
+    }
+    return spot.has_value();
 }
 
 std::optional<TActiveByTheWindowManager> ActiveByTheWindowManager(const QWidget* Window) {

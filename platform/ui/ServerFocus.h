@@ -22,6 +22,8 @@ enum class TFocusPlace {
     // On no window (None, or PointerRoot: the keys go to the window under the pointer) while
     // the pointer is on one of the program's windows or their frames: a window manager whose
     // focus follows the pointer leaves it there over a window that takes no focus (a drop-down).
+    // So it is while the pointer has not left the spot where the program handed its activation
+    // on (see MarkTheHandOverSpot): the window that went left the pointer over the desktop.
     // No other program has the activation.
     NowhereUnderTheProgramsPointer,
     // On another program's window, or on no window with the pointer elsewhere.
@@ -29,6 +31,16 @@ enum class TFocusPlace {
 };
 // Nothing where the window system cannot be asked. Several round trips to the X server.
 std::optional<TFocusPlace> FocusPlaceOnTheServer();
+
+// The program hid a window that had the activation and handed the activation on to another of
+// its windows (the one the hidden window was opened from). The window system then moves its focus
+// by a rule of its own (to the window it focused before it, or to no window where the pointer is
+// left over the desktop): no act of the user. Marks where the pointer stands now, so that such a
+// move is not taken for the user turning away until the pointer leaves that spot.
+void MarkTheHandOverSpot();
+// Whether the pointer has stayed on the spot marked at the last hand-over; once it has left, the
+// spot is forgotten. False where the server cannot say.
+bool PointerStaysOnTheHandOverSpot();
 
 // Which window the window manager names active (_NET_ACTIVE_WINDOW on the root).
 enum class TActiveByTheWindowManager {
@@ -48,14 +60,22 @@ bool SetFocusOnTheServer(const QWidget* Window);
 using TServerFocusQuery = std::function<std::optional<bool>(const QWidget*)>;
 TServerFocusQuery SetServerFocusQuery(TServerFocusQuery Query);
 
+// Where the pointer stands on the screen, in the root window's pixels.
+struct TPointerSpot {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const TPointerSpot&, const TPointerSpot&) = default;
+};
+
 // The X server's own answers as a test gives them instead (each empty: the server's): the window
 // with the keyboard focus (XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT or a window), the top-level
 // window under the pointer (a child of the root: a frame, or an unframed window; XCB_NONE for
-// the root itself), and the window the window manager names active (XCB_NONE: none). Answers the
-// ones they replace.
+// the root itself), the window the window manager names active (XCB_NONE: none), and where the
+// pointer stands. Answers the ones they replace.
 struct TServerWindowAnswers {
     std::function<std::optional<std::uint32_t>()> focus;
     std::function<std::optional<std::uint32_t>()> topLevelUnderPointer;
     std::function<std::optional<std::uint32_t>()> activeWindow;
+    std::function<std::optional<TPointerSpot>()> pointerSpot;
 };
 TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers);

@@ -37,6 +37,7 @@ public:
         : scope_(
               TServerWindowAnswers{[&Focus]() -> std::optional<std::uint32_t> { return Focus; },
                                    [&Pointer]() -> std::optional<std::uint32_t> { return Pointer; },
+                                   {},
                                    {}}) {}
 
     int FocusQuestions() const { return focusQuestions_; }

@@ -5,6 +5,7 @@
 #include "office/toolbar/AdvToolBar.h"
 #include "office/toolbar/CheckListPopup.h"
 #include "office/toolbar/OptionSelector.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ServerFocus.h"
 #include "tests/kit/FakeClock.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -227,6 +229,91 @@ TEST_F(OptionDropDownDemo, EscapeClosesTheInnermostDropDown) {
     UiInput::PressKey(toolBar->OptionWindowPanel(), VK_ESCAPE);
     EXPECT_FALSE(dropDown->Visible());
     EXPECT_TRUE(form->Active());
+}
+
+// The window system as it answers once Escape closed the item list under the pointer: the pointer
+// stays where it was, now over the desktop, until the test moves it.
+class EscapeUnderThePointer : public OptionDropDownDemo {
+protected:
+    static constexpr TPointerSpot kWhereTheListWas{780, 383};
+    static constexpr TPointerSpot kMovedOn{800, 420};
+
+    // Opens the item list and presses Escape on it; false when the steps did not get there.
+    bool EscapeOnTheItemList() {
+        AdvToolBar::TATBPopupPanel* const list = CheckListSteps::OpenItemList(toolBar);
+        if (list == nullptr) {
+            return false;
+        }
+        checkList = toolBar->OptionWindowPanel()->AddAndRemovePopup();
+        dropDown = toolBar->OptionWindow();
+        UiInput::PressKey(list, VK_ESCAPE);
+        return !GetParentForm(list)->Visible() && checkList->Active();
+    }
+
+    bool ChainOpen() const { return checkList->Visible() && dropDown->Visible(); }
+
+    FakeClock clock;
+    std::uint32_t focus = FocusOnNoWindow::kPointerRoot;
+    TPointerSpot pointer = kWhereTheListWas;
+    TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server{TServerWindowAnswers{
+        [this]() -> std::optional<std::uint32_t> { return focus; },
+        []() -> std::optional<std::uint32_t> { return FocusOnNoWindow::kNone; },
+        {},
+        [this]() -> std::optional<TPointerSpot> { return pointer; }}};
+    AdvToolBar::TATBPopupWindow* checkList = nullptr;
+    AdvToolBar::TOptionSelectorWindow* dropDown = nullptr;
+};
+
+// A window manager whose focus follows the pointer puts the focus on no window once the item list
+// is gone from under the pointer, and the program hears of a loss of the activation. The user
+// did not move: the check-list stays open and active, the drop-down with it, until the pointer
+// moves on over the desktop.
+TEST_F(EscapeUnderThePointer, TheFocusOnNoWindowKeepsTheChainUntilThePointerMoves) {
+    ASSERT_TRUE(EscapeOnTheItemList());
+
+    TCustomForm::ApplicationActivationChanged(false);
+    clock.Advance(1000);
+    EXPECT_TRUE(ChainOpen()) << "closed by the focus on no window";
+    EXPECT_TRUE(checkList->Active());
+
+    pointer = kMovedOn;
+    TCustomForm::ApplicationActivationChanged(false);
+    clock.Advance(1000);
+    EXPECT_FALSE(checkList->Visible()) << "stayed after the user turned away";
+    EXPECT_FALSE(dropDown->Visible());
+    TCustomForm::ApplicationActivationChanged(true);
+}
+
+// A window manager whose focus a click moves falls back on the form it focused before once the
+// item list is gone, and reports the form activated: while the pointer stays, the check-list
+// stays open and active; a click on the form (the pointer moved there) closes the chain.
+TEST_F(EscapeUnderThePointer,
+       TheWindowManagerFallingBackOnTheFormKeepsTheChainUntilThePointerMoves) {
+    const struct {
+        const char* name;
+        TPointerSpot pointerThen;
+        bool chainStays;
+    } cases[] = {{"the pointer stays", kWhereTheListWas, true},
+                 {"the user clicks the form", kMovedOn, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pointer = kWhereTheListWas;
+        ASSERT_TRUE(EscapeOnTheItemList());
+
+        focus = std::uint32_t(form->Widget()->winId());
+        pointer = c.pointerThen;
+        QEvent activated(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form->Widget(), &activated);
+        clock.Advance(1000);
+        EXPECT_EQ(ChainOpen(), c.chainStays);
+        EXPECT_EQ(checkList->Active(), c.chainStays);
+
+        form->Activate();  // the next case opens the chain anew
+        clock.Advance(20);
+        UiInput::ProcessEvents();
+        clock.Advance(20);
+        focus = FocusOnNoWindow::kPointerRoot;
+    }
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(PopupFocusFollowUpTest, TheFormAsksAgainWhenTheFocusDidNotComeBack) {
                                                                       : elsewhereWindow;
             },
             {},
-            [&]() -> std::optional<std::uint32_t> { return named; }});
+            [&]() -> std::optional<std::uint32_t> { return named; },
+            {}});
 
         popup->Hide();
         UiInput::ProcessEvents();
