@@ -4,6 +4,7 @@
 #include "comms/ChainWatch.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
+#include "comms/PortControl.h"
 #include "device/PageTable.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
@@ -96,6 +97,10 @@ void StopPageChain(TQV61umM& Form, const String& Cause) {
 void RunChainStep(TQV61umM& Form, const std::function<void()>& Step) {
     try {
         Step();
+    } catch (const EVaCommError&) {
+        // The port failed under the step (a request written after its line went): the chain
+        // ends as when the port reports the failure itself, whichever the program meets first.
+        ModemComPortError(Form);
     } catch (const Exception& e) {
         StopPageChain(Form, e.Message());
         throw;

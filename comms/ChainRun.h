@@ -38,5 +38,6 @@ void CompletePageChain(TQV61umM& Form);
 // The running chain ended early by Cause; nothing happens when none runs.
 void StopPageChain(TQV61umM& Form, const String& Cause);
 // Runs one answer's Step of the running chain: an exception ends the chain with its message,
-// then goes on to the application's handler.
+// then goes on to the application's handler; a failure of the port is its loss, as the port's
+// own report of it would be.
 void RunChainStep(TQV61umM& Form, const std::function<void()>& Step);

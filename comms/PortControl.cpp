@@ -92,6 +92,11 @@ void CommsSetupButtonClick(TQV61umM& Form) {
 }
 
 void ModemComPortError(TQV61umM& Form) {
+    // A port already closed is lost no more: its loss was said (a write that failed under a
+    // chain step says it before the port's own report, which may still follow).
+    if (!ModemComPort(Form)->Active()) {
+        return;
+    }
     StatusPollTimer(Form)->SetEnabled(false);
     // Inside the port's dispatch: the port counts as closed at once and finishes closing
     // once the dispatch returns.

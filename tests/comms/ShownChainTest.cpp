@@ -5,6 +5,7 @@
 #include "comms/ChainRun.h"
 #include "comms/ChainWatch.h"
 #include "comms/LinkIndicators.h"
+#include "comms/PortControl.h"
 #include "device/PageTable.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbNumSpin.h"
@@ -81,6 +82,26 @@ TEST_F(ShownChainTest, AReadClickedDuringAWriteIsRefused) {
             << std::hex << address;
     }
     EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Write complete: 65 pages"));
+}
+
+// The simulator gone after its answer came: the request the program writes for the next page
+// fails before the port reports the loss itself. The read ends as when the port reports it
+// first: the port closed, its loss and the count in the status bar, no message.
+TEST_F(ShownChainTest, AWriteRefusedByALostPortEndsTheReadAsThePortsLoss) {
+    StartSimulator();
+    OpenPortByClick();
+    BeginPageChain(Form(), PageChainKind::Read);
+    EXPECT_NO_THROW(RunChainStep(
+        Form(), [] { throw EVaCommError(QStringLiteral("Write error (5), Input/output error")); }));
+    EXPECT_EQ(
+        LinkStatus(Form()),
+        QStringLiteral("Port COM1 lost. Read stopped after 0 of 65 pages; nothing was changed"));
+    EXPECT_FALSE(Named<TVaComm>("ModemComPort")->Active());
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+
+    const String said = LinkStatus(Form());
+    ModemComPortError(Form());  // the port's own report, late
+    EXPECT_EQ(LinkStatus(Form()), said) << "the count overwritten";
 }
 
 // How a read ends early, and what the status bar blames.
