@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/ServerFocus.h"
 #include "tests/kit/FakeClock.h"
+#include "tests/kit/FocusOnNoWindow.h"
 #include "tests/kit/UiInput.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,6 @@ TEST(PopupFocusFollowUpTest, TheFormAsksAgainWhenTheFocusDidNotComeBack) {
         {"the window manager names no window active", Named::None, true},
         {"the user went on to another program", Named::AnotherProgram, false},
     };
-    constexpr std::uint32_t kAnotherProgramsWindow = 0x7f00001;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeClock clock;
@@ -59,8 +59,9 @@ TEST(PopupFocusFollowUpTest, TheFormAsksAgainWhenTheFocusDidNotComeBack) {
         const auto formWindow = std::uint32_t(form->Widget()->winId());
         const auto elsewhereWindow = std::uint32_t(elsewhere.winId());
         const std::uint32_t named = c.activeWindow == Named::TheForm ? formWindow
-                                    : c.activeWindow == Named::None  ? 0
-                                                                     : kAnotherProgramsWindow;
+                                    : c.activeWindow == Named::None
+                                        ? 0
+                                        : FocusOnNoWindow::kAnotherProgramsWindow;
         const TServerAnswersScope server(TServerWindowAnswers{
             [&]() -> std::optional<std::uint32_t> {
                 return QApplication::activeWindow() == form->Widget() ? formWindow
