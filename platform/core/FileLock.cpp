@@ -2,12 +2,12 @@
 
 #include "platform/core/BoundedWait.h"
 #include "platform/core/CheckedOpen.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/LockFileAccess.h"
 #include "platform/core/LockFileReplacement.h"
-#include "platform/core/RegularFile.h"
 
 #include <QtCore/QFile>
 
