@@ -3,6 +3,7 @@
 #include "platform/core/CodePages.h"
 #include "platform/core/DateTimeFormat.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/RegularFile.h"
 
 #include <QtCore/QFile>

@@ -4,7 +4,8 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
-#include "platform/core/RegularFile.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/SaveFailure.h"
 #include "platform/core/StringList.h"
 
 namespace AdvToolBar {

@@ -1,43 +1,38 @@
-// Replacing a file's content so that a failure never leaves it half written: the bytes go to a
-// temporary file beside it ("<name>.<six letters>.tmp"), which is written, brought to the disk
-// and closed, each step checked, before it takes the file's place. A link is followed: the file
-// it points to is replaced and the link stays; another hard link keeps the old content. A file
-// that existed keeps its owner and group, its permission bits with the setgid and sticky bits,
-// its POSIX ACL and extended attributes (a save by root over a user's file leaves it the
-// user's); a save that could not keep the ACL or attributes, or would leave the file open to
-// more than before, is refused. A new file gets the bits the umask leaves, and, made by root in
-// another user's folder, that folder's owner and group. A file the process may not write is
-// refused (EACCES, or EROFS on a read-only file system), and stays as it was, and so is anything
-// there that is not a regular file (a FIFO, a socket, a device node): replacing it would take the
-// node away from every program that uses it. So is a file that is append-only or immutable, or
-// in an append-only or immutable folder (EPERM): the new file could never take its place, nor
-// be removed again.
+// Saving a file's content, and reading one whole. A save goes one of two ways, each with its own
+// promise. Most are renamed saves, which this file makes: the bytes go to a temporary file beside
+// the file ("<name>.<six letters>.tmp"), open to the saver alone, which is written, brought to the
+// disk and closed, each step checked, and given the old file's owner and group, its permission
+// bits with the setgid and sticky bits (never the setuid bit), its POSIX ACL and extended
+// attributes (a save by root over a user's file leaves it the user's), before it is renamed into
+// the file's place and the folder is brought to the disk. A save that could not keep the ACL or
+// attributes, or would leave the file open to more than before, is refused. A new file gets the
+// bits the umask leaves, and, made by root in another user's folder, that folder's owner and
+// group. A renamed save that fails before its rename is done leaves the old file byte for byte
+// (or no file, where there was none) and removes its temporary file; one whose folder sync fails
+// after the rename (SaveStep::Replace) has put the new content in place, perhaps not yet on the
+// disk. A process killed in the middle leaves the old file or the new one whole, and at most its
+// temporary file, which no later save uses or removes (another program's save may be writing a
+// file of that pattern at the same moment). No reader ever finds the file half written; another
+// hard link of the file keeps the old content.
 //
 // Where the new file cannot get the old one's owner and group (a user who may write another
-// user's file through its group or an ACL entry), the content is written into the file itself,
-// which keeps who may open it: opened once, without following a link, and only if it is still
-// the file that was checked; in the writers' turn at the file, by the lock file beside it (see
-// WritersTurn.h), and kept from this program's reads while it is written (see ContentLock.h);
-// and only after
-// the room for it is sure (the file size limit, the blocks reserved where the file system can)
-// and the old content is copied to "<name>.<six letters>.qv61-old", which the file's owner may
-// read, and brought to the disk. A failure there writes the old content back, or where it cannot
-// (or the close fails), leaves the copy; a process killed there leaves the old content whole in
-// the file or the copy, and the next in-place save of the same user that ends whole removes such
-// copies, and nothing else beside the file (see LeftCopies.h). A file that cannot be read
-// keeps no copy: where no blocks can be reserved, its save needs the room free on the file
-// system.
+// user's file through its group or an ACL entry), or, for a caller that asks, the folder takes no
+// new file, the content is written into the file itself instead, which keeps who may open it but
+// promises less when it fails: see InPlaceSave.h.
 //
-// A save that fails leaves the old file byte for byte and removes its temporary file. A process
-// killed in the middle leaves the old file or the new one whole, and at most its temporary file,
-// which no later save uses or removes (another program's save may be writing a file of that
-// pattern at the same moment).
-//
-// An existing file or FIFO in a sticky folder that everyone may write, which belongs neither to
-// the saver nor to the folder's owner, is refused (kForeignFile), as the kernel refuses it.
+// Before either, the save's checks refuse what it must not write. A link is followed: the file
+// it points to is saved and the link stays. A file the process may not write is refused (EACCES,
+// or EROFS on a read-only file system), and stays as it was, and so is anything there that is
+// not a regular file (a FIFO, a socket, a device node): replacing it would take the node away
+// from every program that uses it. So is a file that is append-only or immutable, or in an
+// append-only or immutable folder (EPERM): the new file could never take its place, nor be
+// removed again. An existing file or FIFO in a sticky folder that everyone may write, which
+// belongs neither to the saver nor to the folder's owner, is refused (kForeignFile), as the
+// kernel refuses it.
 #pragma once
 
-#include "platform/core/RegularFile.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/SaveFailure.h"
 #include "platform/core/String.h"
 
 #include <sys/stat.h>
@@ -45,15 +40,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// What a save did last before it stopped: making the temporary file, writing the content (the
-// writes, the sync and the close), or putting it in the file's place (the rename, and the
-// folder's sync, after which the new content is in place but perhaps not yet on the disk).
-enum class SaveStep { Create, Write, Replace };
-struct SaveFailure {
-    SaveStep step;
-    int error;  // errno, or kNotRegularFile
-};
 
 // A file that is writable in a folder where no new file can be made: refused, or (for callers
 // that have always written such files in place) written in place without a copy of the old
@@ -77,7 +63,8 @@ struct SaveTarget {
 };
 SaveTarget CheckSaveTarget(const String& FileName);
 
-// Nothing when FileName now holds Bytes.
+// Saves Bytes to FileName, by the renamed save or, where it must, in place (see above): nothing
+// when FileName now holds Bytes.
 std::optional<SaveFailure> ReplaceFileContent(
     const String& FileName, std::string_view Bytes,
     WhenNoFileCanBeMade Fallback = WhenNoFileCanBeMade::Fail);

@@ -1,8 +1,8 @@
 #include "platform/core/CheckedOpen.h"
 
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
-#include "platform/core/RegularFile.h"
 
 #include <fcntl.h>
 

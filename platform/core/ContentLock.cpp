@@ -2,8 +2,8 @@
 
 #include "platform/core/BoundedWait.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
-#include "platform/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -15,10 +15,16 @@
 
 enum class ContentUse { Reading, Writing };
 
-// How long a read waits for an in-place write, and an in-place write for reads: far longer than
-// this program holds the lock (a read of a settings file, or the write of one in place, takes
-// milliseconds; 16 MiB go to the page cache in well under a second on a loaded machine), and short
-// enough that a window waiting on it is not taken for hung.
+// How long a read waits for an in-place write, and an in-place write for reads: what a window may
+// wait for a file before it is taken for hung. A read holds its lock while it reads, from the page
+// cache or the disk: milliseconds for a settings file. A write holds its lock through its writes
+// and its fsync, which waits for the disk: on a local disk that is well inside the bound (the
+// locked part of an in-place write took 1 to 4 ms for 16 KiB and 11 to 303 ms for 16 MiB,
+// measured on ext4 at a load of 40 on 8 cores), but a slow or busy disk, or a network file
+// system, can take seconds. The bound does not cover such a write, and is not meant to: the read
+// that meets one gives up at the bound with kContentBusy (the file's content unknown, not
+// missing, see HeldByAnotherProcess), and the reads of that file meanwhile give up at once,
+// rather than hold the window for as long as the disk takes.
 constexpr std::uint32_t kContentWaitLimitMs = 2000;
 
 // 0 when the file open as Fd may be used as Use asks, locked until the descriptor closes (a writer

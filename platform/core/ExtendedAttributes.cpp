@@ -1,6 +1,7 @@
 #include "platform/core/ExtendedAttributes.h"
 
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/PosixAcl.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +14,7 @@ namespace {
 
 namespace fs = FileSystemCalls;
 
-constexpr char kAccessAcl[] = "system.posix_acl_access";
+using PosixAcl::kAccessAttribute;
 
 // Bytes whose size a first call tells and a second reads, or the errno; the size may grow between
 // the two calls (another program's change), which the next try meets.
@@ -54,17 +55,18 @@ bool LeftOut(int error) {
 
 // The ACL decides who may open the file, so it is copied exactly or the copy fails.
 int CopyAccessAcl(const char* from, int to) {
-    const AttributeBytes acl = AttributeOf(from, kAccessAcl);
+    const AttributeBytes acl = AttributeOf(from, kAccessAttribute);
     if (acl.error == 0) {
-        return fs::SetAttribute(to, kAccessAcl, acl.bytes.data(), acl.bytes.size()) == 0 ? 0
-                                                                                         : errno;
+        return fs::SetAttribute(to, kAccessAttribute, acl.bytes.data(), acl.bytes.size()) == 0
+                   ? 0
+                   : errno;
     }
     if (acl.error != ENODATA && acl.error != ENOTSUP) {
         return acl.error;
     }
     // None to keep: nor one that a default ACL of the folder gave the new file.
     const bool none =
-        fs::RemoveAttribute(to, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
+        fs::RemoveAttribute(to, kAccessAttribute) == 0 || errno == ENODATA || errno == ENOTSUP;
     return none ? 0 : errno;
 }
 
@@ -84,7 +86,7 @@ int CopyExtendedAttributes(const char* From, int To) {
     for (std::size_t at = 0, end = 0; at < list.size(); at = end + 1) {
         end = std::min(list.find('\0', at), list.size());
         const std::string name(list.substr(at, end - at));
-        if (name.empty() || name == kAccessAcl) {
+        if (name.empty() || name == kAccessAttribute) {
             continue;
         }
         const AttributeBytes value = AttributeOf(From, name.c_str());

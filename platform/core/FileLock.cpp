@@ -2,12 +2,12 @@
 
 #include "platform/core/BoundedWait.h"
 #include "platform/core/CheckedOpen.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileOwners.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/LockFileAccess.h"
 #include "platform/core/LockFileReplacement.h"
-#include "platform/core/RegularFile.h"
 
 #include <QtCore/QFile>
 
@@ -53,9 +53,9 @@ OpenedLock Refused(const QByteArray& LockPath) {
     return refused;
 }
 
-// Opens an existing lock file for writing (never for reading alone: see LockFileAccess.h), through
-// the checked open (CheckedOpen.h): never through a link, so that no lock file leads a write or
-// the access it is given to the file a link names, and only the lock file that was looked at.
+// Opens an existing lock file for writing alone (see LockFileAccess.h), through the checked open
+// (CheckedOpen.h): never through a link, so that no lock file leads a write or the access it is
+// given to the file a link names, and only the lock file that was looked at.
 OpenedLock OpenExisting(const QByteArray& LockPath) {
     const std::string path = LockPath.toStdString();
     // Another user's link in a shared folder is named as the saves name it; any other link is
@@ -71,7 +71,7 @@ OpenedLock OpenExisting(const QByteArray& LockPath) {
     if (fs::Stat(LockPath.constData(), &found) != 0) {
         return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
     }
-    const int handle = OpenCheckedForWriting(path, found, O_RDWR);
+    const int handle = OpenCheckedForWriting(path, found, O_WRONLY);
     if (handle < 0) {
         return {-1, ExclusiveFileLock::Refusal::None, errno, {}};
     }
@@ -85,7 +85,7 @@ OpenedLock OpenExisting(const QByteArray& LockPath) {
 OpenedLock MakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
     OpenedLock made;
     made.handle =
-        OpenCheckedForWriting(LockPath.toStdString(), std::nullopt, O_RDWR, S_IRUSR | S_IWUSR);
+        OpenCheckedForWriting(LockPath.toStdString(), std::nullopt, O_WRONLY, S_IRUSR | S_IWUSR);
     if (made.handle < 0) {
         return made;
     }

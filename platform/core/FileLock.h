@@ -21,7 +21,8 @@ public:
     // makes beside a user's file is the user's; beside no file yet, in a folder of another user,
     // the folder's), and one whose access is other than that (an older version made lock files
     // with the guarded file's bits, open to its readers) is given it where the process may. It
-    // is opened for writing alone: one this process may not write is refused, never locked
+    // is opened for writing alone, all its flock needs (a writer its access lets write but not
+    // read takes the lock): one this process may not write is refused, never locked
     // through a descriptor for reading, which a reader could hold as well, unless the process
     // may write the guarded file: then it replaces the lock file while nobody holds it (see
     // LockFileReplacement.h). Once locked, the lock file is checked to be still the one the name

@@ -2,9 +2,9 @@
 
 #include "platform/core/BoundedLock.h"
 #include "platform/core/BoundedWait.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
-#include "platform/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/sysmacros.h>

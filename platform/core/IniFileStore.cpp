@@ -3,6 +3,7 @@
 #include "platform/core/Accounts.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/WritersTurn.h"

@@ -1,7 +1,7 @@
 #include "platform/core/LinkWalk.h"
 
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
-#include "platform/core/RegularFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

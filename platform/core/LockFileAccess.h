@@ -2,8 +2,11 @@
 // with flock, which any descriptor takes, one opened for reading too: a user who could open the
 // lock file at all could hold it, and every write of the file would wait on that user. So the
 // lock file is open to exactly the file's writers (its owner, its group where the group may write
-// it, others where they may, each user and group its ACL lets write), each of them for reading
-// and writing, and this program opens it for writing only.
+// it, others where they may, each user and group its ACL lets write). This program opens it for
+// writing alone, all the flock needs, and never reads it: a writer that a lock file's access
+// (set by hand, say) lets write but not read takes the lock all the same. Each writer is still
+// given reading and writing: earlier versions of this program open the lock file for both, and
+// reading lets in nobody who may not write it.
 #pragma once
 
 #include <sys/stat.h>

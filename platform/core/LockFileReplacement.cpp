@@ -1,12 +1,12 @@
 #include "platform/core/LockFileReplacement.h"
 
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HeldLocks.h"
 #include "platform/core/LeftCopies.h"
 #include "platform/core/LinkWalk.h"
 #include "platform/core/LockFileAccess.h"
 #include "platform/core/NameBeside.h"
-#include "platform/core/RegularFile.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -4,7 +4,6 @@
 #include "platform/core/ContentLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
-#include "platform/core/SysError.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -91,44 +90,6 @@ int ReadUnchanged(int Fd, std::size_t Limit, AnsiString& Bytes) {
 }
 
 }  // namespace
-
-int NotRegularFileError(const struct stat& Status) {
-    if (S_ISDIR(Status.st_mode)) {
-        return EISDIR;
-    }
-    return S_ISREG(Status.st_mode) ? 0 : kNotRegularFile;
-}
-
-bool HeldByAnotherProcess(int Error) {
-    return Error == kContentBusy || Error == kChangedWhileRead;
-}
-
-String FileErrorText(int Error) {
-    switch (Error) {
-        case kNotRegularFile:
-            return QStringLiteral("Is not a regular file");
-        case kOverLimit:
-            return QStringLiteral("Larger than this file may be");
-        case kForeignLink:
-            return QStringLiteral("Is a link of another user in a shared folder");
-        case kWouldWait:
-            return QStringLiteral("Would wait for data, as no regular file does");
-        case kTooLargeToHold:
-            return QStringLiteral("More than this program can hold");
-        case kForeignFile:
-            return QStringLiteral("Is a file of another user in a shared folder");
-        case kContentBusy:
-            return QStringLiteral("Is locked by another process");
-        case kReplacedMeanwhile:
-            return QStringLiteral("Was replaced by another file while it was saved");
-        case kLockHeld:
-            return QStringLiteral("Held by another process");
-        case kChangedWhileRead:
-            return QStringLiteral("Was changed by another process while it was read");
-        default:
-            return SysErrorMessage(Error);
-    }
-}
 
 String ReadErrorText(const RegularFileRead& Read) {
     return Read.error == kTooLargeToHold

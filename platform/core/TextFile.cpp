@@ -4,10 +4,10 @@
 #include "platform/core/CheckedOpen.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSizeSignal.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/HookedDescriptor.h"
-#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 
 #include <QtCore/QFile>

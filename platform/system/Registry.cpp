@@ -1,6 +1,7 @@
 #include "platform/system/Registry.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/RegularFile.h"

@@ -4,8 +4,8 @@
 // process ended at any moment leaves the old content whole in the file or in the copy.
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
-#include "platform/core/RegularFile.h"
 #include "platform/core/SysError.h"
 #include "tests/platform/core/FullDisk.h"
 #include "tests/platform/core/OrdinaryUser.h"

@@ -5,9 +5,9 @@
 // the file is neither old nor new.
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
-#include "platform/core/RegularFile.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/platform/core/ForkedChild.h"
 #include "tests/platform/core/OrdinaryUser.h"

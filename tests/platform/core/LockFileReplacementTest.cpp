@@ -2,9 +2,9 @@
 // its lock: two writers never hold one file's lock at once, whatever moment another writer
 // replaces the lock file at. The moments come through the file system calls' hooks, the lock
 // file the process may not open as an open the hook refuses.
+#include "platform/core/FileErrors.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
-#include "platform/core/RegularFile.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/TempFolder.h"

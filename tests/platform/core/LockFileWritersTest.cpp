@@ -2,6 +2,7 @@
 // the file's access changed since, every user who may write the file may write it; a user who may
 // only read it cannot open the lock file. The users are forked children that give root up.
 #include "platform/core/Exception.h"
+#include "platform/core/FileLock.h"
 #include "platform/core/FileSystemCalls.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/SysError.h"
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,13 +90,13 @@ int WriteAs(const Account& Who, const String& Path, const String& Key,
     return WIFEXITED(status) ? WEXITSTATUS(status) : kOtherError;
 }
 
-// Whether Who may open the lock file for writing, as a writer of the file needs to.
+// Whether Who may open the lock file for writing, as a writer of the file does.
 bool OpensTheLockFile(const Account& Who, const String& Path) {
     ForkedChild child([&] {
         if (!Become(Who)) {
             return kOtherError;
         }
-        const int fd = ::open(Native(Path + ".lock").constData(), O_RDWR | O_CLOEXEC);
+        const int fd = ::open(Native(Path + ".lock").constData(), O_WRONLY | O_CLOEXEC);
         return fd >= 0 ? kWritten : kRefused;
     });
     return child.ExitedWith(kWritten);
@@ -311,6 +313,49 @@ TEST_F(LockFileWriters, TheLockFileOpensToTheWritersTheFileAclGrants) {
         ASSERT_EQ(SetAcl(path, c.acl), 0);
         EXPECT_EQ(WriteAs(kOwner, path, "owner"), kWritten);
         EXPECT_EQ(OpensTheLockFile(c.user, path), c.opens) << AclOf(path + ".lock");
+    }
+}
+
+// A writer whose access to the lock file is writing alone (by its bits, or by an ACL entry, as an
+// administrator may set it) takes the lock through that access: flock needs no more. The lock file
+// is neither refused nor replaced, and the lock keeps every other taker out.
+TEST_F(LockFileWriters, AWriterWhoMayOnlyWriteTheLockFileTakesItsLock) {
+    const struct {
+        const char* what;
+        mode_t mode;
+        const char* acl;  // nullptr for the bits alone
+    } cases[] = {
+        {"its bits", 0222, nullptr},
+        {"an ACL entry", 0600, "u::rw,u:65534:w,g::-,m::w,o::-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const String path = OwnersFile();
+        const String lockPath = path + ".lock";
+        TempFolder::Put(lockPath, "");
+        Own(lockPath, kOtherMember, kOtherMember, c.mode);
+        if (c.acl != nullptr) {
+            ASSERT_EQ(SetAcl(lockPath, c.acl), 0);
+        }
+        const ino_t lockFile = StatusOf(lockPath).st_ino;
+        ForkedChild child([&] {
+            if (!Become(kOwner)) {
+                return kOtherError;
+            }
+            const ExclusiveFileLock lock(Native(path));
+            if (!lock.Held()) {
+                std::fprintf(stderr, "refused: %s\n", qPrintable(SysErrorMessage(lock.Error())));
+                return kRefused;
+            }
+            const int other = ::open(Native(lockPath).constData(), O_WRONLY | O_CLOEXEC);
+            const bool keptOut =
+                other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(other);
+            return keptOut ? kWritten : kOtherError;
+        });
+        EXPECT_TRUE(child.ExitedWith(kWritten));
+        EXPECT_EQ(StatusOf(lockPath).st_ino, lockFile) << "taken as it was, not replaced";
+        EXPECT_EQ(Beside(path), QStringList{"s.ini.lock"});
     }
 }
 

@@ -6,9 +6,9 @@
 // them. The tests need root to give links, files and folders to other users.
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileErrors.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/LinkWalk.h"
-#include "platform/core/RegularFile.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Savers.h"
 #include "tests/platform/core/TempFolder.h"
