@@ -7,6 +7,7 @@
 #include "platform/ui/Memo.h"
 #include "tests/app/HandlerFormFixture.h"
 #include "tests/kit/UiInput.h"
+#include "tests/kit/UiPixels.h"
 
 #include <QtGui/QTextBlock>
 #include <QtWidgets/QPlainTextEdit>
@@ -56,6 +57,7 @@ TEST_F(LogMemoFollowTest, ReceivedMessagesShowsTheLastCounters) {
     ASSERT_EQ(memo->Lines()->Get(LastLine(memo)),
               QStringLiteral("Ready to control using Data Call"));
     EXPECT_TRUE(LineInView(memo, LastLine(memo)));
+    UiPixels::KeepForALook(UiPixels::Render(memo), "received-messages.png");
 }
 
 TEST_F(LogMemoFollowTest, DatacallMemoShowsTheLinesAddedWhileItsPageWasAway) {
@@ -75,6 +77,7 @@ TEST_F(LogMemoFollowTest, DatacallMemoShowsTheLinesAddedWhileItsPageWasAway) {
     ASSERT_EQ(memo->Lines()->Get(LastLine(memo)),
               QStringLiteral("Ready to control using Data Call"));
     EXPECT_TRUE(LineInView(memo, LastLine(memo)));
+    UiPixels::KeepForALook(UiPixels::Render(memo), "datacall-memo.png");
 }
 
 }  // namespace
