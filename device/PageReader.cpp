@@ -1,5 +1,6 @@
 #include "device/PageReader.h"
 
+#include "platform/core/CodePages.h"
 #include "platform/core/Exception.h"
 
 void PageReader::Check(int Offset, int Width) const {
@@ -41,7 +42,8 @@ double PageReader::Fixed16_16(int Offset) const {
 
 String PageReader::Text(int Offset, int Width) const {
     Check(Offset, Width);
-    return String::fromLatin1(reinterpret_cast<const char*>(page_.data() + Offset), Width);
+    return DecodeWindows1252(
+        AnsiString(reinterpret_cast<const char*>(page_.data() + Offset), std::size_t(Width)));
 }
 
 String PageReader::PackedDigits(int Offset, int Width) const {

@@ -17,8 +17,8 @@ public:
     // The 4 bytes as a signed 32-bit integer divided by 65536.
     double Fixed16_16(int Offset) const;
     std::int32_t Signed32(int Offset) const;
-    // Width characters whose codes are the bytes, NULs included (a text control keeps what
-    // precedes the first NUL).
+    // Width characters, the bytes read in the system's code page (Windows-1252), NULs
+    // included (a text control keeps what precedes the first NUL).
     String Text(int Offset, int Width) const;
     // Each of the Width bytes as two upper-case hexadecimal digits: packed decimal digits come
     // back as themselves, other nibbles as "A" to "F".

@@ -39,7 +39,7 @@ void PageWriter::PutBigEndian(std::uint32_t Value, int Bytes) {
 
 void PageWriter::Text(const String& Value, int Width) {
     Reserve(Width);
-    const AnsiString bytes = EncodeLatin1(Value.left(Width));
+    const AnsiString bytes = EncodeWindows1252(Value.left(Width));
     for (int i = 0; i < Width; ++i) {
         Put(i < int(bytes.size()) ? std::uint8_t(bytes[i]) : 0);
     }

@@ -16,8 +16,8 @@ public:
     // The offset the next field starts at.
     int Position() const { return position_; }
 
-    // A text of Width bytes: characters U+0000..U+00FF as their codes, "?" for any other,
-    // cut to Width, then NULs.
+    // A text of Width bytes in the system's code page (Windows-1252), as every wire text: "?"
+    // for a character it lacks, cut to Width, then NULs.
     void Text(const String& Value, int Width);
     // A phone-book slot: a length byte of at most 15, then the text in a width of 15.
     void PhoneBookSlot(int Length, const String& Value);

@@ -1,6 +1,7 @@
 // TAbNumEdit: a one-line field that holds a number and shows it in one of four bases. Typed
-// text is checked key by key (editing and error colours, bad characters selected) and applied
-// on Enter, on leaving the field, or when a limit or format changes. The syntax takes a base
+// text is checked key by key (editing and error colours; the text stays as typed) and applied
+// on Enter, on leaving the field, or when a limit or format changes; a text that is no number
+// then keeps the value and has its bad characters selected. The syntax takes a base
 // prefix ("&" binary, "$" hexadecimal, "!" float, "%" integer), a sign, a decimal exponent
 // and an SI multiplier letter ("EPTGMkmunpfa").
 #pragma once
@@ -93,7 +94,7 @@ public:
     virtual void DownClick(TObject* Sender);
 
     // Checks the shown text; with Apply, stores its value. False when it holds bad
-    // characters. Texts the conversions refuse raise EConvertError.
+    // characters (selected with Apply). Texts the conversions refuse raise EConvertError.
     bool CheckText(bool Apply);
 
     TNotifyEvent OnValueChanged;

@@ -161,8 +161,12 @@ bool TAbNumEdit::CheckText(bool Apply) {
             if (Enabled() && Visible() && !HasState(csDesigning) && Showing() && CanFocus()) {
                 SetFocus();
             }
-            SetSelStart(marks.first - 1);
-            SetSelLength(marks.last - marks.first + 1);
+            // A text being typed keeps its caret, so the next key adds to it rather than
+            // replacing a bad character; an applied one has them selected for typing over.
+            if (Apply) {
+                SetSelStart(marks.first - 1);
+                SetSelLength(marks.last - marks.first + 1);
+            }
             return false;
         }
     }

@@ -55,18 +55,19 @@ void TMemoStrings::Put(int Index, const String& S) {
 void TMemoStrings::Insert(int Index, const String& S) {
     QTextDocument* const document = memo_->Document();
     const String line = ToDocumentText(S);
+    QTextCursor cursor(document);
     if (Index >= 0 && Index < document->blockCount()) {
         // Before an existing line (the empty one after a final break included).
-        QTextCursor cursor(document->findBlockByNumber(Index));
+        cursor = QTextCursor(document->findBlockByNumber(Index));
         cursor.insertText(line + u'\n');
     } else if (Index == Count()) {
         // After a last line that has no break of its own.
-        QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(u'\n' + line);
     } else {
         RaiseListIndexError(Index);
     }
+    memo_->MoveCaret(cursor);
 }
 
 void TMemoStrings::Delete(int Index) {
@@ -88,6 +89,9 @@ void TMemoStrings::SetUpdateState(bool Updating) {
     if (QPlainTextEdit* const editor = memo_->Editor()) {
         editor->setUpdatesEnabled(!Updating);
     }
+    if (!Updating) {
+        memo_->ShowPendingCaret();
+    }
 }
 
 // ---- memo ----
@@ -95,6 +99,7 @@ void TMemoStrings::SetUpdateState(bool Updating) {
 TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner),
       document_(std::make_unique<QTextDocument>()),
+      caret_(document_.get()),
       lines_(std::make_unique<TMemoStrings>(this)) {
     document_->setUndoRedoEnabled(false);  // appending many lines must not keep their history
     QObject::connect(document_.get(), &QTextDocument::contentsChanged, document_.get(),
@@ -113,6 +118,23 @@ TMemo::~TMemo() {
 
 QPlainTextEdit* TMemo::Editor() const {
     return HandleAllocated() ? static_cast<MemoHost*>(Host()) : nullptr;
+}
+
+void TMemo::MoveCaret(const QTextCursor& At) {
+    caret_ = At;
+    caretPending_ = true;
+    // Within an update the caret moves once, at its end.
+    if (lines_->UpdateCount() == 0) {
+        ShowPendingCaret();
+    }
+}
+
+void TMemo::ShowPendingCaret() {
+    QPlainTextEdit* const editor = Editor();
+    if (caretPending_ && editor != nullptr) {
+        editor->setTextCursor(caret_);  // which scrolls the caret into view
+        caretPending_ = false;
+    }
 }
 
 void TMemo::DocumentChanged() {
@@ -160,6 +182,8 @@ ControlHost* TMemo::CreateWindowHandle(const TCreateParams& Params) {
     }
     auto* const host = new MemoHost(this, Params.WndParent);
     host->setDocument(document_.get());
+    host->setTextCursor(caret_);  // brought into view when the window is first shown
+    caretPending_ = false;
     return host;
 }
 

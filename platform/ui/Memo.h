@@ -1,11 +1,15 @@
 // TMemo: the multi-line text field over QPlainTextEdit. Its Lines are the text's lines: Add
 // appends one line (and a line break), Count leaves out the empty line after a final break.
 // The text lives in a document the memo owns, so Lines work before and after the window
-// exists, and appending stays cheap however long the text grows.
+// exists, and appending stays cheap however long the text grows. As on the platform, a line
+// Lines inserts puts the caret after itself and the view scrolls to it, so a log memo shows
+// its newest line.
 #pragma once
 
 #include "platform/core/Strings.h"
 #include "platform/ui/Edit.h"
+
+#include <QtGui/QTextCursor>
 
 #include <memory>
 
@@ -68,8 +72,15 @@ private:
     QPlainTextEdit* Editor() const;
     void ApplyWindowSettings();
     void DocumentChanged();
+    // Puts the caret at At and brings it into view (once the window exists, and not within
+    // an update of the lines).
+    void MoveCaret(const QTextCursor& At);
+    void ShowPendingCaret();
 
     std::unique_ptr<QTextDocument> document_;
+    // Where the caret goes when the window is made; it follows the document's edits.
+    QTextCursor caret_;
+    bool caretPending_ = false;  // moved while the window was missing or the lines updating
     std::unique_ptr<TMemoStrings> lines_;
     TScrollStyle scrollBars_ = ssNone;
     bool readOnly_ = false;

@@ -114,6 +114,39 @@ TEST_F(ConfigFileTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
+// A site name travels through the file's page lines in the system's code page, as the header
+// carries it; a character the code page lacks comes back as "?".
+TEST_F(ConfigFileTest, TheSiteNameKeepsTheCodePagesCharacters) {
+    const FakeClock clock(EncodeDate(2015, 7, 3) + EncodeTime(14, 5, 9, 0));
+    const struct {
+        const char16_t* site;
+        const char* header;   // the file's first bytes
+        const char* pageHex;  // the name's bytes in its page line
+        const char16_t* loaded;
+    } cases[] = {
+        {u"SN:Caf\u00E9 \u20AC5;",
+         "Caf\xE9 \x80"
+         "5 ",
+         "534E3A436166E92080353B", u"SN:Caf\u00E9 \u20AC5;"},
+        {u"SN:\u03A9 \u0160;", "? \x8A ", "534E3A3F208A3B", u"SN:? \u0160;"},
+    };
+    for (const auto& c : cases) {
+        const String site = QString::fromUtf16(c.site);
+        SCOPED_TRACE(site.toStdString());
+        Rebuild();
+        Named<TAdvEdit>("Sitename")->SetText(site);
+        const String path = PathOf("site.qxd");
+        SaveConfigFile(Form(), path);
+        const AnsiString saved = ReadWholeFile(path);
+        EXPECT_EQ(saved.rfind(c.header, 0), 0u);
+        EXPECT_NE(saved.find(c.pageHex), AnsiString::npos);
+        Rebuild();
+        LoadConfigFile(Form(), path);
+        EXPECT_EQ(Named<TAdvEdit>("Sitename")->Text().toStdString(),
+                  QString::fromUtf16(c.loaded).toStdString());
+    }
+}
+
 }  // namespace
 
 namespace {

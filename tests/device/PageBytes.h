@@ -26,7 +26,7 @@ inline std::vector<std::uint8_t> At(const ConfigPage& Page, int Offset, int Coun
 #define EXPECT_PAGE_BYTES(page, offset, pairs) \
     EXPECT_EQ(At(page, offset, int(Bytes(pairs).size())), Bytes(pairs)) << "at " << (offset)
 
-// The Latin-1 bytes of Text.
+// The bytes of Text, one a character.
 inline std::vector<std::uint8_t> TextBytes(const char* Text) {
     std::vector<std::uint8_t> bytes;
     for (const char* c = Text; *c != 0; ++c) {
@@ -35,7 +35,7 @@ inline std::vector<std::uint8_t> TextBytes(const char* Text) {
     return bytes;
 }
 
-// The Latin-1 bytes of Text padded with NULs to Width, as a text field holds it.
+// The bytes of Text padded with NULs to Width, as a text field holds it.
 inline std::vector<std::uint8_t> PaddedText(const char* Text, int Width) {
     std::vector<std::uint8_t> bytes = TextBytes(Text);
     bytes.resize(std::size_t(Width), 0);

@@ -138,12 +138,12 @@ TEST(PageWriterTest, FixedPointAndSixteenBitValues) {
 TEST(PageWriterTest, TextsTakeExactlyTheirWidth) {
     EXPECT_PAGE_BYTES(Written([](PageWriter& w) { w.Text(QStringLiteral("Normal"), 10); }), 0,
                       "4E 6F 72 6D 61 6C 00 00 00 00 00");
-    // Longer than the width: cut; above U+00FF: "?"; U+00FF and below: the code itself.
+    // Longer than the width: cut, one byte a character.
     const ConfigPage cut = Written([](PageWriter& w) {
         w.Text(QStringLiteral("ab\u20ACd\u00E9fgh"), 6);
         w.Text(QStringLiteral("X"), 1);
     });
-    EXPECT_PAGE_BYTES(cut, 0, "61 62 3F 64 E9 66 58");
+    EXPECT_PAGE_BYTES(cut, 0, "61 62 80 64 E9 66 58");
     const ConfigPage slot =
         Written([](PageWriter& w) { w.PhoneBookSlot(17, QStringLiteral("+27821234567890123")); });
     EXPECT_PAGE_BYTES(slot, 0, "0F 2B 32 37 38 32 31 32 33 34 35 36 37 38 39 30 00");
@@ -166,6 +166,50 @@ TEST(PageWriterTest, OtherKindsAndPageSize) {
     EXPECT_THROW(full.Word16(1), Exception);
     full.StatusByte(1);
     EXPECT_EQ(full.Finish()[63], 1);
+}
+
+// Page texts travel in the system's code page (Windows-1252) both ways, as every wire text;
+// a character it lacks is "?".
+TEST(PageTextCodePageTest, TextsWriteAndReadInTheSystemCodePage) {
+    const struct {
+        const char16_t* text;
+        const char* bytes;
+        const char16_t* readBack;
+    } cases[] = {
+        {u"\u20AC", "80", u"\u20AC"},
+        {u"\u00E9", "E9", u"\u00E9"},
+        {u"\u03A9", "3F", u"?"},
+        {u"SN:Caf\u00E9 \u20AC5;", "53 4E 3A 43 61 66 E9 20 80 35 3B", u"SN:Caf\u00E9 \u20AC5;"},
+        {u"\u201Eq\u201C \u2026 \u2122", "84 71 93 20 85 20 99", u"\u201Eq\u201C \u2026 \u2122"},
+        {u"\u0160\u017D\u0161\u017E\u0178\u0152\u0153", "8A 8E 9A 9E 9F 8C 9C",
+         u"\u0160\u017D\u0161\u017E\u0178\u0152\u0153"},
+        {u"\u00FF\u00A0\u00A3", "FF A0 A3", u"\u00FF\u00A0\u00A3"},
+        {u"\u4E2D\u0100\U0001F600x", "3F 3F 3F 78", u"???x"},
+    };
+    for (const auto& c : cases) {
+        const String text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const ConfigPage page = Written([&](PageWriter& w) { w.Text(text, 16); });
+        EXPECT_PAGE_BYTES(page, 0, c.bytes);
+        EXPECT_EQ(PageReader(page).Text(0, int(Bytes(c.bytes).size())).toStdString(),
+                  QString::fromUtf16(c.readBack).toStdString());
+    }
+}
+
+// Every byte of 0x80 to 0x9F reads as its character of the code page and writes back as
+// itself, the five the code page leaves undefined included.
+TEST(PageTextCodePageTest, HighBytesReadBackAndWriteAgain) {
+    ConfigPage page{};
+    for (int i = 0; i < 32; ++i) {
+        page[i] = std::uint8_t(0x80 + i);
+    }
+    const String text = PageReader(page).Text(0, 32);
+    EXPECT_EQ(text[0], QChar(0x20AC));
+    EXPECT_EQ(text[0x0A], QChar(0x0160));
+    EXPECT_EQ(text[0x1F], QChar(0x0178));
+    EXPECT_EQ(text[0x01], QChar(0x0081));
+    const ConfigPage again = Written([&](PageWriter& w) { w.Text(text, 32); });
+    EXPECT_EQ(again, page);
 }
 
 TEST(PageReaderTest, ValuesByOffset) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using NumEditValueTest = NumEditFixture;
@@ -242,6 +244,41 @@ TEST_F(NumEditKeysTest, LeavingTheFieldAppliesAndShowsTheFormattedValue) {
     const QImage after = UiPixels::Render(field_);
     EXPECT_TRUE(UiPixels::PixelIs(after, x, 4, clWindow));
     EXPECT_NE(before, after);
+}
+
+// What the user types stays whole, letters and all: the field only colours it. Applied,
+// a text that is no number keeps the value and has its bad characters selected.
+TEST_F(NumEditKeysTest, TypedTextStaysWholeAndIsMarkedWhenApplied) {
+    const struct {
+        TEditBase base;
+        const char* typed;
+        TNumEditState state;
+        int selStart;  // of the bad characters once applied
+        int selLength;
+    } cases[] = {
+        {ebFloat, "abc", esError, 0, 3},   {ebFloat, "x1y", esError, 0, 3},
+        {ebInt, "1e5", esError, 1, 1},     {ebFloat, "1.2.3", esError, 3, 1},
+        {ebHex, "-1", esError, 0, 1},      {ebBin, "1021", esError, 2, 1},
+        {ebFloat, "12ab3", esError, 2, 2}, {ebFloat, "12k", esEditing, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field_->SetEditBase(c.base);
+        field_->SetValue(7);
+        const double stored = field_->Value();
+        Retype(c.typed);
+        EXPECT_EQ(field_->Text().toStdString(), c.typed);
+        EXPECT_EQ(field_->State(), c.state);
+        EXPECT_EQ(field_->SelLength(), 0) << "the caret stays after the typed text";
+        EXPECT_EQ(field_->SelStart(), int(std::strlen(c.typed)));
+        if (c.state == esError) {
+            Enter();
+            EXPECT_EQ(field_->Text().toStdString(), c.typed);
+            EXPECT_DOUBLE_EQ(field_->Value(), stored);
+            EXPECT_EQ(field_->SelStart(), c.selStart);
+            EXPECT_EQ(field_->SelLength(), c.selLength);
+        }
+    }
 }
 
 TEST_F(NumEditKeysTest, WithoutEditorTypingIsRefusedButArrowsStep) {

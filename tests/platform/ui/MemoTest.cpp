@@ -6,7 +6,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QTextBlock>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,71 @@ TEST_P(MemoLinesTest, TextWithMixedBreaksAndANul) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindow, MemoLinesTest, ::testing::Bool());
+
+QPlainTextEdit* EditorOf(TMemo* Memo) {
+    return dynamic_cast<QPlainTextEdit*>(Memo->Widget());
+}
+
+// Whether line Index of the memo lies wholly inside its view.
+bool LineInView(TMemo* Memo, int Index) {
+    QPlainTextEdit* const editor = EditorOf(Memo);
+    QTextCursor cursor(editor->document()->findBlockByNumber(Index));
+    const QRect line = editor->cursorRect(cursor);
+    return editor->viewport()->rect().contains(line);
+}
+
+// A log memo follows what is added at its end: the caret goes to the new line and the view
+// scrolls to it, whether the lines came before the window, while it was hidden (a page not
+// shown) or shown, one by one or in an update.
+TEST(MemoFollowTest, TheLineAddedLastIsInView) {
+    enum Timing { Shown, BeforeTheWindow, WhileHidden, InAnUpdate };
+    for (const Timing timing : {Shown, BeforeTheWindow, WhileHidden, InAnUpdate}) {
+        SCOPED_TRACE(int(timing));
+        MemoForm f(timing != BeforeTheWindow);
+        f.memo->SetScrollBars(ssVertical);
+        TStrings* const lines = f.memo->Lines();
+        if (timing == InAnUpdate) {
+            lines->BeginUpdate();
+        }
+        if (timing == WhileHidden) {
+            f.memo->SetVisible(false);
+        }
+        for (int n = 1; n <= 40; ++n) {
+            lines->Add(QStringLiteral("Counters:%1,0,5").arg(n));
+        }
+        if (timing == InAnUpdate) {
+            lines->EndUpdate();
+        }
+        if (timing == BeforeTheWindow) {
+            UiInput::ShowForm(f.form.get());
+        }
+        f.memo->SetVisible(true);
+        UiInput::ProcessEvents();
+        QPlainTextEdit* const editor = EditorOf(f.memo);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(LineInView(f.memo, 39));
+        EXPECT_FALSE(LineInView(f.memo, 0));
+        EXPECT_GT(editor->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(editor->textCursor().blockNumber(), 40) << "after the last line's break";
+    }
+}
+
+// Inserted anywhere, the caret goes after the new line, as the platform's memo puts it.
+TEST(MemoFollowTest, ACaretGoesAfterAnInsertedLine) {
+    MemoForm f(true);
+    TStrings* const lines = f.memo->Lines();
+    for (int n = 1; n <= 40; ++n) {
+        lines->Add(QStringLiteral("line %1").arg(n));
+    }
+    lines->Insert(2, QStringLiteral("inserted"));
+    UiInput::ProcessEvents();
+    EXPECT_EQ(EditorOf(f.memo)->textCursor().blockNumber(), 3);
+    EXPECT_TRUE(LineInView(f.memo, 3)) << "the caret's line";
+    EXPECT_FALSE(LineInView(f.memo, 39));
+    f.memo->SetText(QStringLiteral("a\r\nb"));
+    f.memo->Lines()->Append(QStringLiteral("c"));
+    EXPECT_EQ(EditorOf(f.memo)->textCursor().position(), int(std::size("a\nb\nc")) - 1);
+}
 
 TEST(MemoTest, ChangeFiresForEveryAddAndClear) {
     MemoForm f(true);
