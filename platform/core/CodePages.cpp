@@ -39,14 +39,6 @@ String DecodeAll(const AnsiString& S, Decode decode) {
     return out;
 }
 
-char EncodeLatin1Char(Char C) {
-    return C.unicode() <= 0xFF ? char(std::uint8_t(C.unicode())) : kUnmappable;
-}
-
-Char DecodeLatin1Char(char C) {
-    return Char(char16_t(std::uint8_t(C)));
-}
-
 }  // namespace
 
 char EncodeWindows1252(Char C) {
@@ -73,12 +65,4 @@ AnsiString EncodeWindows1252(const String& S) {
 
 String DecodeWindows1252(const AnsiString& S) {
     return DecodeAll(S, [](char c) { return DecodeWindows1252(c); });
-}
-
-AnsiString EncodeLatin1(const String& S) {
-    return EncodeAll(S, EncodeLatin1Char);
-}
-
-String DecodeLatin1(const AnsiString& S) {
-    return DecodeAll(S, DecodeLatin1Char);
 }

@@ -1,6 +1,5 @@
-// The two 8-bit code pages of the system: Windows-1252 for every "ANSI" text (files, wire
-// text converted from the window) and ISO 8859-1 for configuration pages, whose characters map
-// to bytes one to one. A character a code page cannot hold becomes '?'.
+// The system's 8-bit code page: Windows-1252 for every "ANSI" text (files, wire texts and the
+// texts of configuration pages). A character it cannot hold becomes '?'.
 #pragma once
 
 #include "platform/core/String.h"
@@ -11,6 +10,3 @@ AnsiString EncodeWindows1252(const String& S);
 String DecodeWindows1252(const AnsiString& S);
 char EncodeWindows1252(Char C);
 Char DecodeWindows1252(char C);
-
-AnsiString EncodeLatin1(const String& S);
-String DecodeLatin1(const AnsiString& S);

@@ -33,19 +33,6 @@ TEST(CodePages, Windows1252MapsItsHighControlsToTheirCharacters) {
 TEST(CodePages, CharactersACodePageLacksBecomeQuestionMarks) {
     const String text = QString::fromUtf8("a\u0100\u20ac\U0001F600z");
     EXPECT_EQ(EncodeWindows1252(text), AnsiString("a?\x80?z"));
-    EXPECT_EQ(EncodeLatin1(text), AnsiString("a???z"));
-}
-
-TEST(CodePages, Latin1MapsEveryByteToTheSameCode) {
-    AnsiString all;
-    for (int b = 0; b <= 0xFF; ++b) {
-        all.push_back(char(b));
-    }
-    const String decoded = DecodeLatin1(all);
-    for (int b = 0; b <= 0xFF; ++b) {
-        ASSERT_EQ(decoded[b].unicode(), b);
-    }
-    EXPECT_EQ(EncodeLatin1(decoded), all);
 }
 
 }  // namespace
