@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,64 @@ TEST(IniFileLock, ALockHeldPastTheWaitRefusesTheSyncAndLosesNoWrite) {
     holder.LetGo();
     ini.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=new\r\n");
+}
+
+// One action that writes a file whose lock file another process holds (a form saving its values
+// one by one, then syncing) waits for it once: the first refusal comes after the bound, and every
+// write or sync of the file refused for that lock file in the rest of the bound is refused at
+// once, with the same message. Writes refused at once are not kept; those kept before wait for a
+// sync. The waits run on the fake clock.
+TEST(IniFileLock, WritesAndSyncsOfAFileWhoseLockFileIsHeldWaitOnceABound) {
+    const struct {
+        const char* what;
+        bool keptBeforeTheHold;  // a write kept for the sync before the lock file was held
+        int refusals;            // of the three writes and the sync
+    } cases[] = {
+        {"three writes, then a sync", false, 3},
+        {"a sync, three writes and a sync", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const String path = dir.Path("settings.ini");
+        const std::string before = "[S]\r\nk=old\r\n";
+        TempFolder::Put(path, before);
+        TIniFile ini(path);
+        ASSERT_TRUE(ExclusiveFileLock(Native(path)).Held());  // which makes the lock file
+        if (c.keptBeforeTheHold) {
+            ini.WriteString("S", "k", "kept");
+        }
+        LockHolder holder(Native(path + ".lock"), O_RDWR);
+        ASSERT_TRUE(holder.Holds());
+        const String held =
+            String(
+                "Unable to write to %1: cannot lock its lock file %1.lock (Held by another "
+                "process)")
+                .arg(path);
+        const FakeClock clock;
+        const std::uint64_t start = clock.TickCount();
+        std::vector<std::function<void()>> action;
+        if (c.keptBeforeTheHold) {
+            action.push_back([&] { ini.UpdateFile(); });
+        }
+        for (const char* key : {"a", "b", "c"}) {
+            action.push_back([&ini, key] { ini.WriteString("S", key, "1"); });
+        }
+        action.push_back([&] { ini.UpdateFile(); });
+        int refused = 0;
+        for (const auto& step : action) {
+            const String message = MessageOf<EIniFileException>(step);
+            if (message != "<no exception>") {
+                EXPECT_EQ(message, held);
+                ++refused;
+            }
+        }
+        EXPECT_EQ(refused, c.refusals);
+        const std::uint64_t waited = clock.TickCount() - start;
+        EXPECT_GE(waited, kLockWaitLimitMs);
+        EXPECT_LE(waited, kLockWaitLimitMs + 50) << "one wait in all";
+        EXPECT_EQ(TempFolder::Bytes(path), before);
+    }
 }
 
 }  // namespace ini_lock_test

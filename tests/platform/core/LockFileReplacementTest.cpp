@@ -117,6 +117,39 @@ TEST_F(LockFileReplacement, ANameReplacedDuringTheWaitForTheOldHolderIsTakenAgai
     EXPECT_EQ(Folder(), QStringList({"s.ini", "s.ini.lock"}));
 }
 
+// The replacement's waits share the one bound of the take: a holder since before the look that
+// lets go late in the bound, and another that takes the old lock file just before the swap, hold
+// the writer for the bound in all, not for a bound after each.
+TEST_F(LockFileReplacement, AReplacementWaitsOneBoundInAll) {
+    std::optional<LockHolder> first(std::in_place, lock_, O_RDWR);
+    ASSERT_TRUE(first->Holds());
+    std::optional<LockHolder> second;
+    const FakeClock clock;
+    const std::uint64_t start = clock.TickCount();
+    const ScopedHook hook([&](const Site& site) {
+        if (IsLockFileOpen(site)) {
+            return EACCES;
+        }
+        if (site.phase != Phase::Before) {
+            return 0;
+        }
+        if (first && site.call == Call::Open && std::strcmp(site.path, "/proc/locks") == 0 &&
+            clock.TickCount() - start >= kLockWaitLimitMs - 1000) {
+            first.reset();
+        }
+        if (site.call == Call::Exchange && !second) {
+            second.emplace(lock_, O_RDWR);
+        }
+        return 0;
+    });
+    const ExclusiveFileLock lock(QFile::encodeName(path_));
+    ASSERT_TRUE(second && second->Holds());
+    EXPECT_EQ(lock.Error(), kLockHeld);
+    const std::uint64_t waited = clock.TickCount() - start;
+    EXPECT_GE(waited, kLockWaitLimitMs);
+    EXPECT_LE(waited, kLockWaitLimitMs + 50) << "one bound in all";
+}
+
 // The id of the mount /proc is reached through: a file system whose locks the kernel's table
 // lists for no file of the test's, as a network one's would leave out other machines' holders.
 std::uint64_t ProcMountId() {
