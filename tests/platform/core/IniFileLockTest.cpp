@@ -214,6 +214,30 @@ TEST(IniFileLock, ALockHeldPastTheWaitRefusesTheSyncAndLosesNoWrite) {
     EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=new\r\n");
 }
 
+// A lock file that is a link, of the user's own to a regular file of the user's, outside any shared
+// folder, is refused as no regular file and named: no lock is taken through it, and the file it
+// leads to keeps its bits and bytes.
+TEST(IniFileLock, ALockFileThatIsALinkToARegularFileIsRefusedAsNone) {
+    TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    const String target = dir.Path("elsewhere");
+    const std::string before = "[S]\r\nk=old\r\n";
+    TempFolder::Put(path, before);
+    TempFolder::Put(target, "elsewhere\n");
+    ASSERT_EQ(::chmod(Native(target).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("elsewhere", Native(path + ".lock").constData()), 0);
+    TIniFile ini(path);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { ini.WriteString("S", "k", "new"); }),
+              String("Unable to write to %1: cannot open its lock file %1.lock (Is not a regular "
+                     "file)")
+                  .arg(path));
+    EXPECT_EQ(TempFolder::Bytes(path), before);
+    EXPECT_EQ(TempFolder::Bytes(target), "elsewhere\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(Native(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
 // One action that writes a file whose lock file another process holds (a form saving its values
 // one by one, then syncing) waits for it once: the first refusal comes after the bound, and every
 // write or sync of the file refused for that lock file in the rest of the bound is refused at
