@@ -92,6 +92,8 @@ private:
     bool keepName_ = false;
 };
 
+// What a wait for the holders that gave up refuses with: a holder past the bound, a name to open
+// again, or, for a table that cannot be read, no safe replacement.
 int ReplacementRefusal(int WaitError) {
     return WaitError == kLockHeld || WaitError == EAGAIN ? WaitError : EACCES;
 }
