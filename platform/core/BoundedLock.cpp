@@ -7,9 +7,9 @@
 
 #include <cerrno>
 
-int LockWithinTheLimit(int Fd, int Operation) {
+int LockWithinTheLimit(int Fd, int Operation, const WaitBound& Bound) {
     int result = EWOULDBLOCK;
-    WaitWithinTheLimit(kLockWaitLimitMs, [&] {
+    WaitWithinTheLimit(Bound, [&] {
         while (FileSystemCalls::Lock(Fd, Operation | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {
                 return false;

@@ -23,7 +23,10 @@ int OpenedFileError(int Fd, const std::string& Path, const std::optional<struct 
     if (const int kind = NotRegularFileError(opened)) {
         return kind;
     }
-    return SharedFolderRule(opened.st_uid, FolderOf(Path), kForeignFile);
+    if (const int foreign = SharedFolderRule(opened.st_uid, FolderOf(Path), kForeignFile)) {
+        return foreign;
+    }
+    return SharedFolderLinksRule(opened.st_nlink, FolderOf(Path));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 // written, truncated or given access. The open never follows a link, never waits for a FIFO's
 // other end, never takes a terminal as the process's own and is closed on exec; what opened must
 // be a regular file, the very one the writer found (its device and inode), or, where the writer
-// found none, one this open made (O_CREAT | O_EXCL); and of an owner that the rule of shared
-// folders allows (LinkWalk.h), whatever the system's own setting for such folders.
+// found none, one this open made (O_CREAT | O_EXCL); and of an owner, and in a shared folder of
+// one name alone, as the rules of shared folders allow (LinkWalk.h), whatever the system's own
+// settings for such folders.
 #pragma once
 
 #include <sys/stat.h>
@@ -19,8 +20,8 @@
 // regular file the writer found there, or, for nothing, a file made new with NewMode. The
 // descriptor, blocking, or -1 with errno: kReplacedMeanwhile where a link or another file is
 // there now, EEXIST where something appeared where there was nothing, kNotRegularFile or EISDIR
-// for what is no regular file, kForeignFile for another user's file in a shared folder, or the
-// open's own errno.
+// for what is no regular file, kForeignFile for another user's file in a shared folder,
+// kLinkedFile for a file of several names there, or the open's own errno.
 int OpenCheckedForWriting(const std::string& Path, const std::optional<struct stat>& Found,
                           int Flags, mode_t NewMode = 0);
 

@@ -1,17 +1,14 @@
 #include "platform/core/ContentLock.h"
 
 #include "platform/core/BoundedWait.h"
-#include "platform/core/Clock.h"
 #include "platform/core/FileErrors.h"
 #include "platform/core/FileSystemCalls.h"
+#include "platform/core/RanOutWaits.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <map>
-#include <mutex>
-#include <tuple>
 
 namespace {
 
@@ -21,7 +18,7 @@ bool ContentLockUnavailable(int Error) {
     return Error == ENOLCK || Error == EOPNOTSUPP || Error == EBADF || Error == EINVAL;
 }
 
-// A file whose lock a wait for Use gave up on, and when.
+// A file whose lock a wait for Use gave up on.
 struct HeldContent {
     dev_t device;
     ino_t inode;
@@ -29,29 +26,8 @@ struct HeldContent {
     auto operator<=>(const HeldContent&) const = default;
 };
 
-class RunOutWaits {
-public:
-    // Whether a wait on the file for this use ran out within the bound.
-    bool Lately(const HeldContent& File) {
-        const std::lock_guard lock(mutex_);
-        const std::uint64_t now = CurrentClock().TickCount();
-        std::erase_if(ranOut_, [now](const auto& entry) {
-            return now - entry.second >= kContentWaitLimitMs;
-        });
-        return ranOut_.contains(File);
-    }
-    void Remember(const HeldContent& File) {
-        const std::lock_guard lock(mutex_);
-        ranOut_[File] = CurrentClock().TickCount();
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<HeldContent, std::uint64_t> ranOut_;
-};
-
-RunOutWaits& ContentWaitsRunOut() {
-    static RunOutWaits waits;
+RanOutWaits<HeldContent>& ContentWaitsRunOut() {
+    static RanOutWaits<HeldContent> waits(kContentWaitLimitMs);
     return waits;
 }
 
@@ -81,9 +57,9 @@ int LockContent(int Fd, ContentUse Use) {
         return false;
     };
     const HeldContent held{file.st_dev, file.st_ino, Use};
-    RunOutWaits& waits = ContentWaitsRunOut();
+    RanOutWaits<HeldContent>& waits = ContentWaitsRunOut();
     const bool lately = waits.Lately(held);
-    const bool done = lately ? taken() : WaitWithinTheLimit(kContentWaitLimitMs, taken);
+    const bool done = WaitWithinTheLimit(lately ? 0 : kContentWaitLimitMs, taken);
     if (done) {
         return ContentLockUnavailable(error) ? 0 : error;
     }

@@ -37,6 +37,8 @@ String FileErrorText(int Error) {
             return QStringLiteral("Held by another process");
         case kChangedWhileRead:
             return QStringLiteral("Was changed by another process while it was read");
+        case kLinkedFile:
+            return QStringLiteral("Is a file with several hard links in a shared folder");
         default:
             return SysErrorMessage(Error);
     }

@@ -17,6 +17,7 @@ constexpr int kContentBusy = -7;        // locked for writing by another process
 constexpr int kReplacedMeanwhile = -8;  // no longer the file that was checked
 constexpr int kLockHeld = -9;           // a lock file another process held past the wait
 constexpr int kChangedWhileRead = -10;  // changed by another process at each of the reads tried
+constexpr int kLinkedFile = -11;        // a file of several hard links in a shared folder
 
 // 0 for a regular file, EISDIR for a folder, kNotRegularFile for anything else (a FIFO, a socket,
 // a device node).

@@ -8,6 +8,7 @@
 #include "platform/core/LinkWalk.h"
 #include "platform/core/LockFileAccess.h"
 #include "platform/core/LockFileReplacement.h"
+#include "platform/core/RanOutWaits.h"
 
 #include <QtCore/QFile>
 
@@ -131,11 +132,13 @@ OpenedLock OpenLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
 // A lock file this process may not open is replaced where it may write the guarded file (see
 // LockFileReplacement.h); the new one comes locked.
 OpenedLock Replaced(const QByteArray& LockPath, const QByteArray& GuardedPath,
-                    const OpenedLock& Refused) {
-    const ReplacedLock replaced =
-        ReplaceLockFile(LockPath, GuardedPath, [&](const std::string& Path) {
+                    const OpenedLock& Refused, const WaitBound& Bound) {
+    const ReplacedLock replaced = ReplaceLockFile(
+        LockPath, GuardedPath,
+        [&](const std::string& Path) {
             return MakeLockFile(QByteArray::fromStdString(Path), GuardedPath).handle;
-        });
+        },
+        Bound);
     if (replaced.handle < 0) {
         OpenedLock result = Refused;
         if (replaced.error == EAGAIN) {
@@ -153,13 +156,14 @@ OpenedLock Replaced(const QByteArray& LockPath, const QByteArray& GuardedPath,
 }
 
 // Opens the lock file (making it when it is missing, replacing it where this process may not
-// open it) and locks it within the bound: the descriptor, or -1 with the refusal; Refusal::None
-// with -1 when the name is to be opened again.
-OpenedLock TakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath) {
+// open it) and locks it within what is left of Bound: the descriptor, or -1 with the refusal;
+// Refusal::None with -1 when the name is to be opened again.
+OpenedLock TakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath,
+                        const WaitBound& Bound) {
     OpenedLock opened = OpenLockFile(LockPath, GuardedPath);
     if (opened.handle < 0) {
         return opened.refusal == ExclusiveFileLock::Refusal::Opening && opened.error == EACCES
-                   ? Replaced(LockPath, GuardedPath, opened)
+                   ? Replaced(LockPath, GuardedPath, opened, Bound)
                    : opened;
     }
     // An older version's lock file, open to the file's readers, is narrowed before the wait, so
@@ -167,7 +171,7 @@ OpenedLock TakeLockFile(const QByteArray& LockPath, const QByteArray& GuardedPat
     // once the sync that holds it has made the file.
     opened.madeBeforeTheFile =
         !FitLockFileAccess(opened.handle, opened.status, GuardedPath.constData());
-    if (const int error = LockWithinTheLimit(opened.handle, LOCK_EX)) {
+    if (const int error = LockWithinTheLimit(opened.handle, LOCK_EX, Bound)) {
         fs::Close(opened.handle);
         opened.handle = -1;
         opened.refusal = ExclusiveFileLock::Refusal::Locking;
@@ -185,15 +189,28 @@ bool StillNamed(const QByteArray& LockPath, int Handle) {
            named.st_dev == locked.st_dev && named.st_ino == locked.st_ino;
 }
 
+// The lock files whose holder a take waited for till the bound, lately.
+RanOutWaits<QByteArray>& LockWaitsRunOut() {
+    static RanOutWaits<QByteArray> waits(kLockWaitLimitMs);
+    return waits;
+}
+
 }  // namespace
 
 ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPath_(GuardedPath) {
     const QByteArray lockPath = GuardedPath + ".lock";
+    // Every wait of the take (for the lock, for the holders of a lock file it replaces, for a
+    // name replaced meanwhile) shares one bound; and a lock file another process held till the
+    // bound lately is looked at once, not waited for again, so that an action that writes a held
+    // file value by value waits once.
+    RanOutWaits<QByteArray>& ranOut = LockWaitsRunOut();
+    const bool lately = ranOut.Lately(lockPath);
+    const WaitBound bound(lately ? 0 : kLockWaitLimitMs);
     // A lock file found replaced after its lock follows a writer that replaced it: the name is
     // taken again, within the bound, after which it counts as held by the others.
     OpenedLock taken;
-    WaitWithinTheLimit(kLockWaitLimitMs, [&] {
-        taken = TakeLockFile(lockPath, GuardedPath);
+    WaitWithinTheLimit(bound, [&] {
+        taken = TakeLockFile(lockPath, GuardedPath, bound);
         if (taken.handle >= 0 && StillNamed(lockPath, taken.handle)) {
             return true;
         }
@@ -210,6 +227,9 @@ ExclusiveFileLock::ExclusiveFileLock(const QByteArray& GuardedPath) : guardedPat
     }
     refusal_ = taken.refusal == Refusal::None ? Refusal::Locking : taken.refusal;
     error_ = taken.refusal == Refusal::None ? kLockHeld : taken.error;
+    if (error_ == kLockHeld && !lately) {
+        ranOut.Remember(lockPath);
+    }
     if (refusal_ == Refusal::Opening && error_ == EACCES) {
         lockFileOwner_ = taken.owner;
     }

@@ -30,6 +30,10 @@ public:
     // regular file (a FIFO, whose open would wait for a writer, a socket, a device, a link) is
     // refused at once, never waited on: no lock file is opened, or given access, through a link.
     // The descriptor is closed on exec.
+    //
+    // All the waits of one take (for the lock, for the holders of a lock file it replaces, for a
+    // name replaced meanwhile) share the one bound; and where a take of the same lock file waited
+    // the whole bound in vain less than kLockWaitLimitMs ago, it looks once and waits no more.
     explicit ExclusiveFileLock(const QByteArray& GuardedPath);
     ~ExclusiveFileLock();
     ExclusiveFileLock(const ExclusiveFileLock&) = delete;

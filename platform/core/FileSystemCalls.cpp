@@ -103,8 +103,9 @@ int Lock(int fd, int operation) {
 }
 
 int Stat(const char* path, struct stat* status) {
-    return Made<int>(Site{Call::Stat, Phase::Before, 0, nullptr, path},
-                     [&] { return ::stat(path, status); });
+    Site site{Call::Stat, Phase::Before, 0, nullptr, path};
+    site.status = status;
+    return Made<int>(site, [&] { return ::stat(path, status); });
 }
 
 int Close(int fd) {
@@ -144,7 +145,26 @@ int RemoveAttribute(int fd, const char* name) {
 }
 
 int FileStat(int fd, struct stat* status) {
-    return Made<int>(Call::FileStat, [&] { return ::fstat(fd, status); });
+    Site site{Call::FileStat, Phase::Before, 0};
+    site.status = status;
+    return Made<int>(site, [&] { return ::fstat(fd, status); });
+}
+
+int MountId(const char* path, std::uint64_t* id) {
+    Site site{Call::MountId, Phase::Before, 0, nullptr, path};
+    site.mount = id;
+    return Made<int>(site, [&] {
+        struct statx status {};
+        if (::statx(AT_FDCWD, path, AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) != 0) {
+            return -1;
+        }
+        if ((status.stx_mask & STATX_MNT_ID) == 0) {
+            errno = ENOSYS;  // a kernel before 5.8
+            return -1;
+        }
+        *id = status.stx_mnt_id;
+        return 0;
+    });
 }
 
 int Reserve(int fd, off_t length) {

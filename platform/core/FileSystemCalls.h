@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace FileSystemCalls {
@@ -36,7 +37,8 @@ enum class Call {
     FreeSpace,
     Exchange,
     RangeLock,
-    RangeTest
+    RangeTest,
+    MountId
 };
 enum class Phase { Before, After };
 
@@ -67,6 +69,9 @@ ssize_t GetAttribute(const char* path, const char* name, void* value, std::size_
 int SetAttribute(int fd, const char* name, const void* value, std::size_t size);
 int RemoveAttribute(int fd, const char* name);
 int FileStat(int fd, struct stat* status);  // fstat
+// The id of the mount the file at Path (a link itself, not followed) is reached through, as
+// /proc/self/mountinfo names mounts (statx's STATX_MNT_ID): ENOSYS on a kernel that gives none.
+int MountId(const char* path, std::uint64_t* id);
 // Reserves the blocks of the file's first Length bytes, keeping its size (fallocate with
 // FALLOC_FL_KEEP_SIZE).
 int Reserve(int fd, off_t length);
@@ -85,7 +90,10 @@ int RangeTest(int fd, short type, short* found);
 // After a FreeSpace, Room points at the file system's state, which the hook may change as a
 // fuller disk would. An Open gives its path and flags, so that a test can fail the opens of one
 // file for reading alone, and a Stat its path, so that a test can change what is there just
-// after a writer looked.
+// after a writer looked. After a Stat or a FileStat, Status points at the state found, which the
+// hook may change as another file system would give it (a btrfs subvolume's own device). A
+// MountId gives its path, and after it Mount points at the id found, which the hook may change to
+// another mount's.
 struct Site {
     Call call;
     Phase phase;
@@ -94,6 +102,8 @@ struct Site {
     const char* path = nullptr;
     int flags = 0;
     struct statvfs* room = nullptr;
+    struct stat* status = nullptr;
+    std::uint64_t* mount = nullptr;
 };
 // Before a call: an errno makes the call fail with it, untried; 0 lets it go on. After a call
 // the answer is ignored (the hook may end the process there).

@@ -20,6 +20,17 @@ int LinkFollowable(const std::string& Path, const std::string& Folder) {
     return SharedFolderRule(link.st_uid, Folder, kForeignLink);
 }
 
+// The state of Folder ("" for the working folder): 0, or the errno.
+int FolderState(const std::string& Folder, struct stat& State) {
+    return ::stat(Folder.empty() ? "." : Folder.c_str(), &State) == 0 ? 0 : errno;
+}
+
+// Whether a folder is sticky and everyone may write it, as /tmp is.
+bool IsShared(const struct stat& Folder) {
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (Folder.st_mode & kShared) == kShared;
+}
+
 }  // namespace
 
 int SharedFolderRule(uid_t Owner, const std::string& Folder, int Refusal) {
@@ -27,12 +38,21 @@ int SharedFolderRule(uid_t Owner, const std::string& Folder, int Refusal) {
         return 0;
     }
     struct stat folder {};
-    if (::stat(Folder.empty() ? "." : Folder.c_str(), &folder) != 0) {
-        return errno;
+    if (const int error = FolderState(Folder, folder)) {
+        return error;
     }
-    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-    const bool shared = (folder.st_mode & kShared) == kShared;
-    return !shared || Owner == folder.st_uid ? 0 : Refusal;
+    return !IsShared(folder) || Owner == folder.st_uid ? 0 : Refusal;
+}
+
+int SharedFolderLinksRule(nlink_t Links, const std::string& Folder) {
+    if (Links <= 1) {
+        return 0;
+    }
+    struct stat folder {};
+    if (const int error = FolderState(Folder, folder)) {
+        return error;
+    }
+    return IsShared(folder) ? kLinkedFile : 0;
 }
 
 std::string FolderOf(const std::string& Path) {

@@ -21,6 +21,13 @@ std::string FolderOf(const std::string& Path);
 // setting of its own; the program keeps it whatever they say.
 int SharedFolderRule(uid_t Owner, const std::string& Folder, int Refusal);
 
+// The rule of sticky, world-writable folders for a file of Links names in Folder: 0 for a file of
+// one name or a folder that is no such folder, kLinkedFile otherwise, whoever owns the file; an
+// errno when the folder cannot be looked at. Anyone may put there a hard link to a file of
+// another's (where the system's own guard of hard links is off), as the name a writer of the
+// folder uses: a write to it, or the access a lock file is given, would go to that file.
+int SharedFolderLinksRule(nlink_t Links, const std::string& Folder);
+
 // The file a chain of links ends at, existing or not (the path itself when it is no link).
 // Error is 0, an errno that stopped the walk (ELOOP, ENAMETOOLONG...), or kForeignLink; then
 // Path is where the walk stopped (for kForeignLink, the link it refused).

@@ -92,14 +92,16 @@ private:
     bool keepName_ = false;
 };
 
+// What a wait for the holders that gave up refuses with: a holder past the bound, a name to open
+// again, or, for a table that cannot be read, no safe replacement.
 int ReplacementRefusal(int WaitError) {
-    return WaitError == kLockHeld ? kLockHeld : EACCES;
+    return WaitError == kLockHeld || WaitError == EAGAIN ? WaitError : EACCES;
 }
 
 }  // namespace
 
 ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& GuardedPath,
-                             const LockFileMaker& Make) {
+                             const LockFileMaker& Make, const WaitBound& Bound) {
     struct stat old {};
     if (!MayWrite(GuardedPath)) {
         return {-1, EACCES};
@@ -108,6 +110,12 @@ ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& Guard
         return {-1, EAGAIN};
     }
     if (!MayMoveTheName(old, LockPath)) {
+        return {-1, EACCES};
+    }
+    // Where the lock table cannot tell who holds the old one, a holder unseen would write beside
+    // the writer that replaced it.
+    const HeldLocks table(LockPath.constData());
+    if (!table.Tells()) {
         return {-1, EACCES};
     }
     Replacement made(LockPath.toStdString(), Make);
@@ -119,7 +127,12 @@ ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& Guard
     if (fs::Lock(made.Fd(), LOCK_EX | LOCK_NB) != 0) {
         return {-1, EACCES};
     }
-    if (const int held = WaitTillNobodyLocks(old)) {
+    // A name another writer replaced meanwhile is opened again.
+    const auto stillNamed = [&] {
+        struct stat named {};
+        return fs::Stat(LockPath.constData(), &named) == 0 && SameFile(named, old);
+    };
+    if (const int held = table.WaitTillNobodyLocks(old.st_ino, Bound, stillNamed)) {
         return {-1, ReplacementRefusal(held)};
     }
     if (fs::Exchange(made.Path(), LockPath.constData()) != 0) {
@@ -128,7 +141,9 @@ ReplacedLock ReplaceLockFile(const QByteArray& LockPath, const QByteArray& Guard
     // The name beside now holds what the swap took away: the old lock file, or another writer's
     // replacement of it.
     struct stat replaced {};
-    const int held = fs::Stat(made.Path(), &replaced) == 0 ? WaitTillNobodyLocks(replaced) : 0;
+    const int held = fs::Stat(made.Path(), &replaced) == 0
+                         ? table.WaitTillNobodyLocks(replaced.st_ino, Bound)
+                         : 0;
     if (held != 0) {
         // Its holder took it before the swap and writes: the name goes back to it.
         struct stat named {};

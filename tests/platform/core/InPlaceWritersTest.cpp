@@ -10,6 +10,7 @@
 #include "platform/core/IniFile.h"
 #include "tests/kit/FakeClock.h"
 #include "tests/platform/core/ForkedChild.h"
+#include "tests/platform/core/LockHolder.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/Raised.h"
 #include "tests/platform/core/TempFolder.h"
@@ -72,7 +73,7 @@ private:
 };
 
 // The child's answers.
-enum Outcome { kSaved = 10, kBusy, kRaisedOtherwise, kNotMember };
+enum Outcome { kSaved = 10, kBusy, kContentHeld, kRaisedOtherwise, kNotMember };
 
 class InPlaceWriters : public ::testing::Test {
 protected:
@@ -104,9 +105,10 @@ protected:
             const ScopedHook hook = Hook();
             const String message =
                 MessageOf<EFCreateError>([&] { WriteFileAtomically(path_, Bytes); });
-            return message == "<no exception>" ? int(kSaved)
-                   : message == BusyMessage()  ? int(kBusy)
-                                               : int(kRaisedOtherwise);
+            return message == "<no exception>"           ? int(kSaved)
+                   : message == BusyMessage()            ? int(kBusy)
+                   : message == MessageFor(kContentBusy) ? int(kContentHeld)
+                                                         : int(kRaisedOtherwise);
         });
     }
     static bool BecomeMember() {
@@ -114,9 +116,10 @@ protected:
         return ::setgroups(2, groups) == 0 && ::setgid(kOrdinaryGroup) == 0 &&
                ::setuid(kOrdinaryUser) == 0;
     }
-    String BusyMessage() const {
-        return String("Cannot create file \"%1\". %2").arg(path_, FileErrorText(kLockHeld));
+    String MessageFor(int Error) const {
+        return String("Cannot create file \"%1\". %2").arg(path_, FileErrorText(Error));
     }
+    String BusyMessage() const { return MessageFor(kLockHeld); }
     // Holds the save before it cuts the file to its new length, tells the test, and goes on
     // when the test says.
     static ScopedHook HeldBeforeTheCut(const Pipe& Held, const Pipe& Go) {
@@ -185,6 +188,21 @@ TEST_F(InPlaceWriters, ASecondInPlaceSaveWaitsForTheFirstOrIsRefused) {
         EXPECT_TRUE(left == *c.left) << left.size() << " bytes, starting " << left.substr(0, 8);
         EXPECT_EQ(Beside(), QStringList{"shared.qxd.lock"}) << "the writers' lock file alone";
     }
+}
+
+// Another program that writes the file and holds its write lock (fcntl's, which only a writer of
+// the file can take) past the bound: an in-place save is refused with the reason, the file keeps
+// its bytes, and no copy of the old content is left beside it. The wait runs on the fake clock.
+TEST_F(InPlaceWriters, AnInPlaceSaveIsRefusedWhileAnotherProcessHoldsTheFilesWriteLock) {
+    const std::string old(2000, 'o');
+    Put(old);
+    LockHolder writer(QFile::encodeName(path_), O_RDWR, 0, HeldLock::RecordWrite);
+    ASSERT_TRUE(writer.Holds());
+    const auto save = SaveAsMember(
+        std::string(1000, 'n'), [] { return ScopedHook([](const Site&) { return 0; }); }, true);
+    EXPECT_TRUE(save->ExitedWith(kContentHeld));
+    EXPECT_EQ(TempFolder::Bytes(path_), old);
+    EXPECT_EQ(Beside(), QStringList{"shared.qxd.lock"}) << "the writers' lock file alone";
 }
 
 // While a member writes the file in place, the program's whole-file read and its INI reads wait

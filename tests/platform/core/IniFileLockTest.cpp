@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,88 @@ TEST(IniFileLock, ALockHeldPastTheWaitRefusesTheSyncAndLosesNoWrite) {
     holder.LetGo();
     ini.UpdateFile();
     EXPECT_EQ(TempFolder::Bytes(path), "[S]\r\nk=new\r\n");
+}
+
+// A lock file that is a link, of the user's own to a regular file of the user's, outside any shared
+// folder, is refused as no regular file and named: no lock is taken through it, and the file it
+// leads to keeps its bits and bytes.
+TEST(IniFileLock, ALockFileThatIsALinkToARegularFileIsRefusedAsNone) {
+    TempFolder dir;
+    const String path = dir.Path("settings.ini");
+    const String target = dir.Path("elsewhere");
+    const std::string before = "[S]\r\nk=old\r\n";
+    TempFolder::Put(path, before);
+    TempFolder::Put(target, "elsewhere\n");
+    ASSERT_EQ(::chmod(Native(target).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("elsewhere", Native(path + ".lock").constData()), 0);
+    TIniFile ini(path);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { ini.WriteString("S", "k", "new"); }),
+              String("Unable to write to %1: cannot open its lock file %1.lock (Is not a regular "
+                     "file)")
+                  .arg(path));
+    EXPECT_EQ(TempFolder::Bytes(path), before);
+    EXPECT_EQ(TempFolder::Bytes(target), "elsewhere\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(Native(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+// One action that writes a file whose lock file another process holds (a form saving its values
+// one by one, then syncing) waits for it once: the first refusal comes after the bound, and every
+// write or sync of the file refused for that lock file in the rest of the bound is refused at
+// once, with the same message. Writes refused at once are not kept; those kept before wait for a
+// sync. The waits run on the fake clock.
+TEST(IniFileLock, WritesAndSyncsOfAFileWhoseLockFileIsHeldWaitOnceABound) {
+    const struct {
+        const char* what;
+        bool keptBeforeTheHold;  // a write kept for the sync before the lock file was held
+        int refusals;            // of the three writes and the sync
+    } cases[] = {
+        {"three writes, then a sync", false, 3},
+        {"a sync, three writes and a sync", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const String path = dir.Path("settings.ini");
+        const std::string before = "[S]\r\nk=old\r\n";
+        TempFolder::Put(path, before);
+        TIniFile ini(path);
+        ASSERT_TRUE(ExclusiveFileLock(Native(path)).Held());  // which makes the lock file
+        if (c.keptBeforeTheHold) {
+            ini.WriteString("S", "k", "kept");
+        }
+        LockHolder holder(Native(path + ".lock"), O_RDWR);
+        ASSERT_TRUE(holder.Holds());
+        const String held =
+            String(
+                "Unable to write to %1: cannot lock its lock file %1.lock (Held by another "
+                "process)")
+                .arg(path);
+        const FakeClock clock;
+        const std::uint64_t start = clock.TickCount();
+        std::vector<std::function<void()>> action;
+        if (c.keptBeforeTheHold) {
+            action.push_back([&] { ini.UpdateFile(); });
+        }
+        for (const char* key : {"a", "b", "c"}) {
+            action.push_back([&ini, key] { ini.WriteString("S", key, "1"); });
+        }
+        action.push_back([&] { ini.UpdateFile(); });
+        int refused = 0;
+        for (const auto& step : action) {
+            const String message = MessageOf<EIniFileException>(step);
+            if (message != "<no exception>") {
+                EXPECT_EQ(message, held);
+                ++refused;
+            }
+        }
+        EXPECT_EQ(refused, c.refusals);
+        const std::uint64_t waited = clock.TickCount() - start;
+        EXPECT_GE(waited, kLockWaitLimitMs);
+        EXPECT_LE(waited, kLockWaitLimitMs + 50) << "one wait in all";
+        EXPECT_EQ(TempFolder::Bytes(path), before);
+    }
 }
 
 }  // namespace ini_lock_test

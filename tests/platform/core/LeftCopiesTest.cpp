@@ -53,6 +53,17 @@ Attributes UserAttributesOf(const String& Path) {
     return attributes;
 }
 
+// The mark a save gives its copy of the file at Path (made here where missing): its device and
+// inode, as the copies of another file carry them.
+Attributes MarkedAsCopyOf(const String& Path) {
+    if (!QFile::exists(Path)) {
+        TempFolder::Put(Path, "");
+    }
+    struct stat file {};
+    EXPECT_EQ(::stat(Native(Path).constData(), &file), 0);
+    return {{"user.qv61.copy-of", std::to_string(file.st_dev) + ':' + std::to_string(file.st_ino)}};
+}
+
 class LeftCopies : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,6 +170,11 @@ TEST_F(LeftCopies, AWholeInPlaceWriteRemovesItsUsersLeftCopyAndNothingElse) {
         PutBeside("b.ini.abcdef.qv61-old", kOrdinaryUser, mark);
         // Another member's copy of the file, marked, which the saver may read.
         PutBeside("a.ini.Qq1111.qv61-old", kOtherMember, mark);
+        // The saver's own files named as copies of the file, marked as copies of another file:
+        // one of another inode, one whose mark goes on past this file's.
+        PutBeside("a.ini.Yy8888.qv61-old", kOrdinaryUser, MarkedAsCopyOf(dir_.Path("b.ini")));
+        PutBeside("a.ini.Xx7777.qv61-old", kOrdinaryUser,
+                  {{mark.at(0).first, mark.at(0).second + "7"}});
         QStringList kept = Beside();
         kept.removeOne(copy);
         EXPECT_EQ(AsSaver([&] {

@@ -529,8 +529,9 @@ TEST_F(RegistryTest, AChangeThatWouldPassTheSizeLimitIsRefused) {
 
 // A lock another process holds past the wait (one stopped in its change, or a user's `flock`
 // that never ends) refuses the change after kLockWaitLimitMs on the program's clock (a fake one
-// here), naming the lock file and its holder; the store keeps every value, and the change goes
-// through once the lock is let go.
+// here), naming the lock file and its holder, and the changes after it within the bound at once
+// (one action that writes value by value waits once); the store keeps every value, and the change
+// goes through once the lock is let go.
 TEST_F(RegistryTest, ALockHeldPastTheWaitRefusesTheChange) {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("\\Software\\Kept", true));
@@ -542,10 +543,12 @@ TEST_F(RegistryTest, ALockHeldPastTheWaitRefusesTheChange) {
     {
         FakeClock clock;
         const std::uint64_t start = clock.TickCount();
-        EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", "COM4"); }),
-                  String("Failed to set data for 'Port': Cannot create file \"%1\". Held by "
-                         "another process")
-                      .arg(lock));
+        for (const char* value : {"COM4", "COM5", "COM6"}) {
+            EXPECT_EQ(MessageOf<ERegistryException>([&] { registry.WriteString("Port", value); }),
+                      String("Failed to set data for 'Port': Cannot create file \"%1\". Held by "
+                             "another process")
+                          .arg(lock));
+        }
         EXPECT_EQ(clock.TickCount() - start, std::uint64_t(kLockWaitLimitMs));
     }
     EXPECT_EQ(ReadWholeFile(RegistryFileName()), before);
