@@ -1,7 +1,8 @@
-// What an idle window costs: the program (showing its Testing page, port closed) and a bare Qt
-// window of the same size, each a child process on the offscreen platform with folders of its
-// own. After a settling time the benchmark counts, over a quiet span, the context switches of
-// all the child's threads (voluntary and not: each is a wake-up) and its processor time.
+// What an idle window costs: the program (showing its Testing page, port closed), a bare Qt
+// window of the same size, and the program polling a simulator's status once a second, each
+// a child process on the offscreen platform with folders of its own. After a settling time the
+// benchmark counts, over a quiet span, the context switches of all the child's threads
+// (voluntary and not: each is a wake-up) and its processor time.
 // QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (5 s and 20 s); QV_IDLE_PROGRAM
 // runs another build of the program in its place, to compare two builds.
 #include "tests/kit/ChildProcess.h"
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -72,25 +75,39 @@ std::string ProgramUnderTest() {
     return other != nullptr ? other : QV_PROGRAM;
 }
 
-void IdleWindow(benchmark::State& state, const std::string& program) {
-    const QTemporaryDir config;
-    const QTemporaryDir runtime;
-    ChildProcess::Options options;
-    options.environment["QT_QPA_PLATFORM"] = "offscreen";
-    options.environment["XDG_CONFIG_HOME"] = config.path().toStdString();
-    options.environment["XDG_RUNTIME_DIR"] = runtime.path().toStdString();
+// The private folders of one run: its own configuration and its own runtime folder (for the
+// single-instance guard), on the offscreen platform.
+struct Folders {
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+
+    ChildProcess::Options ForChild() const {
+        ChildProcess::Options options;
+        options.environment["QT_QPA_PLATFORM"] = "offscreen";
+        options.environment["XDG_CONFIG_HOME"] = config.path().toStdString();
+        options.environment["XDG_RUNTIME_DIR"] = runtime.path().toStdString();
+        return options;
+    }
+};
+
+// Lets the started child settle, then counts its wake-ups and processor time over the span.
+void Measure(benchmark::State& state, const std::function<std::unique_ptr<ChildProcess>()>& start) {
     const auto settle = std::chrono::duration<double>(Seconds("QV_IDLE_SETTLE_S", 5));
     const auto span = std::chrono::duration<double>(Seconds("QV_IDLE_SPAN_S", 20));
     double wakeups = 0;
     double cpuPercent = 0;
     int threads = 0;
     for (auto _ : state) {
-        ChildProcess child(program, options);
+        const std::unique_ptr<ChildProcess> child = start();
+        if (!child) {
+            state.SkipWithError("the program did not start as asked");
+            return;
+        }
         std::this_thread::sleep_for(settle);
         const auto from = std::chrono::steady_clock::now();
-        const Usage before = Read(child.Pid());
+        const Usage before = Read(child->Pid());
         std::this_thread::sleep_for(span);
-        const Usage after = Read(child.Pid());
+        const Usage after = Read(child->Pid());
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
         if (after.threads == 0) {
@@ -110,6 +127,33 @@ void IdleWindow(benchmark::State& state, const std::string& program) {
     state.counters["threads"] = threads;
 }
 
+// The program on its Testing page with the port closed, or the bare window.
+void IdleWindow(benchmark::State& state, const std::string& program) {
+    const Folders folders;
+    Measure(state, [&] { return std::make_unique<ChildProcess>(program, folders.ForChild()); });
+}
+
+// The program polling a simulator once a second (the simulator runs apart, uncounted).
+void PollingWindow(benchmark::State& state) {
+    const Folders folders;
+    ChildProcess simulator(QV_SIMULATOR, ChildProcess::Options{});
+    const ChildLine device = simulator.ReadLine();
+    if (!device) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    std::filesystem::create_directories(folders.config.path().toStdString() + "/qv61");
+    std::ofstream(folders.config.path().toStdString() + "/qv61/ports.ini")
+        << "[Ports]\nCOM1=" << *device << "\n";
+    Measure(state, [&]() -> std::unique_ptr<ChildProcess> {
+        auto child = std::make_unique<ChildProcess>(QV_STATUS_POLL_PROBE, folders.ForChild());
+        if (child->ReadLine() != "polling") {
+            return nullptr;
+        }
+        return child;
+    });
+}
+
 BENCHMARK_CAPTURE(IdleWindow, Program, ProgramUnderTest())
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
@@ -118,6 +162,7 @@ BENCHMARK_CAPTURE(IdleWindow, BareWindow, std::string(QV_BARE_IDLE_WINDOW))
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+BENCHMARK(PollingWindow)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
