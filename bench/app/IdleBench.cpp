@@ -4,7 +4,9 @@
 // benchmark counts, over a quiet span, the context switches of all the child's threads
 // (voluntary and not: each is a wake-up) and its processor time.
 // QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (5 s and 20 s); QV_IDLE_PROGRAM
-// runs another build of the program in its place, to compare two builds.
+// runs another build of the program in its place, to compare two builds; QV_IDLE_PLATFORM
+// names another Qt platform (xcb under xvfb-run gives the figures of a real X window, whose
+// repaints also wake the X connection's thread).
 #include "tests/kit/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -76,14 +78,15 @@ std::string ProgramUnderTest() {
 }
 
 // The private folders of one run: its own configuration and its own runtime folder (for the
-// single-instance guard), on the offscreen platform.
+// single-instance guard), on the offscreen platform unless another is named.
 struct Folders {
     QTemporaryDir config;
     QTemporaryDir runtime;
 
     ChildProcess::Options ForChild() const {
         ChildProcess::Options options;
-        options.environment["QT_QPA_PLATFORM"] = "offscreen";
+        const char* const platform = std::getenv("QV_IDLE_PLATFORM");
+        options.environment["QT_QPA_PLATFORM"] = platform != nullptr ? platform : "offscreen";
         options.environment["XDG_CONFIG_HOME"] = config.path().toStdString();
         options.environment["XDG_RUNTIME_DIR"] = runtime.path().toStdString();
         return options;
