@@ -23,6 +23,7 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
     timer_->OnTimer = [this](TObject*) {
         StatusBarTimerTick();
         timerCount_ = timerCount_ >= 10 ? 0 : timerCount_ + 1;
+        UpdateTickTimer();  // the last panel that needed it may have gone
     };
     internalStyler_->SetName(QStringLiteral("InternalStyler"));
     internalStyler_->RegisterBar(this);

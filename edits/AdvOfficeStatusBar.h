@@ -150,6 +150,11 @@ public:
     // invalidates the whole bar outside collection updates.
     void UpdatePanel(int Index);
     void PanelsChanged(TObject* Sender);
+    // Runs the 100 ms timer only while the window exists and a panel shows something that
+    // changes with time (a clock, a lock key, blinking text, an animation): an idle bar lets
+    // the program sleep. Panels call it when their style, text or images change; a tick
+    // after the last such panel went stops it.
+    void UpdateTickTimer();
     // Invalidates part of the bar, keeping the erase flag.
     virtual void InvalidateArea(const TRect& Area, bool Erase);
 
@@ -173,6 +178,7 @@ private:
     // reaches LastRight.
     std::pair<int, int> PanelSpan(int Index, int LastRight) const;
     int OtherPanelsWidth(int Index) const;
+    bool PanelsNeedTicks() const;
     TVistaBackground* AppearanceOf(const TAdvOfficeStatusPanel& Panel) const;
     void DrawSimplePanel();
     void DrawStatusPanel(TAdvOfficeStatusPanel& Panel, const TRect& R);

@@ -44,12 +44,46 @@ void Rewrite(TAdvOfficeStatusPanel& Panel, const String& Between) {
 
 void TAdvOfficeStatusBar::CreateWnd() {
     TCustomControl::CreateWnd();
-    timer_->SetEnabled(true);
+    UpdateTickTimer();
 }
 
 void TAdvOfficeStatusBar::DestroyWnd() {
     timer_->SetEnabled(false);
     TCustomControl::DestroyWnd();
+}
+
+bool TAdvOfficeStatusBar::PanelsNeedTicks() const {
+    for (int i = 0; i < panels_->Count(); ++i) {
+        const TAdvOfficeStatusPanel& panel = *panels_->GetItem(i);
+        switch (panel.Style()) {
+            case psHTML:
+                if (panel.Text().contains(QStringLiteral("<BLINK"), Qt::CaseInsensitive)) {
+                    return true;
+                }
+                break;
+            case psTime:
+            case psDate:
+            case psNumLock:
+            case psCapsLock:
+            case psScrollLock:
+                return true;
+            case psAnimation:
+                if (panel.AnimationImages() != nullptr) {
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void TAdvOfficeStatusBar::UpdateTickTimer() {
+    if (panels_ == nullptr || HasState(csDestroying)) {
+        return;
+    }
+    timer_->SetEnabled(HandleAllocated() && PanelsNeedTicks());
 }
 
 void TAdvOfficeStatusBar::Loaded() {

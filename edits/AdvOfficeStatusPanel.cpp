@@ -78,6 +78,12 @@ void TAdvOfficeStatusPanel::NotifyPanelsChange() const {
     }
 }
 
+void TAdvOfficeStatusPanel::TimingChanged() const {
+    if (TAdvOfficeStatusBar* const bar = StatusBar()) {
+        bar->UpdateTickTimer();
+    }
+}
+
 void TAdvOfficeStatusPanel::RunAutoSize() const {
     if (TAdvOfficeStatusBar* const bar = StatusBar()) {
         bar->AutoSizePanels();
@@ -92,6 +98,7 @@ void TAdvOfficeStatusPanel::SetText(const String& Value) {
     if (TAdvOfficeStatusBar* const bar = StatusBar()) {
         bar->Invalidate();
     }
+    TimingChanged();
     if (autoSize_) {
         RunAutoSize();
     }
@@ -146,6 +153,7 @@ void TAdvOfficeStatusPanel::SetStyle(TAdvOfficeStatusPanelStyle Value) {
     if (style_ != Value) {
         style_ = Value;
         PanelChanged();
+        TimingChanged();
     }
 }
 
@@ -203,6 +211,7 @@ void TAdvOfficeStatusPanel::SetProgress(TProgressStyle* Value) {
 void TAdvOfficeStatusPanel::SetAnimationImages(TImageList* Value) {
     animationImages_ = Value;
     Changed(true);
+    TimingChanged();
 }
 
 void TAdvOfficeStatusPanel::SetAnimated(bool Value) {

@@ -106,6 +106,8 @@ private:
     void AllPanelsChanged();
     void NotifyPanelsChange() const;
     void RunAutoSize() const;
+    // Style, text or images changed: the bar's timer may be needed, or no longer.
+    void TimingChanged() const;
 
     String text_;
     int width_ = 50;

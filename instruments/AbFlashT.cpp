@@ -44,9 +44,16 @@ void FreeFlashTimer() {
     delete std::exchange(state.timer, nullptr);
 }
 
+void TellTimerOfClients(const FlashState& state) {
+    if (state.timer != nullptr) {
+        state.timer->ClientsChanged(!state.clients.empty());
+    }
+}
+
 void EndWalk(FlashState& state) {
     state.walking = false;
     std::erase_if(state.clients, [](const FlashEntry& e) { return e.Control == nullptr; });
+    TellTimerOfClients(state);
 }
 
 bool IsBlinkCode(std::int64_t code) {
@@ -101,6 +108,13 @@ TAbFlashTimer::~TAbFlashTimer() {
     --State().timerCount;
 }
 
+void TAbFlashTimer::ClientsChanged(bool Any) {
+    if (Any && Idle()) {
+        State().nextSecond = Now() + kOneSecond;
+    }
+    SetIdle(!Any);
+}
+
 void TAbFlashTimer::Notification(TComponent* AComponent, TOperation Operation) {
     TAbFlash::Notification(AComponent, Operation);
     // The application object clears the global before it tells its watchers.
@@ -138,6 +152,7 @@ void AddFlashClient(TControl* Control, std::int64_t Code) {
         static const bool exitHookInstalled = [] { return std::atexit(FreeFlashTimer) == 0; }();
         (void)exitHookInstalled;
     }
+    TellTimerOfClients(state);
 }
 
 void RemoveFlashClient(TControl* Control) {
@@ -151,6 +166,7 @@ void RemoveFlashClient(TControl* Control) {
             found->Control = nullptr;
         } else {
             state.clients.erase(found);
+            TellTimerOfClients(state);
         }
     }
     if (ApplicationDestroying() && state.clients.empty() && !state.walking) {

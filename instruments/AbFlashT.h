@@ -24,6 +24,11 @@ public:
     ~TAbFlashTimer() override;
 
     TAbInfo* AbInfo() const { return abInfo_; }
+    // Ticks only while the list has clients, so an idle program is not woken 60 times a
+    // second; waking again counts the seconds afresh rather than catching up the idle time.
+    void ClientsChanged(bool Any);
+    // Whether the timer thread is asked to tick.
+    bool Ticking() const { return !Idle() && Enabled() && bool(OnTimer()); }
 
 protected:
     // Frees the shared timer with the application object.

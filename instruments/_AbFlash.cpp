@@ -60,13 +60,20 @@ void TAbFlash::SetOnTimer(TNotifyEvent Value) {
     }
 }
 
+void TAbFlash::SetIdle(bool Value) {
+    if (Value != idle_) {
+        idle_ = Value;
+        UpdateTimer();
+    }
+}
+
 // Sleeping is paused rather than the thread suspended: a thread paused between ticks costs
 // nothing and resumes with a fresh interval.
 void TAbFlash::UpdateTimer() {
     TTickWait& ticks = timerThread_->Ticks();
     ticks.Disarm();
     timerThread_->SetInterval(interval_);
-    if (interval_ != 0 && enabled_ && onTimer_) {
+    if (interval_ != 0 && enabled_ && onTimer_ && !idle_) {
         timerThread_->SetPriority(threadPriority_);
         ticks.Arm(interval_);
         if (timerThread_->Suspended()) {

@@ -55,10 +55,16 @@ public:
     // GUI thread, once per tick.
     void DoTimer();
 
+protected:
+    // An idle timer sleeps without ticking, whatever Enabled says, until it is woken again.
+    bool Idle() const { return idle_; }
+    void SetIdle(bool Value);
+
 private:
     void UpdateTimer();
 
     bool enabled_ = true;
+    bool idle_ = false;
     std::uint32_t interval_ = 16;
     TNotifyEvent onTimer_;
     std::unique_ptr<TTimerThread> timerThread_;

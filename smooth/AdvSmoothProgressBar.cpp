@@ -43,9 +43,9 @@ TAdvSmoothProgressBar::TAdvSmoothProgressBar(TComponent* AOwner)
     };
     animationTimer_->SetInterval(kAnimationIntervalMs);
     animationTimer_->OnTimer = [this](TObject*) { AnimationTick(); };
-    marqueeTimer_->SetEnabled(false);
     marqueeTimer_->SetInterval(std::uint32_t(marqueeInterval_));
     marqueeTimer_->OnTimer = [this](TObject*) { MarqueeTick(); };
+    UpdateTimers();
 }
 
 TAdvSmoothProgressBar::~TAdvSmoothProgressBar() {
@@ -71,6 +71,7 @@ void TAdvSmoothProgressBar::Assign(TPersistent* Source) {
     marqueeInterval_ = other->marqueeInterval_;
     marqueeColor_ = other->marqueeColor_;
     marqueeSize_ = other->marqueeSize_;
+    UpdateTimers();
     Invalidate();
 }
 
@@ -83,6 +84,26 @@ void TAdvSmoothProgressBar::WndProc(TMessage& Message) {
         return;
     }
     TCustomControl::WndProc(Message);
+    if (Message.Msg == CM_VISIBLECHANGED)
+        UpdateTimers();
+}
+
+void TAdvSmoothProgressBar::Loaded() {
+    TCustomControl::Loaded();
+    UpdateTimers();
+}
+
+bool TAdvSmoothProgressBar::MovePending() const {
+    return (AnimationAllowed() && animate_) || positionTo_ != positionTemp_;
+}
+
+// A bar that moves nothing and shows no glow has no use for its 10 ms timer: stopped, it lets
+// an idle window sleep. A hidden bar sweeps no glow, but still finishes a move, since its
+// position events are part of what it promises.
+void TAdvSmoothProgressBar::UpdateTimers() {
+    const bool animating = MovePending() || (Visible() && position_ > minimum_ && GlowAllowed());
+    animationTimer_->SetEnabled(style_ == pbstNormal && animating);
+    marqueeTimer_->SetEnabled(style_ == pbstMarquee && Visible());
 }
 
 bool TAdvSmoothProgressBar::ShowsParent() const {
@@ -126,9 +147,11 @@ void TAdvSmoothProgressBar::SetPosition(double Value) {
     }
     if (AnimationAllowed()) {
         animate_ = true;
+        UpdateTimers();
         return;
     }
     ShowPosition(positionTo_);
+    UpdateTimers();
     DoPositionChanged();
     Invalidate();
 }
@@ -142,6 +165,7 @@ void TAdvSmoothProgressBar::SetMinimum(double Value) {
         if (!AnimationAllowed())
             ShowPosition(minimum_);
     }
+    UpdateTimers();
     Invalidate();
 }
 
@@ -154,6 +178,7 @@ void TAdvSmoothProgressBar::SetMaximum(double Value) {
         if (!AnimationAllowed())
             ShowPosition(maximum_);
     }
+    UpdateTimers();
     Invalidate();
 }
 
@@ -174,9 +199,15 @@ void TAdvSmoothProgressBar::SetAppearance(TGDIPProgress* Value) {
 
 void TAdvSmoothProgressBar::SetStyle(TProgressBarStyle Value) {
     style_ = Value;
-    animationTimer_->SetEnabled(Value == pbstNormal);
-    marqueeTimer_->SetEnabled(Value == pbstMarquee);
+    UpdateTimers();
     Invalidate();
+}
+
+void TAdvSmoothProgressBar::SetGlowAnimation(bool Value) {
+    if (StoreChanged(glowAnimation_, Value)) {
+        UpdateTimers();
+        Invalidate();
+    }
 }
 
 void TAdvSmoothProgressBar::SetMarqueeInterval(int Value) {
@@ -192,7 +223,7 @@ double TAdvSmoothProgressBar::FilledExtent() const {
 }
 
 void TAdvSmoothProgressBar::AnimationTick() {
-    if ((AnimationAllowed() && animate_) || positionTo_ != positionTemp_) {
+    if (MovePending()) {
         const double distance = std::abs(positionTo_ - positionTemp_);
         if (distance < kSettled) {
             animate_ = false;
@@ -217,6 +248,7 @@ void TAdvSmoothProgressBar::AnimationTick() {
         }
         Invalidate();
     }
+    UpdateTimers();
 }
 
 void TAdvSmoothProgressBar::MarqueeTick() {

@@ -1,7 +1,8 @@
 // TAdvSmoothProgressBar: a GDI+ painted progress bar with floating-point limits and position.
 // A new position is approached in an eased animation on a 10 ms timer, a light glow sweeps
-// along the filled part, and a marquee style shows activity without a position. Background,
-// filled part and value text are drawn by TGDIPProgress.
+// along the filled part, and a marquee style shows activity without a position. The timers run
+// only while there is something to animate on a visible bar (a move runs on while hidden).
+// Background, filled part and value text are drawn by TGDIPProgress.
 #pragma once
 
 #include "gdiplus/AdvStyleIF.h"
@@ -26,6 +27,7 @@ public:
     // timers keep their state.
     void Assign(TPersistent* Source) override;
     void WndProc(TMessage& Message) override;
+    void Loaded() override;
 
     // Never fails or blocks: clamped to Minimum..Maximum; the bar gets there on its timer.
     double Position() const { return position_; }
@@ -55,7 +57,7 @@ public:
     double Step() const { return step_; }
     void SetStep(double Value) { SetAndRepaint(step_, Value); }
     bool GlowAnimation() const { return glowAnimation_; }
-    void SetGlowAnimation(bool Value) { SetAndRepaint(glowAnimation_, Value); }
+    void SetGlowAnimation(bool Value);
     bool ProgressAnimation() const { return progressAnimation_; }
     void SetProgressAnimation(bool Value);
     TGDIPProgress* Appearance() const { return appearance_.get(); }
@@ -99,6 +101,10 @@ private:
     }
     bool AnimationAllowed() const;
     bool GlowAllowed() const;
+    // A move toward the target is under way.
+    bool MovePending() const;
+    // Each timer runs only while its style is on and it has something to show.
+    void UpdateTimers();
     // A transparent or translucent background lets the parent show beneath the bar.
     bool ShowsParent() const;
     void AnimationTick();

@@ -68,7 +68,8 @@ void TTimer::UpdateTimer() {
         return;
     }
     if (CurrentClock().IsFake()) {
-        serviceId_ = TimerService::Instance().Start(period, [this] { Fire(); });
+        serviceId_ = TimerService::Instance().Start(
+            period, [this] { Fire(); }, this);
         return;
     }
     if (!systemTimer_) {

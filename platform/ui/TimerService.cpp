@@ -13,9 +13,10 @@ TimerService::~TimerService() {
     }
 }
 
-TimerService::TimerId TimerService::Start(std::uint32_t Period, FireProc Fire) {
+TimerService::TimerId TimerService::Start(std::uint32_t Period, FireProc Fire,
+                                          const TComponent* Timer) {
     const TimerId id = nextId_++;
-    timers_[id] = Entry{GetTickCount() + Period, Period, std::move(Fire)};
+    timers_[id] = Entry{GetTickCount() + Period, Period, std::move(Fire), Timer};
     if (!observing_) {
         AddClockObserver(this);
         observing_ = true;
@@ -29,6 +30,15 @@ void TimerService::Stop(TimerId Id) {
         RemoveClockObserver(this);
         observing_ = false;
     }
+}
+
+std::vector<const TComponent*> TimerService::RunningTimers() const {
+    std::vector<const TComponent*> running;
+    running.reserve(timers_.size());
+    for (const auto& [id, entry] : timers_) {
+        running.push_back(entry.timer);
+    }
+    return running;
 }
 
 std::optional<std::uint64_t> TimerService::NextDeadline() const {

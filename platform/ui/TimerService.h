@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
+
+class TComponent;
 
 class TimerService final : public ClockObserver {
 public:
@@ -17,9 +20,12 @@ public:
 
     static TimerService& Instance();
 
-    // GUI thread: starts or restarts a timer; Fire runs every Period ms from now.
-    TimerId Start(std::uint32_t Period, FireProc Fire);
+    // GUI thread: starts or restarts a timer; Fire runs every Period ms from now. Timer (not
+    // owned) is the component the entry runs for, kept so tests can tell which timers run.
+    TimerId Start(std::uint32_t Period, FireProc Fire, const TComponent* Timer = nullptr);
     void Stop(TimerId Id);
+    // The components of the running timers, in start order: what would wake the program.
+    std::vector<const TComponent*> RunningTimers() const;
 
     std::optional<std::uint64_t> NextDeadline() const override;
     void TimeReached(std::uint64_t tick) override;
@@ -33,6 +39,7 @@ private:
         std::uint64_t due;
         std::uint32_t period;
         FireProc fire;
+        const TComponent* timer;
     };
     std::map<TimerId, Entry> timers_;  // ids grow, so map order is start order
     TimerId nextId_ = 1;

@@ -13,6 +13,7 @@
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TimerService.h"
 #include "tests/edits/HtmlCanvasTestKit.h"
 #include "tests/gdiplus/PictureFiles.h"
 #include "tests/instruments/InstrumentForm.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <QtCore/QUrl>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -121,6 +124,41 @@ TEST_F(StatusBehaviourTest, LockKeyPanels) {
     SetLockKeyToggled(VK_NUMLOCK, false);
     clock_.Advance(200);
     EXPECT_EQ(Panel(0)->Text(), "");
+}
+
+// The 100 ms timer runs only while a panel shows something that changes with time.
+TEST_F(StatusBehaviourTest, TimerRunsOnlyForPanelsThatChangeWithTime) {
+    TImageList frames(nullptr);
+    frames.AddImage(QImage(8, 8, QImage::Format_ARGB32));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool running;
+    } steps[] = {
+        {"plain panels", [] {}, false},
+        {"a clock", [&] { Panel(1)->SetStyle(psTime); }, true},
+        {"no clock", [&] { Panel(1)->SetStyle(psText); }, false},
+        {"a lock key", [&] { Panel(0)->SetStyle(psCapsLock); }, true},
+        {"HTML without blinking", [&] { Panel(0)->SetStyle(psHTML); }, false},
+        {"blinking text", [&] { Panel(0)->SetText("<blink>Alarm</blink>"); }, true},
+        {"steady text", [&] { Panel(0)->SetText("Alarm"); }, false},
+        {"an animation without images", [&] { Panel(1)->SetStyle(psAnimation); }, false},
+        {"an animation", [&] { Panel(1)->SetAnimationImages(&frames); }, true},
+        {"the panel removed (at the next tick)",
+         [&] {
+             bar_->Panels()->Delete(1);
+             clock_.Advance(100);
+         },
+         false},
+        {"a date", [&] { Panel(0)->SetStyle(psDate); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const auto running = TimerService::Instance().RunningTimers();
+        const bool ticking = std::any_of(running.begin(), running.end(),
+                                         [this](auto* timer) { return timer->Owner() == bar_; });
+        EXPECT_EQ(ticking, step.running) << step.what;
+    }
 }
 
 TEST_F(StatusBehaviourTest, AutoSizeFollowsTheText) {

@@ -210,9 +210,40 @@ TEST_F(FlashTimerTest, TimerGoesWithTheApplication) {
     AddFlashClient(&r, 3);
     ASSERT_NE(FlashTimer(), nullptr);
     RemoveFlashClient(&r);
-    EXPECT_NE(FlashTimer(), nullptr);  // keeps ticking while the application lives
+    EXPECT_NE(FlashTimer(), nullptr);  // stays while the application lives
     app_.reset();
     EXPECT_EQ(FlashTimer(), nullptr);
+}
+
+TEST_F(FlashTimerTest, TimerSleepsWithoutClientsAndWakesForTheNext) {
+    Recorder r;
+    AddFlashClient(&r, 2);
+    Ticks(8);
+    ASSERT_TRUE(FlashTimer()->Ticking());
+    // Removed in its own handler: the tick that ends the list ends the ticking.
+    r.onMessage = [&] { RemoveFlashClient(&r); };
+    Ticks(8);
+    r.onMessage = nullptr;
+    EXPECT_FALSE(FlashTimer()->Ticking());
+    const std::uint32_t asleep = FlashTickCounter();
+    Ticks(100);
+    EXPECT_EQ(FlashTickCounter(), asleep) << "no tick while no client wants one";
+    // A once-per-second client after a long sleep: one message a second, no catching up.
+    clock_.SetNow(clock_.Now() + 3600.0 / 86400.0);
+    Recorder second;
+    AddFlashClient(&second, FlashCodeOncePerSecond);
+    EXPECT_TRUE(FlashTimer()->Ticking());
+    clock_.Advance(2500);
+    EXPECT_EQ(second.got.size(), 2u);
+    // A held spin arrow is a client only while it is held.
+    RemoveFlashClient(&second);
+    EXPECT_FALSE(FlashTimer()->Ticking());
+    Recorder arrow;
+    AddFlashClient(&arrow, 100);
+    Ticks(20);
+    EXPECT_EQ(arrow.got.size(), 3u);
+    RemoveFlashClient(&arrow);
+    EXPECT_FALSE(FlashTimer()->Ticking());
 }
 
 }  // namespace

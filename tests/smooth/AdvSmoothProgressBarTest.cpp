@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -154,7 +155,44 @@ TEST_F(SmoothBarTest, MarqueeRunsAndWraps) {
     EXPECT_TRUE(wrapped);
     bar->SetStyle(pbstNormal);
     EXPECT_FALSE(bar->MarqueeTimer()->Enabled());
-    EXPECT_TRUE(bar->AnimationTimer()->Enabled());
+    EXPECT_FALSE(bar->AnimationTimer()->Enabled()) << "nothing to move or glow at 0";
+    bar->SetStyle(pbstMarquee);
+    bar->SetVisible(false);
+    EXPECT_FALSE(bar->MarqueeTimer()->Enabled()) << "a hidden marquee runs nothing";
+    bar->SetVisible(true);
+    EXPECT_TRUE(bar->MarqueeTimer()->Enabled());
+}
+
+// The 10 ms timer wakes the program only while the bar has something to show.
+TEST_F(SmoothBarTest, AnimationTimerRunsOnlyWhileThereIsSomethingToAnimate) {
+    Show();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool running;
+    } steps[] = {
+        {"a new bar", [] {}, false},
+        {"a move", [this] { bar->SetPosition(30); }, true},
+        {"the glow over the filled part", [this] { clock_.Advance(3000); }, true},
+        {"glow switched off", [this] { bar->SetGlowAnimation(false); }, false},
+        {"glow switched on", [this] { bar->SetGlowAnimation(true); }, true},
+        {"hidden", [this] { bar->SetVisible(false); }, false},
+        {"a move while hidden", [this] { bar->SetPosition(60); }, true},
+        {"the move ended while hidden", [this] { clock_.Advance(3000); }, false},
+        {"shown again", [this] { bar->SetVisible(true); }, true},
+        {"back to the minimum",
+         [this] {
+             bar->SetProgressAnimation(false);
+             bar->SetPosition(0);
+         },
+         false},
+        {"a lower minimum", [this] { bar->SetMinimum(-10); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(bar->AnimationTimer()->Enabled(), step.running) << step.what;
+    }
+    EXPECT_EQ(bar->Position(), 0);
 }
 
 TEST_F(SmoothBarTest, StylesAndTones) {
