@@ -8,9 +8,12 @@
 #include "device/PageTable.h"
 #include "instruments/AbLED.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HintManager.h"
+#include "platform/ui/HintWindow.h"
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothTabPager.h"
 #include "tests/app/PageChecks.h"
+#include "tests/kit/FakeClock.h"
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/PageTabs.h"
 #include "tests/kit/UiInput.h"
@@ -100,6 +103,23 @@ TEST_F(FormHintsTest, EverySettingCarriesItsPagesSmsButtonCaptionAndShowsIt) {
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// On the shown window the hint appears once the pointer rests on a setting.
+TEST_F(FormHintsTest, RestingPointerShowsTheSettingsHint) {
+    FakeClock clock;
+    TQV61umM& form = BuildForm({}, true);
+    ASSERT_TRUE(
+        PageTabs::ClickThroughTo(form.Control<TAdvSmoothTabPage>(QStringLiteral("Input3_Tab"))));
+    auto* const lamp = form.Control<TAbLED>(QStringLiteral("OffSMSMatrix2_I3"));
+    TWinControl* const panel = lamp->Parent();
+    UiInput::MouseMove(panel, lamp->Left() + lamp->Width() / 2, lamp->Top() + lamp->Height() / 2);
+    clock.Advance(HintManager::HintPause());
+    THintWindow* const window = HintManager::ActiveHintWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("SMS Input3 Off Config"));
+    EXPECT_TRUE(window->Visible());
+    HintManager::CancelHint();
 }
 
 // The number rows that carry a heading: their page and their first lamp.
