@@ -19,6 +19,8 @@ void BuildStatusBar(FormBuilder& builder, TQV61umM& form) {
                                                          Bounds(0, 704, 1008, 26));
     bar->SetShowSplitter(true);
     bar->SetSimplePanel(false);
+    // A text still too wide for its panel shows whole in the panel's hint.
+    bar->SetShowHint(true);
     // Panel 0 carries the SMS texts, panel 1 the command results (the device link writes both).
     for (const char16_t* text : {u"SMS Command", u"Command Status"}) {
         AdvOfficeStatusBar::TAdvOfficeStatusPanel* const panel = bar->Panels()->Add();
