@@ -10,6 +10,7 @@
 #include "app/pages/InputPages.h"
 #include "app/pages/MirrorPages.h"
 #include "app/pages/OutputPages.h"
+#include "app/pages/PageHints.h"
 #include "app/pages/PageParts.h"
 #include "app/pages/PageTree.h"
 #include "app/pages/PowerPage.h"
@@ -66,6 +67,7 @@ TQV61umM::TQV61umM(TComponent* AOwner) : TBuiltForm(AOwner) {
     pages::BuildTestPage(builder, *this);
     pages::BuildFunctionPages(builder, *this);
     pages::WriteGroupWords(builder);
+    pages::ShowPageHints(*this);
     frame::BuildTransferButtons(builder, *this);
     frame::BuildStatusBar(builder, *this);
     handlers::BindFieldEvents(builder);

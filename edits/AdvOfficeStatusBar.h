@@ -174,6 +174,9 @@ protected:
     void Loaded() override;
 
 private:
+    // The room the size grip takes from the last panel's content.
+    static constexpr int kGripWidth = 15;
+
     // Left and right edges of panel Index by the panel layout; the last non-stretch panel
     // reaches LastRight.
     std::pair<int, int> PanelSpan(int Index, int LastRight) const;
@@ -208,6 +211,9 @@ private:
     TColor RibbonFormCornerColor(const TWinControl& Form) const;
     // Fills the platform's hint question for the panel under the cursor.
     void PanelHint(THintInfo& Info);
+    // Whether an HTML panel's text is wider than the room its panel paints it in, so that its
+    // end is not seen.
+    bool HtmlTextCut(const TAdvOfficeStatusPanel& Panel);
     // Hides the hint shown and asks for the one under the cursor after the pause.
     void RestartHint();
 

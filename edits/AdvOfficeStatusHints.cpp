@@ -1,6 +1,7 @@
 // The bar's hints: per-panel Office hints, anchor hints and hint actions.
 #include "edits/AdvOfficeStatusBar.h"
 #include "edits/AdvOfficeStatusHintWindow.h"
+#include "edits/HtmlCanvas.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/HintManager.h"
@@ -11,6 +12,9 @@ namespace {
 
 // How far right of and above the cursor an anchor's hint opens.
 constexpr int kAnchorHintOffset = 10;
+// Wide enough that a text is measured on one line.
+constexpr int kUnwrappedWidth = 100000;
+constexpr int kUnwrappedHeight = 100;
 
 }  // namespace
 
@@ -27,6 +31,11 @@ void TAdvOfficeStatusBar::PanelHint(THintInfo& Info) {
     Info.HintControl = dummyHintControl_;
     Info.HintWindowClass = &TOfficeHintWindow::Make;
     Info.HintData = officeHint;
+    // A panel without a hint of its own whose text is cut shows the whole text, so that its
+    // end (as a rule the reason) is seen.
+    if (officeHint->IsEmpty() && panel.Style() == psHTML && HtmlTextCut(panel)) {
+        officeHint->Notes()->SetText(panel.Text());
+    }
     // The hint shows whatever the bar's own hint text: a panel's Office hint gives the text
     // when the bar has none.
     if (Info.HintStr.isEmpty() && !officeHint->IsEmpty()) {
@@ -48,6 +57,24 @@ void TAdvOfficeStatusBar::PanelHint(THintInfo& Info) {
     officeHint->Title.clear();
     officeHint->Notes()->SetText(text);
     Info.HintStr = text;
+}
+
+bool TAdvOfficeStatusBar::HtmlTextCut(const TAdvOfficeStatusPanel& Panel) {
+    // The room painting leaves the text (see DrawStatusPanel and DrawHtmlPanel).
+    TRect room = GetPaintRect(Panel.Index());
+    room.Left += 2 + Panel.HTMLOffsetX();
+    room.Right -= 2;
+    if (Panel.Index() == panels_->Count() - 1 && SizeGripVisible()) {
+        room.Right -= kGripWidth;
+    }
+    THtmlCanvasParams params;
+    PrepareHtml(params, MeasureCanvas(), Panel.Text(),
+                TRect(0, 0, kUnwrappedWidth, kUnwrappedHeight));
+    params.Calc = true;
+    params.NoPaint = true;
+    THtmlCanvasResults results;
+    DrawHtmlText(params, results);
+    return results.XSize > room.Width();
 }
 
 void TAdvOfficeStatusBar::RestartHint() {

@@ -16,8 +16,6 @@ namespace AdvOfficeStatusBar {
 
 namespace {
 
-constexpr int kGripWidth = 15;
-
 // One line of panel text through GDI: vertically centred, no prefix characters, cut with an
 // ellipsis at the end (or in the middle of a path).
 void DrawPanelText(TCanvas& Canvas, TAlignment Alignment, const TRect& Rect, const String& Text,

@@ -17,6 +17,10 @@ namespace {
 // Layout box of the measuring for the label's own size.
 constexpr REAL kLabelMeasureExtent = 10000;
 constexpr INT kLabelNoWrap = 0x1000;
+// The measured box comes back in single precision, which can lose a hair of the text's width;
+// drawn in exactly that box, the text's last character would be trimmed away. The draw gets
+// this much more room, far below a pixel and far above the rounding.
+constexpr REAL kMeasuredBoxSlack = REAL(1.0 / 128);
 
 // The GDI+ family, font and format a caption is drawn and measured with.
 struct TLabelTextFont {
@@ -116,8 +120,9 @@ void TAdvSmoothLabel::DrawCaption(TAdvSmoothLabelCaption* c, TGPGraphics* g, con
     brush.H = box.Height;
     g->SetTextRenderingHint(textRendering_ == tClearType ? TextRenderingHintClearTypeGridFit
                                                          : TextRenderingHintAntiAliasGridFit);
-    DrawCaptionText(g, c->Text(), text.Font.get(), MakeGPRectF(x, y, box.Width, box.Height),
-                    text.Format.get(), brush);
+    DrawCaptionText(g, c->Text(), text.Font.get(),
+                    MakeGPRectF(x, y, box.Width + kMeasuredBoxSlack, box.Height), text.Format.get(),
+                    brush);
 }
 
 void TAdvSmoothLabel::UpdateSize() {

@@ -12,14 +12,19 @@ namespace {
 
 using AdvOfficeStatusBar::TAdvOfficeStatusBar;
 
-// Each panel as text, width and alignment, in order: ["SMS Command" 500 taCenter, ...].
+// Each panel as text, width and alignment, in order: ["SMS Command" 500 taCenter, ...]; a panel
+// whose width follows its text adds "AutoSize>=" and its least width.
 String PanelsText(TAdvOfficeStatusBar& bar) {
     QStringList panels;
     for (int i = 0; i < bar.Panels()->Count(); ++i) {
         const AdvOfficeStatusBar::TAdvOfficeStatusPanel* const panel = bar.Panels()->Items(i);
         panels << QuotedText(panel->Text()) + u' ' +
                       NumberText(static_cast<long long>(panel->Width())) + u' ' +
-                      EnumText(panel->Alignment(), {"taLeftJustify", "taRightJustify", "taCenter"});
+                      EnumText(panel->Alignment(),
+                               {"taLeftJustify", "taRightJustify", "taCenter"}) +
+                      (panel->AutoSize() ? QStringLiteral(" AutoSize>=") +
+                                               NumberText(static_cast<long long>(panel->MinWidth()))
+                                         : String());
     }
     return u'[' + panels.join(QStringLiteral(", ")) + u']';
 }

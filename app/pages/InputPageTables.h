@@ -93,8 +93,8 @@ inline constexpr const char* kServiceLimitShownText = "1000 Hours";
 
 // Panel places on the page (642 x 591): the two events above, counter and hour meter below.
 inline constexpr int kInputPanelWidth = 312;
-inline constexpr int kInputEventHeight = 360;
-inline constexpr int kInputLowerHeight = 215;
+inline constexpr int kInputEventHeight = 386;
+inline constexpr int kInputLowerHeight = 189;
 inline constexpr int kInputPanelGap = 6;
 
 }  // namespace pages

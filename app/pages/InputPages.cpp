@@ -27,7 +27,7 @@ void BuildEventPanel(FormBuilder& builder, TWinControl* page, const InputEventRo
     AddWholeField(panel, named("%2_Timer_DI_%1"), "Delay before trigger [1/2 sec Units]:", 1, 0,
                   kDelayMax);
     AddLampGroup(panel, named("I%1_%2_Enable"), group, kModeLamps, named);
-    AddSendTo(panel, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), group + 1);
+    AddSendToUnderHeading(panel, named("%2SMSMatrix1_I%1"), named("%2SMSMatrix2_I%1"), group + 1);
     AddLampGroup(panel, named("I%1_%2_Config"), group + 3, kEventOptionLamps, named, mSwitch,
                  kEventOptionColumns);
     const InputButtons& numbers = kInputButtons[n - 1];

@@ -121,6 +121,8 @@ inline constexpr LampRow kStopDialingLamps[] = {{0, "Stop Dialing when Accepted"
 inline constexpr LampRow kDialAlgorithmLamps[] = {{0, "Dial selected numbers"},
                                                   {1, "Dial numbers based in alarm trigger"}};
 inline constexpr std::int32_t kDialAlgorithmDefault = 1;
+// The panel is wide enough for the number rows' heading beside them.
+inline constexpr int kDialSendToHeadingWidth = 64;
 
 // The rows of the voice-call mirrors, one per family with channels.
 inline constexpr const char* kVoiceCallCaption = "Trigger Voice Call";

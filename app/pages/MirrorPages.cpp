@@ -175,8 +175,8 @@ void BuildDialPanel(FormBuilder& builder, TWinControl* page) {
     const String algorithm = QStringLiteral("DialAlgoritm");
     AddLampGroup(panel, std::span(&algorithm, 1), kDialAlgorithmGroup, kDialAlgorithmLamps,
                  Naming{0}, mRadioButton, kDialLampWidth);
-    AddSendTo(panel, QStringLiteral("DialNumbers1"), QStringLiteral("DialNumbers2"),
-              kDialNumbersGroup);
+    AddHeadedSendTo(panel, kSendToHeading, kDialSendToHeadingWidth, QStringLiteral("DialNumbers1"),
+                    QStringLiteral("DialNumbers2"), kDialNumbersGroup);
     // They share the scheduler's page-5 handlers.
     const PageButton buttons[] = {
         {kDialSendButton, QString::fromLatin1(kDialSendCaption), kSchedulerSendButton},

@@ -163,6 +163,11 @@ void AddSendTo(PagePanel& panel, const String& first, const String& second, int 
     SendToRows(panel, first, second, group, 0, nullptr);
 }
 
+void AddSendToUnderHeading(PagePanel& panel, const String& first, const String& second, int group) {
+    Label(panel, kSendToHeading);
+    AddSendTo(panel, first, second, group);
+}
+
 void AddWholeField(PagePanel& panel, const String& name, const char* label, double value,
                    double min, double max) {
     SetWhole(*Spin(panel, name, label, value), value, min, max);

@@ -68,6 +68,12 @@ void AddLampGroup(PagePanel& panel, const String& head, int group, std::span<con
 // The two "Send To:" rows of phone-book numbers 1-8 and 9-16 in groups `group` and `group + 1`.
 void AddSendTo(PagePanel& panel, const String& first, const String& second, int group);
 
+// The heading of the number rows an event's SMS goes to.
+inline constexpr const char* kSendToHeading = "Send To:";
+// The rows of AddSendTo under kSendToHeading on a row of its own, for panels too narrow for the
+// heading beside them.
+void AddSendToUnderHeading(PagePanel& panel, const String& first, const String& second, int group);
+
 // A whole-number field from min to max; the limits are stored with limit options off, so that
 // decoded values are kept.
 void AddWholeField(PagePanel& panel, const String& name, const char* label, double value,

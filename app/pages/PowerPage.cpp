@@ -19,8 +19,13 @@ void BuildPowerEvent(FormBuilder& builder, TQV61umM& form, TWinControl* page, in
     AddAdvText(panel, text(row.textName), row.textLabel, kPowerTextLength, text(row.text));
     panel.SetHint(text(kPowerPage2Hint));
     if (*row.delayName != '\0') {
-        AddWholeField(panel, text(row.delayName),
-                      "Delay before trigger [1/2 sec Units]:", kPowerDelayDefault, 0, kDelayMax);
+        // Label and field share a row, which leaves the number rows room for their heading.
+        panel.Layout().Break();
+        AddInlineLabel(panel, String(), QStringLiteral("Delay before trigger [1/2 sec Units]:"),
+                       kPowerDelayLabelWidth);
+        AddWholeCell(panel, text(row.delayName), kPowerDelayFieldWidth, kPowerDelayDefault, 0,
+                     kDelayMax);
+        panel.Layout().Break();
     } else {
         form.BattFaultLevel =
             AddWholeRow(panel, text(kFaultLevelName), kFaultLevelLabel, kFaultLevelDefault, 0,
@@ -28,7 +33,8 @@ void BuildPowerEvent(FormBuilder& builder, TQV61umM& form, TWinControl* page, in
         form.VoltageLabel = form.Control<TLabel>(text(kFaultVoltsName));
     }
     AddLampGroup(panel, text(row.modes), kPowerModeGroup + event, kModeLamps, named);
-    AddSendTo(panel, text(row.sendTo1), text(row.sendTo2), kPowerSendToGroup + 2 * event);
+    AddSendToUnderHeading(panel, text(row.sendTo1), text(row.sendTo2),
+                          kPowerSendToGroup + 2 * event);
     AddLampGroup(panel, text(row.options), kPowerOptionGroup + event, row.optionLamps, named,
                  mSwitch, kPowerOptionColumns);
 }

@@ -61,6 +61,8 @@ inline constexpr int kPowerTextLength = 32;  // the page's field width
 inline constexpr int kPowerOptionColumns[] = {160, 140};
 inline constexpr std::int32_t kPowerModesDefault = 7;
 inline constexpr double kPowerDelayDefault = 1;
+inline constexpr int kPowerDelayLabelWidth = 176;
+inline constexpr int kPowerDelayFieldWidth = 110;
 
 // The battery fault level in the controller's units, shown in volts beside it.
 inline constexpr const char* kFaultLevelName = "BattFaultLevel";

@@ -21,13 +21,18 @@ TRect ProgramCell(int left, int top, int width) {
     return TRect(left, top, left + width, top + kProgramHeight);
 }
 
+// The caption of the button that sends the program's SMS page.
+String ProgramHint(int program) {
+    return QString::fromLatin1(kProgramHints[(program - 1) / kProgramsPerSmsPage]);
+}
+
 TEdit* PlaceProgramText(FormBuilder& builder, TWinControl* panel, const ProgramTextRow& row,
                         int program, int top) {
     auto* const edit = builder.Place<TEdit>(panel, ProgramName(row.pattern, program),
                                             ProgramCell(row.left, top, row.width));
     edit->SetMaxLength(row.maxLength);
     edit->SetText(QString::fromLatin1(row.text));
-    edit->SetHint(QString::fromLatin1(kProgramHints[(program - 1) / kProgramsPerSmsPage]));
+    edit->SetHint(ProgramHint(program));
     return edit;
 }
 
@@ -43,9 +48,11 @@ void PlaceProgramDays(FormBuilder& builder, TWinControl* panel, int program, int
             TRect(left, top - rise, left + kWeekdayWidth, top + kWeekdayHeight), group, bit,
             topRow ? QString::fromLatin1(kWeekdayCaptions[bit]) : String());
         lamp->SetLED_Position(lpBottom);
+        lamp->SetHint(ProgramHint(program));
     }
     PlaceLamp(builder, panel, String(), ProgramCell(kEnableLeft, top, kProgramEnableWidth), group,
-              kProgramEnableBit, QStringLiteral("%1").arg(program, 2, 10, QChar(u'0')));
+              kProgramEnableBit, QStringLiteral("%1").arg(program, 2, 10, QChar(u'0')))
+        ->SetHint(ProgramHint(program));
 }
 
 void BuildProgramRow(FormBuilder& builder, TQV61umM& form, TWinControl* panel, int program, int top,

@@ -64,7 +64,8 @@ inline constexpr int kSdDateWidth = 120;
 inline constexpr const char* kSdDownloadCaptionText = "Download SD Card Log File (Select Dates)";
 inline constexpr TRect kSdDownloadButton{8, 62, 388, 102};
 inline constexpr const char* kSdBusyText = "Busy Downloading Log - 0";
-inline constexpr TRect kSdBusyLabel{396, 62, 618, 102};
-inline constexpr TRect kSdMemo{8, 110, 618, 380};
+// A row of its own across the panel: the count grows to ten digits in its 20-point caption.
+inline constexpr TRect kSdBusyLabel{8, 106, 618, 146};
+inline constexpr TRect kSdMemo{8, 150, 618, 380};
 
 }  // namespace pages

@@ -112,9 +112,9 @@ void BuildIndicators(FormBuilder& builder, TQV61umM& form, TWinControl* page) {
     }
 }
 
-TAbColBitBtn* ColourButton(PagePanel& panel, const String& name, TMode mode) {
+TAbColBitBtn* ColourButton(PagePanel& panel, const String& name, TMode mode, int width = kHalfRow) {
     auto* const button =
-        panel.Builder().Place<TAbColBitBtn>(panel.Panel(), name, panel.Layout().Next(kHalfRow));
+        panel.Builder().Place<TAbColBitBtn>(panel.Panel(), name, panel.Layout().Next(width));
     button->SetMode(mode);
     return button;
 }
@@ -131,7 +131,11 @@ void AddSignalAndDisplays(PagePanel& panel, TQV61umM& form) {
     form.Sigbar = signal;
     panel.Layout().Break();
     for (const TextDisplay& display : kTextDisplays) {
-        form.*display.member = ColourButton(panel, TestText(display.name), mIndicator);
+        if (display.wholeRow) {
+            panel.Layout().Break();
+        }
+        form.*display.member = ColourButton(panel, TestText(display.name), mIndicator,
+                                            display.wholeRow ? kWholeRowWidth : kHalfRow);
     }
     panel.Layout().Break();
     for (int k = 1; k <= 2; ++k) {

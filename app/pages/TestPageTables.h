@@ -46,15 +46,17 @@ inline constexpr const char* kSignalLabel = "Signal Strength";
 inline constexpr int kSignalRangeTo = 100;
 inline constexpr const char* kSignalUnit = "%";
 
-// The text displays: colour bit buttons that only show.
+// The text displays: colour bit buttons that only show. Two to a row, but the serial number's
+// own row: the controller sends up to 32 characters of it.
 struct TextDisplay {
     const char* name;
     TAbColBitBtn* TQV61umM::*member;
+    bool wholeRow = false;
 };
 inline constexpr TextDisplay kTextDisplays[] = {
-    {"RTC_Display", &TQV61umM::RTC_Display},     {"SDCardDisplay", &TQV61umM::SDCardDisplay},
-    {"SNDisplay", &TQV61umM::SNDisplay},         {"VersionDisplay", &TQV61umM::VersionDisplay},
-    {"SerialDisplay", &TQV61umM::SerialDisplay},
+    {"RTC_Display", &TQV61umM::RTC_Display},       {"SDCardDisplay", &TQV61umM::SDCardDisplay},
+    {"VersionDisplay", &TQV61umM::VersionDisplay}, {"SerialDisplay", &TQV61umM::SerialDisplay},
+    {"SNDisplay", &TQV61umM::SNDisplay, true},
 };
 
 // The link states: Link{k} beside its label.

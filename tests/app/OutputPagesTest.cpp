@@ -194,8 +194,10 @@ const std::vector<FamilyVariation> kOutputVariations = {
     {{2, 3, 4, 5, 6, 7, 8}, "\"Out #\" PageFill", "\"Out #\" Visible=False PageFill"},
     // Output 8's pulse time.
     {{8},
-     "\"1\" Hint=\"SMS Out<pair> Config\" EditBase=ebInt FormatStr=\"#0\" MaxValue=60000 Value=1",
-     "\"40\" Hint=\"SMS Out<pair> Config\" EditBase=ebInt FormatStr=\"#0\" MaxValue=60000 "
+     "\"1\" Hint=\"SMS Out<pair> Config\" ShowHint=True EditBase=ebInt FormatStr=\"#0\" "
+     "MaxValue=60000 Value=1",
+     "\"40\" Hint=\"SMS Out<pair> Config\" ShowHint=True EditBase=ebInt FormatStr=\"#0\" "
+     "MaxValue=60000 "
      "Value=40"},
 };
 

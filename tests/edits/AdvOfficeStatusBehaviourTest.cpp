@@ -474,6 +474,33 @@ TEST_F(StatusBehaviourTest, HoveringShowsEachPanelsHintAndAnchorTitles) {
     HintManager::CancelHint();
 }
 
+// A text too wide for its panel shows whole in the hint, its end (the reason) included; a text
+// that fits, or a panel with a hint of its own, shows no such hint.
+TEST_F(StatusBehaviourTest, CutPanelTextShowsWholeInItsHint) {
+    bar_->SetShowHint(true);
+    const auto shown = [] {
+        const THintWindow* const window = HintManager::ActiveHintWindow();
+        return window != nullptr ? window->Caption() : String("(none)");
+    };
+    // 10-pixel characters: 49 fit the first panel's 494 pixels of text room.
+    const String cut = String(44, u'x') + " (not sent: port closed)";
+    const String fits = String(49, u'y');
+    const struct {
+        String text;
+        bool ownHint;
+        String hint;
+    } cases[] = {{cut, false, cut}, {fits, false, "(none)"}, {cut, true, "Own"}};
+    for (const auto& c : cases) {
+        Panel(0)->SetText(c.text);
+        Panel(0)->OfficeHint()->Notes()->SetText(c.ownHint ? "Own" : "");
+        UiInput::MouseMove(bar_, 700, 10);
+        UiInput::MouseMove(bar_, 100, 10);
+        clock_.Advance(HintManager::HintPause());
+        EXPECT_EQ(shown().toStdString(), c.hint.toStdString());
+        HintManager::CancelHint();
+    }
+}
+
 TEST_F(StatusBehaviourTest, PanelHintsShowInTheOfficeHintWindowWithoutABarHint) {
     constexpr TColor kText = TColor(0x4C4C4C);
     bar_->SetShowHint(true);  // and no hint text of its own

@@ -131,6 +131,35 @@ TEST_F(SmoothLabelTest, BrushesRadialHidesAndNoEndColourGivesOne) {
     EXPECT_TRUE(TextDraws().empty());
 }
 
+// A caption changed to a longer one is painted to its last character: the text is drawn in
+// the box it was measured in, and nothing of it is trimmed away.
+TEST_F(SmoothLabelTest, ChangedCaptionIsPaintedToItsEnd) {
+    form_->SetBounds(0, 0, 700, 300);
+    label->SetBounds(0, 0, 610, 40);
+    label->Caption()->SetText(QStringLiteral("Busy Downloading Log - 0"));
+    Show();
+    Render(label);
+    for (const char16_t* text :
+         {u"Busy Downloading Log - 123456", u"Busy Downloading Log - 2147483647"}) {
+        label->Caption()->SetText(QString::fromUtf16(text));
+        const auto draws = TextDraws();
+        ASSERT_EQ(draws.size(), 1u);
+        // The text's own end: the box less the 1/6 em padding of a 20-point font.
+        const double pad = 20.0 * 96 / 72 / 6;
+        const int end = int(draws[0].geometry.boundingRect().right() - pad);
+        const QImage image = Render(label);
+        int lastInk = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (!UiPixels::ColorsNear(UiPixels::PixelAt(image, x, y), clBtnFace, 40))
+                    lastInk = x;
+            }
+        }
+        EXPECT_GE(lastInk, end - 3)
+            << QString::fromUtf16(text).toStdString() << ": the last character is not painted";
+    }
+}
+
 TEST_F(SmoothLabelTest, OnePixelLabelPaintsNothing) {
     label->Caption()->SetText(QStringLiteral("Log"));
     label->SetTransparent(false);
