@@ -103,7 +103,7 @@ void CommsOpenCloseButtonClick(TQV61umM& Form) {
         throw;
     }
     ShowPortOpened(Form);
-    // Replaces what the status bar said of the port before, its loss say.
+    // Replaces what the status bar said before, the port's loss among it.
     ShowLinkStatus(Form, PortOpenText(Form));
 }
 

@@ -118,8 +118,8 @@ void SdDayEndAnswer(TQV61umM& Form, const AnsiString&) {
         RequestDay(Form, link.SDLogDate);
         return;
     }
-    link.SDLogFile.Close();
     StopDownloadWatch(Form);
+    link.SDLogFile.Close();
     TMemo* const memo = SDMemo(Form);
     memo->Lines()->Add(kDownloadCompletedText);
     memo->SetVisible(true);
