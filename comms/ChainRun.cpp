@@ -7,7 +7,6 @@
 #include "comms/PortControl.h"
 #include "device/PageTable.h"
 #include "platform/core/Exception.h"
-#include "platform/core/Format.h"
 #include "serial/VaComm.h"
 
 #include <initializer_list>
@@ -56,11 +55,6 @@ String ChainStoppedText(PageChainKind Kind, int Pages) {
         .arg(kChainPageCount);
 }
 
-String PortLostText(TQV61umM& Form) {
-    const TVaComm* const port = ModemComPort(Form);
-    return QStringLiteral("Port %1 lost").arg(Format(port->DeviceName(), {port->PortNum()}));
-}
-
 bool ChainRefused(TQV61umM& Form) {
     const LinkState& link = Link(Form);
     if (ChainMayStart(link)) {
@@ -96,11 +90,7 @@ void StopPageChain(TQV61umM& Form, const String& Cause) {
 
 void RunChainStep(TQV61umM& Form, const std::function<void()>& Step) {
     try {
-        Step();
-    } catch (const EVaCommError&) {
-        // The port failed under the step (a request written after its line went): the chain
-        // ends as when the port reports the failure itself, whichever the program meets first.
-        ModemComPortError(Form);
+        RunPortStep(Form, Step);
     } catch (const Exception& e) {
         StopPageChain(Form, e.Message());
         throw;

@@ -20,15 +20,12 @@ inline const String kReadRunningText =
     QStringLiteral("Reading from Quorvan: other transfers wait until it ends");
 inline const String kWriteRunningText =
     QStringLiteral("Writing to Quorvan: other transfers wait until it ends");
-inline const String kPortClosedCause = QStringLiteral("Port closed");
 
 // "Read complete: 65 pages" or "Write complete: 65 pages".
 String ChainCompleteText(PageChainKind Kind, int Pages);
 // What a chain that stopped early left behind: nothing changed by a read, the first pages
 // held by the controller after a write.
 String ChainStoppedText(PageChainKind Kind, int Pages);
-// "Port COM1 lost", by the name the port was opened with.
-String PortLostText(TQV61umM& Form);
 
 // True, with the running chain's text in the status bar, while a chain runs.
 bool ChainRefused(TQV61umM& Form);

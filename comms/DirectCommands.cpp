@@ -79,8 +79,9 @@ void OutputSwitchClick(TQV61umM& Form, int Output) {
 
 void SetSerialButtonClick(TQV61umM& Form) {
     const bool reset = Form.Control<TAbLED>(QStringLiteral("ResetHMC"))->Checked();
-    SendDirectCommand(Form, reset ? QStringLiteral("*PCSSR") : QStringLiteral("*PCSSP"),
-                      EditText(Form, "SNTextEdit"));
+    SendUserCommand(Form, QStringLiteral("Set Serial Number"),
+                    reset ? QStringLiteral("*PCSSR") : QStringLiteral("*PCSSP"),
+                    EditText(Form, "SNTextEdit"));
 }
 
 void SigbarDblClick(TQV61umM& Form) {

@@ -22,6 +22,8 @@ void GetHourmetersButtonClick(TQV61umM& Form);
 void AdvSmoothButton1Click(TQV61umM& Form);
 // Output 1..8: toggles its switch, then sends the mask of all eight.
 void OutputSwitchClick(TQV61umM& Form, int Output);
+// On a closed port nothing is sent and the status bar says "Set Serial Number (not sent: port
+// closed)": the button stands behind the service password, not behind the port's state.
 void SetSerialButtonClick(TQV61umM& Form);
 void SigbarDblClick(TQV61umM& Form);
 void Button1Click(TQV61umM& Form);

@@ -1,7 +1,7 @@
 // The protocol state of the device link, kept in the main form's attachment so that it lives
 // as long as the form and no longer: the variables the reply-line dispatcher and the protocols
-// share, the cable chain that runs, the tick of the last write to the port, and the chain's
-// no-answer timer.
+// share, the cable chain that runs, the tick of the last write to the port, and the no-answer
+// timers of the chain and the SD-card download.
 #pragma once
 
 #include "comms/SdLogFile.h"
@@ -47,8 +47,9 @@ struct LinkState {
     // GetTickCount of the last write to the port; 0 before the first.
     std::uint64_t LastWriteTick = 0;
 
-    // Ends a chain that gets no answer (ChainWatch); made on first use.
+    // End a chain and an SD-card download that get no answer (ChainWatch); made on first use.
     std::unique_ptr<TTimer> ChainWatch;
+    std::unique_ptr<TTimer> DownloadWatch;
     // Waits for the port's quiet before the modem's escape (ModemCommands); made on first use.
     std::unique_ptr<TTimer> EscapeWait;
 };

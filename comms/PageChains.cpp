@@ -125,8 +125,10 @@ void PageWrittenAnswer(TQV61umM& Form, const AnsiString& Line) {
                 SetChainProgressVisible(Form, true);
             }
             if (address != kLastChainPage) {
-                const int next = ChainSuccessor(address);
-                SendPage(Form, next, FindPageByAddress(next)->Encode(Form));
+                // The page is built now: a field changed since the click is checked again.
+                const PageEntry& next = *FindPageByAddress(ChainSuccessor(address));
+                CheckPageNumberFields(Form, next);
+                SendPage(Form, next.address, next.Encode(Form));
             } else {
                 CompletePageChain(Form);
             }

@@ -3,8 +3,10 @@
 #include "comms/ChainRun.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
+#include "comms/SdLogDownload.h"
 #include "instruments/AbCBitBt.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/Timer.h"
 #include "serial/VaCapture.h"
@@ -27,7 +29,21 @@ void SetSetupEnabled(TQV61umM& Form, bool Enabled) {
     LinkControl(Form, QStringLiteral("CommsSetupButton"))->SetEnabled(Enabled);
 }
 
+// The port's name as it was opened: "COM1".
+String PortName(TQV61umM& Form) {
+    const TVaComm* const port = ModemComPort(Form);
+    return Format(port->DeviceName(), {port->PortNum()});
+}
+
 }  // namespace
+
+String PortLostText(TQV61umM& Form) {
+    return QStringLiteral("Port %1 lost").arg(PortName(Form));
+}
+
+String PortOpenText(TQV61umM& Form) {
+    return QStringLiteral("Port %1 open").arg(PortName(Form));
+}
 
 void FormCreate(TQV61umM& Form) {
     if (!HasLinkComponents(Form)) {
@@ -58,14 +74,16 @@ void ShowPortOpened(TQV61umM& Form) {
     SetPortButtonsEnabled(Form, true);
 }
 
-void ShowPortClosed(TQV61umM& Form) {
-    StopPageChain(Form, kPortClosedCause);
+void ShowPortClosed(TQV61umM& Form, const String& Cause) {
+    StopPageChain(Form, Cause);
     ShowPortState(Form, false);
     SetSetupEnabled(Form, true);
     SetPortButtonsEnabled(Form, false);
     TAbColBitBtn* const status = StatusRequestButton(Form);
     status->SetChecked(false);
     status->SetEnabled(false);
+    // Last: closing its file may fail, after every control has followed the port.
+    StopSdDownload(Form, Cause);
 }
 
 void CommsOpenCloseButtonClick(TQV61umM& Form) {
@@ -85,6 +103,8 @@ void CommsOpenCloseButtonClick(TQV61umM& Form) {
         throw;
     }
     ShowPortOpened(Form);
+    // Replaces what the status bar said before, the port's loss among it.
+    ShowLinkStatus(Form, PortOpenText(Form));
 }
 
 void CommsSetupButtonClick(TQV61umM& Form) {
@@ -101,11 +121,18 @@ void ModemComPortError(TQV61umM& Form) {
     // Inside the port's dispatch: the port counts as closed at once and finishes closing
     // once the dispatch returns.
     ModemComPort(Form)->Close();
-    // Said at once, also when no chain runs: the port closed without the user's click. A
-    // running chain ends here, with its count.
+    // Said at once, also when nothing runs: the port closed without the user's click. A
+    // running chain or SD-card download ends here, with its count. Nothing can be sent now,
+    // so the window says so, as when the status poll gives up.
     const String lost = PortLostText(Form);
     ShowLinkStatus(Form, lost);
-    StopPageChain(Form, lost);
-    // Nothing can be sent now, so the window says so, as when the status poll gives up.
-    ShowPortClosed(Form);
+    ShowPortClosed(Form, lost);
+}
+
+void RunPortStep(TQV61umM& Form, const std::function<void()>& Step) {
+    try {
+        Step();
+    } catch (const EVaCommError&) {
+        ModemComPortError(Form);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/QV61umM.h"
 #include "comms/LinkControls.h"
+#include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePages.h"
@@ -26,4 +27,13 @@ void WriteToPort(TQV61umM& Form, const String& Text) {
 
 void SendDirectCommand(TQV61umM& Form, const String& Command, const String& Arguments) {
     WriteToPort(Form, DirectCommand(Command, Arguments));
+}
+
+void SendUserCommand(TQV61umM& Form, const String& What, const String& Command,
+                     const String& Arguments) {
+    if (!ModemComPort(Form)->Active()) {
+        ShowLinkStatus(Form, What + kPortClosedSuffix);
+        return;
+    }
+    SendDirectCommand(Form, Command, Arguments);
 }

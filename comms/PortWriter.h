@@ -15,5 +15,12 @@ inline const String kDirectPasswordField = QStringLiteral("TLG*22196#");
 // Command + Arguments + the password field + CR LF.
 String DirectCommand(const String& Command, const String& Arguments = String());
 
+// What a command the user asked for says when the port is closed, after its name.
+inline const String kPortClosedSuffix = QStringLiteral(" (not sent: port closed)");
+
 void WriteToPort(TQV61umM& Form, const String& Text);
 void SendDirectCommand(TQV61umM& Form, const String& Command, const String& Arguments = String());
+// SendDirectCommand for a command the user's click names What: on a closed port the status bar
+// says What + kPortClosedSuffix instead.
+void SendUserCommand(TQV61umM& Form, const String& What, const String& Command,
+                     const String& Arguments = String());

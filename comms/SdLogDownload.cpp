@@ -1,9 +1,11 @@
 #include "comms/SdLogDownload.h"
 
 #include "app/QV61umM.h"
+#include "comms/ChainWatch.h"
 #include "comms/LinkControls.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
+#include "comms/PortControl.h"
 #include "comms/PortWriter.h"
 #include "comms/StatusPoll.h"
 #include "device/ConfigFileFormat.h"
@@ -32,8 +34,13 @@ double CalendarDay(TDateTime When) {
     return std::floor(When);
 }
 
+// A request that the port refuses because its line went is the port's loss, which ends the
+// download.
 void RequestDay(TQV61umM& Form, TDateTime Day) {
-    SendDirectCommand(Form, QStringLiteral("*SDCR"), SdDayArguments(Day));
+    RunPortStep(Form, [&Form, Day] {
+        SendDirectCommand(Form, QStringLiteral("*SDCR"), SdDayArguments(Day));
+        RestartDownloadWatch(Form);
+    });
 }
 
 void ShowLogDownloadCount(TQV61umM& Form, int Count) {
@@ -57,6 +64,13 @@ String SdDayArguments(TDateTime Day) {
            IntToStr(day).rightJustified(2, u'0');
 }
 
+String SdDownloadStoppedText(int Records) {
+    return Records == 1
+               ? QStringLiteral("SD log download stopped after 1 record; the file holds it")
+               : QStringLiteral("SD log download stopped after %1 records; the file holds them")
+                     .arg(Records);
+}
+
 void AdvSmoothButton5Click(TQV61umM& Form) {
     const String sitename = Form.Control<TCustomEdit>(QStringLiteral("Sitename"))->Text();
     StopStatusPoll(Form);
@@ -66,10 +80,8 @@ void AdvSmoothButton5Click(TQV61umM& Form) {
         return;
     }
     LinkState& link = Link(Form);
-    // A stalled download's file is finished first, its records kept.
-    if (link.SDLogFile.IsOpen()) {
-        link.SDLogFile.Close();
-    }
+    // A download still running ends first, its records kept.
+    StopSdDownload(Form, QStringLiteral("New download started"));
     link.SDLogFile.Open(dialog->FileName());
 
     link.SDLogLineCount = 0;
@@ -93,6 +105,7 @@ void SdRecordAnswer(TQV61umM& Form, const AnsiString& Line) {
     link.SDLogFile.WriteRecord(Line.substr(kRecordStart));
     ++link.SDLogLineCount;
     ShowLogDownloadCount(Form, link.SDLogLineCount);
+    RestartDownloadWatch(Form);
 }
 
 // Both end-of-day answers: the next day, or the end of the download once the last day is
@@ -105,9 +118,25 @@ void SdDayEndAnswer(TQV61umM& Form, const AnsiString&) {
         RequestDay(Form, link.SDLogDate);
         return;
     }
+    StopDownloadWatch(Form);
     link.SDLogFile.Close();
     TMemo* const memo = SDMemo(Form);
     memo->Lines()->Add(kDownloadCompletedText);
     memo->SetVisible(true);
     SetLogDownloadLabelVisible(Form, false);
+}
+
+void StopSdDownload(TQV61umM& Form, const String& Cause) {
+    LinkState& link = Link(Form);
+    if (!link.SDLogFile.IsOpen()) {
+        return;
+    }
+    StopDownloadWatch(Form);
+    // As after the last day: a late end-of-day answer finds the download over and asks for no
+    // further day.
+    link.SDLogEndDate = link.SDLogDate;
+    SetLogDownloadLabelVisible(Form, false);
+    ShowLinkStatus(Form, Cause + QStringLiteral(". ") + SdDownloadStoppedText(link.SDLogLineCount));
+    // Last: a failing close still leaves the download over, and says so.
+    link.SDLogFile.Close();
 }

@@ -90,9 +90,14 @@ bool SmsBodyPending(TQV61umM& Form) {
 }
 
 String SmsBody(TQV61umM& Form, const SmsCodeEntry& Entry) {
-    const String pageDigits = Entry.kind == SmsBodyKind::PageWrite
-                                  ? PageHexText(FindPageByAddress(Entry.address)->Encode(Form))
-                                  : String();
+    String pageDigits;
+    if (Entry.kind == SmsBodyKind::PageWrite) {
+        // Checked again: a field changed since the click must not go out unread by the
+        // controller.
+        const PageEntry& page = *FindPageByAddress(Entry.address);
+        CheckPageNumberFields(Form, page);
+        pageDigits = PageHexText(page.Encode(Form));
+    }
     return QStringLiteral("ppw*") + EditText(Form, "ProgPassword") +
            BodyAfterPassword(Form, Entry, pageDigits);
 }

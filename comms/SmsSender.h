@@ -7,6 +7,7 @@
 // modem buttons and the status poll write nothing then.
 #pragma once
 
+#include "comms/PortWriter.h"
 #include "comms/SmsCodeTable.h"
 #include "platform/core/String.h"
 
@@ -16,15 +17,14 @@ inline constexpr QChar kCtrlZ = QChar(0x1A);
 inline constexpr QChar kEscape = QChar(0x1B);
 inline const String kSmsPendingText =
     QStringLiteral("SMS not sent: the previous SMS is still being sent");
-inline const String kPortClosedSuffix = QStringLiteral(" (not sent: port closed)");
 
 // "AT+CMGF=1;+CMGS=" + the quoted text of RemoteCellphoneNumber + CR LF.
 String SmsHeader(TQV61umM& Form);
 // True from a launcher until its tick.
 bool SmsBodyPending(TQV61umM& Form);
 
-// The body of a code before its Ctrl-Z. A page write runs the page's encoder first; the
-// password is read after it.
+// The body of a code before its Ctrl-Z. A page write checks the page's fields and runs its
+// encoder first; the password is read after it.
 String SmsBody(TQV61umM& Form, const SmsCodeEntry& Entry);
 
 // The launcher step with Code; false, with a line in DatacallMemo, while a body is pending,

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "smooth/AdvSmoothTabPager.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,23 @@ std::optional<String> OctetFault(TEdit& Field) {
     return std::nullopt;
 }
 
-// Why the field's text is refused; nothing for a good number and for fields that hold no
-// number.
+// A packed-decimal field (a scheduler date or time) of its full length is packed from the low
+// four bits of each character, so it must hold the digits 0-9 alone: "31/12/" would go out as
+// 31 F1 2F. A text of another length is the encoder's to reset.
+std::optional<String> PackedFault(TEdit& Field, int Width) {
+    const String text = Field.Text();
+    if (text.size() != 2 * Width) {
+        return std::nullopt;
+    }
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digitsOnly
+               ? std::nullopt
+               : std::optional(QStringLiteral("'%1' may hold only the digits 0-9").arg(text));
+}
+
+// Why the field's text is refused; nothing for a good number, date or time and for fields
+// that hold none.
 std::optional<String> NumberFieldFault(TQV61umM& Form, const PageField& Field) {
     switch (Field.kind) {
         case PageFieldKind::Unsigned16:
@@ -80,6 +96,8 @@ std::optional<String> NumberFieldFault(TQV61umM& Form, const PageField& Field) {
             return SpinEditFault(*Form.Control<TAdvSpinEdit>(Field.control));
         case PageFieldKind::Octet:
             return OctetFault(*Form.Control<TEdit>(Field.control));
+        case PageFieldKind::Packed:
+            return PackedFault(*Form.Control<TEdit>(Field.control), Field.width);
         default:
             return std::nullopt;
     }

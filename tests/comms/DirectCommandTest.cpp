@@ -1,6 +1,7 @@
-// The single commands byte for byte, the output mask, the replies and their memos, the service
-// password, and "Clear Memo".
+// The single commands byte for byte, the serial number on a closed port, the output mask, the
+// replies and their memos, the service password, and "Clear Memo".
 #include "comms/DirectCommands.h"
+#include "comms/LinkIndicators.h"
 #include "comms/ReplyDispatcher.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbLED.h"
@@ -8,6 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Memo.h"
+#include "serial/VaComm.h"
 #include "tests/comms/LinkFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,22 @@ TEST_F(DirectCommandTest, ButtonsSendTheirFrames) {
     Named<TAbLED>("ResetHMC")->SetChecked(true);
     Click("SetSerialButton");
     EXPECT_EQ(Sent(Frame("*PCSSRQV61-77")), Frame("*PCSSRQV61-77"));
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+// The serial-number button stands behind the service password, not behind the port's state:
+// with the port closed it says the command was not sent; sent, it leaves the status bar.
+TEST_F(DirectCommandTest, SetSerialNumberOnAClosedPortSaysItWasNotSent) {
+    const String opened = LinkStatus(Form());
+    Click("SetSerialButton");
+    const std::string frame = Frame("*PCSSP" + Named<TAdvEdit>("SNTextEdit")->Text().toStdString());
+    EXPECT_EQ(Sent(frame), frame);
+    EXPECT_EQ(LinkStatus(Form()), opened);
+    Click("CommsOpenCloseButton");
+    ASSERT_FALSE(Named<TVaComm>("ModemComPort")->Active());
+    Click("SetSerialButton");
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Set Serial Number (not sent: port closed)"));
+    EXPECT_EQ(peer_->Receive(1, std::chrono::milliseconds(50)), "");
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
 

@@ -313,12 +313,30 @@ TEST_F(PageChainTest, ClosingThePortEndsTheChain) {
 
 TEST_F(PageChainTest, AnEmptyOctetStopsTheWriteBeforeAnythingIsSent) {
     Named<TEdit>("GPRS_ServerIP_Edit3")->SetText(String());
+    const String before = LinkStatus(Form());
     Click("Program_Button");
     ASSERT_EQ(shown_.size(), 1);
     EXPECT_TRUE(SentAfterAWhile().empty());
     EXPECT_TRUE(ChainMayStart(Link(Form()))) << "no chain started";
     clock_.Advance(kChainAnswerWaitMs);
-    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Command Status"));
+    EXPECT_EQ(LinkStatus(Form()), before);
+}
+
+// A page is built when the acknowledgement of the one before it comes: a field spoiled while the
+// write runs stops it there, with the field named, instead of going out.
+TEST_F(PageChainTest, AFieldSpoiledDuringAWriteStopsItBeforeItsPage) {
+    Click("Program_Button");
+    EXPECT_EQ(SentAfterAWhile().size(), 1u);
+    Named<TEdit>("TimeProg03")->SetText(QStringLiteral("8:30"));
+    EXPECT_THROW(MessageCaptureModuleMessage(Form(), "*CPEW0BC0\r"), EConvertError);
+    EXPECT_TRUE(SentAfterAWhile().empty());
+    EXPECT_TRUE(ChainMayStart(Link(Form())));
+    const String status = LinkStatus(Form());
+    EXPECT_TRUE(
+        status.contains(QStringLiteral(": '8:30' may hold only the digits 0-9. Write "
+                                       "stopped after 1 of 65 pages")))
+        << status.toStdString();
+    EXPECT_EQ(Named<TEdit>("TimeProg03")->Text(), QStringLiteral("8:30"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Port control: the start state, open and close, a failed open by the mouse, a port error, a
-// reopen after a half line, program end with the port open, and the port dialog.
+// Port control: the start state, open and close, a failed open by the mouse, a port error and
+// the reopen that follows it, a reopen after a half line, program end with the port open, and
+// the port dialog.
 #include "comms/ChainRun.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
@@ -98,6 +99,23 @@ TEST_F(PortControlTest, APortErrorClosesThePortAndSaysSo) {
     EXPECT_FALSE(Named<TTimer>("Timer1")->Enabled());
     ExpectClosedState();
     EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost"));
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+// The loss stays said until the port is opened again, which says so instead; the port works.
+TEST_F(PortControlTest, OpeningThePortReplacesItsLossInTheStatusBar) {
+    PtyPeer& lost = UsePeer();
+    OpenPort();
+    lost.HangUp();
+    ASSERT_TRUE(PumpUntil([&] { return !Port()->Active(); }));
+    PumpAWhile();
+    ASSERT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost"));
+    PtyPeer& peer = UsePeer();
+    OpenPort();
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 open"));
+    Click("GetCountersButton");
+    const std::string frame = "*PCCTC" + kFrameEnd;
+    EXPECT_EQ(peer.Receive(frame.size()), frame);
     EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
 

@@ -1,7 +1,8 @@
 // The SD-card download against a bare peer: the days asked for, the file's lines, the label
 // and memo, reversed dates, short records, a cancelled dialog, pickers a few milliseconds
 // apart, and the mended ends (a last "*SDFRE", a new start over an open file, the overwrite
-// prompt); against the simulator, a download cut by a hang-up.
+// prompt, the no-answer watch, a request refused by a lost port).
+#include "comms/ChainWatch.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
 #include "comms/ReplyDispatcher.h"
@@ -16,10 +17,10 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timer.h"
+#include "serial/VaComm.h"
 #include "tests/comms/LinkFormFixture.h"
 #include "tests/platform/core/OrdinaryUser.h"
 #include "tests/platform/core/TempFolder.h"
-#include "tools/sim/SdCardLog.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +200,58 @@ TEST_F(SdDownloadTest, ANewStartClosesTheStalledFileWhole) {
     Start(QStringLiteral("second.txt"));
     EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");
     EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 0"));
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("New download started. SD log download "
+                                                 "stopped after 1 record; the file holds it"));
     Answer("*SDREC01/07/15,again\r");
     EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 1"));
     EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");
+}
+
+// The watch counts 5 s from the last day request or record; a download that gets them in time
+// goes on however long it takes.
+TEST_F(SdDownloadTest, TheWatchCountsFromTheLastRequestOrRecord) {
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 2));
+    Start(QStringLiteral("slow.txt"));
+    EXPECT_EQ(Sent(), DayRequest("150701"));
+    for (const char* line :
+         {"*SDREC01/07/15,01\r", "*SDREC01/07/15,02\r", "*SDEND\r", "*SDREC02/07/15,03\r"}) {
+        clock_.Advance(kChainAnswerWaitMs - 1);
+        Answer(line);
+    }
+    EXPECT_EQ(Sent(), DayRequest("150702"));
+    clock_.Advance(kChainAnswerWaitMs - 1);
+    EXPECT_TRUE(Link(Form()).SDLogFile.IsOpen());
+    EXPECT_TRUE(LogDownloadLabelVisible(Form()));
+    clock_.Advance(1);
+    EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+    EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("No answer. SD log download stopped after 3 "
+                                                 "records; the file holds them"));
+    EXPECT_EQ(FileText(QStringLiteral("slow.txt")),
+              "01/07/15,01\r\r\n01/07/15,02\r\r\n02/07/15,03\r\r\n");
+    EXPECT_FALSE(MemoShown());
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+// The next day's request written after the line went fails before the port reports the loss
+// itself: the download ends as the loss, with its count, and no message shows.
+TEST_F(SdDownloadTest, ARequestRefusedByALostPortEndsTheDownloadAsThePortsLoss) {
+    SetDays(EncodeDate(2015, 7, 1), EncodeDate(2015, 7, 2));
+    Start(QStringLiteral("lost.txt"));
+    EXPECT_EQ(Sent(), DayRequest("150701"));
+    Answer("*SDREC01/07/15,01\r");
+    peer_->HangUp();
+    EXPECT_NO_THROW(Answer("*SDEND\r"));
+    EXPECT_FALSE(Named<TVaComm>("ModemComPort")->Active());
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost. SD log download stopped after "
+                                                 "1 record; the file holds it"));
+    EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+    EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+    EXPECT_EQ(FileText(QStringLiteral("lost.txt")), "01/07/15,01\r\r\n");
+    PumpAWhile();  // the port's own report, late, changes nothing
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Port COM1 lost. SD log download stopped after "
+                                                 "1 record; the file holds it"));
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
 }
 
 TEST_F(SdDownloadTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
@@ -291,41 +341,6 @@ TEST_F(SdDownloadTest, AnswersOutsideADownloadRaiseInputOutputErrors) {
     Answer("*SDEND\r");
     EXPECT_THROW(Answer("*SDEND\r"), EInOutError) << "a repeated end";
     EXPECT_THROW(Answer("*SDFRE\r"), EInOutError);
-}
-
-// The simulator hangs up after its third line while a day of more records comes: the download
-// stalls with its file open, and the records that arrived are on disk all the same.
-class SdDownloadCutTest : public LinkFormFixture {};
-
-TEST_F(SdDownloadCutTest, AHangUpMidDownloadLeavesTheRecordsOnDisk) {
-    constexpr int kSentBeforeHangUp = 3;
-    const SdCardLog log(SimulatorSettings().seed);
-    int day = 1;
-    while (log.Day(2015, 7, day).size() <= std::size_t(kSentBeforeHangUp)) {
-        ASSERT_LT(++day, 31) << "no day of July 2015 has enough records";
-    }
-    StartSimulator("hangup=" + std::to_string(kSentBeforeHangUp));
-    OpenPort();
-    Named<TDateTimePicker>("FromDateTimePicker")->SetDateTime(EncodeDate(2015, 7, day));
-    Named<TDateTimePicker>("ToDateTimePicker")->SetDateTime(EncodeDate(2015, 7, day));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cut.txt"));
-    {
-        const TFileDialogHookScope hook([&](TOpenDialog&, String& FileName) {
-            FileName = path;
-            return true;
-        });
-        Click("AdvSmoothButton5");
-    }
-    ASSERT_TRUE(PumpUntil([&] { return Sim().HungUp(); }));
-    PumpAWhile();
-    EXPECT_EQ(Link(Form()).SDLogLineCount, kSentBeforeHangUp);
-    EXPECT_TRUE(Link(Form()).SDLogFile.IsOpen()) << "the download never ended";
-    AnsiString expected;
-    for (int record = 0; record < kSentBeforeHangUp; ++record) {
-        expected += log.Day(2015, 7, day)[std::size_t(record)] + "\r\r\n";
-    }
-    EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The status poll, the single commands and the SD-card download against the simulator on
 // COM1, under the fake clock: what the controller holds shows in the window, and what the
-// window sends changes the controller.
+// window sends changes the controller; a download the controller leaves mid-day ends.
+#include "comms/ChainWatch.h"
 #include "comms/LinkIndicators.h"
 #include "comms/LinkState.h"
+#include "comms/ReplyDispatcher.h"
 #include "edits/AdvEdit.h"
 #include "instruments/AbCBitBt.h"
 #include "instruments/AbSwitch.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/InputBox.h"
@@ -23,6 +26,10 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -63,10 +70,12 @@ protected:
     String Display(const char* Name) { return Named<TAbColBitBtn>(Name)->TextOn(); }
 
     // The records of a day as the simulator's log holds them, as the file holds them.
-    static std::string FileLines(int Day) {
+    // The first Count records of the day (all of them by default).
+    static std::string FileLines(int Day, std::size_t Count = SIZE_MAX) {
         std::string text;
-        for (const std::string& record : SdCardLog(1).Day(2015, 7, Day)) {
-            text += record + "\r\r\n";
+        const std::vector<std::string> records = SdCardLog(1).Day(2015, 7, Day);
+        for (std::size_t i = 0; i < std::min(Count, records.size()); ++i) {
+            text += records[i] + "\r\r\n";
         }
         return text;
     }
@@ -207,8 +216,14 @@ TEST_F(SimStatusTest, AThreeDayDownloadHoldsThoseDaysRecords) {
         // The simulators of both rounds log into one buffer.
         const std::size_t before = Received().size();
         const QString name = QStringLiteral("three%1.txt").arg(QString::fromLatin1(faults));
+        const String status = LinkStatus(Form());
         StartDownload(name, 1, 3);
         ASSERT_TRUE(PumpUntil([&] { return DownloadEnded(); }));
+        EXPECT_EQ(Named<TMemo>("SDMemo")->Lines()->Text(),
+                  QStringLiteral("Download Completed\r\n"));
+        EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+        clock_.Advance(kChainAnswerWaitMs);
+        EXPECT_EQ(LinkStatus(Form()), status) << "the end is the memo's to say";
         EXPECT_EQ(FileText(name), FileLines(1) + FileLines(2) + FileLines(3));
         EXPECT_EQ(
             LogDownloadText(Form()),
@@ -225,25 +240,89 @@ TEST_F(SimStatusTest, AThreeDayDownloadHoldsThoseDaysRecords) {
     }
 }
 
+// The end of the first day lost, the user starts again before the watch ends the download: the
+// stalled file is closed whole.
 TEST_F(SimStatusTest, AStalledDownloadsFileIsClosedWholeByTheNextStart) {
     ASSERT_GT(Records(1), 0);
-    for (const char* fault : {"drop", "hangup"}) {
-        SCOPED_TRACE(fault);
-        Rebuild();
-        // The fault meets the line after the first day's records: its end, or the hang-up.
-        const int line = std::string(fault) == "drop" ? Records(1) + 1 : Records(1);
-        Open(std::string(fault) + "=" + std::to_string(line));
-        const std::size_t before = Received().size();
-        const QString stalled = QStringLiteral("stalled_%1.txt").arg(QString::fromLatin1(fault));
-        StartDownload(stalled, 1, 3);
-        ASSERT_TRUE(PumpUntil([&] { return Link(Form()).SDLogLineCount == Records(1); }));
+    Open("drop=" + std::to_string(Records(1) + 1));
+    const std::size_t before = Received().size();
+    const QString stalled = QStringLiteral("stalled.txt");
+    StartDownload(stalled, 1, 3);
+    ASSERT_TRUE(PumpUntil([&] { return Link(Form()).SDLogLineCount == Records(1); }));
+    PumpAWhile();
+    EXPECT_EQ(Received().size(), before + 1) << "no second day asked for";
+    EXPECT_TRUE(LogDownloadLabelVisible(Form()));
+    StartDownload(QStringLiteral("next.txt"), 2, 2);
+    EXPECT_EQ(FileText(stalled), FileLines(1));
+    EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+}
+
+// A download that its controller leaves mid-day ends by the user's "Close Port", by the port's
+// loss, or by the watch after 5 s of silence: the file closed with every record that came, the
+// label hidden, the cause and the count in the status bar. Answers that come later find no file.
+TEST_F(SimStatusTest, ADownloadCutMidDayEndsWithEveryRecordThatCame) {
+    constexpr int kCut = 2;
+    ASSERT_GT(Records(1), kCut);
+    // The silent controller's download still waits a while later.
+    const auto stillRunning = [this] {
         PumpAWhile();
-        EXPECT_EQ(Received().size(), before + 1) << "no second day asked for";
         EXPECT_TRUE(LogDownloadLabelVisible(Form()));
-        EXPECT_EQ(Named<TVaComm>("ModemComPort")->Active(), std::string(fault) == "drop");
-        StartDownload(QStringLiteral("next_%1.txt").arg(QString::fromLatin1(fault)), 2, 2);
-        EXPECT_EQ(FileText(stalled), FileLines(1));
+        EXPECT_TRUE(Link(Form()).SDLogFile.IsOpen());
+    };
+    const struct {
+        const char* faults;
+        std::function<void()> end;
+        const char* cause;
+    } cases[] = {
+        {"mute=2",
+         [&] {
+             stillRunning();
+             Click("CommsOpenCloseButton");
+         },
+         "Port closed"},
+        {"hangup=2",
+         [this] {
+             ASSERT_TRUE(PumpUntil([&] { return !Named<TVaComm>("ModemComPort")->Active(); }));
+         },
+         "Port COM1 lost"},
+        {"mute=2",
+         [&] {
+             stillRunning();
+             clock_.Advance(kChainAnswerWaitMs - 1);
+             EXPECT_TRUE(LogDownloadLabelVisible(Form())) << "not before 5 s";
+             clock_.Advance(1);
+         },
+         "No answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        Rebuild();
+        Open(c.faults);
+        const QString name = QString::fromLatin1(c.cause).replace(u' ', u'_') + ".txt";
+        StartDownload(name, 1, 3);
+        ASSERT_TRUE(PumpUntil([&] { return Link(Form()).SDLogLineCount == kCut; }));
+        c.end();
+        EXPECT_FALSE(Link(Form()).SDLogFile.IsOpen());
+        EXPECT_EQ(FileText(name), FileLines(1, kCut));
+        EXPECT_FALSE(LogDownloadLabelVisible(Form()));
+        EXPECT_FALSE(Named<TMemo>("SDMemo")->Visible()) << "not completed";
+        const String stopped =
+            QString::fromLatin1(c.cause) + QStringLiteral(
+                                               ". SD log download stopped after 2 records; the "
+                                               "file holds them");
+        EXPECT_EQ(LinkStatus(Form()), stopped);
         EXPECT_TRUE(shown_.isEmpty()) << shown_.join(u'|').toStdString();
+
+        // Late answers: a record and the day's end meet no open file.
+        const std::size_t sent = Received().size();
+        EXPECT_THROW(MessageCaptureModuleMessage(Form(), "*SDREC01/07/15,late\r"), EInOutError);
+        EXPECT_THROW(MessageCaptureModuleMessage(Form(), "*SDEND\r"), EInOutError);
+        EXPECT_EQ(Link(Form()).SDLogLineCount, kCut);
+        EXPECT_EQ(FileText(name), FileLines(1, kCut));
+        PumpAWhile();
+        EXPECT_EQ(Received().size(), sent) << "no day asked for";
+        clock_.Advance(kChainAnswerWaitMs);
+        EXPECT_EQ(LinkStatus(Form()), stopped);
         form_.reset();
         simulator_.reset();
     }

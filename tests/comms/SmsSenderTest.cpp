@@ -214,21 +214,37 @@ TEST_F(SmsSenderTest, AFailingWriteAtTheLauncherStoresNoCode) {
     EXPECT_FALSE(SmsBodyPending(Form()));
 }
 
-TEST_F(SmsSenderTest, AnEncoderErrorAtTheTickCancelsTheModemsSmsOnce) {
-    ShowSentSms(Form(), QStringLiteral("before"));
-    Click("Button109");  // "SMS GPRS Config Page1"
-    EXPECT_EQ(Expect(kHeader), kHeader);
-    // Emptied after the click's check, before the tick encodes the page.
-    Named<TEdit>("GPRS_ServerIP_Edit2")->SetText(String());
-    clock_.Advance(250);
-    EXPECT_EQ(Expect("\x1B"), "\x1B");
-    ASSERT_EQ(shown_.size(), 1);
-    EXPECT_FALSE(SmsBodyPending(Form()));
-    clock_.Advance(1000);
-    EXPECT_EQ(shown_.size(), 1) << "the error shows once";
-    EXPECT_TRUE(Silent());
-    EXPECT_TRUE(Logged().isEmpty());
-    EXPECT_EQ(SentSms(Form()), QStringLiteral("before"));
+// A field spoiled after the click's check, before the tick builds the page: an octet the
+// encoder cannot take, a date the encoder would pack into nibbles.
+TEST_F(SmsSenderTest, AFieldSpoiledBeforeTheTickCancelsTheModemsSmsOnce) {
+    const struct {
+        const char* launcher;
+        const char* field;
+        const char* spoiled;
+    } cases[] = {
+        {"Button109", "GPRS_ServerIP_Edit2", ""},  // "SMS GPRS Config Page1"
+        {"Button86", "DateProg01", "31/12/"},      // "SMS Shedular Config Page1"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        shown_.clear();
+        ShowSentSms(Form(), QStringLiteral("before"));
+        Click(c.launcher);
+        EXPECT_EQ(Expect(kHeader), kHeader);
+        auto* const field = Named<TEdit>(c.field);
+        const String good = field->Text();
+        field->SetText(QString::fromLatin1(c.spoiled));
+        clock_.Advance(250);
+        EXPECT_EQ(Expect("\x1B"), "\x1B");
+        ASSERT_EQ(shown_.size(), 1);
+        EXPECT_FALSE(SmsBodyPending(Form()));
+        clock_.Advance(1000);
+        EXPECT_EQ(shown_.size(), 1) << "the error shows once";
+        EXPECT_TRUE(Silent());
+        EXPECT_TRUE(Logged().isEmpty());
+        EXPECT_EQ(SentSms(Form()), QStringLiteral("before"));
+        field->SetText(good);
+    }
     // The next send goes out whole.
     EXPECT_EQ(SendAndReceiveBody(11001), "ppw*40528#SMSconfr*0a00#\x1A");
 }

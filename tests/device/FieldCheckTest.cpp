@@ -1,6 +1,6 @@
 // The number fields' check that a write and a save run first, on the shown form: a field whose
-// text is no number is named with its tabs and caption, brought up and focused; a typed number
-// not yet taken is taken.
+// text is no number, or a scheduler date or time with other characters than digits, is named
+// with its tabs and caption, brought up and focused; a typed number not yet taken is taken.
 #include "device/FieldCheck.h"
 
 #include "instruments/AbNumSpin.h"
@@ -104,6 +104,55 @@ TEST_F(FieldCheckTest, ATypedNumberIsTakenAndTheFirstBadFieldInPageOrderIsNamed)
     TypeOver(Named<TAbNumSpin>(QStringLiteral("Analog1Multiplier")), QStringLiteral("y"));
     EXPECT_EQ(CheckMessage(),
               QStringLiteral("Analog Inputs / An 1 - Multiplier: 'y' is not a valid number"));
+}
+
+// A scheduler date or time of its full length holds the digits 0-9 alone, or it would be packed
+// into nibbles that no controller reads; a text of another length is the encoder's to reset.
+TEST_F(FieldCheckTest, ADateOrTimeOfItsLengthHoldsDigitsAlone) {
+    const struct {
+        const char* control;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"DateProg01", QStringLiteral("31/12/"), true},
+        {"DateProg01", QStringLiteral("1A0315"), true},
+        {"DateProg09", QStringLiteral("3112 5"), true},
+        {"DateProg24", QStringLiteral("-11215"), true},
+        {"DateProg17", QStringLiteral("\uFF13\uFF11\uFF11\uFF12\uFF11\uFF15"), true},
+        {"DateProg05", QStringLiteral("\u0663\u0661\u0661\u0662\u0661\u0665"), true},
+        {"TimeProg01", QStringLiteral("8:30"), true},
+        {"TimeProg12", QStringLiteral(" 830"), true},
+        {"TimeProg19", QStringLiteral("08h3"), true},
+        {"TimeProg24", QStringLiteral("0830"), false},
+        {"DateProg01", QStringLiteral("311299"), false},
+        {"DateProg01", QStringLiteral("777777"), false},
+        {"DateProg01", QStringLiteral("31/12"), false},  // the encoder resets it
+        {"TimeProg01", QStringLiteral("8:3"), false},
+        {"TimeProg01", QString(), false},
+        {"CommandProg01", QStringLiteral("F:"), false},  // two characters sent as text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(c.text.toStdString());
+        auto* const field = Named<TWinControl>(QString::fromLatin1(c.control));
+        const String before = field->Text();
+        field->SetText(c.text);
+        LeaveForTestingTab();
+        const String message = CheckMessage();
+        field->SetText(before);
+        if (!c.refused) {
+            EXPECT_EQ(message, String());
+            continue;
+        }
+        const String column = QString::fromLatin1(c.control).startsWith(u'D')
+                                  ? QStringLiteral("DDMMYY")
+                                  : QStringLiteral("HHMM");
+        EXPECT_EQ(message, QStringLiteral("Additional Functions / Sheduler - ") + column +
+                               QStringLiteral(": '") + c.text +
+                               QStringLiteral("' may hold only the digits 0-9"));
+        EXPECT_TRUE(PageTabs::BroughtUp(*field));
+        EXPECT_TRUE(field->Focused());
+    }
 }
 
 }  // namespace
