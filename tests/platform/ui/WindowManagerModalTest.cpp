@@ -164,6 +164,8 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksCanBeMinimisedWhileAltTabPassesO
             EXPECT_TRUE(server.ProcessEventsUntil([&] {
                 return view.Read(blocked).wmState == kIconicState;
             })) << "the blocked form was not minimised";
+            // The user picks it on the taskbar once the program has seen it minimised.
+            ASSERT_TRUE(view.Settled(server));
             view.RequestActivation(XId(blocked));
             EXPECT_TRUE(server.ProcessEventsUntil([&] {
                 return view.Read(blocked).wmState == kNormalState;
