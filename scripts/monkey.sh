@@ -24,9 +24,9 @@
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
 #   --out DIR        folder for the runs' logs (default: a new folder under /tmp)
 #   --list           print the names of the runs and end
-# Needs Xvfb, the window manager (xfwm4, kwin_x11 and awesome with dbus-run-session, marco with the schemas
-# of mate-settings-daemon-common), xdotool, wmctrl and setpriv (gdb and ImageMagick's import for
-# hangs).
+# Needs Xvfb, the window manager (xfwm4, kwin_x11 and awesome with dbus-run-session, marco with the
+# schemas of mate-settings-daemon-common), xdotool, wmctrl and setpriv (gdb and ImageMagick's
+# import for hangs).
 # As root, the programs run as "nobody" with a private home. Exit status 1 when a run failed.
 set -uo pipefail
 

@@ -1,9 +1,9 @@
 # Tests that need an X server: a test program run once more on an X virtual frame buffer of its
 # own (xvfb-run picks a free display), with the xcb platform and only the tests named; and once
 # more again on other such servers under each of seven window managers (openbox, icewm, xfwm4,
-# metacity, fluxbox, KWin and awesome) that the run starts and stops itself, since what a window manager
-# does with the windows is what users meet, and no behaviour should hold under one window manager
-# only. The servers never reset (see with-window-manager.sh) and have one screen of 1024 x 768.
+# metacity, fluxbox, KWin and awesome) that the run starts and stops itself, since what a window
+# manager does with the windows is what users meet, and no behaviour should hold under one window
+# manager only. The servers never reset (see with-window-manager.sh) and have one screen of 1024 x 768.
 # QV_X11_REQUIRED makes them fail rather than skip when the display, XTest or (in the second
 # run, which sets QV_WINDOW_MANAGER) the window manager is missing.
 find_program(QV_XVFB_RUN xvfb-run)
