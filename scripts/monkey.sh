@@ -18,15 +18,15 @@
 #   --form NAME      only this demo form ("qv61m": the main program); may be repeated
 #   --no-main        leave the main program out
 #   --wm NAME        the window manager: openbox (default), icewm, xfwm4, metacity, fluxbox,
-#                    kwin_x11, jwm or marco
+#                    kwin_x11, awesome, jwm or marco
 #   --jobs N         programs run at a time, each on its own display (default 1)
 #   --build DIR      build tree of the sanitized programs (default build/test; build it with
 #                    cmake --build build/test -j4 --target qv61-office-demo qv61m)
 #   --out DIR        folder for the runs' logs (default: a new folder under /tmp)
 #   --list           print the names of the runs and end
-# Needs Xvfb, the window manager (xfwm4 and kwin_x11 with dbus-run-session, marco with the schemas
-# of mate-settings-daemon-common), xdotool, wmctrl and setpriv (gdb and ImageMagick's import for
-# hangs).
+# Needs Xvfb, the window manager (xfwm4, kwin_x11 and awesome with dbus-run-session, marco with the
+# schemas of mate-settings-daemon-common), xdotool, wmctrl and setpriv (gdb and ImageMagick's
+# import for hangs).
 # As root, the programs run as "nobody" with a private home. Exit status 1 when a run failed.
 set -uo pipefail
 
@@ -73,7 +73,7 @@ parse_options() {
         [[ $number =~ ^[0-9]+$ ]] || usage
     done
     case $window_manager in
-        openbox | icewm | xfwm4 | metacity | fluxbox | kwin_x11 | jwm | marco) ;;
+        openbox | icewm | xfwm4 | metacity | fluxbox | kwin_x11 | awesome | jwm | marco) ;;
         *) usage ;;
     esac
     mapfile -t known < <(demo_form_names)
@@ -93,7 +93,8 @@ parse_options() {
 check_tools() {
     local missing=() tool program
     local tools=(Xvfb "$window_manager" xdotool wmctrl setpriv)
-    [[ $window_manager == xfwm4 || $window_manager == kwin_x11 ]] && tools+=(dbus-run-session)
+    [[ $window_manager == xfwm4 || $window_manager == kwin_x11 || $window_manager == awesome ]] &&
+        tools+=(dbus-run-session)
     for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done

@@ -8,11 +8,12 @@
 # "no form": the program showed no form in 30 s (times QV_TEST_TIME_SCALE); "no menu": the form has none; "no open": the
 # menu did not open for that step.
 #
-#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|jwm|marco [FORM...]
+#   scripts/wm-trial.sh [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|awesome|jwm|marco
+#                       [FORM...]
 #   (the 24 demo forms and qv61m by default)
 #
-# Needs xvfb-run, the window manager (xfwm4 and kwin_x11 with dbus-run-session, marco with the
-# schemas of mate-settings-daemon-common), xdotool, wmctrl, xprop, xwininfo and xmessage; runs on a server of its own (display QV_TRIAL_DISPLAY, 170 by default,
+# Needs xvfb-run, the window manager (xfwm4, kwin_x11 and awesome with dbus-run-session, marco with
+# the schemas of mate-settings-daemon-common), xdotool, wmctrl, xprop, xwininfo and xmessage; runs on a server of its own (display QV_TRIAL_DISPLAY, 170 by default,
 # or the next free one) with the programs of build/test (QV_BUILD). Its waits for what must come
 # (a window shown, the activation) grow with QV_TEST_TIME_SCALE, as the tests' do.
 set -uo pipefail
@@ -25,7 +26,8 @@ fi
 
 if [ -z "${QV_WINDOW_MANAGER:-}" ]; then
     if [ $# -lt 1 ]; then
-        echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|jwm|marco [FORM...]" >&2
+        echo "usage: $0 [--menu] openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|awesome|jwm|marco" \
+            "[FORM...]" >&2
         exit 2
     fi
     exec xvfb-run -a -n "${QV_TRIAL_DISPLAY:-170}" -s "-screen 0 1024x768x24 -noreset" \

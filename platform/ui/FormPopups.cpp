@@ -78,11 +78,22 @@ void TCustomForm::GiveActivationToOpener() {
     }
     MarkTheHandOverSpot();
     opener->Activate();
+    if (Screen->ActiveForm() != opener) {
+        return;
+    }
     // The window manager's own focus change for the popup that went can still override the
-    // program's request (see ServerFocusFollowUp.h).
-    if (Screen->ActiveForm() == opener && opener->HandleAllocated() &&
-        !opener->Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
-        FollowUpTheActivationRequest(opener->Widget(), [opener] {
+    // program's request (see ServerFocusFollowUp.h). An opener that takes no focus (a drop-down)
+    // gets its keys through the form that keeps the focus for it: that form's focus is followed
+    // up, else a window manager that parks the focus on a window of its own as the popup goes
+    // (awesome) leaves the drop-down deaf to the keys.
+    TCustomForm* keeper = opener;
+    while (keeper != nullptr &&
+           (!keeper->HandleAllocated() || !keeper->Showing() ||
+            keeper->Widget()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))) {
+        keeper = keeper->OpenerForm();
+    }
+    if (keeper != nullptr) {
+        FollowUpTheActivationRequest(keeper->Widget(), [opener] {
             const TCustomForm* const active = Screen->ActiveForm();
             return active == nullptr || active == opener;
         });

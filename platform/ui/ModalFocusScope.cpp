@@ -48,8 +48,8 @@ private:
     std::function<void()> changed_;
 };
 
-// Calls Changed with the window when one of the widgets it watches is shown or hidden, or one of
-// the native windows is exposed.
+// Calls Changed with the window when one of the widgets it watches is shown, hidden, minimised
+// or brought back, or one of the native windows is exposed.
 class ShowWatch final : public QObject {
 public:
     explicit ShowWatch(std::function<void(const QObject*, QEvent::Type)> Changed)
@@ -59,7 +59,8 @@ public:
 
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         const QEvent::Type type = Event->type();
-        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Expose) {
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Expose ||
+            type == QEvent::WindowStateChange) {
             changed_(Watched, type);
         }
         return false;
@@ -120,7 +121,10 @@ TModalFocusScope::TModalFocusScope(QWidget* Modal)
                 continue;
             }
             const QWindow* const handle = blocked.window->windowHandle();
-            if (Change == QEvent::Show && blocked.address == Window) {
+            if (Change == QEvent::WindowStateChange && blocked.address == Window) {
+                // Minimised or back: see Mark.
+                Mark(blocked, blockedTakeFocus_);
+            } else if (Change == QEvent::Show && blocked.address == Window) {
                 // A form's show has just told the window manager that it takes the focus.
                 Mark(blocked, blockedTakeFocus_);
                 blocked.shownAgain = true;
@@ -166,9 +170,18 @@ void TModalFocusScope::Mark(const Blocked& Window, bool TakeFocus) {
     // the focus: there a blocked window keeps WM_TAKE_FOCUS, by which the window manager asks the
     // program for the focus rather than setting it, and Qt answers with the modal window; the
     // switcher state keeps it out of Alt+Tab.
-    const bool switcherState = WindowManagerOffersSwitcherSkip(Window.window);
+    const bool switcherState =
+        WindowManagerSupports(Window.window, "_KDE_NET_WM_STATE_SKIP_SWITCHER");
+    // A window manager that names no state to keep a window out of Alt+Tab, neither that one nor
+    // the pager's (awesome), can be told so only by the window taking no focus; it too brings a
+    // minimised window back from its task list only where it takes the focus, and its Alt+Tab
+    // goes among the windows on the screen. There a minimised blocked window takes it by
+    // WM_TAKE_FOCUS alone, answered with the modal window as above.
+    const bool restoredThroughTheFocus =
+        !switcherState && Window.window->isMinimized() &&
+        !WindowManagerSupports(Window.window, "_NET_WM_STATE_SKIP_PAGER");
     WriteAcceptsInput(Window.window, TakeFocus);
-    WriteTakesFocus(Window.window, TakeFocus || switcherState);
+    WriteTakesFocus(Window.window, TakeFocus || switcherState || restoredThroughTheFocus);
     if (Window.skippedPager) {
         return;
     }

@@ -16,7 +16,10 @@
 // KWin minimises only windows that take the focus, and itself hands the activation of a blocked
 // window on to the modal window: under KWin the blocked windows keep WM_TAKE_FOCUS, by which KWin
 // asks the program for the focus (Qt gives it to the modal window), so the user can minimise them,
-// and skip KWin's own switcher, which lists any window that takes the focus.
+// and skip KWin's own switcher, which lists any window that takes the focus. A window manager that
+// names neither that state nor the pager's (awesome) keeps a window out of its Alt+Tab only by its
+// taking no focus, and brings a minimised window back from its task list only where it takes
+// the focus: there a blocked window takes it by WM_TAKE_FOCUS while it is minimised.
 // They take the focus again before the modal window hides (Release), and once it has hidden the
 // window the user had before it gets the activation back, as the platform gives it back to a
 // modal window's owner: a window manager would pick by its own history, which can name another

@@ -1,6 +1,7 @@
 #include "platform/ui/ServerFocus.h"
 
 #include "platform/ui/ProgramXConnection.h"
+#include "platform/ui/XWindowClients.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
@@ -74,6 +75,19 @@ bool IsProgramWindow(xcb_window_t Window) {
     return std::any_of(windows.begin(), windows.end(), [&](const QWindow* window) {
         return window->handle() != nullptr && xcb_window_t(window->winId()) == Window;
     });
+}
+
+// Whether Window, none of the program's, is part of another program's client; not where it is
+// the window manager's own (nor one of its frames round the program's windows). Taken to be
+// another program's where the server cannot say.
+bool OfAnotherProgram(xcb_window_t Window) {
+    const auto& testAnswer = ServerWindowAnswers().clientOfWindow;
+    const std::optional<xcb_window_t> client = AskedOfTheServer(
+        testAnswer
+            ? std::function<std::optional<xcb_window_t>()>([&] { return testAnswer(Window); })
+            : nullptr,
+        [&](xcb_connection_t* connection) { return ClientOfWindow(connection, Window); });
+    return !client || (*client != XCB_NONE && !IsProgramWindow(*client));
 }
 
 // The pointer on the screen it is on; none where the server cannot say.
@@ -208,9 +222,15 @@ std::optional<TFocusPlace> FocusPlaceOnTheServer() {
         return std::nullopt;
     }
     // PointerRoot and None are no windows, whatever a window's id (a headless platform numbers
-    // its windows from 1).
+    // its windows from 1). A window of the window manager's own is no other program's
+    // activation: the pointer says where the user is.
     if (*focus != XCB_NONE && *focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
-        return IsProgramWindow(*focus) ? TFocusPlace::InTheProgram : TFocusPlace::Elsewhere;
+        if (IsProgramWindow(*focus)) {
+            return TFocusPlace::InTheProgram;
+        }
+        if (OfAnotherProgram(*focus)) {
+            return TFocusPlace::Elsewhere;
+        }
     }
     const std::optional<xcb_window_t> top = TopLevelUnderPointer();
     if (!top) {

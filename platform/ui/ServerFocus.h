@@ -19,14 +19,18 @@ std::optional<bool> ProgramHasFocusOnTheServer();
 enum class TFocusPlace {
     // On one of the program's windows.
     InTheProgram,
-    // On no window (None, or PointerRoot: the keys go to the window under the pointer) while
-    // the pointer is on one of the program's windows or their frames: a window manager whose
-    // focus follows the pointer leaves it there over a window that takes no focus (a drop-down).
+    // On no window (None, or PointerRoot: the keys go to the window under the pointer), or on
+    // a window of the window manager's own that holds no other program's window (a frame, a
+    // helper window: awesome focuses its own as the pointer enters a window that takes no focus),
+    // while the pointer is on one of the program's windows or their frames: a window manager
+    // whose focus follows the pointer leaves it there over a window that takes no focus (a
+    // drop-down).
     // So it is while the pointer has not left the spot where the program handed its activation
     // on (see MarkTheHandOverSpot): the window that went left the pointer over the desktop.
     // No other program has the activation.
     NowhereUnderTheProgramsPointer,
-    // On another program's window, or on no window with the pointer elsewhere.
+    // On another program's window, or on no window (nor the window manager's) with the pointer
+    // elsewhere.
     Elsewhere,
 };
 // Nothing where the window system cannot be asked. Several round trips to the X server.
@@ -70,12 +74,14 @@ struct TPointerSpot {
 // The X server's own answers as a test gives them instead (each empty: the server's): the window
 // with the keyboard focus (XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT or a window), the top-level
 // window under the pointer (a child of the root: a frame, or an unframed window; XCB_NONE for
-// the root itself), the window the window manager names active (XCB_NONE: none), and where the
-// pointer stands. Answers the ones they replace.
+// the root itself), the window the window manager names active (XCB_NONE: none), where the
+// pointer stands, and the client a window is part of (see ClientOfWindow; XCB_NONE: a window of
+// the window manager's own). Answers the ones they replace.
 struct TServerWindowAnswers {
     std::function<std::optional<std::uint32_t>()> focus;
     std::function<std::optional<std::uint32_t>()> topLevelUnderPointer;
     std::function<std::optional<std::uint32_t>()> activeWindow;
     std::function<std::optional<TPointerSpot>()> pointerSpot;
+    std::function<std::optional<std::uint32_t>(std::uint32_t Window)> clientOfWindow;
 };
 TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers);

@@ -263,7 +263,7 @@ bool WindowManagerRuns(xcb_connection_t* Connection, xcb_window_t Root) {
 
 }  // namespace
 
-bool WindowManagerOffersSwitcherSkip(const QWidget* Window) {
+bool WindowManagerSupports(const QWidget* Window, std::string_view Name) {
     xcb_connection_t* const connection = ProgramXConnection();
     if (connection == nullptr) {
         return false;
@@ -276,9 +276,9 @@ bool WindowManagerOffersSwitcherSkip(const QWidget* Window) {
     constexpr std::uint32_t kLongestList = 4096;
     const std::vector<std::uint32_t> supported = ProgramXProperty32(
         connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kLongestList);
-    const xcb_atom_t state = Atom(connection, "_KDE_NET_WM_STATE_SKIP_SWITCHER");
-    return state != XCB_ATOM_NONE &&
-           std::find(supported.begin(), supported.end(), state) != supported.end();
+    const xcb_atom_t atom = Atom(connection, Name);
+    return atom != XCB_ATOM_NONE &&
+           std::find(supported.begin(), supported.end(), atom) != supported.end();
 }
 
 void BringForwardForTheUser(const QWidget* Window) {

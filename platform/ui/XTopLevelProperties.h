@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -67,9 +68,10 @@ void WriteTakesFocus(const QWidget* Window, bool Takes);
 // window. Off (and without WM_TAKE_FOCUS) a window manager neither focuses the window on a click
 // nor goes to it with Alt+Tab.
 void WriteAcceptsInput(const QWidget* Window, bool Accepts);
-// Whether the running window manager offers a state that keeps a window out of its Alt+Tab list
-// apart from the pager (_KDE_NET_WM_STATE_SKIP_SWITCHER in its _NET_SUPPORTED; KWin does).
-bool WindowManagerOffersSwitcherSkip(const QWidget* Window);
+// Whether the running window manager names the hint or state (_NET_SUPPORTED on the root of
+// Window's screen): the switcher state (_KDE_NET_WM_STATE_SKIP_SWITCHER, KWin), which keeps a
+// window out of its Alt+Tab list apart from the pager, or the pager state. False with none running.
+bool WindowManagerSupports(const QWidget* Window, std::string_view Name);
 // Asks the window manager to activate the window for a step the user took (source 2 of
 // _NET_ACTIVE_WINDOW, as a taskbar asks): a window manager may refuse a program's own request
 // once another program's window is active.

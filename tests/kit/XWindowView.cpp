@@ -392,6 +392,19 @@ std::optional<std::uint32_t> XWindowView::ShownForeignWindow(QPoint Where,
     if (!Input.ProcessEventsUntil(onScreen) || !SyncWithWindowManager(Input)) {
         return std::nullopt;
     }
+    // A window manager that places a new window by a rule of its own whatever place the user gave
+    // (awesome keeps it clear of the windows on the screen) is asked to put it there, as the user
+    // would drag it; a frame's offset (a title bar) is no other place.
+    constexpr int kFrameOffset = 64;
+    const auto where = [&] {
+        return (Read(other).screenPosition - Where).manhattanLength() <= kFrameOffset;
+    };
+    if (!where()) {
+        RequestMove(other, Where);
+        if (!Input.ProcessEventsUntil(where) || !SyncWithWindowManager(Input)) {
+            return std::nullopt;
+        }
+    }
     XServerInput::CatchUp();
     return other;
 }

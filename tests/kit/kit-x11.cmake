@@ -1,9 +1,9 @@
 # Tests that need an X server: a test program run once more on an X virtual frame buffer of its
 # own (xvfb-run picks a free display), with the xcb platform and only the tests named; and once
-# more again on other such servers under each of six window managers (openbox, icewm, xfwm4,
-# metacity, fluxbox and KWin) that the run starts and stops itself, since what a window manager
-# does with the windows is what users meet, and no behaviour should hold under one window manager
-# only. The servers never reset (see with-window-manager.sh) and have one screen of 1024 x 768.
+# more again on other such servers under each of seven window managers (openbox, icewm, xfwm4,
+# metacity, fluxbox, KWin and awesome) that the run starts and stops itself, since what a window
+# manager does with the windows is what users meet, and no behaviour should hold under one window
+# manager only. The servers never reset (see with-window-manager.sh) and have one screen of 1024 x 768.
 # QV_X11_REQUIRED makes them fail rather than skip when the display, XTest or (in the second
 # run, which sets QV_WINDOW_MANAGER) the window manager is missing.
 find_program(QV_XVFB_RUN xvfb-run)
@@ -11,12 +11,12 @@ find_program(QV_XVFB_RUN xvfb-run)
 # and the window managers by the names with-window-manager.sh takes (an entry is named after the
 # window manager without the "_x11" of KWin's X11 program).
 set(QV_X11_SCREEN -s "-screen 0 1024x768x24 -noreset" CACHE INTERNAL "Xvfb's options")
-set(QV_X11_WINDOW_MANAGERS openbox icewm xfwm4 metacity fluxbox kwin_x11 CACHE INTERNAL
+set(QV_X11_WINDOW_MANAGERS openbox icewm xfwm4 metacity fluxbox kwin_x11 awesome CACHE INTERNAL
     "Window managers of the X11 tests")
 
 # qv_x11_test(<name> PROGRAM <test program target> FILTER <GoogleTest filter>): <name> on the
-# bare server, <name>_openbox, <name>_icewm, <name>_xfwm4, <name>_metacity, <name>_fluxbox and
-# <name>_kwin under the window managers.
+# bare server, <name>_openbox, <name>_icewm, <name>_xfwm4, <name>_metacity, <name>_fluxbox,
+# <name>_kwin and <name>_awesome under the window managers.
 function(qv_x11_test name)
     cmake_parse_arguments(ARG "" "PROGRAM;FILTER" "" ${ARGN})
     if(NOT QV_XVFB_RUN)
@@ -29,7 +29,8 @@ function(qv_x11_test name)
     if(NOT first_display)
         set(first_display 100)
     endif()
-    math(EXPR next_display "${first_display} + 70")
+    list(LENGTH QV_X11_WINDOW_MANAGERS window_managers)
+    math(EXPR next_display "${first_display} + 10 * (${window_managers} + 1)")
     set_property(GLOBAL PROPERTY QV_X11_NEXT_DISPLAY ${next_display})
     set(screen ${QV_X11_SCREEN})
     set(server ${QV_XVFB_RUN} -a -n ${first_display} ${screen})

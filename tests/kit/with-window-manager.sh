@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager (openbox, icewm, xfwm4, metacity, fluxbox or kwin_x11,
-# KWin's X11 program, which the X11 entries run; jwm and marco too, for the trial and the monkey)
+# Runs a test program under a window manager (openbox, icewm, xfwm4, metacity, fluxbox, kwin_x11,
+# KWin's X11 program, or awesome, which the X11 entries run; jwm and marco too, for the trial and
+# the monkey)
 # on the X server of the run (xvfb-run starts this script on a server of its own): starts the
 # window manager, waits until it has taken the screen, runs the program with QV_WINDOW_MANAGER
 # naming the window manager (and QV_WINDOW_MANAGER_PID its process), then stops the window manager
@@ -13,11 +14,15 @@ set -uo pipefail
 source "$(dirname "$0")/time-scale.sh"
 source "$(dirname "$0")/end-process.sh"
 if [ $# -lt 2 ]; then
-    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|jwm|marco PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 openbox|icewm|xfwm4|metacity|fluxbox|kwin_x11|awesome|jwm|marco" \
+        "PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 window_manager=$1
 shift
+# The window manager keeps its settings and session files in a folder of the run.
+wm_home=$(mktemp -d)
+trap 'rm -rf "$wm_home"' EXIT
 case "$window_manager" in
 openbox) start=(openbox --sm-disable) ;;
 icewm) start=(icewm) ;;
@@ -28,13 +33,16 @@ fluxbox) start=(fluxbox) ;;
 # KWin too wants a session bus, composites nothing (as the others here do not), and runs on the
 # run's X server whatever Qt platform the caller's environment names.
 kwin_x11) start=(dbus-run-session -- env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace) ;;
+# awesome with Debian's settings as the kit copies them (below), on a session bus of its own as
+# xfwm4 (it would start one through dbus-launch otherwise).
+awesome) start=(dbus-run-session -- awesome --config "$wm_home/rc.lua") ;;
 # jwm reads its settings from the home below; marco reads the mouse settings' schema, which only
 # mate-settings-daemon-common installs, and aborts without it.
 jwm) start=(jwm) ;;
 marco) start=(marco --sm-disable --replace) ;;
 *)
     echo "unknown window manager: $window_manager" \
-        "(openbox, icewm, xfwm4, metacity, fluxbox, kwin_x11, jwm or marco)" >&2
+        "(openbox, icewm, xfwm4, metacity, fluxbox, kwin_x11, awesome, jwm or marco)" >&2
     exit 2
     ;;
 esac
@@ -53,8 +61,6 @@ if [ "$window_manager" = marco ] && [ ! -f "$marco_schema" ]; then
     exit 1
 fi
 
-# The window manager keeps its settings and session files in a folder of the run.
-wm_home=$(mktemp -d)
 # fluxbox's style sets a wallpaper through fbsetbg, which finds no program to set one with here
 # and says so in two xmessage windows of its own, which join Alt+Tab: the overlay keeps the
 # style's background off.
@@ -65,6 +71,27 @@ fi
 # start with a window in the tray.
 if [ "$window_manager" = jwm ]; then
     sed '/<Swallow/d' /etc/jwm/system.jwmrc >"$wm_home/.jwmrc"
+fi
+# awesome's settings: Debian's own (focus follows the pointer, title bars, the floating layout)
+# without what starts programs (the menus of installed programs, the keys that run a terminal, a
+# prompt or the menu bar), and an Alt+Tab and an Alt+F4 of the kit's, which awesome has none of:
+# Alt+Tab goes back to the window focused before, as Debian's Mod4+Tab, among those that take the
+# focus; Alt+F4 closes the focused window, as Debian's Mod4+Shift+C.
+if [ "$window_manager" = awesome ]; then
+    sed -e '/require("debian.menu")/d' \
+        -e 's/^local has_fdo, freedesktop = .*/local has_fdo = false/' \
+        -e '/{ "Debian", debian.menu.Debian_menu.Debian },/d' \
+        -e '/^ *menu_terminal,$/d' \
+        -e '/awful.spawn(terminal)/,+1d' \
+        -e '/mypromptbox:run()/,+1d' \
+        -e 's/^\( *\)awful.key({ modkey }, "p", function() menubar.show() end,/\1awful.key({ "Mod1" }, "Tab", function()\
+\1    local c = awful.client.focus.history.get(awful.screen.focused(), 1, awful.client.focus.filter)\
+\1    if c then c:emit_signal("request::activate", "alt_tab", {raise = true}) end\
+\1end,/' \
+        -e 's/{description = "show the menubar", group = "launcher"}/{description = "go back", group = "client"}/' \
+        -e 's/^clientkeys = gears.table.join($/&\
+    awful.key({ "Mod1" }, "F4", function (c) c:kill() end, {description = "close", group = "client"}),/' \
+        /etc/xdg/awesome/rc.lua >"$wm_home/rc.lua"
 fi
 wm_pid=
 program_pid=

@@ -259,7 +259,8 @@ protected:
         [this]() -> std::optional<std::uint32_t> { return focus; },
         []() -> std::optional<std::uint32_t> { return FocusOnNoWindow::kNone; },
         {},
-        [this]() -> std::optional<TPointerSpot> { return pointer; }}};
+        [this]() -> std::optional<TPointerSpot> { return pointer; },
+        &FocusOnNoWindow::ClientOfWindow}};
     AdvToolBar::TATBPopupWindow* checkList = nullptr;
     AdvToolBar::TOptionSelectorWindow* dropDown = nullptr;
 };

@@ -69,6 +69,7 @@ TEST(PopupFocusFollowUpTest, TheFormAsksAgainWhenTheFocusDidNotComeBack) {
             },
             {},
             [&]() -> std::optional<std::uint32_t> { return named; },
+            {},
             {}});
 
         popup->Hide();

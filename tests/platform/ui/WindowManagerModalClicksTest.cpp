@@ -141,8 +141,9 @@ TEST_F(WindowManagerModalClicks, ABlockedFormHiddenAndShownAgainTakesNoFocus) {
                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_PAGER") !=
                        states.end();
         };
-        // KWin, which minimises only windows that take the focus, asks for it by WM_TAKE_FOCUS.
-        const bool askedForTheFocus = qEnvironmentVariable("QV_WINDOW_MANAGER") == "kwin_x11";
+        // A window manager with a switcher state (KWin), which minimises only windows that take
+        // the focus, asks for it by WM_TAKE_FOCUS.
+        const bool askedForTheFocus = view.Supports("_KDE_NET_WM_STATE_SKIP_SWITCHER");
         // metacity may give the form's frame the focus for a moment as it maps it again (at times
         // after the map), which opens the blocked forms rightly until the focus is back.
         server.ProcessEventsUntil([&] {

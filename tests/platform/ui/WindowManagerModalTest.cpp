@@ -164,6 +164,8 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksCanBeMinimisedWhileAltTabPassesO
             EXPECT_TRUE(server.ProcessEventsUntil([&] {
                 return view.Read(blocked).wmState == kIconicState;
             })) << "the blocked form was not minimised";
+            // The user picks it on the taskbar once the program has seen it minimised.
+            ASSERT_TRUE(view.Settled(server));
             view.RequestActivation(XId(blocked));
             EXPECT_TRUE(server.ProcessEventsUntil([&] {
                 return view.Read(blocked).wmState == kNormalState;
@@ -176,10 +178,10 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksCanBeMinimisedWhileAltTabPassesO
 }
 
 // While the program has the focus the forms a dialog blocks skip the pager, which keeps xfwm4's
-// Alt+Tab off them, where the window manager has that state (fluxbox has none and drops the
-// request), and KWin's switcher, and keep their taskbar buttons; while another program has it they
-// are back in the pager; once the dialog is closed each is as it was, a tool window still out of
-// it.
+// Alt+Tab off them, where the window manager has that state (fluxbox and awesome have none and
+// drop the request), and KWin's switcher, and keep their taskbar buttons; while another program has
+// it they are back in the pager; once the dialog is closed each is as it was, a tool window still
+// out of it.
 TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     QV_REQUIRE_X_SERVER(server);
     QV_REQUIRE_WINDOW_MANAGER(view);
@@ -189,7 +191,9 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     TForm tool(&form);
     tool.SetBorderStyle(bsToolWindow);
     ASSERT_TRUE(Shown(tool, 620, 10, 160, 120));
-    ASSERT_TRUE(server.ProcessEventsUntil([&] { return SkipsPager(tool.Widget()); }));
+    // A window manager that names no pager state (awesome) keeps none in the window's states.
+    const auto toolOutOfThePager = [&] { return !pagerState || SkipsPager(tool.Widget()); };
+    ASSERT_TRUE(server.ProcessEventsUntil(toolOutOfThePager));
     // A window manager may give the tool window the focus as it shows it, and keep it there
     // whatever the program asks for (fluxbox does): the user turns to the form once the window
     // manager is done with the tool window.
@@ -217,7 +221,7 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
         ASSERT_TRUE(view.TurnToAnotherProgram(kOtherPlace, server));
         EXPECT_TRUE(server.ProcessEventsUntil([&] { return !SkipsPager(form.Widget()); }))
             << "the blocked form is out of the pager while another program has the focus";
-        EXPECT_TRUE(SkipsPager(tool.Widget()));
+        EXPECT_TRUE(toolOutOfThePager());
         view.RequestActivation(XId(&modal));
         ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
         EXPECT_TRUE(!pagerState || server.ProcessEventsUntil([&] {
@@ -229,7 +233,7 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     modal.ShowModal();
     ASSERT_TRUE(view.Settled(server));
     EXPECT_EQ(StatesButTheFocus(form.Widget()), before) << "the form stayed out of the pager";
-    EXPECT_TRUE(SkipsPager(tool.Widget())) << "the tool window came into the pager";
+    EXPECT_TRUE(toolOutOfThePager()) << "the tool window came into the pager";
 }
 
 // A form no window manager manages (hidden, or shown on the bare server) keeps its pager state in

@@ -39,8 +39,10 @@ TEST_F(WindowManagerOwned, EveryModalFormOfAnyBorderBelongsToTheFormItBlocksAndG
         TFormBorderStyle style;
     };
     const Case cases[] = {{"dialog", bsDialog}, {"single", bsSingle}, {"sizeable", bsSizeable}};
-    // KWin leaves a modal window on the screen when the window it belongs to is minimised.
-    const bool modalGoesWithItsForm = qEnvironmentVariable("QV_WINDOW_MANAGER") != "kwin_x11";
+    // KWin and awesome leave a modal window on the screen when the window it belongs to is
+    // minimised.
+    const QString windowManager = qEnvironmentVariable("QV_WINDOW_MANAGER");
+    const bool modalGoesWithItsForm = windowManager != "kwin_x11" && windowManager != "awesome";
     constexpr std::uint32_t kIconicState = 3;
     TForm form(nullptr);
     ASSERT_TRUE(Shown(form, 100, 100, 400, 300));

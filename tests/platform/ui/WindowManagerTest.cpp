@@ -159,8 +159,9 @@ TEST_F(WindowManagerTest, FixedFramesCannotBeResizedAndShowTheirButtons) {
         EXPECT_EQ(facts.minSize == size && facts.maxSize == size, c.fixed) << c.name;
         ASSERT_TRUE(facts.motifFunctions.has_value()) << c.name;
         EXPECT_EQ(*facts.motifFunctions & (kMinimize | kMaximize), c.functions) << c.name;
-        if (view.WindowManagerRunning()) {
-            // The actions the window manager offers, once it has read the size limits.
+        if (view.Supports("_NET_WM_ALLOWED_ACTIONS")) {
+            // The actions the window manager offers, once it has read the size limits (awesome
+            // names none).
             const auto resizable = [&] {
                 const XWindowView::Facts now = view.Read(form.Widget());
                 return std::pair(now.Allows("_NET_WM_ACTION_RESIZE"),
