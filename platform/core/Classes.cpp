@@ -346,11 +346,20 @@ TCollectionItem* TCollection::Items(int Index) const {
 }
 
 TCollectionItem* TCollection::Add() {
-    TCollectionItem* const item = factory_(this);
-    if (item->collection_ != this) {
-        item->SetCollection(this);
+    // The item's base constructor inserts it; the collection's owner hears of the change once
+    // the item is whole, not while its own class's members are still unmade.
+    BeginUpdate();
+    try {
+        TCollectionItem* const item = factory_(this);
+        if (item->collection_ != this) {
+            item->SetCollection(this);
+        }
+        EndUpdate();
+        return item;
+    } catch (...) {
+        EndUpdate();
+        throw;
     }
-    return item;
 }
 
 TCollectionItem* TCollection::Insert(int Index) {

@@ -201,6 +201,7 @@ public:
     int Count() const { return int(items_.size()); }
     // Raises EListError "List index out of bounds (%d)" outside 0..Count-1.
     TCollectionItem* Items(int Index) const;
+    // Creates an item through the factory; the change is told once the item is fully made.
     TCollectionItem* Add();
     // Adds an item at Index (0..Count) with a single change notification.
     TCollectionItem* Insert(int Index);

@@ -61,6 +61,17 @@ TEST_F(StatusPaintTest, FrameGripAndPanels) {
     UiPixels::KeepForALook(image, "statusbar.png");
 }
 
+// The bar repaints at once when its panels change; a panel added while it is on screen is painted
+// only once it is whole (the sanitizer catches a half-made one).
+TEST_F(StatusPaintTest, APanelAddedOnScreenIsPaintedWhole) {
+    bar_->Panels()->GetItem(1)->SetWidth(300);
+    TAdvOfficeStatusPanel* const added = bar_->Panels()->Add();
+    added->SetWidth(200);
+    added->SetText(QStringLiteral("Added"));
+    const QImage image = Render(bar_);
+    EXPECT_GT(Ink(image, TRect(820, 1, 980, 16)), 10) << "\"Added\" in the third panel";
+}
+
 TEST_F(StatusPaintTest, PlainTextOnceAtTheTopCentred) {
     const QImage image = Render(bar_);
     EXPECT_GT(Ink(image, TRect(200, 1, 300, 16)), 20) << "\"SMS Command\" around x 250";

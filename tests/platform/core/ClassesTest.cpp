@@ -272,6 +272,31 @@ TEST(Collection, InsertAndSetIndexEachTellOneChange) {
     EXPECT_EQ(list.UpdateCount(), 0);
 }
 
+// A collection whose owner looks at the newest item's own class at each change, as a status bar
+// repaints its panels: it must never be told of an item that is not made yet.
+class TInspectingCollection : public TCollection {
+public:
+    TInspectingCollection()
+        : TCollection([](TCollection* owner) { return new TNamedItem(owner); }) {}
+    std::vector<bool> newestWasWhole;
+
+protected:
+    void Update(TCollectionItem* Item) override {
+        TCollection::Update(Item);
+        if (Count() > 0) {
+            newestWasWhole.push_back(dynamic_cast<TNamedItem*>(Items(Count() - 1)) != nullptr);
+        }
+    }
+};
+
+TEST(Collection, AddTellsTheChangeOnceTheItemIsWhole) {
+    TInspectingCollection list;
+    list.Add();
+    list.Insert(0);
+    list.Add();
+    EXPECT_EQ(list.newestWasWhole, (std::vector<bool>{true, true, true}));
+}
+
 TEST(Collection, AnItemMovedToAnotherCollectionLeavesTheFirstAndGetsANewId) {
     TRecordingCollection from;
     TRecordingCollection to;
