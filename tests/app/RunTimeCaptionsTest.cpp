@@ -6,6 +6,8 @@
 #include "app/handlers/ComputedLabels.h"
 #include "comms/ChainRun.h"
 #include "comms/ChainWatch.h"
+#include "comms/PortControl.h"
+#include "comms/PortWriter.h"
 #include "comms/SdLogDownload.h"
 #include "comms/SmsCodeTable.h"
 #include "comms/SmsPageTexts.h"
@@ -47,7 +49,8 @@ QStringList SentSmsTexts() {
 }
 
 QStringList LinkStatusTexts(TQV61umM& form) {
-    QStringList texts{kReadRunningText, kWriteRunningText, PortLostText(form)};
+    QStringList texts{kReadRunningText, kWriteRunningText, PortLostText(form), PortOpenText(form),
+                      QStringLiteral("Set Serial Number") + kPortClosedSuffix};
     for (const PageEntry& page : PageTable()) {
         if (const std::optional<SmsPageTexts> sms = SmsPageTextsOf(page.address)) {
             texts << sms->programmed << sms->received;
@@ -61,6 +64,12 @@ QStringList LinkStatusTexts(TQV61umM& form) {
         for (const String& cause : causes) {
             texts << cause + QStringLiteral(". ") + ChainStoppedText(kind, kChainPageCount - 1);
         }
+    }
+    // An SD log download's early end, with the most records the count can hold.
+    for (const String& cause : {kPortClosedCause, kNoAnswerText, PortLostText(form),
+                                QStringLiteral("New download started")}) {
+        texts << cause + QStringLiteral(". ") +
+                     SdDownloadStoppedText(std::numeric_limits<int>::max());
     }
     return texts;
 }
