@@ -20,7 +20,7 @@ endif()
 
 # Unity builds: each target compiles its sources in batches, so that the headers are parsed
 # once per batch rather than once per file. File-local names must therefore be unique within
-# a target (see README, Development).
+# a target (see docs/development.md).
 option(QV_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(QV_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 set(CMAKE_UNITY_BUILD ${QV_UNITY})

@@ -81,7 +81,7 @@ void AdvSmoothButton5Click(TQV61umM& Form) {
     }
     LinkState& link = Link(Form);
     // A download still running ends first, its records kept.
-    StopSdDownload(Form, QStringLiteral("New download started"));
+    StopSdDownload(Form, QStringLiteral("Restarted"));
     link.SDLogFile.Open(dialog->FileName());
 
     link.SDLogLineCount = 0;

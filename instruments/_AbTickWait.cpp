@@ -103,10 +103,12 @@ void TTickWait::TimeReached(std::uint64_t tick) {
     }
 }
 
-// GUI thread: serves the tick the thread hands over until it is done.
+// GUI thread: serves the tick the thread hands over until it is done. A tick whose handler
+// disarms the wait is still waited for to its end, so that the thread's TickDone cannot land
+// after a later Arm and hide that deadline from the clock.
 void TTickWait::WaitForTickHandled(std::unique_lock<std::mutex>& lock) {
     const auto limit = std::chrono::steady_clock::now() + kTickHandOverLimit;
-    while ((due_ || inTick_) && !stopped_ && armed_) {
+    while ((due_ || inTick_) && !stopped_) {
         lock.unlock();
         if (!MessageQueue::Serve()) {
             MessageQueue::WaitForWork(kServeSlice);

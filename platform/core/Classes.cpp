@@ -345,37 +345,45 @@ TCollectionItem* TCollection::Items(int Index) const {
     return items_[std::size_t(Index)];
 }
 
+namespace {
+
+// Runs Make between BeginUpdate and EndUpdate, so that its changes are told once, at its end.
+template <typename Make>
+TCollectionItem* WithinOneUpdate(TCollection& Collection, Make make) {
+    Collection.BeginUpdate();
+    try {
+        TCollectionItem* const item = make();
+        Collection.EndUpdate();
+        return item;
+    } catch (...) {
+        Collection.EndUpdate();
+        throw;
+    }
+}
+
+}  // namespace
+
 TCollectionItem* TCollection::Add() {
     // The item's base constructor inserts it; the collection's owner hears of the change once
     // the item is whole, not while its own class's members are still unmade.
-    BeginUpdate();
-    try {
+    return WithinOneUpdate(*this, [this] {
         TCollectionItem* const item = factory_(this);
         if (item->collection_ != this) {
             item->SetCollection(this);
         }
-        EndUpdate();
         return item;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
+    });
 }
 
 TCollectionItem* TCollection::Insert(int Index) {
     if (Index < 0 || Index > Count()) {
         RaiseListIndexError(Index);
     }
-    BeginUpdate();
-    try {
+    return WithinOneUpdate(*this, [this, Index] {
         TCollectionItem* const item = Add();
         item->SetIndex(Index);
-        EndUpdate();
         return item;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
+    });
 }
 
 void TCollection::Delete(int Index) {

@@ -66,8 +66,8 @@ QStringList LinkStatusTexts(TQV61umM& form) {
         }
     }
     // An SD log download's early end, with the most records the count can hold.
-    for (const String& cause : {kPortClosedCause, kNoAnswerText, PortLostText(form),
-                                QStringLiteral("New download started")}) {
+    for (const String& cause :
+         {kPortClosedCause, kNoAnswerText, PortLostText(form), QStringLiteral("Restarted")}) {
         texts << cause + QStringLiteral(". ") +
                      SdDownloadStoppedText(std::numeric_limits<int>::max());
     }

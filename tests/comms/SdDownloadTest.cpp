@@ -200,8 +200,8 @@ TEST_F(SdDownloadTest, ANewStartClosesTheStalledFileWhole) {
     Start(QStringLiteral("second.txt"));
     EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");
     EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 0"));
-    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("New download started. SD log download "
-                                                 "stopped after 1 record; the file holds it"));
+    EXPECT_EQ(LinkStatus(Form()), QStringLiteral("Restarted. SD log download stopped after 1 "
+                                                 "record; the file holds it"));
     Answer("*SDREC01/07/15,again\r");
     EXPECT_EQ(LogDownloadText(Form()), QStringLiteral("Busy Downloading Log - 1"));
     EXPECT_EQ(FileText(QStringLiteral("first.txt")), "01/07/15,first\r\r\n");

@@ -132,15 +132,15 @@ TEST_F(Program, StopsWithinASecondWhileABacklogOfSplitAnswersFindsNoReader) {
     EXPECT_EQ(process_.exitCode(), 0);
 }
 
-// The switches of the README's table of fault switches: its rows after the "| Switch |"
-// heading, each naming its switch first ("| `long[=N]` | ...").
-QStringList ReadmeFaultSwitches() {
-    QFile readme(QStringLiteral(QV61_README_PATH));
-    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+// The switches of the simulator document's table of fault switches: its rows after the
+// "| Switch |" heading, each naming its switch first ("| `long[=N]` | ...").
+QStringList DocumentedFaultSwitches() {
+    QFile document(QStringLiteral(QV61_SIM_DOC_PATH));
+    EXPECT_TRUE(document.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList switches;
     bool inTable = false;
     const QRegularExpression row(QStringLiteral("^\\| `([a-z]+)"));
-    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(document.readAll()).split(u'\n')) {
         if (line.startsWith(QStringLiteral("| Switch |"))) {
             inTable = true;
         } else if (inTable && !line.startsWith(u'|')) {
@@ -152,14 +152,14 @@ QStringList ReadmeFaultSwitches() {
     return switches;
 }
 
-TEST_F(Program, HelpNamesEveryFaultSwitchOfTheReadme) {
+TEST_F(Program, HelpNamesEveryDocumentedFaultSwitch) {
     QProcess process;
     process.start(QStringLiteral(QV61_SIM_PATH), {QStringLiteral("--help")});
     ASSERT_TRUE(process.waitForFinished(ConditionWaitMs()));
     EXPECT_EQ(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    const QStringList switches = ReadmeFaultSwitches();
-    EXPECT_GE(switches.size(), 11) << "the README's table was not found";
+    const QStringList switches = DocumentedFaultSwitches();
+    EXPECT_GE(switches.size(), 11) << "the simulator document's table was not found";
     for (const QString& name : switches) {
         // Each on a line of its own, with its effect.
         EXPECT_TRUE(
