@@ -33,8 +33,7 @@ protected:
         return String();
     }
 
-    // Types Text over the field's text as a user does; a bad character typed is selected by
-    // the field, so the next one replaces it.
+    // Types Text over the field's text as a user does; the field keeps every character typed.
     void TypeOver(TWinControl* Field, const QString& Text) {
         ASSERT_TRUE(PageTabs::ClickThroughTo(PageTabs::TabOf(*Field)));
         UiInput::Click(Field, Field->Width() / 2, Field->Height() / 2);
