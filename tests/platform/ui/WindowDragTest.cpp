@@ -157,9 +157,10 @@ TEST_F(WindowDragTest, ACaptionClickOnlyActivatesAndTheMoveEndsWithTheButtonUp) 
 // A caption press the form hands on as a move by mouse (SC_MOVE with the caption's hit code),
 // as a form that draws its own caption does: a click never asks the window manager for a move,
 // which it could start after the release and carry on with the pointer until the next click.
-// A maximized form's drag is asked of it past the drag threshold and called off when the
-// release still comes to the program; once the window manager took the release, the next press
-// is a click again. A normal form the program moves itself.
+// A maximized form's drag is asked of the window manager past the drag threshold, once, and
+// called off when the release still comes to the program (also after moves the window manager
+// never took, nor refused); once the window manager took the release, the next press is a click
+// again. A normal form the program moves itself.
 TEST_F(WindowDragTest, TheWindowManagerIsAskedForAMoveOnlyPastTheDragThreshold) {
     using Steps = std::vector<TWindowManagerMoveStep>;
     constexpr auto kStart = TWindowManagerMoveStep::Start;
@@ -167,29 +168,48 @@ TEST_F(WindowDragTest, TheWindowManagerIsAskedForAMoveOnlyPastTheDragThreshold) 
     struct Case {
         const char* name;
         TWindowState state;
-        int dragged;  // how far the pointer goes right and down with the button held, in one move
+        int dragged;        // how far the pointer goes right and down with the button held
+        int moves;          // in how many moves
         bool releaseComes;  // else the window manager took it
         Steps steps;
         bool programMoves;
+        bool refused = false;  // the window manager (or none) refuses the move asked for
     };
     const Case cases[] = {
-        {"normal, a click", wsNormal, 2, true, {}, false},
-        {"normal, a drag", wsNormal, 20, true, {}, true},
-        {"maximized, a click", wsMaximized, 2, true, {}, false},
+        {"normal, a click", wsNormal, 2, 1, true, {}, false},
+        {"normal, a drag", wsNormal, 20, 1, true, {}, true},
+        {"maximized, a click", wsMaximized, 2, 1, true, {}, false},
         {"maximized, a drag released before the window manager took the pointer",
          wsMaximized,
          20,
+         1,
          true,
          {kStart, kCancel},
          false},
-        {"maximized, a drag the window manager took", wsMaximized, 20, false, {kStart}, false},
+        {"maximized, a drag the window manager never took nor refused",
+         wsMaximized,
+         30,
+         3,
+         true,
+         {kStart, kCancel},
+         false},
+        {"maximized, a drag the window manager took", wsMaximized, 20, 1, false, {kStart}, false},
+        {"maximized, a drag the window manager refused",
+         wsMaximized,
+         20,
+         1,
+         true,
+         {kStart},
+         true,
+         true},
     };
     Steps steps;
+    bool refusing = false;
     const TDialogHookScope<TWindowManagerMoveHook, SetWindowManagerMoveHook> windowManager(
         [&](QWidget* Window, TWindowManagerMoveStep Step) {
             EXPECT_EQ(Window, form->Widget());
             steps.push_back(Step);
-            return true;  // taken
+            return !refusing;
         });
     int presses = 0;
     panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
@@ -198,6 +218,7 @@ TEST_F(WindowDragTest, TheWindowManagerIsAskedForAMoveOnlyPastTheDragThreshold) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        refusing = c.refused;
         form->SetWindowState(c.state);
         UiInput::ProcessEvents();
         const TRect start = form->BoundsRect();
@@ -206,7 +227,10 @@ TEST_F(WindowDragTest, TheWindowManagerIsAskedForAMoveOnlyPastTheDragThreshold) 
         UiInput::MousePress(panel, mbLeft, 50, 50);
         EXPECT_TRUE(steps.empty()) << "asked on the press";
         const int to = 50 + c.dragged;
-        UiInput::MouseMove(panel, to, to);
+        for (int move = 1; move <= c.moves; ++move) {
+            const int at = 50 + c.dragged * move / c.moves;
+            UiInput::MouseMove(panel, at, at);
+        }
         if (c.releaseComes) {
             UiInput::MouseRelease(panel, mbLeft, to, to);
         } else {
