@@ -2,8 +2,9 @@
 // window of the same size, and the program polling a simulator's status once a second, each
 // a child process on the offscreen platform with folders of its own. After a settling time the
 // benchmark counts, over a quiet span, the context switches of all the child's threads
-// (voluntary and not: each is a wake-up) and its processor time.
-// QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (5 s and 20 s); QV_IDLE_PROGRAM
+// (voluntary and not: each is a wake-up) and its processor time. The settling time outlasts the
+// text cursor's blink, which rests 10 s after the last input: an idle user sees a still caret.
+// QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (12 s and 20 s); QV_IDLE_PROGRAM
 // runs another build of the program in its place, to compare two builds; QV_IDLE_PLATFORM
 // names another Qt platform (xcb under xvfb-run gives the figures of a real X window, whose
 // repaints also wake the X connection's thread).
@@ -95,7 +96,7 @@ struct Folders {
 
 // Lets the started child settle, then counts its wake-ups and processor time over the span.
 void Measure(benchmark::State& state, const std::function<std::unique_ptr<ChildProcess>()>& start) {
-    const auto settle = std::chrono::duration<double>(Seconds("QV_IDLE_SETTLE_S", 5));
+    const auto settle = std::chrono::duration<double>(Seconds("QV_IDLE_SETTLE_S", 12));
     const auto span = std::chrono::duration<double>(Seconds("QV_IDLE_SPAN_S", 20));
     double wakeups = 0;
     double cpuPercent = 0;
