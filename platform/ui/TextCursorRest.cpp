@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsUserInput(QEvent::Type Type) {
+bool WakesTheCaret(QEvent::Type Type) {
     switch (Type) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:  // a key a shortcut takes never arrives as a press
@@ -53,7 +53,7 @@ TextCursorRest::~TextCursorRest() {
 }
 
 bool TextCursorRest::eventFilter(QObject*, QEvent* Event) {
-    if (IsUserInput(Event->type())) {
+    if (WakesTheCaret(Event->type())) {
         NoteInput();
     }
     return false;
