@@ -2,8 +2,9 @@
 // window of the same size, and the program polling a simulator's status once a second, each
 // a child process on the offscreen platform with folders of its own. After a settling time the
 // benchmark counts, over a quiet span, the context switches of all the child's threads
-// (voluntary and not: each is a wake-up) and its processor time.
-// QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (5 s and 20 s); QV_IDLE_PROGRAM
+// (voluntary and not: each is a wake-up) and its processor time. The settling time outlasts the
+// text cursor's blink, which rests 10 s after the last input: an idle user sees a still caret.
+// QV_IDLE_SETTLE_S and QV_IDLE_SPAN_S change the two times (12 s and 20 s); QV_IDLE_PROGRAM
 // runs another build of the program in its place, to compare two builds; QV_IDLE_PLATFORM
 // names another Qt platform (xcb under xvfb-run gives the figures of a real X window, whose
 // repaints also wake the X connection's thread).
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,10 +35,22 @@ double Seconds(const char* variable, double fallback) {
 }
 
 struct Usage {
-    long long switches = 0;  // context switches of all threads so far
-    long long cpuTicks = 0;  // user + system time in clock ticks
+    std::map<std::string, long long> switches;  // context switches so far, by thread id
+    long long cpuTicks = 0;                     // user + system time in clock ticks
     int threads = 0;
 };
+
+// The context switches between two readings, of the threads alive at the second: a thread that
+// ended in between (a pool's idle thread expires after 30 s) takes its count with it, which must
+// not be subtracted.
+long long SwitchesBetween(const Usage& before, const Usage& after) {
+    long long switches = 0;
+    for (const auto& [thread, count] : after.switches) {
+        const auto earlier = before.switches.find(thread);
+        switches += count - (earlier != before.switches.end() ? earlier->second : 0);
+    }
+    return switches;
+}
 
 long long FieldOf(const std::filesystem::path& status, const std::string& name) {
     std::ifstream in(status);
@@ -52,8 +66,9 @@ Usage Read(pid_t pid) {
     Usage usage;
     const std::filesystem::path proc = "/proc/" + std::to_string(pid);
     for (const auto& task : std::filesystem::directory_iterator(proc / "task")) {
-        usage.switches += FieldOf(task.path() / "status", "voluntary_ctxt_switches") +
-                          FieldOf(task.path() / "status", "nonvoluntary_ctxt_switches");
+        usage.switches[task.path().filename().string()] =
+            FieldOf(task.path() / "status", "voluntary_ctxt_switches") +
+            FieldOf(task.path() / "status", "nonvoluntary_ctxt_switches");
         ++usage.threads;
     }
     // The fields after the name, which is in parentheses and may hold spaces: utime and stime
@@ -95,7 +110,7 @@ struct Folders {
 
 // Lets the started child settle, then counts its wake-ups and processor time over the span.
 void Measure(benchmark::State& state, const std::function<std::unique_ptr<ChildProcess>()>& start) {
-    const auto settle = std::chrono::duration<double>(Seconds("QV_IDLE_SETTLE_S", 5));
+    const auto settle = std::chrono::duration<double>(Seconds("QV_IDLE_SETTLE_S", 12));
     const auto span = std::chrono::duration<double>(Seconds("QV_IDLE_SPAN_S", 20));
     double wakeups = 0;
     double cpuPercent = 0;
@@ -118,7 +133,7 @@ void Measure(benchmark::State& state, const std::function<std::unique_ptr<ChildP
             return;
         }
         state.SetIterationTime(seconds);
-        wakeups += double(after.switches - before.switches) / seconds;
+        wakeups += double(SwitchesBetween(before, after)) / seconds;
         cpuPercent += 100.0 * double(after.cpuTicks - before.cpuTicks) /
                       double(::sysconf(_SC_CLK_TCK)) / seconds;
         threads = after.threads;

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ModalQtDialog.h"
 #include "platform/ui/OpenMenus.h"
+#include "platform/ui/TextCursorRest.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -38,7 +39,7 @@ String ExceptionText(const std::exception& E) {
 }  // namespace
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), icon_(std::make_unique<TIcon>()) {
+    : TComponent(AOwner), icon_(std::make_unique<TIcon>()), cursorRest_(TextCursorRest::Share()) {
     Title = QFileInfo(ExeName()).completeBaseName();
     MessageQueue::SetShuttingDown(false);
     Application = this;

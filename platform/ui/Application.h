@@ -13,6 +13,7 @@
 class TCustomForm;
 class TIcon;
 class QEventLoop;
+class TextCursorRest;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 // Asked before a hint shows: may change the text and the hint info, or refuse (CanShow).
@@ -115,6 +116,7 @@ private:
     TComponent* mainFormComponent_ = nullptr;  // the same object, to recognise its removal
     QEventLoop* runningLoop_ = nullptr;        // the loop of Run while it runs
     std::unique_ptr<TIcon> icon_;
+    std::shared_ptr<TextCursorRest> cursorRest_;  // the caret stops blinking in an idle program
 };
 
 extern TApplication* Application;

@@ -1,13 +1,14 @@
 // The shown main window with the program's handlers on the fake clock: idle with the port closed
-// no timer runs, so nothing wakes the program; each animation starts its timer again when it
-// has something to show (a blinking lamp, the progress bar's move and glow, the status poll
-// with the port open) and stops it when that is over.
+// no timer runs once the text cursor rests, so nothing wakes the program; each animation starts its
+// timer again when it has something to show (a blinking lamp, the progress bar's move and glow, the
+// status poll with the port open) and stops it when that is over.
 #include "app/handlers/MainWindowHandlers.h"
 #include "comms/CommsHandlers.h"
 #include "device/DeviceHandlers.h"
 #include "instruments/AbCBitBt.h"
 #include "instruments/AbFlashT.h"
 #include "instruments/AbLED.h"
+#include "platform/ui/TextCursorRest.h"
 #include "platform/ui/TimerService.h"
 #include "serial/VaComm.h"
 #include "smooth/AdvSmoothProgressBar.h"
@@ -15,8 +16,11 @@
 #include "tests/kit/MainFormFixture.h"
 #include "tests/kit/PtyPeer.h"
 #include "tests/kit/PtyPortMap.h"
+#include "tests/kit/UiInput.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QAbstractEventDispatcher>
 
 #include <string>
 #include <utility>
@@ -41,17 +45,29 @@ protected:
         BuildForm(
             {handlers::RegisterMainWindowHandlers, RegisterDeviceHandlers, RegisterCommsHandlers},
             true);
-        clock_.Advance(2000);  // whatever the start-up set going has had time to end
+        // Whatever the start-up set going has had time to end, and the text cursor (blinking
+        // in the field focused at start) has come to rest, its timer with it: what is left
+        // running would wake an idle program.
+        clock_.Advance(TextCursorRest::RestAfterMs + 2000);
     }
 
-    // What would wake the program now: the running timers and the blink timer when it ticks.
-    static std::vector<std::string> Wakers() {
+    // What would wake the program now: the running timers, the blink timer when it ticks and
+    // Qt's own timers in the window (a field's caret blink runs in its text control).
+    std::vector<std::string> Wakers() const {
         std::vector<std::string> wakers;
         for (const TComponent* timer : TimerService::Instance().RunningTimers()) {
             wakers.push_back(TimerName(timer));
         }
         if (FlashTimer() != nullptr && FlashTimer()->Ticking()) {
             wakers.push_back("FlashTimer");
+        }
+        QObject* const window = form_->Widget();
+        QList<QObject*> objects = window->findChildren<QObject*>();
+        objects.prepend(window);
+        for (QObject* object : objects) {
+            if (!QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty()) {
+                wakers.push_back(std::string("Qt ") + object->metaObject()->className());
+            }
         }
         return wakers;
     }
@@ -73,6 +89,13 @@ TEST_F(IdleTimersTest, AnIdleWindowWithThePortClosedRunsNoTimer) {
     clock_.Advance(5000);
     EXPECT_EQ(Wakers(), Names{});
     EXPECT_EQ(FlashTickCounter(), ticks);
+}
+
+TEST_F(IdleTimersTest, AKeyWakesTheCaretTimerUntilTheCursorRestsAgain) {
+    UiInput::PressKey(form_.get(), VK_SHIFT);
+    EXPECT_EQ(Wakers(), (Names{"TextCursorRest", "Qt QWidgetLineControl"})) << "the caret blinks";
+    clock_.Advance(TextCursorRest::RestAfterMs);
+    EXPECT_EQ(Wakers(), Names{});
 }
 
 TEST_F(IdleTimersTest, ABlinkingLampWakesTheBlinkTimerUntilItStops) {
