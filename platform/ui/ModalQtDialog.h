@@ -21,12 +21,14 @@ public:
     }
 
 protected:
-    // Every way the dialog ends comes here, before it hides.
-    void done(int Result) override {
-        if (blocked_) {
+    // Every way the dialog ends hides it here: done, and a message box's button, which hides
+    // the box before it finishes without done. The blocked windows must take the focus before
+    // the window manager, seeing the dialog go, looks for a window to give it to.
+    void setVisible(bool Visible) override {
+        if (!Visible && blocked_) {
             blocked_->Release();
         }
-        Dialog::done(Result);
+        Dialog::setVisible(Visible);
     }
 
 private:
