@@ -1,5 +1,6 @@
 // Waits (in real time, briefly) until some thread is blocked in a wait that the fake clock
-// can end, so a test advances the clock only once the wait has begun.
+// can end at Deadline, so a test advances the clock only once that wait has begun. The deadline
+// tells the wait from the program's timers, which watch the same clock.
 #pragma once
 
 #include "platform/core/Clock.h"
@@ -7,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
-inline void AwaitTimedWait() {
-    ASSERT_TRUE(YieldUntil([] {
+#include <cstdint>
+
+inline void AwaitTimedWait(std::uint64_t Deadline) {
+    ASSERT_TRUE(YieldUntil([Deadline] {
         for (const ClockObserver* observer : ClockObservers()) {
-            if (observer->NextDeadline()) {
+            if (observer->NextDeadline() == Deadline) {
                 return true;
             }
         }

@@ -118,8 +118,9 @@ TEST_F(VaCommReceive, WithoutSyncThreadsHandlersRunOnTheEventThread) {
 TEST_F(VaCommReceive, WaitCharSeesQueuedBytesAndOtherwiseTimesOutOnTheClock) {
     comm_->OnRxChar = [](TObject*, int) {};  // no client: bytes stay queued
     comm_->Open();
+    const std::uint64_t deadline = GetTickCount() + 50;
     auto nothing = std::async(std::launch::async, [&] { return comm_->WaitChar(50); });
-    AwaitTimedWait();
+    AwaitTimedWait(deadline);
     clock_.Advance(50);
     EXPECT_FALSE(nothing.get());
 

@@ -30,9 +30,10 @@ TEST_F(VaCommWrite, AClosedPortWritesNothing) {
 TEST_F(VaCommWrite, ADirectWriteGivesUpAfterTheWriteTimeout) {
     comm_->Open();
     const AnsiString flood(1 << 20, 'z');  // the peer reads nothing: most of it stays pending
+    const std::uint64_t deadline = GetTickCount() + 500;
     auto write = std::async(std::launch::async,
                             [&] { return comm_->WriteBuf(flood.data(), int(flood.size())); });
-    AwaitTimedWait();
+    AwaitTimedWait(deadline);
     clock_.Advance(499);
     EXPECT_EQ(write.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     clock_.Advance(1);
@@ -67,6 +68,7 @@ TEST_F(VaCommQueuedWrite, MoreThanTheQueueHoldsIsRefusedAfterTheWriteTimeout) {
     comm_->Buffers()->SetWriteTimeout(200);
     comm_->Open();
     const AnsiString tooBig(65, 'q');
+    const std::uint64_t deadline = GetTickCount() + 200;
     auto write = std::async(std::launch::async, [&]() -> QString {
         try {
             comm_->WriteBuf(tooBig.data(), int(tooBig.size()));
@@ -75,7 +77,7 @@ TEST_F(VaCommQueuedWrite, MoreThanTheQueueHoldsIsRefusedAfterTheWriteTimeout) {
         }
         return QString();
     });
-    AwaitTimedWait();
+    AwaitTimedWait(deadline);
     clock_.Advance(200);
     EXPECT_EQ(write.get(), QStringLiteral("Output buffer is full. Please check comm status."));
     EXPECT_EQ(peer_.ReceivePending(), "");
