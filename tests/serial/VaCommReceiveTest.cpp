@@ -1,5 +1,5 @@
+#include "tests/kit/AwaitTimedWait.h"
 #include "tests/kit/TestLimits.h"
-#include "tests/serial/AwaitTimedWait.h"
 #include "tests/serial/CommFixture.h"
 #include "tests/serial/RecordingClient.h"
 

@@ -1,4 +1,4 @@
-#include "tests/serial/AwaitTimedWait.h"
+#include "tests/kit/AwaitTimedWait.h"
 #include "tests/serial/CommFixture.h"
 
 #include <future>

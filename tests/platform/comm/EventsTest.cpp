@@ -1,12 +1,13 @@
 #include "platform/comm/Events.h"
 #include "platform/comm/KernelObjects.h"
 #include "platform/comm/LastError.h"
+#include "tests/kit/AwaitTimedWait.h"
 #include "tests/kit/FakeClock.h"
-#include "tests/kit/YieldUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <thread>
 
@@ -21,20 +22,6 @@ struct EventHandle {
     ~EventHandle() { CloseHandle(handle); }
     HANDLE handle;
 };
-
-// True once some thread is in a timed wait that the fake clock can end.
-bool TimedWaitRegistered() {
-    for (const ClockObserver* observer : ClockObservers()) {
-        if (observer->NextDeadline()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void AwaitTimedWaiter() {
-    ASSERT_TRUE(YieldUntil(TimedWaitRegistered)) << "no timed wait started";
-}
 
 TEST(Events, ManualResetStaysSignalledUntilReset) {
     EventHandle event(true, false);
@@ -86,17 +73,19 @@ protected:
 };
 
 TEST_F(TimedEventWait, EndsWhenTheClockPassesTheTimeout) {
+    const std::uint64_t deadline = GetTickCount() + 500;
     auto waiter =
         std::async(std::launch::async, [&] { return WaitForSingleObject(event_.handle, 500); });
-    AwaitTimedWaiter();
+    AwaitTimedWait(deadline);
     clock_.Advance(500);
     EXPECT_EQ(waiter.get(), WAIT_TIMEOUT);
 }
 
 TEST_F(TimedEventWait, IsStillWaitingJustBeforeTheTimeout) {
+    const std::uint64_t deadline = GetTickCount() + 500;
     auto waiter =
         std::async(std::launch::async, [&] { return WaitForSingleObject(event_.handle, 500); });
-    AwaitTimedWaiter();
+    AwaitTimedWait(deadline);
     clock_.Advance(499);
     SetEvent(event_.handle);
     EXPECT_EQ(waiter.get(), WAIT_OBJECT_0);
