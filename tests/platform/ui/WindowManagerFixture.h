@@ -9,6 +9,7 @@
 #include "tests/kit/XServerInput.h"
 #include "tests/kit/XWindowView.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,18 @@ protected:
         Form.SetBounds(Left, Top, Width, Height);
         UiInput::ShowForm(&Form);
         return view.ShownToTheUser(Form.Widget(), server);
+    }
+
+    // The form is active with the X focus, and Qt knows it too, as when the user opens a dialog
+    // from it.
+    bool ActiveForTheUserAndQt(TCustomForm& Form) const {
+        return view.ActiveWithTheFocus(Form.Widget(), server) && server.ProcessEventsUntil([&] {
+            return QApplication::activeWindow() == Form.Widget();
+        });
+    }
+    // A modal window the program opened is on the screen with the focus.
+    bool ShownWithTheFocus(QWidget& Modal) const {
+        return view.ShownToTheUser(&Modal, server) && view.ActiveWithTheFocus(&Modal, server);
     }
 
     // Minimises the program as the ribbon's own minimise button does and waits until the window

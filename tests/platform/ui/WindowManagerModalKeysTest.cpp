@@ -43,13 +43,9 @@ TEST_F(WindowManagerModalKeys, ADialogClosedByAKeyLeavesTheFocusOnItsForm) {
     ASSERT_TRUE(Shown(form, 10, 10, 780, 560));
     for (const KeyClose& close : closes) {
         SCOPED_TRACE(close.name);
-        ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
-        // Qt knows it too, as when the user opens the dialog from the form.
-        ASSERT_TRUE(server.ProcessEventsUntil(
-            [&] { return QApplication::activeWindow() == form.Widget(); }));
+        ASSERT_TRUE(ActiveForTheUserAndQt(form));
         server.AnswerNextModalWindow([&](QWidget& modal) {
-            ASSERT_TRUE(view.ShownToTheUser(&modal, server));
-            ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+            ASSERT_TRUE(ShownWithTheFocus(modal));
             EXPECT_TRUE(server.Press(close.key, [&] { return !modal.isVisible(); }))
                 << "the key did not close the dialog";
         });

@@ -91,14 +91,10 @@ TEST_F(WindowManagerModal, TheUserLeavesAModalWindowForAnotherProgramAndComesBac
         ASSERT_TRUE(other);
         TForm form(nullptr);
         ASSERT_TRUE(Shown(form, 10, 10, 780, 560));
-        ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
-        // Qt knows it too, as when the user opens the dialog from the form.
-        ASSERT_TRUE(server.ProcessEventsUntil(
-            [&] { return QApplication::activeWindow() == form.Widget(); }));
+        ASSERT_TRUE(ActiveForTheUserAndQt(form));
 
         server.AnswerNextModalWindow([&](QWidget& modal) {
-            ASSERT_TRUE(view.ShownToTheUser(&modal, server));
-            ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+            ASSERT_TRUE(ShownWithTheFocus(modal));
             const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
             EXPECT_FALSE(wrong.has_value()) << *wrong;
 
@@ -148,13 +144,10 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksCanBeMinimisedWhileAltTabPassesO
     ASSERT_TRUE(Shown(beside, 400, 10, 380, 300));
     TForm form(nullptr);
     ASSERT_TRUE(Shown(form, 10, 10, 380, 300));
-    ASSERT_TRUE(view.ActiveWithTheFocus(form.Widget(), server));
-    ASSERT_TRUE(
-        server.ProcessEventsUntil([&] { return QApplication::activeWindow() == form.Widget(); }));
+    ASSERT_TRUE(ActiveForTheUserAndQt(form));
 
     server.AnswerNextModalWindow([&](QWidget& modal) {
-        ASSERT_TRUE(view.ShownToTheUser(&modal, server));
-        ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+        ASSERT_TRUE(ShownWithTheFocus(modal));
         const std::optional<std::string> wrong = view.AltTabAwayAndBack(&modal, *other, server);
         EXPECT_FALSE(wrong.has_value()) << *wrong;
         for (QWidget* const blocked : {form.Widget(), beside.Widget()}) {
@@ -204,8 +197,7 @@ TEST_F(WindowManagerModal, TheFormsADialogBlocksAreAsTheyWereOnceItIsClosed) {
     ASSERT_FALSE(before.contains("_NET_WM_STATE_SKIP_PAGER"));
 
     server.AnswerNextModalWindow([&](QWidget& modal) {
-        ASSERT_TRUE(view.ShownToTheUser(&modal, server));
-        ASSERT_TRUE(view.ActiveWithTheFocus(&modal, server));
+        ASSERT_TRUE(ShownWithTheFocus(modal));
         EXPECT_TRUE(!pagerState || server.ProcessEventsUntil([&] {
             return SkipsPager(form.Widget());
         })) << "the blocked form is in the pager while the program has the focus";
