@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlHost.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WinControl.h"
 #include "platform/ui/WindowManagerMove.h"
@@ -231,8 +232,15 @@ bool HandleSizing(UINT Msg, WPARAM Keys, TPoint Screen) {
         return false;
     }
     if (Msg == WM_MOUSEMOVE && !sizing.handedOver) {
-        sizing.moving =
-            sizing.moving || sizing.hitCode != HTCAPTION || PastDragThreshold(sizing, Screen);
+        const bool starts =
+            !sizing.moving && (sizing.hitCode != HTCAPTION || PastDragThreshold(sizing, Screen));
+        if (starts && LeftButtonDownOnTheServer() == false) {
+            // The release went to the window manager, and the program still believes the
+            // button held: the press was a click, and this move is a move.
+            sizing = SizingDrag();
+            return false;
+        }
+        sizing.moving = sizing.moving || starts;
         if (sizing.moving && std::exchange(sizing.windowManagerMoves, false)) {
             // With none to ask, the program moves the window itself.
             sizing.handedOver = StartWindowManagerMove(sizing.widget);

@@ -194,6 +194,13 @@ bool HoldsProgramWindow(xcb_window_t Top) {
 
 }  // namespace
 
+std::optional<bool> LeftButtonDownOnTheServer() {
+    return AskedOfThePointer(ServerWindowAnswers().leftButtonDown,
+                             [](const xcb_query_pointer_reply_t& pointer) {
+                                 return (pointer.mask & XCB_BUTTON_MASK_1) != 0;
+                             });
+}
+
 std::optional<bool> HasFocusOnTheServer(const QWidget* Window) {
     if (ServerFocusQuery()) {
         return ServerFocusQuery()(Window);

@@ -75,13 +75,20 @@ struct TPointerSpot {
 // with the keyboard focus (XCB_NONE, XCB_INPUT_FOCUS_POINTER_ROOT or a window), the top-level
 // window under the pointer (a child of the root: a frame, or an unframed window; XCB_NONE for
 // the root itself), the window the window manager names active (XCB_NONE: none), where the
-// pointer stands, and the client a window is part of (see ClientOfWindow; XCB_NONE: a window of
-// the window manager's own). Answers the ones they replace.
+// pointer stands, the client a window is part of (see ClientOfWindow; XCB_NONE: a window of
+// the window manager's own), and whether the pointer's first button is down. Answers the ones
+// they replace.
 struct TServerWindowAnswers {
     std::function<std::optional<std::uint32_t>()> focus;
     std::function<std::optional<std::uint32_t>()> topLevelUnderPointer;
     std::function<std::optional<std::uint32_t>()> activeWindow;
     std::function<std::optional<TPointerSpot>()> pointerSpot;
     std::function<std::optional<std::uint32_t>(std::uint32_t Window)> clientOfWindow;
+    std::function<std::optional<bool>()> leftButtonDown;
 };
 TServerWindowAnswers SetServerWindowAnswers(TServerWindowAnswers Answers);
+
+// Whether the pointer's first button is down on the X server now; none off an X server. A
+// window manager that takes the release with the press that activates a window leaves the
+// program believing the button held.
+std::optional<bool> LeftButtonDownOnTheServer();

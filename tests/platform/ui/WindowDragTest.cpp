@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/NonClientHit.h"
+#include "platform/ui/ServerFocus.h"
 #include "platform/ui/SizeConstraints.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WindowManagerMove.h"
@@ -128,6 +129,22 @@ TEST_F(WindowDragTest, CaptionPressSentToTheFormStartsAMove) {
     UiInput::MouseMove(form.get(), 130, 30);
     UiInput::MouseRelease(form.get(), mbLeft, 130, 30);
     EXPECT_EQ(form->BoundsRect(), Bounds(230, 170, 300, 200));
+}
+
+// A window manager that took the release with the press that activated the form leaves the
+// program believing the button held; the server, asked as the drag would start, says it is up,
+// and the move that follows is only a move.
+TEST_F(WindowDragTest, ADragTheServerSaysIsOverDoesNotStart) {
+    TServerWindowAnswers answers;
+    answers.leftButtonDown = [] { return std::optional<bool>(false); };
+    const TDialogHookScope<TServerWindowAnswers, SetServerWindowAnswers> server(answers);
+    const TRect start = form->BoundsRect();
+    UiInput::MouseMove(form.get(), 100, 10);
+    UiInput::MousePress(form.get(), mbLeft, 100, 10);
+    form->Perform(WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    UiInput::MouseMove(form.get(), 160, 60);
+    EXPECT_EQ(form->BoundsRect(), start) << "the form followed the pointer";
+    UiInput::MouseRelease(form.get(), mbLeft, 160, 60);
 }
 
 // A click on the caption only activates: the window moves once the pointer passed the drag
